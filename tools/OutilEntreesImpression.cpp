@@ -1,7 +1,8 @@
 // outil_entrees_impression BASE.SMP [GENRE [MISE_EN_PAGE [SEMAINES]]]
 //
 // Lists the entries that a timetable print of a stand-alone base prints for every resource of the
-// kind (0 teachers, 1 groupings, 2 diplomas, 3 TD parts, 4 options, 5 rooms; 0 by default), by
+// kind (0 teachers, 1 groupings, 2 diplomas, 3 TD parts, 4 options, 5 rooms, 6 the visible
+// students; 0 by default), by
 // the layout (0 one grid for the period, 1 one per different timetable, 2 one per week, 3 lines
 // per week, 4 one per month; 0 by default) over the weeks (a week-set text, "[1..52]" by default;
 // every month with layout 4): one line per entry, its number, its weeks or month and its title,
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
   }
   const int genre = argc > 2 ? std::atoi(argv[2]) : 0;
   const int miseEnPage = argc > 3 ? std::atoi(argv[3]) : 0;
-  if (genre < 0 || genre > 5 || miseEnPage < 0 || miseEnPage > 4) {
-    std::fprintf(stderr, "genre de 0 \xE0 5, mise en page de 0 \xE0 4\n");
+  if (genre < 0 || genre > 6 || miseEnPage < 0 || miseEnPage > 4) {
+    std::fprintf(stderr, "genre de 0 \xE0 6, mise en page de 0 \xE0 4\n");
     return 2;
   }
   InitialiserModules(DemarrageCours());
@@ -52,10 +53,14 @@ int main(int argc, char** argv) {
     options.GrilleAImprimer = static_cast<TypeGrilleImprimer>(miseEnPage);
     options.DefinirSemaines(TMethodesDomaine::DepuisTexte(argc > 4 ? argv[4] : "[1..52]"));
     options.MoisAImprimer = 0x3FFE;  // months 1 to 13
-    std::vector<uint32_t> ressources;
-    ParcourirRessourcesDuGenre(static_cast<TypeGenreRessource>(genre), &AjouterRessourceOutilEntrees, &ressources);
     std::vector<int32_t> entrees;
-    for (uint32_t r : ressources) AjouterEntreeRessource(r, entrees);
+    if (genre == kGenreEleveGrille) {
+      RemplirIndicesRessourcesAImprimer(1, 5, entrees);
+    } else {
+      std::vector<uint32_t> ressources;
+      ParcourirRessourcesDuGenre(static_cast<TypeGenreRessource>(genre), &AjouterRessourceOutilEntrees, &ressources);
+      for (uint32_t r : ressources) AjouterEntreeRessource(r, entrees);
+    }
     TRessourcesGrilles source(static_cast<uint8_t>(genre));
     source.Preparer(entrees, options);
     for (; !source.EstTermine(); source.Suivant()) {

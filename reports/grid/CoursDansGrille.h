@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -17,6 +18,7 @@
 #include "reports/engine/ImpressionMecanisme.h"
 #include "reports/engine/OptionsGrille.h"
 #include "reports/grid/CoordsUtilesGrille.h"
+#include "reports/grid/FormatteurContenu.h"
 
 namespace velcor::rapports {
 
@@ -46,12 +48,47 @@ struct TGeometrieCours {
   double Debut = 0, Largeur = 1;
 };
 
+// Shapes of a corner label: a framed box, or a right triangle in the corner.
+inline constexpr int32_t kEtiquetteBoite = 0, kEtiquetteTriangle = 1;
+
+// What a course block's labels take from the grid options, in pixels: the hour font's name,
+// desired and minimum heights, the label margin and the axis of the hours.
+struct TParametresEtiquettes {
+  std::string Police = "Arial";
+  int32_t HauteurSouhaitee = 0, HauteurMin = 0;
+  int32_t Marge = 3;
+  bool HorairesEnLignes = true;
+};
+TParametresEtiquettes ParametresEtiquettes(const TOptionsImprimableGrille& options, const TResolutionsImp& resolutions);
+
 class TCoursDansGrille : public TObject {
   VELCOR_CLASSE(TCoursDansGrille, TObject)
  public:
   explicit TCoursDansGrille(std::unique_ptr<TCoordsUtilesGrille> coords) : coords_(std::move(coords)) {}
 
+  // The current course's background and text colours.
+  virtual void Couleurs(const TOptionsImprimableGrille& options, platform::TColor& fond, platform::TColor& texte) const = 0;
   virtual void Remplir(const TOptionsImprimableEmploi& options, bool premierSeulement) = 0;
+  // The text items of the current course's block.
+  virtual void Contenu(const TOptionsImprimableGrille& options, TypeInfosCours& items) const = 0;
+  // The rectangle filled with the background and framed; the canvas font takes the text colour.
+  virtual void DessinerFond(platform::Canevas& c, const platform::TRect& r, const TOptionsImprimableGrille& options) const;
+  // The marks drawn in the block's corners before its text (their sizes recorded in `coins`).
+  virtual void DessinerMarques(platform::Canevas& c, const platform::TRect& r, TypeTaillesCoins& coins,
+                               const TOptionsImprimableGrille& options, const TParametresEtiquettes& etiquettes) const = 0;
+
+  // The size of a label of that text in a corner of the cell: the hour font at its desired height,
+  // shrunk (not below its minimum) to fit a corner's room (a share of the cell by `niveaux`, the
+  // rows the course spans; nearly the whole cell for 0), margins included. Leaves the canvas font
+  // at the height found.
+  static void MesurerEtiquette(platform::Canevas& c, const platform::TRect& cellule, TailleCoin& taille,
+                               const TParametresEtiquettes& p, int32_t niveaux, TFontStyles style, std::string_view texte);
+  // Draws the label in corner `coin` (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right) and
+  // records its size there; a triangle keeps clear of the labels of corners 1 and 2, and becomes a
+  // box when it would pass the cell's top or left. The canvas font is restored.
+  static void DessinerEtiquette(platform::Canevas& c, platform::TRect cellule, TypeTaillesCoins& coins,
+                                const TParametresEtiquettes& p, int32_t niveaux, TFontStyles style, platform::TColor couleurTexte,
+                                platform::TColor couleurFond, int32_t forme, int32_t coin, std::string_view texte);
 
   // Clusters, coordinates, lanes and hour labels; no placement current afterwards.
   void Preparer(const TOptionsImprimableGrille& options);
@@ -85,7 +122,13 @@ class TCoursDansGrilleEmploi : public TCoursDansGrille {
   TCoursDansGrilleEmploi(bool eleve, uint32_t ressource, const std::vector<uint32_t>& ressources, bool ligneParSemaine,
                          const TypeDomaineHebdomadaire& semaines, uint8_t mois);
 
+  void Couleurs(const TOptionsImprimableGrille& options, platform::TColor& fond, platform::TColor& texte) const override;
   void Remplir(const TOptionsImprimableEmploi& options, bool premierSeulement) override;
+  // Needs the course table on the current course (ImprimerCours positions it).
+  void Contenu(const TOptionsImprimableGrille& options, TypeInfosCours& items) const override;
+  // The session number in an orange triangle at the bottom-right corner, when asked.
+  void DessinerMarques(platform::Canevas& c, const platform::TRect& r, TypeTaillesCoins& coins,
+                       const TOptionsImprimableGrille& options, const TParametresEtiquettes& etiquettes) const override;
   // The current course (of the course table) at week `semaine` (0: the grid's weeks); answers
   // PremierSeulement.
   bool AjouterCours(const TOptionsImprimableEmploi& options, int32_t semaine);
@@ -104,5 +147,19 @@ class TCoursDansGrilleEmploi : public TCoursDansGrille {
   uint8_t Mois = 0;
   bool PremierSeulement = false;
 };
+
+// Whether a block of the grid of `imprimee` lists the TD or option part `partie`: always in the
+// grid of a teacher, grouping or room; in a diploma's when the part is of that diploma; in a TD's
+// or option's when both belong to one diploma (a TD against an option, or two options) or, for
+// two parts of one kind, when they are linked.
+bool EstPartieAffichee(uint32_t imprimee, uint32_t partie);
+
+// One course block: background, hour labels in the corners (with hours in the courses), the
+// marks, then the content fitted by the formatter, or its footnote marker. The current placement
+// of `cours` is drawn; the course table is positioned on its course meanwhile, and the canvas
+// font and the tables' positions are restored, also when an exception passes.
+void ImprimerCours(const TCoursDansGrille& cours, platform::Canevas& c, const platform::TRect& r,
+                   const TOptionsImprimableGrille& options, const TParametresEtiquettes& etiquettes,
+                   const TParametresFormatteur& formatteur);
 
 }  // namespace velcor::rapports

@@ -119,6 +119,39 @@ bool TFormatteurContenu::CouperLigne(const TypeInfosCours& items, LiensLignes& l
   return true;
 }
 
+const TFormatteurContenu::Mesure& TFormatteurContenu::Mesurer(const TypeInfosCours& items, int32_t hauteur) {
+  if (mesures_items_ != &items) {
+    cache_.clear();
+    mesures_items_ = &items;
+  }
+  for (const Mesure& m : cache_)
+    if (m.Hauteur == hauteur) return m;
+  Mesure m;
+  m.Hauteur = hauteur;
+  m.Largeurs.assign(items.size(), 0);
+  m.Hauteurs.assign(items.size(), 0);
+  Police(hauteur, 0);
+  m.Blanc = c_.TextWidth(" ");
+  // Style by style: a change of font costs more than a measure.
+  std::vector<bool> mesure(items.size(), false);
+  for (size_t premier = 0; premier < items.size(); ++premier) {
+    if (mesure[premier]) continue;
+    const TFontStyles style = items[premier].Style;
+    Police(hauteur, style);
+    // A line's height is the font's, whatever its text.
+    const int32_t hauteurStyle = c_.TextHeight(items[premier].Texte);
+    for (size_t i = premier; i < items.size(); ++i) {
+      if (mesure[i] || items[i].Style != style) continue;
+      m.Largeurs[i] = c_.TextWidth(items[i].Texte);
+      m.Hauteurs[i] = hauteurStyle;
+      mesure[i] = true;
+      ++mesures_;
+    }
+  }
+  cache_.push_back(std::move(m));
+  return cache_.back();
+}
+
 int32_t TFormatteurContenu::Disposer(const TypeInfosCours& items, const LiensLignes& liens, TypeSolutionFormatImp& solution,
                                      bool& coupeHauteur, bool& coupeLargeur, int32_t minimum, int32_t depart) {
   const TRect& r = rect_;
@@ -137,31 +170,18 @@ int32_t TFormatteurContenu::Disposer(const TypeInfosCours& items, const LiensLig
 
   const std::vector<LigneFormat> lignes = LignesDe(liens);
   const auto n = static_cast<int32_t>(lignes.size());
-  std::vector<int32_t> largeurs(items.size()), hauteurs(items.size()), decalages(items.size());
+  std::vector<int32_t> decalages(items.size());
   std::vector<int32_t> largeurLigne(lignes.size()), hauteurLigne(lignes.size());
   solution.Positions.assign(items.size(), platform::TPoint{});
   coupeHauteur = coupeLargeur = false;
   int32_t resultat = 0;
   int32_t hauteur = depart < minimum ? 0 : depart;
   while (hauteur > 0) {
-    // 1. Measures at this height, style by style (a change of font costs more than a measure).
-    Police(hauteur, 0);
-    const int32_t blanc = c_.TextWidth(" ");
-    std::vector<bool> mesure(items.size(), false);
-    for (size_t premier = 0; premier < items.size(); ++premier) {
-      if (mesure[premier]) continue;
-      const TFontStyles style = items[premier].Style;
-      Police(hauteur, style);
-      // A line's height is the font's, whatever its text.
-      const int32_t hauteurStyle = c_.TextHeight(items[premier].Texte);
-      for (size_t i = premier; i < items.size(); ++i) {
-        if (mesure[i] || items[i].Style != style) continue;
-        largeurs[i] = c_.TextWidth(items[i].Texte);
-        hauteurs[i] = hauteurStyle;
-        mesure[i] = true;
-        ++mesures_;
-      }
-    }
+    // 1. Measures at this height.
+    const Mesure& m = Mesurer(items, hauteur);
+    const int32_t blanc = m.Blanc;
+    const std::vector<int32_t>& largeurs = m.Largeurs;
+    const std::vector<int32_t>& hauteurs = m.Hauteurs;
     int32_t totalL = 0, totalH = 0;
     for (size_t l = 0; l < lignes.size(); ++l) {
       int32_t x = 0, h = 0;
@@ -276,6 +296,9 @@ TypeSolutionFormatImp TFormatteurContenu::EssayerCoupures(const TypeInfosCours& 
 }
 
 TypeSolutionFormatImp TFormatteurContenu::ChercherSolution(const TypeInfosCours& items, int32_t minimum) {
+  // Measures are kept for this content only.
+  cache_.clear();
+  mesures_items_ = &items;
   const LiensLignes lignes = LignesInitiales(items);
   TypeSolutionFormatImp solution, meilleure;
   if (items.empty()) return solution;
@@ -317,6 +340,8 @@ bool TFormatteurContenu::DessinerRenvoi(uint32_t numero) {
 }
 
 void TFormatteurContenu::Formater(const TypeInfosCours& items) {
+  // A block that shows nothing is no footnote.
+  if (items.empty()) return;
   const TypeSolutionFormatImp solution = ChercherSolution(items, p_.HauteurMin);
   if (solution.Hauteur > 0) {
     Dessiner(items, solution);

@@ -90,12 +90,22 @@ class TFormatteurContenu {
                    bool& coupeLargeur, int32_t minimum, int32_t depart);
   TypeSolutionFormatImp EssayerCoupures(const TypeInfosCours& items, const LiensLignes& initiales, bool couper, int32_t minimum);
   void Police(int32_t hauteur, TFontStyles style);
+  // The items' widths and heights and the blank's width at one height: measured once per height
+  // for a content, whatever the line cuts tried at it.
+  struct Mesure {
+    int32_t Hauteur = 0;
+    int32_t Blanc = 0;
+    std::vector<int32_t> Largeurs, Hauteurs;
+  };
+  const Mesure& Mesurer(const TypeInfosCours& items, int32_t hauteur);
 
   platform::Canevas& c_;
   TParametresFormatteur p_;
   TailleCoin coins_[4];
   platform::TRect rect_;
   int64_t mesures_ = 0;
+  const TypeInfosCours* mesures_items_ = nullptr;
+  std::vector<Mesure> cache_;
 };
 
 }  // namespace velcor::rapports

@@ -322,6 +322,23 @@ void ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZ
   }
 }
 
+bool ImprimerRenvoisSousGrille(const TRenvoisCoursGrille& renvois, platform::Canevas& c, const TZoneRenvois& zone,
+                               int32_t hauteur, int32_t lignes, int32_t blanc) {
+  int32_t ligne = 0, x = 0;
+  const int32_t largeur = zone.Rect.Largeur();
+  for (uint32_t k : renvois.ListerNumeros()) {
+    const int32_t w = renvois.LargeurRenvoi(k, c, hauteur);
+    if (x > 0 && x + w >= largeur) {
+      if (++ligne >= lignes) return false;
+      x = 0;
+    }
+    const int32_t haut = zone.HautLigne(ligne);
+    renvois.DessinerRenvoiLigne(k, c, hauteur, platform::TRect{zone.Rect.Left + x, haut, zone.Rect.Right, haut + zone.HauteurLigne});
+    x += w + blanc;
+  }
+  return true;
+}
+
 void RenvoisEnHtml(TRenvoisCoursImp& store, const std::vector<uint32_t>& entrees, bool avecTitres, const TPoliceImpression& police,
                    std::string& html) {
   html.clear();

@@ -109,6 +109,13 @@ bool ConfirmerInterruptionRenvois();
 void ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur,
                          uint32_t entree, bool& avertissementAffiche, const std::function<bool()>& confirmerInterruption);
 
+// The footnotes of a grid written under it in the first `lignes` lines of the zone (one text
+// column): one after the other, each on one line in that font height, `blanc` apart; a footnote
+// that does not fit what is left of a line starts the next one, and one wider than a whole line
+// overflows it. False when they need more lines than that (the rest is not drawn).
+bool ImprimerRenvoisSousGrille(const TRenvoisCoursGrille& renvois, platform::Canevas& c, const TZoneRenvois& zone,
+                               int32_t hauteur, int32_t lignes, int32_t blanc);
+
 // The footnotes of the entries from the first to the last value of `entrees` (every entry in
 // between) as an HTML table, each grid's footnotes then dropped; empty when none had any.
 void RenvoisEnHtml(TRenvoisCoursImp& store, const std::vector<uint32_t>& entrees, bool avecTitres,

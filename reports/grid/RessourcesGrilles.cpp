@@ -8,12 +8,18 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/TextesRessources.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/Indisponibilites.h"
 #include "foundation/Calendrier.h"
+#include "grid/DomainesDescription.h"
+#include "grid/MotsCreneaux.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -87,37 +93,65 @@ void TRessourcesGrilles::Vider() {
 
 int32_t TRessourcesGrilles::Preparer(const std::vector<int32_t>& entrees, const TOptionsImprimableEmploi& options) {
   Vider();
-  for (const TypeRessourcesGrille& g : RessourcesParGrille(entrees, options.FiltreCours))
-    if (!g.Ressources.empty()) ListerEntreesRessource(g.Ressource, g.Ressources, options);
+  if (Genre == kGenreEleveGrille) {
+    PreparerEleves(entrees, options);
+  } else {
+    for (const TypeRessourcesGrille& g : RessourcesParGrille(entrees, options.FiltreCours))
+      if (!g.Ressources.empty())
+        ListerEntrees(g.Ressource, static_cast<uint8_t>(std::max(GenreDeLaRessource(g.Ressource), 0)), g.Ressources, options);
+  }
   courant_ = SIZE_MAX;
   Termine = false;
   Suivant();
   return NombreEntrees();
 }
 
-void TRessourcesGrilles::AjouterEntree(uint32_t ressource, const std::vector<uint32_t>& liste, const TypeDomaineHebdomadaire& semaines,
-                                       uint8_t mois) {
-  const auto genre = static_cast<uint8_t>(std::max(GenreDeLaRessource(ressource), 0));
+void TRessourcesGrilles::PreparerEleves(const std::vector<int32_t>& eleves, const TOptionsImprimableEmploi& options) {
+  if (TableEleves == nullptr) return;
+  SauverPositionEleves();
+  struct Restaurer {
+    ~Restaurer() { RestaurerPositionEleves(); }
+  } restaurer;
+  // Name, first name, number.
+  std::vector<std::tuple<std::string, std::string, uint32_t>> ordre;
+  for (int32_t e : eleves) {
+    const auto numero = static_cast<uint32_t>(e);
+    if (e <= 0 || !XiAllerA(TableEleves, numero)) continue;
+    const std::tuple<std::string, std::string, uint32_t> cle{LireChaineCourte(TableEleves->Nom, 25), LireChaineCourte(TableEleves->Prenom, 25),
+                                                             numero};
+    if (std::find(ordre.begin(), ordre.end(), cle) == ordre.end()) ordre.push_back(cle);
+  }
+  std::sort(ordre.begin(), ordre.end());
+  for (const auto& [nom, prenom, eleve] : ordre) {
+    if (!XiAllerA(TableEleves, eleve)) continue;
+    const std::vector<uint32_t> ressources = RessourcesEleveAvecCours(options.Semaines);
+    XiAllerA(TableEleves, eleve);
+    ListerEntrees(eleve, kGenreEleveGrille, ressources, options);
+  }
+}
+
+void TRessourcesGrilles::AjouterEntree(uint32_t ressource, uint8_t genre, const std::vector<uint32_t>& liste,
+                                       const TypeDomaineHebdomadaire& semaines, uint8_t mois) {
   if (FiltreEntree && !FiltreEntree(genre, ressource)) return;
   entrees_.push_back(TypeEntreeGrille{ressource, genre, liste, semaines, mois, 0});
 }
 
-void TRessourcesGrilles::ListerEntreesRessource(uint32_t ressource, const std::vector<uint32_t>& liste,
-                                                const TOptionsImprimableEmploi& options) {
+void TRessourcesGrilles::ListerEntrees(uint32_t ressource, uint8_t genre, const std::vector<uint32_t>& liste,
+                                       const TOptionsImprimableEmploi& options) {
   const TypeDomaineHebdomadaire& p = options.Semaines;
   switch (options.GrilleAImprimer) {
     case impUneGrillePourPeriode:
-      if (!p.EstVide()) AjouterEntree(ressource, liste, p, 0);
+      if (!p.EstVide()) AjouterEntree(ressource, genre, liste, p, 0);
       break;
     case impUneGrilleParORZDifferent:
-      for (const TypeDomaineHebdomadaire& periode : PeriodesSansChangement(liste, options)) AjouterEntree(ressource, liste, periode, 0);
+      for (const TypeDomaineHebdomadaire& periode : PeriodesSansChangement(liste, options)) AjouterEntree(ressource, genre, liste, periode, 0);
       break;
     case impUneGrilleParSemaine:
       for (int32_t w = 1; w <= 55; ++w) {
         if (!p.Contient(w)) continue;
         TypeDomaineHebdomadaire une;
         une.Inclure(w);
-        AjouterEntree(ressource, liste, une, 0);
+        AjouterEntree(ressource, genre, liste, une, 0);
       }
       break;
     case impUneLigneParSemaine: {
@@ -133,7 +167,7 @@ void TRessourcesGrilles::ListerEntreesRessource(uint32_t ressource, const std::v
           prises.Inclure(w);
           ++n;
         }
-        if (n > 0) AjouterEntree(ressource, liste, prises, 0);
+        if (n > 0) AjouterEntree(ressource, genre, liste, prises, 0);
       }
       break;
     }
@@ -141,7 +175,7 @@ void TRessourcesGrilles::ListerEntreesRessource(uint32_t ressource, const std::v
       for (int32_t m = 1; m <= 13; ++m) {
         if ((options.MoisAImprimer & (1u << m)) == 0) continue;
         if (options.RenduGrille.SeulementTranchesUtiles && !GrilleNonVide(ressource, options, static_cast<uint8_t>(m), 0, liste)) continue;
-        AjouterEntree(ressource, liste, kDomaineVide, static_cast<uint8_t>(m));
+        AjouterEntree(ressource, genre, liste, kDomaineVide, static_cast<uint8_t>(m));
       }
       break;
   }
@@ -194,7 +228,7 @@ bool TRessourcesGrilles::GrilleNonVide(uint32_t ressource, const TOptionsImprima
 
 std::unique_ptr<TCoursDansGrille> TRessourcesGrilles::CreerCoursDansGrille(const TOptionsImprimableEmploi& options) const {
   const TypeEntreeGrille& e = Entree();
-  return std::make_unique<TCoursDansGrilleEmploi>(e.Genre == 6, e.Ressource, e.Ressources, EstLigneParSemaine(options), e.Semaines, e.Mois);
+  return std::make_unique<TCoursDansGrilleEmploi>(e.Genre == kGenreEleveGrille, e.Ressource, e.Ressources, EstLigneParSemaine(options), e.Semaines, e.Mois);
 }
 
 void TRessourcesGrilles::Suivant() {
@@ -408,14 +442,70 @@ std::string TRessourcesGrilles::TexteTitreRessource(uint32_t ressource, const TO
   return texte;
 }
 
+namespace {
+
+bool NoterClasseEleve(void* donnees) {
+  static_cast<std::vector<uint32_t>*>(donnees)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+std::vector<uint32_t> ClassesEleve(uint32_t eleve) {
+  std::vector<uint32_t> classes;
+  if (TableEleves != nullptr && TableRessources != nullptr) ParcourirClassesEleve(eleve, &NoterClasseEleve, &classes);
+  return classes;
+}
+
+}  // namespace
+
+void TRessourcesGrilles::CompositionRegroupement(std::string& texte) const {
+  const TypeEntreeGrille& e = Entree();
+  texte = e.Genre == kGenreEleveGrille ? std::string() : TexteComposantesRegroupement(e.Ressource);
+}
+
+void TRessourcesGrilles::PeriodesCalendrier(std::vector<std::string>& lignes) const {
+  lignes.clear();
+  const TypeEntreeGrille& e = Entree();
+  if (e.Genre != kGenreEleveGrille) {
+    ListerPeriodesCalendrier(e.Ressource, lignes);
+    return;
+  }
+  std::vector<uint32_t> calendriers;
+  for (uint32_t classe : ClassesEleve(e.Ressource)) {
+    uint32_t calendrier = 0;
+    if (!RessourcesCalendriers.CalendrierDeRessource || !RessourcesCalendriers.CalendrierDeRessource(classe, calendrier)) continue;
+    if (std::find(calendriers.begin(), calendriers.end(), calendrier) != calendriers.end()) continue;
+    calendriers.push_back(calendrier);
+    ListerPeriodesCalendrier(classe, lignes);
+  }
+}
+
 void TRessourcesGrilles::TexteTitre(const TOptionsImprimableEmploi& options, int32_t variante, std::string& texte, bool ligneParSemaine) {
   const TypeEntreeGrille& e = Entree();
   uint32_t ressource = e.Ressource;
-  if (Genre == kGenreClasse && e.Genre != kGenreClasse && (options.FiltreCours & ElementEnsemble(impRegrouperRessourcesMemeDiplome)) != 0) {
-    const uint32_t classe = ClasseDeLaRessourceDe(ressource);
-    if (classe != 0) ressource = classe;
+  std::string periode;
+  bool avecPeriode = false;
+  if (e.Genre == kGenreEleveGrille) {
+    // The student's full name, then his classes' titles in parentheses.
+    const std::vector<uint32_t> classes = ClassesEleve(e.Ressource);
+    std::string titres;
+    for (uint32_t c : classes) {
+      const std::string t = TexteTitreRessource(c, options);
+      if (t.empty()) continue;
+      if (!titres.empty()) titres += ", ";
+      titres += t;
+    }
+    if (!classes.empty() && !e.Semaines.EstVide()) avecPeriode = NomPeriodeCalendrierDuDomaine(e.Semaines, classes[0], periode);
+    texte = NomCompletEleve(e.Ressource);
+    if (!titres.empty()) texte += " (" + titres + ")";
+  } else {
+    if (Genre == kGenreClasse && e.Genre != kGenreClasse && (options.FiltreCours & ElementEnsemble(impRegrouperRessourcesMemeDiplome)) != 0) {
+      const uint32_t classe = ClasseDeLaRessourceDe(ressource);
+      if (classe != 0) ressource = classe;
+    }
+    texte = TexteTitreRessource(ressource, options);
+    if (!e.Semaines.EstVide()) avecPeriode = NomPeriodeCalendrierDuDomaine(e.Semaines, ressource, periode);
   }
-  texte = TexteTitreRessource(ressource, options);
+  avecPeriode = avecPeriode && AvecTitre(options.ContenuTitre, impTitreAvecPeriodesCalendrier);
   ElementsNonAffiches = 0;
   const bool uneSuite = ligneParSemaine || TMethodesDomaine::EstUnePeriode(e.Semaines);
   const TParametresBase& b = ParametresDeLaBase();
@@ -424,6 +514,8 @@ void TRessourcesGrilles::TexteTitre(const TOptionsImprimableEmploi& options, int
       int32_t annee = 0, mois = 0;
       AnneeEtMoisDuMois(e.Mois, annee, mois);
       texte += " - " + TMethodesCalendrier::NomDuMois(mois, true, false);
+    } else if (avecPeriode) {
+      texte += " - " + periode;
     } else if (uneSuite) {
       static constexpr const char* kFormats[3] = {"duau dd mmmm yyyy", "duau dd mmm yy", "duau dd mm yy"};
       texte += " - " + TMethodesDomaineTS::TexteDatesDomaineEntreJours(
@@ -439,10 +531,162 @@ void TRessourcesGrilles::TexteTitre(const TOptionsImprimableEmploi& options, int
       TypeDomaineHebdomadaire semaines;
       DomaineDuMois(e.Mois, semaines);
       texte += " (" + TexteSemainesPeriode(semaines, options) + ")";
+    } else if (avecPeriode) {
+      if (!AvecTitre(options.ContenuTitre, impTitreAvecDate)) texte += " - " + periode;
     } else if (uneSuite) {
       texte += " (" + TexteSemainesPeriode(e.Semaines, options) + ")";
     } else {
       ElementsNonAffiches |= 8;
+    }
+  }
+}
+
+namespace {
+
+// An unavailability or wish interval of a resource, read once for the whole grid.
+struct Intervalle {
+  uint8_t Genre = 0;
+  uint32_t Premier = 0, Dernier = 0;
+  TypeDomaineHebdomadaire Semaines;
+};
+
+bool NoterIntervalle(void* donnees) {
+  const TypeIndisponibilite& i = *TableIndisponibilitesRessources;
+  static_cast<std::vector<Intervalle>*>(donnees)->push_back({i.Genre, i.Premier, i.Dernier, i.Semaines});
+  return false;
+}
+
+bool NoterComposante(void* donnees) {
+  static_cast<std::vector<uint32_t>*>(donnees)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+// The resource with those whose marks count with it: a grouping's components, a part's diploma.
+void AjouterRessourcesMarques(uint32_t r, std::vector<uint32_t>& liste) {
+  const auto ajouter = [&](uint32_t x) {
+    if (x != 0 && std::find(liste.begin(), liste.end(), x) == liste.end()) liste.push_back(x);
+  };
+  ajouter(r);
+  const int32_t genre = GenreDeLaRessource(r);
+  if (genre == kGenreGroupe) {
+    std::vector<uint32_t> composantes;
+    ParcourirComposantesDuGroupe(r, &NoterComposante, &composantes);
+    for (uint32_t c : composantes) ajouter(c);
+  } else if (genre == kGenreTD || genre == kGenreOption) {
+    ajouter(RessourceDeRattachementDe(r));
+  }
+}
+
+}  // namespace
+
+void TRessourcesGrilles::RemplirDisponibilites(const TOptionsImprimableEmploi& options, const TCoordsUtilesGrille& coords,
+                                               TypeMatriceDisponibilitesOrdonnees& matrice) const {
+  matrice.clear();
+  const TypeEntreeGrille& e = Entree();
+  const TypeDisponibilitesImp d = options.RenduGrille.Disponibilites;
+  const bool indispo = (d & ElementEnsemble(impIndisponibilite)) != 0, voeu = (d & ElementEnsemble(impVoeu)) != 0;
+  const bool eleve = e.Genre == kGenreEleveGrille;
+  const bool occupation = (d & ElementEnsemble(impOccupation)) != 0 && !eleve && GenreDeLaRessource(e.Ressource) == kGenreSalle;
+  matrice.assign(static_cast<size_t>(coords.NombreTranches()),
+                 std::vector<TypeDisponibilitesOrdonnees>(static_cast<size_t>(coords.NombreLignes())));
+  if (TableRessources == nullptr || (!indispo && !voeu && !occupation)) return;
+
+  SauverPositionRessources();
+  if (TableIndisponibilitesRessources != nullptr) SauverPositionIndisponibilitesRessources();
+  TypeMotsCreneaux mots = occupation ? AllouerMotsCreneaux() : nullptr;
+  struct Restaurer {
+    TypeMotsCreneaux& mots;
+    ~Restaurer() {
+      if (mots != nullptr) LibererMotsCreneaux(mots);
+      if (TableIndisponibilitesRessources != nullptr) RestaurerPositionIndisponibilitesRessources();
+      RestaurerPositionRessources();
+    }
+  } restaurer{mots};
+
+  // 1. The intervals of the resources whose marks count, each read once.
+  std::vector<std::vector<Intervalle>> intervalles;
+  if (indispo || voeu) {
+    std::vector<uint32_t> marquees;
+    if (eleve) {
+      for (uint32_t c : ClassesEleve(e.Ressource)) AjouterRessourcesMarques(c, marquees);
+    } else {
+      AjouterRessourcesMarques(e.Ressource, marquees);
+    }
+    for (uint32_t r : marquees) {
+      intervalles.emplace_back();
+      if (TableIndisponibilitesRessources == nullptr || !XiAllerA(TableRessources, r)) continue;
+      if (indispo) ParcourirIndisponibilitesRessource(&NoterIntervalle, &intervalles.back(), kGenreIndisponibilite, kDomaineComplet, true);
+      if (voeu) ParcourirIndisponibilitesRessource(&NoterIntervalle, &intervalles.back(), kGenreVoeu, kDomaineComplet, true);
+    }
+  }
+  int32_t multiplicite = 1;
+  if (occupation && XiAllerA(TableRessources, e.Ressource)) multiplicite = TableRessources->Salle.NombreSalles;
+
+  const TParametresBase& b = ParametresDeLaBase();
+  const auto n = static_cast<uint32_t>(std::max(Geometrie.CreneauxParJour, 1));
+  const bool ligne = EstLigneParSemaine(options), mois = options.GrilleAImprimer == impUneGrilleParMois;
+  TypeDomaineHebdomadaire semainesCalculees;
+  bool motsCalcules = false;
+  for (int32_t t = 0; t < coords.NombreTranches(); ++t) {
+    const int32_t tranche = static_cast<int32_t>(coords.Tranches[static_cast<size_t>(t)]);
+    // 3. The weeks and the day of the tranche.
+    TypeDomaineHebdomadaire semaines;
+    int32_t jour = tranche;
+    if (ligne) {
+      semaines.Inclure(tranche);
+    } else if (mois || e.Semaines.EstVide()) {
+      int32_t annee = 0, m = 0;
+      AnneeEtMoisDuMois(e.Mois, annee, m);
+      const int32_t quantieme = mois ? tranche : tranche + 1;
+      if (quantieme < 1 || quantieme > platform::NombreJoursDuMois(annee, m)) continue;
+      const TDateTime date = platform::EncoderDate(annee, m, quantieme);
+      semaines.Inclure(TMethodesCalendrier::NumeroSemaine(false, date, b.PremiereDate()));
+      if (mois) {
+        // The working day of that date within its week.
+        const int32_t jourSemaine = TJourTS::JourDeLaDate(date);
+        for (int32_t k = 0; k < 7; ++k)
+          if (b.JourOuvreDIndice(k) == jourSemaine) jour = k;
+      }
+    } else {
+      semaines = e.Semaines;
+    }
+    if (semaines.EstVide()) continue;
+    // 4. The room's slot words, computed again only when the weeks change.
+    if (occupation && (!motsCalcules || !(semaines == semainesCalculees))) {
+      XiAllerA(TableRessources, e.Ressource);
+      CalculerIndisponibilitesRessource(nullptr, semaines, mots, true);
+      semainesCalculees = semaines;
+      motsCalcules = true;
+    }
+    std::vector<TypeDisponibilitesOrdonnees>& colonne = matrice[static_cast<size_t>(t)];
+    for (int32_t i = 0; i < coords.NombreLignes(); ++i) {
+      const uint32_t place = static_cast<uint32_t>(coords.JourDeLigne(jour, i)) * n + coords.HoraireDeLigne(i);
+      TypeDisponibilitesOrdonnees& cellule = colonne[static_cast<size_t>(i)];
+      if (occupation && static_cast<int32_t>(place) < CreneauxParSemaine()) {
+        int32_t valeur = 0;
+        bool a = false, b2 = false, c = false, d2 = false;
+        DecoderMotCreneau(mots[place], valeur, a, b2, c, d2);
+        if (valeur != 0) {
+          cellule.Drapeaux |= kCelluleOccupee;
+          if (multiplicite >= 2) {
+            cellule.Texte = std::to_string(valeur);
+            cellule.AvecTexte = true;
+          }
+        }
+      }
+      bool fini = false;
+      for (const std::vector<Intervalle>& liste : intervalles) {
+        for (const Intervalle& iv : liste) {
+          if (place < iv.Premier || place > iv.Dernier || (iv.Semaines & semaines).EstVide()) continue;
+          if (iv.Genre == kGenreIndisponibilite && indispo) {
+            cellule.Drapeaux |= kCelluleIndisponible;
+            fini = true;
+            break;
+          }
+          if (iv.Genre == kGenreVoeu && voeu) cellule.Drapeaux |= kCelluleVoeu;
+        }
+        if (fini) break;
+      }
     }
   }
 }

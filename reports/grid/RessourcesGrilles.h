@@ -6,7 +6,8 @@
 // page where its grid was printed, which the web publication reads back.
 //
 // Entries are numbered from 1 in printing order. Kinds of a source: 0 to 5 the resource kinds of
-// the base (0 teachers, 1 groupings, 2 diplomas, 3 and 4 division parts, 5 rooms).
+// the base (0 teachers, 1 groupings, 2 diplomas, 3 and 4 division parts, 5 rooms), 6 students,
+// whose grids show the courses of the resources they belong to.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,9 @@
 
 namespace velcor::rapports {
 
+// The kind of a source of students and of its entries.
+inline constexpr uint8_t kGenreEleveGrille = 6;
+
 struct TypeEntreeGrille {
   uint32_t Ressource = 0;
   uint8_t Genre = 0;
@@ -30,11 +34,24 @@ struct TypeEntreeGrille {
   uint32_t Page = 0;
 };
 
+// One cell of the availability matrix: flags 1 unavailable, 2 wished, 8 occupied; for a room of
+// several units, the number of courses it holds there as text.
+struct TypeDisponibilitesOrdonnees {
+  uint8_t Drapeaux = 0;
+  bool AvecTexte = false;
+  std::string Texte;
+  bool operator==(const TypeDisponibilitesOrdonnees&) const = default;
+};
+inline constexpr uint8_t kCelluleIndisponible = 1, kCelluleVoeu = 2, kCelluleOccupee = 8;
+// By tranche rank, then by row.
+using TypeMatriceDisponibilitesOrdonnees = std::vector<std::vector<TypeDisponibilitesOrdonnees>>;
+
 // What a grid printable asks of its source.
 class TSourcesGrilles : public TObject {
   VELCOR_CLASSE(TSourcesGrilles, TObject)
  public:
-  // The relation entries of the resources to print (ranks in the relations' display order).
+  // The relation entries of the resources to print (ranks in the relations' display order), or
+  // the students' record numbers for a source of students.
   virtual int32_t Preparer(const std::vector<int32_t>& entrees, const TOptionsImprimableEmploi& options) = 0;
   virtual void Vider() = 0;
   virtual std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableEmploi& options) const = 0;
@@ -78,6 +95,13 @@ class TRessourcesGrilles : public TSourcesGrilles {
   static bool GrilleNonVide(uint32_t ressource, const TOptionsImprimableEmploi& options, uint8_t mois, int32_t semaine,
                             const std::vector<uint32_t>& ressources);
 
+  // The marks of the current grid's cells by the options' `RenduGrille.Disponibilites`: the
+  // unavailabilities and wishes of its resource (for a student, of his classes; a grouping's
+  // components and a part's diploma count with it), and the occupation of a room. The tables'
+  // positions are kept.
+  void RemplirDisponibilites(const TOptionsImprimableEmploi& options, const TCoordsUtilesGrille& coords,
+                             TypeMatriceDisponibilitesOrdonnees& matrice) const;
+
   // The entry (from 1) as listed; the current one when 0.
   const TypeEntreeGrille& Entree(uint32_t numero = 0) const;
   int32_t NombreEntrees() const { return static_cast<int32_t>(entrees_.size()); }
@@ -88,6 +112,11 @@ class TRessourcesGrilles : public TSourcesGrilles {
   std::vector<TypeDomaineHebdomadaire> PeriodesDeLaPage(uint32_t page) const;
   std::vector<uint8_t> MoisDeLaPage(uint32_t page) const;
   std::vector<uint32_t> EntreesDeLaRessource(uint32_t ressource) const;
+  // The components of the current entry's grouping joined by ", "; empty for another resource.
+  void CompositionRegroupement(std::string& texte) const;
+  // The periods of the calendar of the current entry's resource, or for a student of each of his
+  // classes' calendars, each calendar once.
+  void PeriodesCalendrier(std::vector<std::string>& lignes) const;
 
   uint8_t Genre;
   uint8_t ElementsNonAffiches = 0;
@@ -97,8 +126,11 @@ class TRessourcesGrilles : public TSourcesGrilles {
   std::function<bool(uint8_t genre, uint32_t ressource)> FiltreEntree;
 
  private:
-  void ListerEntreesRessource(uint32_t ressource, const std::vector<uint32_t>& liste, const TOptionsImprimableEmploi& options);
-  void AjouterEntree(uint32_t ressource, const std::vector<uint32_t>& liste, const TypeDomaineHebdomadaire& semaines, uint8_t mois);
+  void PreparerEleves(const std::vector<int32_t>& eleves, const TOptionsImprimableEmploi& options);
+  // The entries of one grid's resource (or student, kind 6) by the layout.
+  void ListerEntrees(uint32_t ressource, uint8_t genre, const std::vector<uint32_t>& liste, const TOptionsImprimableEmploi& options);
+  void AjouterEntree(uint32_t ressource, uint8_t genre, const std::vector<uint32_t>& liste, const TypeDomaineHebdomadaire& semaines,
+                     uint8_t mois);
   // The runs of consecutive weeks of the period over which the grid's courses and their
   // resources do not change.
   std::vector<TypeDomaineHebdomadaire> PeriodesSansChangement(const std::vector<uint32_t>& liste,

@@ -5,7 +5,11 @@
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
+#include "courses/ExtractionRessources.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/TextesRessources.h"
 #include "reports/engine/OptionsGrille.h"
@@ -231,24 +235,125 @@ std::vector<TypeRessourcesGrille> RessourcesParGrille(const std::vector<int32_t>
   return grilles;
 }
 
+namespace {
+
+void InsererTrie(std::vector<int32_t>& liste, int32_t valeur) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
+  if (it == liste.end() || *it != valeur) liste.insert(it, valeur);
+}
+
+// Keeps those with an address (`sansAdresse`: those without are removed) or those without one;
+// an address of blanks is none, and what `adresse` does not answer for stays.
+template <class T, class F>
+void FiltrerParAdresse(std::vector<T>& liste, bool sansAdresse, F adresse) {
+  std::vector<T> gardes;
+  for (const T& x : liste) {
+    std::string a;
+    const bool avecAdresse = adresse(x, a) ? a.find_first_not_of(' ') != std::string::npos : sansAdresse;
+    if (avecAdresse == sansAdresse) gardes.push_back(x);
+  }
+  liste = std::move(gardes);
+}
+
+}  // namespace
+
+void RemplirIndicesRessourcesAImprimer(int32_t choix, int32_t genreDonnees, std::vector<int32_t>& liste) {
+  if (genreDonnees == 8) {
+    if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0) AjouterEntreeRessource(XiNumeroCourant(TableRessources), liste);
+    return;
+  }
+  const std::vector<uint32_t> selection =
+      choix == 3 && ExtractionRessources.LignesSelectionnees ? ExtractionRessources.LignesSelectionnees() : std::vector<uint32_t>{};
+  if (genreDonnees == 5) {
+    if (TableEleves == nullptr) return;
+    if (choix == 3) {
+      for (uint32_t e : selection) liste.push_back(static_cast<int32_t>(e));
+      return;
+    }
+    SauverPositionEleves();
+    for (bool b = XiPremier(TableEleves, 0); b; b = XiSuivant(TableEleves, 0))
+      if (TableEleves->Visible != 0 && (choix != 0 || TableEleves->Marque != 0)) liste.push_back(static_cast<int32_t>(XiNumeroCourant(TableEleves)));
+    RestaurerPositionEleves();
+    return;
+  }
+  if (TableRelationsRessources == nullptr) return;
+  const uint8_t genre = genreDonnees == 4 ? kGenreClasse : genreDonnees == 6 ? kGenreGroupe : genreDonnees == 7 ? kGenreSalle : kGenreEnseignant;
+  SauverPositionRelationsRessources();
+  if (choix == 3) {
+    for (uint32_t relation : selection)
+      if (XiAllerA(TableRelationsRessources, relation) && TableRelationsRessources->GenrePremiere == genre)
+        InsererTrie(liste, XiRang(TableRelationsRessources, kIndexRelationAffichage));
+  } else {
+    for (bool b = XiPremier(TableRelationsRessources, kIndexRelationAffichage); b; b = XiSuivant(TableRelationsRessources, kIndexRelationAffichage)) {
+      const TypeRelationRessources& r = *TableRelationsRessources;
+      if (r.GenrePremiere != genre) continue;
+      // The extraction: what its list shows, linked resources included.
+      if (choix == 0 && (r.Visible != 1 || r.Extraite != 1)) continue;
+      if (choix == 1 && r.Premiere != r.Seconde) continue;
+      InsererTrie(liste, XiRang(TableRelationsRessources, kIndexRelationAffichage));
+    }
+  }
+  RestaurerPositionRelationsRessources();
+}
+
+namespace {
+
+bool NoterRessourceEleve(void* donnees) {
+  static_cast<std::vector<uint32_t>*>(donnees)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+}  // namespace
+
+std::vector<uint32_t> RessourcesEleveAvecCours(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<uint32_t> toutes, avecCours;
+  if (TableEleves == nullptr || XiNumeroCourant(TableEleves) == 0) return avecCours;
+  ParcourirClassesEleveCourant(&NoterRessourceEleve, &toutes);
+  ParcourirPartiesEleveCourant(&NoterRessourceEleve, &toutes);
+  ParcourirOptionsEleveCourant(&NoterRessourceEleve, &toutes);
+  for (uint32_t r : toutes) {
+    if (std::find(avecCours.begin(), avecCours.end(), r) != avecCours.end()) continue;
+    if (ParcourirCoursRessources({r}, semaines, [] { return true; })) avecCours.push_back(r);
+  }
+  return avecCours;
+}
+
+void FiltrerElevesParEmail(std::vector<uint32_t>& eleves, bool sansAdresse) {
+  if (TableEleves == nullptr) return;
+  SauverPositionEleves();
+  FiltrerParAdresse(eleves, sansAdresse, [](uint32_t e, std::string& adresse) {
+    if (!XiAllerA(TableEleves, e)) return false;
+    adresse = LireChaineCourte(TableEleves->Email, 60);
+    return true;
+  });
+  RestaurerPositionEleves();
+}
+
+bool NomPeriodeCalendrierDuDomaine(const TypeDomaineHebdomadaire& semaines, uint32_t ressource, std::string& texte) {
+  texte.clear();
+  int32_t periode = -1;
+  uint32_t calendrier = 0;
+  if (!PeriodeCalendrierDuDomaine(semaines, ressource, periode) || !RessourcesCalendriers.CalendrierDeRessource(ressource, calendrier))
+    return false;
+  SauverPositionCalendriers();
+  if (XiAllerA(TableCalendriers, calendrier)) texte = NomPeriodeCalendrier(periode);
+  RestaurerPositionCalendriers();
+  return !texte.empty();
+}
+
+void ListerPeriodesCalendrier(uint32_t ressource, std::vector<std::string>& lignes) { ListerPeriodesCalendrierRessource(ressource, lignes); }
+
 void FiltrerEnseignantsParEmail(std::vector<int32_t>& entrees, bool sansAdresse) {
   if (TableRelationsRessources == nullptr) return;
   SauverPositionRelationsRessources();
-  std::vector<int32_t> gardees;
-  for (int32_t entree : entrees) {
-    bool garder = true;
-    if (XiPositionner(TableRelationsRessources, kIndexRelationAffichage, entree)) {
-      const uint32_t r = TableRelationsRessources->Seconde;
-      if (GenreDeLaRessource(r) == kGenreEnseignant) {
-        std::string adresse = TexteEmailDe(r);
-        const bool avecAdresse = adresse.find_first_not_of(' ') != std::string::npos;
-        garder = sansAdresse ? avecAdresse : !avecAdresse;
-      }
-    }
-    if (garder) gardees.push_back(entree);
-  }
+  FiltrerParAdresse(entrees, sansAdresse, [](int32_t entree, std::string& adresse) {
+    if (!XiPositionner(TableRelationsRessources, kIndexRelationAffichage, entree)) return false;
+    const uint32_t r = TableRelationsRessources->Seconde;
+    if (GenreDeLaRessource(r) != kGenreEnseignant) return false;
+    adresse = TexteEmailDe(r);
+    return true;
+  });
   RestaurerPositionRelationsRessources();
-  entrees = std::move(gardees);
 }
 
 std::string TexteComposantesRegroupement(uint32_t ressource) {

@@ -56,9 +56,25 @@ void AjouterRessourcesFiltrees(std::vector<uint32_t>& liste, uint16_t filtre);
 // One grid per entry, or with impRegrouperRessourcesMemeDiplome one per diploma of the entries.
 std::vector<TypeRessourcesGrille> RessourcesParGrille(const std::vector<int32_t>& entrees, uint16_t filtre);
 
+// Appends, sorted and once, the relation entries of the resources a print of that kind of data
+// covers by the choice (0 the extraction with its linked resources, 1 all, 2 all with the parts of
+// diplomas and the components of groupings, 3 the selection of the current list); for students
+// (kind 5) their record numbers instead: 0 the visible and marked ones, 1 and 2 the visible ones,
+// 3 the selection as it stands. Kind 8: the current resource. The tables' positions are kept.
+void RemplirIndicesRessourcesAImprimer(int32_t choix, int32_t genreDonnees, std::vector<int32_t>& liste);
+// The resources of the current student (classes, parts and options) holding a course in the
+// weeks, once each.
+std::vector<uint32_t> RessourcesEleveAvecCours(const TypeDomaineHebdomadaire& semaines);
+
 // Removes from relation entries the teachers without an e-mail address (`sansAdresse`) or those with
 // one; an address of blanks is none. Entries of other kinds stay.
 void FiltrerEnseignantsParEmail(std::vector<int32_t>& entrees, bool sansAdresse);
+// The same for students (record numbers) by their own address.
+void FiltrerElevesParEmail(std::vector<uint32_t>& eleves, bool sansAdresse);
+// When the weeks are one of the periods of the resource's calendar, its name (true); else empty.
+bool NomPeriodeCalendrierDuDomaine(const TypeDomaineHebdomadaire& semaines, uint32_t ressource, std::string& texte);
+// The texts of the periods of the resource's calendar ("name : dates"), appended.
+void ListerPeriodesCalendrier(uint32_t ressource, std::vector<std::string>& lignes);
 // For a grouping, the names of its components joined by ", "; empty otherwise.
 std::string TexteComposantesRegroupement(uint32_t ressource);
 

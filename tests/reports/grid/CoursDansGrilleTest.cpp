@@ -4,6 +4,8 @@
 // labels a block shows at the limits of the rows.
 #include "reports/grid/CoursDansGrille.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "../../support/Demarrage.h"
@@ -150,6 +152,60 @@ TEST_F(Placements, HorairesDansLesCours) {
   const std::vector<std::tuple<std::string, std::string, bool>> attendu = {
       {"", "9h00", false}, {"9h00", "10h00", false}, {"10h00", "", true}};
   EXPECT_EQ(h, attendu);
+}
+
+// Corner labels on a 200 x 120 cell: the box or triangle drawn in its corner in the fill colour,
+// the size recorded for the formatter (twice the label for a triangle), the triangle that would
+// pass the cell's top drawn as a box, the corners 1 and 2 traded with the hours across, and a
+// text too wide for its corner shrunk to fit it.
+TEST(EtiquettesDesCours, CoinsFormesEtTailles) {
+  QImage image(200, 120, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  platform::Canevas c(peintre);
+  TParametresEtiquettes p;
+  p.Police = "DejaVu Sans";
+  p.HauteurSouhaitee = 14;
+  p.HauteurMin = 4;
+  p.Marge = 3;
+  const platform::TRect cellule{0, 0, 200, 120};
+  const platform::TColor jaune = platform::RGB(255, 255, 0);
+  c.Font.Nom = p.Police;
+  c.Font.Hauteur = 14;
+  const int32_t l = c.TextWidth("10h00") + 6, h = c.TextHeight("10h00") + 6;
+  struct Cas {
+    const char* nom;
+    int32_t forme, coin, niveaux;
+    bool enLignes;
+    platform::TRect cellule;
+    TailleCoin attendue;
+    platform::TPoint dedans, dehors;  // a pixel of the label's fill, one left as it was
+  };
+  const std::vector<Cas> cas = {
+      {"boite en haut a gauche", kEtiquetteBoite, 0, 2, true, cellule, {l, h}, {2, 2}, {l + 2, 2}},
+      {"boite en bas a gauche", kEtiquetteBoite, 2, 2, true, cellule, {l, h}, {2, 117}, {2, 117 - h}},
+      {"triangle en bas a droite", kEtiquetteTriangle, 3, 2, true, cellule, {2 * l, 2 * h}, {197, 117}, {200 - 2 * l + 2, 120 - h - h / 3 - 2}},
+      {"triangle trop haut: boite", kEtiquetteTriangle, 3, 0, true, {0, 120 - h - 2, 200, 120}, {l, h}, {200 - l + 2, 120 - h + 2}, {200 - l - 3, 118}},
+      {"heures en colonnes: coin 1 en bas", kEtiquetteBoite, 1, 0, false, cellule, {l, h}, {2, 117}, {197, 2}},
+  };
+  for (const Cas& k : cas) {
+    image.fill(Qt::white);
+    p.HorairesEnLignes = k.enLignes;
+    TypeTaillesCoins coins{};
+    c.Font.Hauteur = 9;
+    TCoursDansGrille::DessinerEtiquette(c, k.cellule, coins, p, k.niveaux, 0, platform::clBlack, jaune, k.forme, k.coin, "10h00");
+    EXPECT_EQ(coins[k.coin].Largeur, k.attendue.Largeur) << k.nom;
+    EXPECT_EQ(coins[k.coin].Hauteur, k.attendue.Hauteur) << k.nom;
+    EXPECT_EQ(image.pixel(k.dedans.X, k.dedans.Y), qRgb(255, 255, 0)) << k.nom;
+    EXPECT_EQ(image.pixel(k.dehors.X, k.dehors.Y), qRgb(255, 255, 255)) << k.nom;
+    EXPECT_EQ(c.Font.Hauteur, 9) << k.nom;  // the canvas font is given back
+  }
+  // Four rows' share of a 60-pixel cell is 15 pixels high: the text shrinks, the label fits.
+  TypeTaillesCoins coins{};
+  TCoursDansGrille::DessinerEtiquette(c, platform::TRect{0, 0, 200, 60}, coins, p, 4, 0, platform::clBlack, jaune, kEtiquetteBoite, 0,
+                                      "10h00");
+  EXPECT_LT(coins[0].Hauteur, h);
+  EXPECT_LT(coins[0].Largeur, l);
+  image.save(QStringLiteral(VELCOR_BINARY_DIR "/screens/etiquettes-cours.png"));
 }
 
 }  // namespace

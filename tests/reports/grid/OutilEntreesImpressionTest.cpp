@@ -1,5 +1,6 @@
 // The print entries tool on the sample school: one entry per teacher for the period, each titled
-// with the teacher's name and the dates; one entry per week of a three-week period.
+// with the teacher's name and the dates; one entry per week of a three-week period; the students'
+// grids, each titled with a name.
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,10 @@ TEST(OutilEntreesImpression, EnseignantsDeLaBaseExemple) {
   EXPECT_EQ(Champs(semaines[2])[1], "[5]");
   // The same teacher heads his three weeks.
   EXPECT_EQ(Champs(semaines[0])[2].substr(0, 3), Champs(periode[0])[2].substr(0, 3));
+  const std::vector<std::string> eleves = Executer({QStringLiteral("6"), QStringLiteral("0"), QStringLiteral("[1..20]")}, statut);
+  ASSERT_EQ(statut, 0);
+  for (const std::string& l : eleves)
+    if (!l.empty()) EXPECT_EQ(Champs(l).size(), 3u) << l;
 }
 
 }  // namespace

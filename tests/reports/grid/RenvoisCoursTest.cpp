@@ -193,5 +193,34 @@ TEST_F(BlocsDeRenvois, BlocTropPetitAvertitUneFois) {
   EXPECT_THROW(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, nouveau, [] { return true; }), EExceptionImpressionInterruption);
 }
 
+TEST_F(BlocsDeRenvois, RenvoisSousLaGrille) {
+  TRenvoisCoursGrille& g = store_.Creer(1, "Dupont");
+  for (int i = 1; i <= 6; ++i) g.NumeroPour({{"Cours " + std::to_string(i), 0, kInfoNouveauGroupe}});
+  const int32_t largeur = g.LargeurRenvoi(1, c_, 12), blanc = 5;
+  // Three footnotes a line: the fourth would reach the line's end.
+  const TZoneRenvois zone{platform::TRect{10, 10, 10 + 3 * (largeur + blanc) + largeur / 2, 10 + 3 * 18}, 0, 18};
+  const auto encre = [&](int32_t ligne) {
+    int n = 0;
+    for (int y = zone.HautLigne(ligne); y < zone.HautLigne(ligne) + 18; ++y)
+      for (int x = zone.Rect.Left; x < zone.Rect.Right; ++x) n += qGray(image_.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+  };
+  EXPECT_TRUE(ImprimerRenvoisSousGrille(g, c_, zone, 12, 3, blanc));
+  EXPECT_GT(encre(0), 0);
+  EXPECT_GT(encre(1), 0);
+  EXPECT_EQ(encre(2), 0);
+  // One line is not enough: the rest is not drawn.
+  image_.fill(Qt::white);
+  EXPECT_FALSE(ImprimerRenvoisSousGrille(g, c_, zone, 12, 1, blanc));
+  EXPECT_GT(encre(0), 0);
+  EXPECT_EQ(encre(1), 0);
+  // A footnote wider than a whole line overflows its own line rather than leaving one empty.
+  image_.fill(Qt::white);
+  const TZoneRenvois etroite{platform::TRect{10, 10, 10 + largeur / 2, 10 + 18}, 0, 18};
+  TRenvoisCoursGrille& seul = store_.Creer(2, "Durand");
+  seul.NumeroPour({{"Cours", 0, kInfoNouveauGroupe}});
+  EXPECT_TRUE(ImprimerRenvoisSousGrille(seul, c_, etroite, 12, 1, blanc));
+}
+
 }  // namespace
 }  // namespace velcor::rapports
