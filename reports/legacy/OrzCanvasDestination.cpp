@@ -162,9 +162,21 @@ platform::Canevas& TOrzCanvasDestination::Preparer(bool policeSeule) {
 
 platform::Canevas& TOrzCanvasDestination::Canvas() { return Preparer(false); }
 
-void TOrzCanvasDestination::TexteEn(int x, int y, const std::string& texte) { Preparer(false).TextOut(x, y, texte); }
+void TOrzCanvasDestination::Noter(const char* appel, std::vector<int> valeurs, const std::string& texte, int angle,
+                                  unsigned format) {
+  if (!Enregistrement) return;
+  const platform::Canevas& source = imprimante_->Canvas();
+  Enregistrement->push_back(
+      {appel, std::move(valeurs), texte, source.Font.Hauteur, source.Font.Couleur, source.Brush.Couleur, angle, format});
+}
+
+void TOrzCanvasDestination::TexteEn(int x, int y, const std::string& texte) {
+  Noter("TexteEn", {x, y}, texte);
+  Preparer(false).TextOut(x, y, texte);
+}
 
 void TOrzCanvasDestination::TexteDansRect(const TRect& r, int x, int y, int angle, unsigned format, const std::string& texte) {
+  Noter("TexteDansRect", {r.Left, r.Top, r.Right, r.Bottom, x, y}, texte, angle, format);
   platform::Canevas& c = Preparer(false);
   std::string t = texte;
   if ((format & platform::DT_CALCRECT) && t.empty()) t = " ";
@@ -179,17 +191,33 @@ void TOrzCanvasDestination::TexteDansRect(const TRect& r, int x, int y, int angl
   c.DrawText(rect, t, format | platform::DT_NOPREFIX);
 }
 
-void TOrzCanvasDestination::Rectangle(int x1, int y1, int x2, int y2) { Preparer(false).Rectangle(TRect{x1, y1, x2, y2}); }
+void TOrzCanvasDestination::Rectangle(int x1, int y1, int x2, int y2) {
+  Noter("Rectangle", {x1, y1, x2, y2});
+  Preparer(false).Rectangle(TRect{x1, y1, x2, y2});
+}
 
-void TOrzCanvasDestination::RemplirRect(const TRect& r) { Preparer(false).FillRect(r); }
+void TOrzCanvasDestination::RemplirRect(const TRect& r) {
+  Noter("RemplirRect", {r.Left, r.Top, r.Right, r.Bottom});
+  Preparer(false).FillRect(r);
+}
 
-void TOrzCanvasDestination::DeplacerVers(int x, int y) { Preparer(false).MoveTo(x, y); }
+void TOrzCanvasDestination::DeplacerVers(int x, int y) {
+  Noter("DeplacerVers", {x, y});
+  Preparer(false).MoveTo(x, y);
+}
 
-void TOrzCanvasDestination::TracerVers(int x, int y) { Preparer(false).LineTo(x, y); }
+void TOrzCanvasDestination::TracerVers(int x, int y) {
+  Noter("TracerVers", {x, y});
+  Preparer(false).LineTo(x, y);
+}
 
-void TOrzCanvasDestination::Triangle(TPoint p1, TPoint p2, TPoint p3) { Preparer(false).Polygon({p1, p2, p3}); }
+void TOrzCanvasDestination::Triangle(TPoint p1, TPoint p2, TPoint p3) {
+  Noter("Triangle", {p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y});
+  Preparer(false).Polygon({p1, p2, p3});
+}
 
 void TOrzCanvasDestination::Quadrilatere(TPoint p1, TPoint p2, TPoint p3, TPoint p4) {
+  Noter("Quadrilatere", {p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y, p4.X, p4.Y});
   Preparer(false).Polygon({p1, p2, p3, p4});
 }
 

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Geometrie.h"
@@ -32,6 +33,19 @@ class TImageApercu : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+};
+
+// One drawing call as the destination received it, in printer dots, with the printer canvas's
+// font height, font colour and brush colour at the time.
+struct TAppelDessin {
+  std::string Appel;  // the destination's operation: "TexteEn", "Rectangle"...
+  std::vector<int> Valeurs;
+  std::string Texte;
+  int HauteurPolice = 0;
+  platform::TColor CouleurPolice = platform::clBlack;
+  platform::TColor CouleurPinceau = platform::clWhite;
+  int Angle = 0;
+  unsigned Format = 0;
 };
 
 class TOrzCanvasDestination {
@@ -72,10 +86,14 @@ class TOrzCanvasDestination {
   // The canvas drawn on, with the mapping and the printer canvas's state set.
   platform::Canevas& Canvas();
 
+  // When set, every drawing call is also listed there (the page is drawn all the same).
+  std::vector<TAppelDessin>* Enregistrement = nullptr;
+
  private:
   void Recalculer();
   void FermerPeintre();
   platform::Canevas& Preparer(bool policeSeule);
+  void Noter(const char* appel, std::vector<int> valeurs, const std::string& texte = {}, int angle = 0, unsigned format = 0);
 
   TOrzPrinter* imprimante_;
   bool surImprimante_ = false;

@@ -68,6 +68,14 @@ inline int32_t ZoomDestination = 100;
 // Set when the user asked, from a preview page, to print.
 inline bool LancerImpressionDemandee = false;
 
+// Options of the printed kind's settings, copied by the drivers for each print.
+// Course blocks: a coloured background (by subject, by site, else by typology), no text, a grey one.
+inline bool FondCouleurCours = false;
+inline bool CouleurDeLaMatiere = false;
+inline bool CouleurDuSite = false;
+inline bool BlocsSansTexte = false;
+inline bool FondUni = false;
+
 // The preview window of the page being drawn, none on the printer.
 inline TFichePrevoir* FichePrevoir = nullptr;
 
