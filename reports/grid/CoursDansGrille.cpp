@@ -17,6 +17,7 @@
 #include "courses/TextesCours.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/Ponderations.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -421,7 +422,7 @@ void TCoursDansGrilleEmploi::Couleurs(const TOptionsImprimableGrille& options, T
       couleur = CouleurStockee(kCouleurFaceBouton);
       if (TableMatieres != nullptr) {
         XiSauverPosition(TableMatieres);
-        if (XiAllerA(TableMatieres, cours->Matiere)) couleur = CouleurStockee(TableMatieres->Couleur);
+        if (AllerMatiereCoursCourant()) couleur = CouleurStockee(TableMatieres->Couleur);
         XiRestaurerPosition(TableMatieres);
       }
       break;
@@ -509,6 +510,18 @@ std::vector<uint32_t> RessourcesDuCours(TypeGenreRessource genre, const TypeDoma
 }
 
 }  // namespace
+
+bool AllerMatiereCoursCourant() {
+  return TableCours != nullptr && TableMatieres != nullptr && XiAllerA(TableMatieres, TableCours->Matiere);
+}
+
+bool AllerPonderationCoursCourant() {
+  return TableCours != nullptr && TablePonderations != nullptr && XiAllerA(TablePonderations, TableCours->Ponderation);
+}
+
+bool RessourceLieeAuCours(uint32_t ressource, uint32_t cours) {
+  return TableRelationsCours != nullptr && !ListerRelationsRessourceCours(cours, ressource).empty();
+}
 
 bool EstPartieAffichee(uint32_t imprimee, uint32_t partie) {
   const int32_t p = GenreDeLaRessource(imprimee), q = GenreDeLaRessource(partie);
@@ -624,7 +637,7 @@ void TCoursDansGrilleEmploi::Contenu(const TOptionsImprimableGrille& options, Ty
   }
   if (el[eciMatiere].Actif && TableMatieres != nullptr) {
     XiSauverPosition(TableMatieres);
-    if (XiAllerA(TableMatieres, cours->Matiere)) {
+    if (AllerMatiereCoursCourant()) {
       std::string t;
       TexteMatiereCourante(A(rendu->RenduMatiere, impAffCode), A(rendu->RenduMatiere, impAffLibelle),
                            A(rendu->RenduMatiere, impAffLibLong), " ", t);
@@ -665,8 +678,7 @@ void TCoursDansGrilleEmploi::Contenu(const TOptionsImprimableGrille& options, Ty
   if (!Eleve) {
     if (partie && el[eciDiplome].Actif) {
       const uint32_t classe = RessourceDeRattachementDe(Ressource);
-      const std::vector<uint32_t> liees = RessourcesDuCours(kGenreClasse, semaines);
-      if (classe != 0 && std::find(liees.begin(), liees.end(), classe) != liees.end()) ajouter(eciDiplome, eciDiplome, NomRessource(classe));
+      if (classe != 0 && RessourceLieeAuCours(classe, numeroCours)) ajouter(eciDiplome, eciDiplome, NomRessource(classe));
     } else if ((partie || p == kGenreClasse) && autres) {
       lister(eciAutres, eciDiplome, ressources[2], ra, true, true, false);
     } else if (el[eciDiplome].Actif) {

@@ -148,6 +148,13 @@ class TCoursDansGrilleEmploi : public TCoursDansGrille {
   bool PremierSeulement = false;
 };
 
+// The subject and weighting tables positioned on the current course's subject and weighting
+// (true when found; the caller keeps their positions); whether the course-resource relations hold
+// a link of that resource to that course.
+bool AllerMatiereCoursCourant();
+bool AllerPonderationCoursCourant();
+bool RessourceLieeAuCours(uint32_t ressource, uint32_t cours);
+
 // Whether a block of the grid of `imprimee` lists the TD or option part `partie`: always in the
 // grid of a teacher, grouping or room; in a diploma's when the part is of that diploma; in a TD's
 // or option's when both belong to one diploma (a TD against an option, or two options) or, for

@@ -310,6 +310,16 @@ TEST_F(GrilleImpressionProgramme, ContenuDesBlocs) {
   partition("TD", {td_, td2});
   partition("Langues", {option});
   ASSERT_EQ(ClasseDeLaRessourceDe(option), diplome_);
+  // A TD's block names its own diploma only when the diploma is linked to the course.
+  rendu.Elements[eciAutres].Actif = false;
+  const auto sansMatiere = [&](uint32_t ressource, uint32_t cours) {
+    std::vector<std::string> v = Items(options_, ressource, cours, "[4]");
+    if (!v.empty()) v.erase(v.begin());
+    return v;
+  };
+  EXPECT_EQ(sansMatiere(td_, c2_), (std::vector<std::string>{"DUPONT/2", "B12/2"}));
+  LierCours(c2_, {diplome_}, "[1..20]", 176);
+  EXPECT_EQ(sansMatiere(td_, c2_), (std::vector<std::string>{"DUPONT/2", "2A/2", "B12/2"}));
   const std::vector<std::tuple<const char*, uint32_t, uint32_t, bool>> parties = {
       {"enseignant", prof1_, td_, true},     {"salle", salle1_, option, true},   {"son diplome", diplome_, td_, true},
       {"autre diplome", autreDiplome, td_, false}, {"TD non lie", td2, td_, false}, {"lui-meme", td_, td_, false},
