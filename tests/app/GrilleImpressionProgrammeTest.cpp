@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "courses/Cours.h"
+#include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
@@ -498,6 +499,31 @@ TEST_F(GrilleImpressionProgramme, GrillesDesEleves) {
   grille->Remplir(options_, false);
   ASSERT_EQ(grille->Placements().size(), 1u);
   EXPECT_EQ(grille->Placements()[0].Cours, c1_);
+}
+
+TEST_F(GrilleImpressionProgramme, CouleursDesCours) {
+  ASSERT_TRUE(XiAllerA(TableMatieres, matiere_));
+  TableMatieres->Couleur = platform::RGB(0, 0, 200);
+  XiModifier(TableMatieres);
+  TCoursDansGrilleEmploi grille(false, prof1_, {prof1_}, false, S("[4]"), 0);
+  grille.Remplir(options_, false);
+  grille.Preparer(options_);
+  ASSERT_TRUE(grille.Suivant());
+  ASSERT_TRUE(XiAllerA(TableCours, grille.CoursCourant()));
+  const platform::TColor blanc = platform::RGB(255, 255, 255), noir = platform::RGB(0, 0, 0), bleu = platform::RGB(0, 0, 200);
+  const std::vector<std::tuple<TypeCouleurCoursImp, platform::TColor, platform::TColor>> cas = {
+      {impCouleurSans, blanc, noir},
+      {impCouleurFondMatiere, bleu, blanc},  // white on a dark background
+      {impCouleurTexteMatiere, blanc, bleu},
+      {impCouleurFondUni, options_.RenduGrille.CouleurCoursUni, noir},
+  };
+  for (const auto& [choix, fond, texte] : cas) {
+    options_.CouleurCours = choix;
+    platform::TColor f = 1, t = 1;
+    grille.Couleurs(options_, f, t);
+    EXPECT_EQ(f, fond) << static_cast<int>(choix);
+    EXPECT_EQ(t, texte) << static_cast<int>(choix);
+  }
 }
 
 }  // namespace
