@@ -258,6 +258,12 @@ const TypeEntreeGrille& TRessourcesGrilles::Entree(uint32_t numero) const {
   return i < entrees_.size() ? entrees_[i] : kAucune;
 }
 
+bool TRessourcesGrilles::AllerRessourceCourante() const {
+  const TypeEntreeGrille& e = Entree();
+  return TableRessources != nullptr && e.Ressource != 0 && e.Genre != kGenreEleveGrille && RessourceExiste(e.Ressource) &&
+         XiAllerA(TableRessources, e.Ressource);
+}
+
 void TRessourcesGrilles::MemoriserTexte(uint32_t page) {
   if (courant_ < entrees_.size()) entrees_[courant_].Page = page;
 }

@@ -62,6 +62,9 @@ class TSourcesGrilles : public TObject {
   virtual bool NouvelleRessource() const = 0;
   virtual void LibelleJour(int32_t tranche, int32_t jour, std::string& texte, const TOptionsImprimableEmploi& options) const = 0;
   virtual void LibelleLigne(int32_t tranche, bool nomLong, std::string& texte, const TOptionsImprimableEmploi& options) const = 0;
+  virtual void RemplirDisponibilites(const TOptionsImprimableEmploi& options, const TCoordsUtilesGrille& coords,
+                                     TypeMatriceDisponibilitesOrdonnees& matrice) const = 0;
+  virtual void TexteTitre(const TOptionsImprimableEmploi& options, int32_t variante, std::string& texte, bool ligneParSemaine) = 0;
   virtual void MemoriserTexte(uint32_t page) = 0;
 };
 
@@ -85,7 +88,7 @@ class TRessourcesGrilles : public TSourcesGrilles {
   // The title of the current grid; variant 0, 1 or 2 chooses the date format, longest first.
   // Leaves in ElementsNonAffiches 4 when the dates were not put in it and 8 when the week numbers
   // were not (the period is not one run of weeks).
-  void TexteTitre(const TOptionsImprimableEmploi& options, int32_t variante, std::string& texte, bool ligneParSemaine);
+  void TexteTitre(const TOptionsImprimableEmploi& options, int32_t variante, std::string& texte, bool ligneParSemaine) override;
   // The resource's title by the options' title contents: code, name (with civility and first name
   // for a teacher), long label, capacity and multiplicity of a room.
   static std::string TexteTitreRessource(uint32_t ressource, const TOptionsImprimableEmploi& options);
@@ -100,7 +103,10 @@ class TRessourcesGrilles : public TSourcesGrilles {
   // components and a part's diploma count with it), and the occupation of a room. The tables'
   // positions are kept.
   void RemplirDisponibilites(const TOptionsImprimableEmploi& options, const TCoordsUtilesGrille& coords,
-                             TypeMatriceDisponibilitesOrdonnees& matrice) const;
+                             TypeMatriceDisponibilitesOrdonnees& matrice) const override;
+  // Positions the resource table on the current entry's resource (not for a student); true when
+  // found.
+  bool AllerRessourceCourante() const;
 
   // The entry (from 1) as listed; the current one when 0.
   const TypeEntreeGrille& Entree(uint32_t numero = 0) const;

@@ -137,6 +137,8 @@ TEST_F(GrilleImpressionProgramme, ParcoursDesEntreesEtCoursDeLaGrille) {
   source.Positionner(3);
   EXPECT_TRUE(source.NouvelleRessource());
   EXPECT_EQ(source.Entree().Ressource, prof2_);
+  ASSERT_TRUE(source.AllerRessourceCourante());
+  EXPECT_EQ(XiNumeroCourant(TableRessources), prof2_);
   // Week 4 of the first teacher: his two courses, Monday and Tuesday.
   source.Positionner(1);
   auto grille = source.CreerCoursDansGrille(options_);
