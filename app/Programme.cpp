@@ -1,5 +1,8 @@
 #include "app/Programme.h"
 
+#include <QApplication>
+
+
 #include "commands/BrancherCommandes.h"
 #include "commands/CommandesFichier.h"
 #include "exchange/marquel/EcrExportManuelMarquel.h"
@@ -48,6 +51,8 @@
 #include "shell/ModesAffichage.h"
 
 #include "platform/ui/Canevas.h"
+#include "publication/EmailEmploi.h"
+#include "publication/FicheEmailEmploi.h"
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
@@ -320,6 +325,12 @@ void BrancherProgramme() {
     if (services::AffichageServicesOuvert) services::ConstruireColonnesServices();
   };
   publication::InstallerMessagerie();
+  // The timetable print screens' "Imprimer/Mailer": the options window, then the page images mailed.
+  rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = [](uint8_t genre, rapports::TypeOptionsEmailEmploi& options,
+                                                              bool optionsEnvoi) {
+    return publication::ChoisirOptionsEmailEmploi(QApplication::activeWindow(), genre, options, optionsEnvoi);
+  };
+  rapports::CrochetsImpressionEmail.MailerEmplois = &publication::MailerEmplois;
   // Fichier > "Exporter vers Marquel...": its window of date and folder, then the export.
   commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;

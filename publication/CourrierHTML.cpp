@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "controls/TexteCle.h"
@@ -212,40 +214,111 @@ ReglagesSmtp& ReglagesClientSmtp() {
 bool TCourrierHTML::ClientExiste() { return client != nullptr; }
 bool TCourrierHTML::ClientConnecte() { return client && client->Connecte(); }
 
-bool TCourrierHTML::Preparer() {
+void ConfigurerClientSmtp(const TypeInfosInternet& compte) {
   if (!client) client = std::make_unique<ClientSmtp>();
+  client->implicite = compte.PortSmtp == ReglagesClientSmtp().PortTlsImplicite;
+  client->url = (client->implicite ? "smtps://" : "smtp://") + compte.ServeurSmtp + ":" + compte.PortSmtp;
+  client->repondreA = compte.RepondreA;
+  client->authentification = compte.UtiliserAuthentificationSmtp && !compte.CompteSmtp.empty();
+  client->utilisateur = compte.CompteSmtp;
+  client->motDePasse = compte.MotDePasseSmtp;
+  client->tlsExige = client->authentification && !compte.AutoriserNonChiffre;
+}
+
+bool TCourrierHTML::Preparer() {
   TypeInfosInternet compte;
   bool ok = DemanderInfosInternet(compte, false, false);
   if (ok) {
-    client->implicite = compte.PortSmtp == ReglagesClientSmtp().PortTlsImplicite;
-    client->url = (client->implicite ? "smtps://" : "smtp://") + compte.ServeurSmtp + ":" + compte.PortSmtp;
+    ConfigurerClientSmtp(compte);
     AdresseExpediteur = compte.Email;
     NomExpediteur = compte.Nom;
-    client->repondreA = compte.RepondreA;
-    client->authentification = compte.UtiliserAuthentificationSmtp && !compte.CompteSmtp.empty();
-    client->utilisateur = compte.CompteSmtp;
-    client->motDePasse = compte.MotDePasseSmtp;
-    client->tlsExige = client->authentification && !compte.AutoriserNonChiffre;
     if (!client->Connecte()) ok = Ouvrir(*this);
   }
   if (!ok) client.reset();
   return ok;
 }
 
-bool TCourrierHTML::Envoyer() {
-  // A message from the organisation's domain to an outside address is confirmed first.
-  const std::string domaine = DomaineAdresse(AdresseExpediteur);
-  if (domaine == kDomaineInterne && DomaineAdresse(AdresseDestinataire) != kDomaineInterne) {
-    const int r = controls::OrzMessageDlg(
-        true,
-        "Confirmez l'envoi de cet email uniquement si le destinataire n'est pas un client : " + NomDestinataire +
-            " \"" + AdresseDestinataire + "\".",
-        "Message interne : Envoi d'email \xE0 partir d'une base client !", controls::GM_Alerte,
-        controls::mdbOk | controls::mdbCancel);
-    if (r != controls::mrOk) {
-      TexteErreur = "Envoi annul\xE9";
-      return false;
+bool ConfirmerEnvoiExterne(const std::string& adresseExpediteur, const std::string& nomDestinataire,
+                           const std::string& adresseDestinataire) {
+  if (DomaineAdresse(adresseExpediteur) != kDomaineInterne || DomaineAdresse(adresseDestinataire) == kDomaineInterne)
+    return true;
+  const int r = controls::OrzMessageDlg(
+      true,
+      "Confirmez l'envoi de cet email uniquement si le destinataire n'est pas un client : " + nomDestinataire + " \"" +
+          adresseDestinataire + "\".",
+      "Message interne : Envoi d'email \xE0 partir d'une base client !", controls::GM_Alerte,
+      controls::mdbOk | controls::mdbCancel);
+  return r == controls::mrOk;
+}
+
+namespace {
+
+struct Lecture {
+  const std::string* texte;
+  size_t position = 0;
+};
+
+size_t LireMessage(char* tampon, size_t taille, size_t nombre, void* donnees) {
+  auto* l = static_cast<Lecture*>(donnees);
+  const size_t n = std::min(taille * nombre, l->texte->size() - l->position);
+  std::memcpy(tampon, l->texte->data() + l->position, n);
+  l->position += n;
+  return n;
+}
+
+// The failures that tell the connection is gone rather than the message refused.
+bool ConnexionPerdue(CURLcode code) {
+  return code == CURLE_COULDNT_CONNECT || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR ||
+         code == CURLE_GOT_NOTHING || code == CURLE_COULDNT_RESOLVE_HOST;
+}
+
+}  // namespace
+
+int32_t EnvoyerMessageBrut(const std::string& expediteur, const std::string& destinataire, const std::string& message,
+                           std::string& erreur) {
+  erreur.clear();
+  if (!client) return 2;
+  TCourrierHTML ouverture;
+  if (!client->Connecte() && !Ouvrir(ouverture)) {
+    erreur = ouverture.TexteErreur;
+    return 2;
+  }
+  const std::string de = "<" + SurUneLigne(expediteur) + ">";
+  ListeCurl destinataires;
+  destinataires.Ajouter("<" + SurUneLigne(destinataire) + ">");
+  CURLcode code = CURLE_OK;
+  for (int essai = 0; essai < 2; ++essai) {
+    Lecture lecture{&message};
+    client->Base();
+    CURL* e = client->easy;
+    curl_easy_setopt(e, CURLOPT_MAIL_FROM, de.c_str());
+    curl_easy_setopt(e, CURLOPT_MAIL_RCPT, destinataires.l);
+    curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(e, CURLOPT_READFUNCTION, LireMessage);
+    curl_easy_setopt(e, CURLOPT_READDATA, &lecture);
+    curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+    code = client->Executer();
+    curl_easy_setopt(e, CURLOPT_UPLOAD, 0L);
+    if (code == CURLE_OK || essai > 0 || !ConnexionPerdue(code)) break;
+    // A kept connection the server has closed: opened once more, or the server is gone.
+    if (!Ouvrir(ouverture)) {
+      erreur = ouverture.TexteErreur;
+      return 2;
     }
+  }
+  if (code != CURLE_OK) {
+    erreur = client->Erreur(code);
+    client->Commande("RSET");
+    return 3;
+  }
+  client->Commande("RSET");
+  return 0;
+}
+
+bool TCourrierHTML::Envoyer() {
+  if (!ConfirmerEnvoiExterne(AdresseExpediteur, NomDestinataire, AdresseDestinataire)) {
+    TexteErreur = "Envoi annul\xE9";
+    return false;
   }
   TexteErreur.clear();
   // An address travels as it is written: only ASCII goes through.

@@ -77,6 +77,21 @@ std::string EnTeteAdresse(const std::string& adresse, const std::string& nom);
 std::string EncoderEnTete(const std::string& texte);
 // The text after the first "@" (the whole address without one), blanks trimmed.
 std::string DomaineAdresse(const std::string& adresse);
+// A message from the organisation's domain to an outside address is confirmed first: true when it
+// may go (not such a message, or the user confirmed).
+bool ConfirmerEnvoiExterne(const std::string& adresseExpediteur, const std::string& nomDestinataire,
+                           const std::string& adresseDestinataire);
+
+struct TypeInfosInternet;
+// The shared client configured from the account (made when missing), not connected yet.
+void ConfigurerClientSmtp(const TypeInfosInternet& compte);
+// A complete message (headers and body, lines ended by CR LF) sent as it stands through the shared
+// client, which must be configured: connecting first when needed, then MAIL FROM the sender,
+// RCPT TO the recipient, DATA, and RSET after. Answers 0 sent, 2 the connection could not be
+// opened (a kept connection found dead is opened again once), 3 refused or timed out; the reason
+// in `erreur`.
+int32_t EnvoyerMessageBrut(const std::string& expediteur, const std::string& destinataire, const std::string& message,
+                           std::string& erreur);
 
 // The list of mails of the list report: it owns its objects.
 class TListeMails : public std::vector<std::unique_ptr<TObject>> {};

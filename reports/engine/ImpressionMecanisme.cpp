@@ -871,4 +871,6 @@ bool TRapport::EcrireProprietes(TProprietes& arbre) {
   }
 }
 
+CrochetsImpressionEmailType CrochetsImpressionEmail;
+
 }  // namespace velcor::rapports

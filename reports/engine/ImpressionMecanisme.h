@@ -20,7 +20,11 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include "controls/KvPatience.h"
+#include "foundation/Crochet.h"
+#include "foundation/Domaine.h"
 #include "platform/core/Flux.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Imprimante.h"
@@ -257,5 +261,32 @@ class TRapport : public TObject {
 // The page's size in screen pixels (its hundredths of a millimetre at the screen's resolution).
 int32_t LargeurPageEcran(const platform::PageEnregistree& page, int32_t resolutionEcran);
 int32_t HauteurPageEcran(const platform::PageEnregistree& page, int32_t resolutionEcran);
+
+// What a timetable report tells of its pages to those who mail its page images: the lookups of
+// its grid source and its printable's footnotes. The print screen fills it from its report.
+struct TSourcePagesEmail {
+  std::function<std::vector<uint32_t>(uint32_t page)> RessourcesDePage;
+  std::function<std::vector<uint32_t>(uint32_t page)> EntreesDePage;
+  // The distinct classes, TD and options of the page's grids.
+  std::function<std::vector<uint32_t>(uint32_t page)> PartiesDePage;
+  std::function<std::vector<uint32_t>(uint32_t ressource)> EntreesDeRessource;
+  // The footnote table of those grid entries (with their grid titles when asked); empty when none.
+  std::function<std::string(const std::vector<uint32_t>& entrees, bool avecTitres)> TableRenvoisHTML;
+};
+
+// The e-mail options of a timetable print (8 bytes, teachers then students; publication/EmailEmploi).
+using TypeOptionsEmailEmploi = std::array<uint8_t, 8>;
+
+// The timetable print screens' "Imprimer/Mailer": the options window (true with the options taken
+// back on OK), then the report's page images mailed to the people of its resources (true when
+// every mail went; the outcome shown). Unset, nothing is asked nor sent: false.
+struct CrochetsImpressionEmailType {
+  TCrochet<bool(uint8_t genre, TypeOptionsEmailEmploi& options, bool optionsEnvoi)> ChoisirOptionsEmail{
+      "ImpressionEmail.ChoisirOptionsEmail", "publication/FicheEmailEmploi", false};
+  TCrochet<bool(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
+                uint8_t modeLegende, TRapport& rapport, const TSourcePagesEmail& source)>
+      MailerEmplois{"ImpressionEmail.MailerEmplois", "publication/EmailEmploi", false};
+};
+extern CrochetsImpressionEmailType CrochetsImpressionEmail;
 
 }  // namespace velcor::rapports

@@ -111,6 +111,7 @@ ServeurSmtpTest::ServeurSmtpTest(OptionsServeurSmtp o) {
   for (const std::string& r : o.Reponses) args.insert(args.end(), {"--reponse", r});
   for (const std::string& s : o.Silences) args.insert(args.end(), {"--silence", s});
   for (const std::string& c : o.Coupures) args.insert(args.end(), {"--coupure", c});
+  for (const std::string& a : o.Arrets) args.insert(args.end(), {"--arret", a});
 
   int entree[2], sortie[2];
   if (::pipe2(entree, O_CLOEXEC) != 0 || ::pipe2(sortie, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");

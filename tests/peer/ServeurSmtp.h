@@ -24,6 +24,8 @@ struct OptionsServeurSmtp {
   // A verb answered by this reply ("RCPT=550 5.1.1 Inconnu"), never answered ("DATA"), or
   // answered by closing the connection ("RCPT").
   std::vector<std::string> Reponses, Silences, Coupures;
+  // "RSET@2": at the second RSET the server closes the connection and stops listening (gone).
+  std::vector<std::string> Arrets;
 };
 
 // One message as Python's email package read it; texts in UTF-8.

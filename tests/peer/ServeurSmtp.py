@@ -12,7 +12,8 @@ closes. Into the journal folder it writes, as they happen:
 Options: STARTTLS offered (--starttls CERT KEY) or TLS from the first byte (--implicite CERT KEY);
 AUTH offered (--compte NAME:PASSWORD), over a clear link too with --auth-en-clair; a verb answered
 by a scripted reply (--reponse "RCPT=550 5.1.1 Inconnu"), never answered (--silence DATA), or
-answered by closing the connection (--coupure RCPT).
+answered by closing the connection (--coupure RCPT), or whose n-th use closes the connection and
+stops the server listening (--arret RSET@2).
 """
 
 import argparse
@@ -39,6 +40,7 @@ def options():
     p.add_argument("--reponse", action="append", default=[])
     p.add_argument("--silence", action="append", default=[])
     p.add_argument("--coupure", action="append", default=[])
+    p.add_argument("--arret", action="append", default=[])
     return p.parse_args()
 
 
@@ -96,8 +98,13 @@ class Traitement:
         return "250 OK"
 
 
+ECOUTE = []
+
+
 def fabrique(o, journal, contexte_starttls):
     reponses = dict(r.split("=", 1) for r in o.reponse)
+    arrets = {a.split("@")[0]: int(a.split("@")[1]) for a in o.arret}
+    comptes_verbes = {}
     silences = set(o.silence)
     coupures = set(o.coupure)
     compte = o.compte.split(":", 1) if o.compte else None
@@ -129,6 +136,12 @@ def fabrique(o, journal, contexte_starttls):
             else:
                 ligne = verbe + (" " + arg if arg else "")
             journal.ecrire("commandes.txt", ligne)
+            comptes_verbes[verbe] = comptes_verbes.get(verbe, 0) + 1
+            if arrets.get(verbe) == comptes_verbes[verbe]:
+                for s in ECOUTE:
+                    s.close()
+                self.transport.close()
+                return
             if verbe in silences:
                 await asyncio.sleep(3600)
             if verbe in coupures:
@@ -173,6 +186,7 @@ async def principal():
         0,
         ssl=contexte(o.implicite) if o.implicite else None,
     )
+    ECOUTE.append(serveur)
     print("PORT", serveur.sockets[0].getsockname()[1], flush=True)
     fin = asyncio.Event()
     boucle.add_reader(sys.stdin.fileno(), lambda: fin.set() if not os.read(sys.stdin.fileno(), 4096) else None)
