@@ -42,9 +42,14 @@ void BM_QueueImages(benchmark::State& etat) {
   std::filesystem::create_directories(dossier);
   velcor::platform::DefinirFichierReglages(velcor::platform::PorteeReglages::Utilisateur, dossier / "registre.ini");
   ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  velcor::controls::OrzMessageDlgProc = [](bool, const std::string&, const std::string&, velcor::controls::TypeGenreMessage,
-                                           velcor::controls::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t,
-                                           bool) { return velcor::controls::mrOk; };
+  // The outcome the queue shows, kept for a failure's report.
+  static std::string resultat;
+  velcor::controls::OrzMessageDlgProc = [](bool, const std::string& texte, const std::string&,
+                                           velcor::controls::TypeGenreMessage, velcor::controls::TypeBoutonsMessage,
+                                           QWidget*, int32_t, int32_t, int32_t, bool) {
+    resultat = texte;
+    return velcor::controls::mrOk;
+  };
   std::mt19937 alea(7);
   TTableauImage images;
   for (int i = 0; i < kImages; ++i) {
@@ -62,6 +67,7 @@ void BM_QueueImages(benchmark::State& etat) {
       compte.ServeurSmtp = "127.0.0.1";
       compte.PortSmtp = std::to_string(serveur.Port());
       compte.Email = "vie.scolaire@lycee.example";
+      compte.Nom = "Vie scolaire";
       EcrireRegistreVelcor(compte);
       const double avant = PicMemoireMo();
       const auto t0 = Horloge::now();
@@ -70,7 +76,7 @@ void BM_QueueImages(benchmark::State& etat) {
         liste.Ajouter("P", "N" + std::to_string(d), "n" + std::to_string(d) + "@lycee.example", "Emploi", "");
         liste.AjouterImages(images);
       }
-      if (!liste.Envoyer()) etat.SkipWithError("the queue failed");
+      if (!liste.Envoyer()) etat.SkipWithError(("the queue failed: " + resultat).c_str());
       tempsQueue += std::chrono::duration<double>(Horloge::now() - t0).count();
       croissance = PicMemoireMo() - avant;
       connexions = serveur.Connexions();
@@ -81,6 +87,7 @@ void BM_QueueImages(benchmark::State& etat) {
       compte.ServeurSmtp = "127.0.0.1";
       compte.PortSmtp = std::to_string(serveur.Port());
       compte.Email = "vie.scolaire@lycee.example";
+      compte.Nom = "Vie scolaire";
       EcrireRegistreVelcor(compte);
       std::vector<std::string> messages;
       for (int d = 0; d < kDestinataires; ++d) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <map>
+#include <optional>
 
 #include "controls/VclDialogue.h"
 #include "kernel/Traduction.h"
@@ -100,23 +102,23 @@ std::string Identifiant14() {
 
 std::string Base64EnLignes(const std::string& octets) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string sortie;
-  sortie.reserve(octets.size() / 54 * 74 + 80);
   const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
   const size_t n = octets.size();
-  for (size_t ligne = 0; ligne <= n; ligne += 54) {
-    const size_t fin = std::min(n, ligne + 54);
-    for (size_t i = ligne; i < fin; i += 3) {
-      const uint32_t a = o[i], b = i + 1 < fin ? o[i + 1] : 0, c = i + 2 < fin ? o[i + 2] : 0;
-      const uint32_t v = (a << 16) | (b << 8) | c;
-      sortie += kAlphabet[(v >> 18) & 63];
-      sortie += kAlphabet[(v >> 12) & 63];
-      sortie += i + 1 < fin ? kAlphabet[(v >> 6) & 63] : '=';
-      sortie += i + 2 < fin ? kAlphabet[v & 63] : '=';
-    }
-    sortie += kCrLf;
-    if (fin == n && fin - ligne < 54) break;
+  // Full lines of 54 bytes, then the last one (empty when n is a multiple of 54).
+  const size_t pleines = n / 54, reste = n % 54;
+  std::string sortie(pleines * 74 + (reste + 2) / 3 * 4 + 2, '\0');
+  char* s = sortie.data();
+  for (size_t i = 0; i < n; i += 3) {
+    const uint32_t a = o[i], b = i + 1 < n ? o[i + 1] : 0, c = i + 2 < n ? o[i + 2] : 0;
+    const uint32_t v = (a << 16) | (b << 8) | c;
+    *s++ = kAlphabet[(v >> 18) & 63];
+    *s++ = kAlphabet[(v >> 12) & 63];
+    *s++ = i + 1 < n ? kAlphabet[(v >> 6) & 63] : '=';
+    *s++ = i + 2 < n ? kAlphabet[v & 63] : '=';
+    if ((i + 3) % 54 == 0) *s++ = '\r', *s++ = '\n';
   }
+  *s++ = '\r';
+  *s++ = '\n';
   return sortie;
 }
 
@@ -208,12 +210,19 @@ TCourrierImageHTML::TCourrierImageHTML() : Identifiant(Identifiant14()) {}
 
 bool TCourrierImageHTML::Preparer(bool forcer) {
   if (!compteObtenu_ || forcer) {
-    compte_ = TypeInfosInternet{};
-    compteObtenu_ = DemanderInfosInternet(compte_, false, false);
-    expediteur_ = FormaterAdresse(compte_.Nom, compte_.Email);
-    repondreA_ = compte_.RepondreA;
+    TypeInfosInternet compte;
+    const bool complet = DemanderInfosInternet(compte, false, false);
+    UtiliserCompte(compte);
+    compteObtenu_ = complet;
   }
   return compteObtenu_;
+}
+
+void TCourrierImageHTML::UtiliserCompte(const TypeInfosInternet& compte) {
+  compte_ = compte;
+  compteObtenu_ = true;
+  expediteur_ = FormaterAdresse(compte_.Nom, compte_.Email);
+  repondreA_ = compte_.RepondreA;
 }
 
 std::string TCourrierImageHTML::SurRequeteParametreEMail(const std::string& b) const {
@@ -245,10 +254,16 @@ std::string TCourrierImageHTML::SurRequeteParametreEMail(const std::string& b) c
 
 void TCourrierImageHTML::AjouterImage(const std::string& nomImage, const std::string& hint, const std::string& typeMime,
                                       const std::string& octets, bool pleineLargeur, const std::string& legende) {
+  AjouterImageBase64(nomImage, hint, typeMime, Base64EnLignes(octets), pleineLargeur, legende);
+}
+
+void TCourrierImageHTML::AjouterImageBase64(const std::string& nomImage, const std::string& hint,
+                                            const std::string& typeMime, const std::string& base64, bool pleineLargeur,
+                                            const std::string& legende) {
   nomImage_ = NomImageSur(nomImage);
   hint_ = hint;
   typeMime_ = SansSauts(typeMime);
-  imageBase64_ = Base64EnLignes(octets);
+  imageBase64_ = base64;
   legende_ = legende;
   largeur_ = pleineLargeur ? "width = \"100%\"" : "";
   const auto valeur = [this](const std::string& b, const std::string&) { return SurRequeteParametreEMail(b); };
@@ -312,14 +327,22 @@ bool TListeCourrierHTML::Envoyer() {
   if (mails_.empty()) return false;
   const auto cle = [](const char* c) { return TraduireCle(c); };
   std::vector<std::string> echecs;
+  // Each image's base64 text, made once for all the mails that share its bytes.
+  std::map<const std::string*, std::string> encodees;
+  std::optional<TypeInfosInternet> compte;
   try {
     for (const TypeMail& m : mails_) {
       TCourrierImageHTML courrier;
       courrier.GarderConnexion = true;
-      for (const TypeImage& image : m.Images)
-        if (image.Donnees)
-          courrier.AjouterImage(image.NomFichier, image.Hint, kTypeMimeGif, *image.Donnees, image.PleineLargeur != 0,
-                                image.Legende);
+      if (compte) courrier.UtiliserCompte(*compte);
+      else if (courrier.Preparer(false)) compte = courrier.Compte();
+      for (const TypeImage& image : m.Images) {
+        if (!image.Donnees) continue;
+        auto e = encodees.find(image.Donnees.get());
+        if (e == encodees.end()) e = encodees.emplace(image.Donnees.get(), Base64EnLignes(*image.Donnees)).first;
+        courrier.AjouterImageBase64(image.NomFichier, image.Hint, kTypeMimeGif, e->second, image.PleineLargeur != 0,
+                                    image.Legende);
+      }
       const int32_t r = courrier.Envoyer(m.Prenom, m.Nom, m.Adresse, m.Sujet, m.TexteHtml, produit_, version_);
       if (r == kCourrierCompteIncomplet || r == kCourrierConnexionImpossible) {
         TCourrierHTML::Fermer();

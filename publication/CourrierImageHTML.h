@@ -67,8 +67,15 @@ class TCourrierImageHTML {
   TCourrierImageHTML();
   // The account, read once (or again when forced); whether it is complete.
   bool Preparer(bool forcer);
+  // The account another mail of the queue obtained: not read again for each mail.
+  void UtiliserCompte(const TypeInfosInternet& compte);
+  const TypeInfosInternet& Compte() const { return compte_; }
   void AjouterImage(const std::string& nomImage, const std::string& hint, const std::string& typeMime,
                     const std::string& octets, bool pleineLargeur, const std::string& legende);
+  // The same with the bytes already in base64 lines (an image shared by the mails of a queue is
+  // encoded once).
+  void AjouterImageBase64(const std::string& nomImage, const std::string& hint, const std::string& typeMime,
+                          const std::string& base64, bool pleineLargeur, const std::string& legende);
   // 0 sent, 1 account incomplete, 2 connection or authentication failed, 3 refused, timed out or
   // cancelled at the confirmation of a mail leaving the organisation.
   int32_t Envoyer(const std::string& prenom, const std::string& nom, const std::string& adresse,
