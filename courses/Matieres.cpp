@@ -325,6 +325,70 @@ bool AllerAMatiereParIdentifiant(const std::string& identifiant) {
   return Chercher(kIndexMatiereIdentifiant, courant);
 }
 
+namespace {
+
+// The subjects whose field (at `champ` in the record, `longueur` characters) equals `texte` without
+// case, the run of `index` (whose first segment is that field) after its key was prepared: the
+// routine answers true to stop on that subject, left current.
+template <class Routine>
+bool ParcourirMemeTexte(int32_t index, uint8_t* champ, int32_t longueur, const std::string& texte, Routine routine) {
+  std::vector<uint8_t> cle(static_cast<size_t>(longueur) + 1);
+  EcrireTexteCourt(cle.data(), longueur, texte);
+  XiChercher(TableMatieres, index);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b; b = XiSuivant(TableMatieres, index)) {
+    if (ComparerChaineCourte(champ, cle.data(), 0) != 0) break;
+    if (routine()) return true;
+  }
+  return false;
+}
+
+bool TexteEgal(const uint8_t* champ, int32_t longueur, const std::string& texte) {
+  return LireTexteCourt(champ, longueur) == texte.substr(0, static_cast<size_t>(longueur));
+}
+
+}  // namespace
+
+int32_t CompterMatieresMemeLibelle(const std::string& libelle) {
+  if (!ExisteMatieres()) return 0;
+  SauverPointeurs();
+  EcrireTexteCourt(TableMatieres->Libelle, kLongueurLibelleMatiere, libelle);
+  EcrireTexteCourt(TableMatieres->Code, kLongueurCodeMatiere, std::string());
+  int32_t n = 0;
+  ParcourirMemeTexte(kIndexMatiereLibelleCode, TableMatieres->Libelle, kLongueurLibelleMatiere, libelle, [&] {
+    ++n;
+    return false;
+  });
+  RestaurerPointeurs();
+  return n;
+}
+
+bool ChercherMatiereParCodeEtLibelle(const std::string& code, const std::string& libelle) {
+  if (!ExisteMatieres()) return false;
+  const uint32_t courant = XiNumeroCourant(TableMatieres);
+  EcrireTexteCourt(TableMatieres->Libelle, kLongueurLibelleMatiere, libelle);
+  EcrireTexteCourt(TableMatieres->Code, kLongueurCodeMatiere, std::string());
+  if (ParcourirMemeTexte(kIndexMatiereLibelleCode, TableMatieres->Libelle, kLongueurLibelleMatiere, libelle, [&] {
+        return TexteEgal(TableMatieres->Libelle, kLongueurLibelleMatiere, libelle) &&
+               TexteEgal(TableMatieres->Code, kLongueurCodeMatiere, code);
+      }))
+    return true;
+  XiAllerA(TableMatieres, courant);
+  return false;
+}
+
+bool ChercherMatiereParIdentifiant(const std::string& identifiant) {
+  if (!ExisteMatieres()) return false;
+  const uint32_t courant = XiNumeroCourant(TableMatieres);
+  EcrireTexteCourt(TableMatieres->IdentifiantExterne, kLongueurIdentifiantMatiere, identifiant);
+  if (ParcourirMemeTexte(kIndexMatiereIdentifiant, TableMatieres->IdentifiantExterne, kLongueurIdentifiantMatiere,
+                         identifiant, [&] {
+                           return TexteEgal(TableMatieres->IdentifiantExterne, kLongueurIdentifiantMatiere, identifiant);
+                         }))
+    return true;
+  XiAllerA(TableMatieres, courant);
+  return false;
+}
+
 bool AllerAMatiereVide() { return AllerAMatiereParLibelleEtCode(std::string(), std::string()); }
 
 uint32_t NumeroMatiereVide() {
@@ -415,6 +479,12 @@ bool ModifierMatiere(const TypeMatiere& matiere) {
   TableMatieres->DansExtraction = ancienne.DansExtraction;
   TableMatieres->Visible = ancienne.Visible;
   return Reecrire();
+}
+
+void MarquerMatiere(uint8_t marque) {
+  if (!MatiereCourante() || TableMatieres->DansExtraction == marque) return;
+  TableMatieres->DansExtraction = marque;
+  XiModifier(TableMatieres);
 }
 
 bool ModifierCodeMatiere(const std::string& code) {

@@ -123,6 +123,15 @@ bool AllerAMatiereParSequence(uint32_t sequence);
 bool AllerAMatiereParLibelleEtCode(const std::string& code, const std::string& libelle);
 bool AllerAMatiereParIdentifiant(const std::string& identifiant);
 bool AllerAMatiereVide();
+// Exact lookups (the indexes compare texts without case: the run of the label, or identifier, is
+// walked and the texts compared byte for byte); a lookup that finds nothing keeps the current
+// subject, the count keeps it always.
+// Subjects whose label equals `libelle` without case.
+int32_t CompterMatieresMemeLibelle(const std::string& libelle);
+// The subject with exactly that code and label.
+bool ChercherMatiereParCodeEtLibelle(const std::string& code, const std::string& libelle);
+// The subject holding exactly that identifier.
+bool ChercherMatiereParIdentifiant(const std::string& identifiant);
 uint32_t NumeroMatiereVide();  // 0 when none; position kept
 int32_t IdMatiere(uint32_t numero);     // 0 when none; position kept
 // The record number of a subject id, 0 when none; position kept. While a base is read, the ids of
@@ -148,6 +157,8 @@ bool ModifierCouleurMatiere(int32_t couleur);
 bool ModifierNonImprimableMatiere(uint8_t valeur);
 bool ModifierCoefficientMatiere(int32_t valeur);
 bool ModifierIdentifiantMatiere(const std::string& identifiant);
+// The current subject's extraction mark, set here only (the extraction is each client's own).
+void MarquerMatiere(uint8_t marque);
 bool SupprimerMatiereCourante();
 // "Pour" variants: the subject of the record number made current, the cursor restored.
 bool ModifierCodeMatierePour(uint32_t numero, const std::string& code);

@@ -36,6 +36,9 @@
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/Lieux.h"
+#include "data/tables/ModalitesAdmission.h"
+#include "data/tables/Pays.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Eleves.h"
@@ -385,6 +388,38 @@ const TableApplicateurs& Applicateurs() {
              !LireChaine(d, 17, kLongueurLibelleMatiere, libelle))
            return Malforme();
          return Selon(CreerMatiere(code, libelle), kEmplacementMatieres);
+       }},
+      {CM_MODIFIER_MATIERE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         return SurMatiere(base, ident, d, kTailleMatiereStockee, [&] {
+           // The record as the client sends it, its id, sequence and marks kept.
+           TypeMatiere m = *TableMatieres;
+           const uint32_t sequence = m.NumeroSequence;
+           LireMatiereStockee(d.data(), &m, m.Identifiant, kOperationModification);
+           m.NumeroSequence = sequence;
+           return ModifierMatiere(m);
+         });
+       }},
+      {CM_MODIFIER_IDENTIFIANT_MATIERE, TexteMatiere(kLongueurIdentifiantMatiere, ModifierIdentifiantMatiere)},
+      {CM_CREER_LIEU,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string nom;
+         if (d.size() != 31 || !LireChaine(d, 0, 30, nom)) return Malforme();
+         return Selon(CreerLieu(nom), kEmplacementLieux);
+       }},
+      {CM_CREER_PAYS,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string code, nom, nationalite;
+         if (d.size() != kTaillePaysStocke || !LireChaine(d, 0, 3, code) || !LireChaine(d, 4, 30, nom) ||
+             !LireChaine(d, 35, 30, nationalite))
+           return Malforme();
+         return Selon(CreerPays(nom, nationalite, code), kEmplacementPays);
+       }},
+      {CM_CREER_MODALITE,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string nom;
+         if (d.size() != kTailleModaliteStockee || !LireChaine(d, 0, 60, nom)) return Malforme();
+         return Selon(CreerModalite(nom), kEmplacementModalites);
        }},
       {CM_MODIFIER_CODE_MATIERE, TexteMatiere(kLongueurCodeMatiere, ModifierCodeMatiere)},
       {CM_MODIFIER_LIBELLE_MATIERE, TexteMatiere(kLongueurLibelleMatiere, ModifierLibelleMatiere)},

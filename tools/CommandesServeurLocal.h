@@ -53,6 +53,12 @@
 //   CM_MODIFIER_STRUCTURE_TYPOLOGIE_COURS  typology id  structure (1)
 //   CM_SUPPRIMER_TYPOLOGIE_COURS   typology id    none
 //   CM_CREER_MATIERE               0              code string[16] | label string[30] (48)   answer: id
+//   CM_MODIFIER_MATIERE            subject id     the stored subject (228); its id, sequence and marks kept
+//   CM_MODIFIER_IDENTIFIANT_MATIERE  subject id   string[80] (81)
+//   CM_CREER_LIEU                  0              name string[30] (31)                answer: its id
+//   CM_CREER_PAYS                  0              code string[3] | name string[30] | nationality
+//                                                 string[30] (66)                     answer: its id
+//   CM_CREER_MODALITE              0              name string[60] (61)                answer: its id
 //   CM_MODIFIER_CODE_MATIERE, CM_MODIFIER_LIBELLE_MATIERE, CM_MODIFIER_NOM_COMPLET_MATIERE
 //                                  subject id     string[16], [30], [65]
 //   CM_MODIFIER_MAXHEURESJOUR_MATIERE, CM_MODIFIER_MAXHEURESHEBDO_MATIERE, CM_MODIFIER_COULEUR_MATIERE,

@@ -18,6 +18,7 @@
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
 #include "data/tables/Sites.h"
@@ -60,6 +61,33 @@ Application CreerRessourceServie(TBaseServie& base, int32_t, const std::string& 
   const bool cree = CreerRessource(static_cast<TypeGenreRessource>(d[0]), code, nom, second, partition, d[88] != 0);
   effectifParDefautRessources = 0;
   return Selon(cree, kEmplacementRessources);
+}
+
+// The whole record of a resource as the client's setter sends it: the kind, partition and display
+// order stay the resource's own (a record that names another kind is malformed), and so does the
+// resources' sequence.
+Application ModifierRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!RessourceDuParametre(base, ident, d, kTailleRessourceStockee)) return Malforme();
+  if (static_cast<uint8_t>(d[180]) != TableRessources->Genre) return Malforme();
+  TypeRessource r = *TableRessources;
+  const uint32_t sequence = SequenceRessources;
+  const bool lu = RessourceStockeeVersMemoire(d.data(), &r, TableRessources->Numero, kOperationModification);
+  SequenceRessources = sequence;
+  if (!lu) return Malforme();
+  r.Genre = TableRessources->Genre;
+  r.NumeroPartition = TableRessources->NumeroPartition;
+  r.Ordre = TableRessources->Ordre;
+  return Selon(ModifierRessource(r));
+}
+
+// A subject taught by a resource: kind, 3 zero bytes, resource id, subject id (12).
+Application CreerRelationRessourceMatiereServie(TBaseServie& base, int32_t, const std::string& d) {
+  uint32_t ressource = 0, matiere = 0;
+  if (d.size() != kTailleRelationRessourceMatiereStockee || !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d, 4), ressource) ||
+      !NumeroOuAucun(base, kEmplacementMatieres, EntierDe(d, 8), matiere) || ressource == 0 || matiere == 0)
+    return Malforme();
+  return Selon(CreerRelationRessourceMatiere(ressource, matiere, static_cast<uint8_t>(d[0])),
+               kEmplacementRelationsRessourcesMatieres);
 }
 
 Application DupliquerRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
@@ -351,6 +379,8 @@ void InstallerEnvironnementRessources() {
 void AjouterCommandesRessources(TableApplicateurs& t) {
   t[0x80110100] = CreerRessourceServie;
   t[0x80110101] = DupliquerRessourceServie;
+  t[0x80110200] = ModifierRessourceServie;
+  t[CM_CREER_RELATIONRESSOURCEMATIERE] = CreerRelationRessourceMatiereServie;
   t[0x80110300] = SupprimerRessourceServie;
   t[0x80110301] = SupprimerListeRessources;
   t[0x80110207] = ReferenceRessource(kEmplacementCivilites, ModifierCiviliteRessource);

@@ -12,6 +12,10 @@
 //                                                       code, partition id, default
 //                                                       headcount, link flag
 //   0x80110101 copy                      resource id    int32 partition id (0 none)    the copy's id
+//   0x80110200 the whole record          resource id    the stored resource (560), of
+//                                                       its own kind
+//   0x80330100 a subject taught          0              12: kind, 3 zero bytes,        the relation's id
+//                                                       resource id, subject id
 //   0x80110300 delete                    resource id    none
 //   0x80110301 delete those of a list    0              a selection of resource
 //                                                       relations

@@ -70,6 +70,18 @@ bool RestaurerPositionCivilites() {
   return XiAllerA(TableCivilites, numero);
 }
 
+bool ChercherCiviliteParNom(const std::string& nom) {
+  if (!ExisteCivilites()) return false;
+  const uint32_t courant = XiNumeroCourant(TableCivilites);
+  const std::string t = nom.substr(0, kLongueurNomCivilite);
+  TableCivilites->Nom[0] = static_cast<uint8_t>(t.size());
+  std::memcpy(TableCivilites->Nom + 1, t.data(), t.size());
+  XiChercher(TableCivilites, kIndexNomCivilite);
+  if (StatutXi == XiTrouve) return true;
+  XiAllerA(TableCivilites, courant);
+  return false;
+}
+
 bool PositionnerCivilite(int32_t ident) {
   if (!ExisteCivilites()) return false;
   const uint32_t courant = XiNumeroCourant(TableCivilites);

@@ -72,6 +72,9 @@ bool EstCiviliteUtilisee();
 bool EstCiviliteUtiliseeNumero(uint32_t numero);
 std::string NomCiviliteCourante();
 std::string NomCivilite(uint32_t numero);
+// The civility of that text (5 characters, compared without case as its index does) made current;
+// otherwise the current civility stays.
+bool ChercherCiviliteParNom(const std::string& nom);
 
 class TVerificateurCivilites : public TVerificateurNetXi {
   VELCOR_CLASSE(TVerificateurCivilites, TVerificateurNetXi)

@@ -81,6 +81,16 @@ void SauverPositionPays() {
 
 bool RestaurerPositionPays() { return TablePays != nullptr && XiRestaurerPosition(TablePays); }
 
+bool ChercherPaysParNom(const std::string& nom) {
+  if (TablePays == nullptr) return false;
+  const uint32_t courant = XiNumeroCourant(TablePays);
+  EcrireChampCourt(TablePays->Nom, 30, nom);
+  XiChercher(TablePays, 3);
+  if (StatutXi == XiTrouve) return true;
+  XiAllerA(TablePays, courant);
+  return false;
+}
+
 bool PositionnerPays(int32_t ident) {
   if (TablePays == nullptr) return false;
   const uint32_t courant = XiNumeroCourant(TablePays);

@@ -55,6 +55,9 @@ bool ModifierNomPays(const std::string& nom);
 bool ModifierNationalitePays(const std::string& nationalite);
 bool SupprimerPaysCourant();
 bool PaysUtilise();
+// The country of that name (30 characters, compared without case as its index does) made current;
+// otherwise the current country stays.
+bool ChercherPaysParNom(const std::string& nom);
 // The id of an existing country.
 bool PaysExiste(uint32_t numero, int32_t& ident);
 std::string NomPaysCourant();

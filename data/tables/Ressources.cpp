@@ -563,37 +563,110 @@ bool IdentifiantLibreDansClasses(const std::string& identifiant) {
 
 namespace {
 
-// Resources of a kind in index 2 order (kind, partition, code, name) or 4 order (kind, first
-// name, name), counted when the texts are equal byte for byte.
-int32_t CompterExacts(TypeGenreRessource genre, const std::string& code, const std::string& nom,
-                      const std::string& prenom, bool parPrenom) {
+// The resources of the kind whose name equals `nom` without case (the run of index 9 that the indexes
+// take as equal), in index order: the routine answers true to stop on that record, left current.
+// False when it stopped nowhere, the position then undefined.
+template <class Routine>
+bool ParcourirMemeNom(TypeGenreRessource genre, const std::string& nom, Routine routine) {
+  PreparerCleRessources(genre);
+  EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
+  uint8_t cle[kLongueurNom + 1];
+  std::memcpy(cle, TableRessources->Nom, sizeof cle);
+  XiChercher(TableRessources, kIndexRessourceGenreNom);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b; b = XiSuivant(TableRessources, kIndexRessourceGenreNom)) {
+    if (TableRessources->Genre != genre || ComparerChaineCourte(TableRessources->Nom, cle, 0) != 0) break;
+    if (routine()) return true;
+  }
+  return false;
+}
+
+bool Egal(const uint8_t* champ, int32_t longueur, const std::string& texte) {
+  return LireChaineCourte(champ, longueur) == texte.substr(0, static_cast<size_t>(longueur));
+}
+
+// How many resources of the run of that name the test keeps; the current resource kept.
+template <class Test>
+int32_t CompterMemeNom(TypeGenreRessource genre, const std::string& nom, Test test) {
   if (!ExisteRessources()) return 0;
   int32_t n = 0;
   SauverPositionRessources();
-  PositionnerSurGenreRessource(genre);
-  for (bool b = XiNumeroCourant(TableRessources) != 0; b; b = XiSuivant(TableRessources, kIndexRessourceGenreNom)) {
-    if (TableRessources->Genre != genre) break;
-    if (LireChaineCourte(TableRessources->Nom, kLongueurNom) != nom) continue;
-    if (parPrenom) {
-      const std::string p = LireChaineCourte(TableRessources->Prenom, kLongueurNom);
-      if (!p.empty() && p == prenom) ++n;
-    } else {
-      const std::string c = LireChaineCourte(TableRessources->Code, kLongueurCode);
-      if (!c.empty() && c == code) ++n;
-    }
-  }
+  ParcourirMemeNom(genre, nom, [&] {
+    if (test()) ++n;
+    return false;
+  });
   RestaurerPositionRessources();
   return n;
 }
 
-}  // namespace
-
-int32_t ExisteRessourceNomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom) {
-  return CompterExacts(genre, code, nom, std::string(), false);
+// The first resource of the run of that name the test keeps, made current; otherwise the current
+// resource stays.
+template <class Test>
+bool ChercherMemeNom(TypeGenreRessource genre, const std::string& nom, Test test) {
+  if (!ExisteRessources()) return false;
+  const uint32_t courant = XiNumeroCourant(TableRessources);
+  if (ParcourirMemeNom(genre, nom, test)) return true;
+  XiAllerA(TableRessources, courant);
+  return false;
 }
 
-int32_t ExisteRessourceNomPrenom(TypeGenreRessource genre, const std::string& nom, const std::string& prenom) {
-  return CompterExacts(genre, std::string(), nom, prenom, true);
+}  // namespace
+
+int32_t CompterRessourcesMemeNom(TypeGenreRessource genre, const std::string& nom) {
+  return CompterMemeNom(genre, nom, [] { return true; });
+}
+
+int32_t CompterRessourcesNomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom) {
+  return CompterMemeNom(genre, nom, [&] {
+    return TableRessources->Code[0] != 0 && Egal(TableRessources->Nom, kLongueurNom, nom) &&
+           Egal(TableRessources->Code, kLongueurCode, code);
+  });
+}
+
+int32_t CompterRessourcesNomPrenom(TypeGenreRessource genre, const std::string& nom, const std::string& prenom) {
+  return CompterMemeNom(genre, nom, [&] {
+    return TableRessources->Prenom[0] != 0 && Egal(TableRessources->Nom, kLongueurNom, nom) &&
+           Egal(TableRessources->Prenom, kLongueurNom, prenom);
+  });
+}
+
+bool ChercherRessourceNomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom) {
+  return ChercherMemeNom(genre, nom, [&] {
+    // A teacher keeps his first name; another kind has none.
+    return TableRessources->Code[0] != 0 && TableRessources->NumeroPartition == 0 &&
+           (genre == kGenreEnseignant || TableRessources->Prenom[0] == 0) && Egal(TableRessources->Nom, kLongueurNom, nom) && Egal(TableRessources->Code, kLongueurCode, code);
+  });
+}
+
+bool ChercherRessourceNomPrenomExact(TypeGenreRessource genre, const std::string& nom, const std::string& prenom) {
+  return ChercherMemeNom(genre, nom, [&] {
+    return TableRessources->Prenom[0] != 0 && Egal(TableRessources->Nom, kLongueurNom, nom) &&
+           Egal(TableRessources->Prenom, kLongueurNom, prenom);
+  });
+}
+
+bool ChercherRessourceExacte(TypeGenreRessource genre, const std::string& code, const std::string& nom,
+                             const std::string& prenom) {
+  const std::string p = genre == kGenreEnseignant ? prenom : std::string();
+  return ChercherMemeNom(genre, nom, [&] {
+    return TableRessources->NumeroPartition == 0 && Egal(TableRessources->Nom, kLongueurNom, nom) &&
+           Egal(TableRessources->Code, kLongueurCode, code) && Egal(TableRessources->Prenom, kLongueurNom, p);
+  });
+}
+
+bool ChercherRessourceParIdentifiant(TypeGenreRessource genre, const std::string& identifiant) {
+  if (!ExisteRessources()) return false;
+  const uint32_t courant = XiNumeroCourant(TableRessources);
+  PreparerCleRessources(genre);
+  EcrireChaineCourte(TableRessources->Identifiant, kLongueurIdentifiant, identifiant);
+  uint8_t cle[kLongueurIdentifiant + 1];
+  std::memcpy(cle, TableRessources->Identifiant, sizeof cle);
+  XiChercher(TableRessources, kIndexRessourceGenreIdentifiant);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b; b = XiSuivant(TableRessources, kIndexRessourceGenreIdentifiant)) {
+    if (TableRessources->Genre != genre || ComparerChaineCourte(TableRessources->Identifiant, cle, 0) != 0) break;
+    if (Egal(TableRessources->Identifiant, kLongueurIdentifiant, identifiant)) return true;
+  }
+  XiAllerA(TableRessources, courant);
+  return false;
 }
 
 bool RessourceCouranteVide() {

@@ -185,8 +185,27 @@ bool ChercherRessourceCodeNom(TypeGenreRessource genre, const std::string& code,
 bool ChercherRessourceNomPrenom(TypeGenreRessource genre, const std::string& nom, const std::string& prenom);
 bool ChercherRessourceIdentifiant(TypeGenreRessource genre, const std::string& identifiant);
 bool IdentifiantLibreDansClasses(const std::string& identifiant);
-int32_t ExisteRessourceNomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom);
-int32_t ExisteRessourceNomPrenom(TypeGenreRessource genre, const std::string& nom, const std::string& prenom);
+// Exact lookups (the indexes compare texts without case: each walks the run of its name, or
+// identifier, in its index and compares the texts byte for byte). Counts keep the current resource;
+// a lookup that finds nothing leaves it as it was.
+// Resources of the kind whose name equals `nom` without case.
+int32_t CompterRessourcesMemeNom(TypeGenreRessource genre, const std::string& nom);
+// Resources of the kind with exactly that name and that code, those without code not counted
+// (every partition).
+int32_t CompterRessourcesNomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom);
+// The same with the first name, those without first name not counted.
+int32_t CompterRessourcesNomPrenom(TypeGenreRessource genre, const std::string& nom, const std::string& prenom);
+// The resource with exactly that code (not empty) and name and no partition (and an empty first name
+// but for a teacher): the one CompterRessourcesNomCode counts when it counts one.
+bool ChercherRessourceNomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom);
+// The resource with exactly that name and first name (not empty).
+bool ChercherRessourceNomPrenomExact(TypeGenreRessource genre, const std::string& nom, const std::string& prenom);
+// The resource with exactly that code, name and first name (a teacher's; empty for other kinds) and
+// no partition.
+bool ChercherRessourceExacte(TypeGenreRessource genre, const std::string& code, const std::string& nom,
+                             const std::string& prenom);
+// The resource of the kind holding exactly that identifier.
+bool ChercherRessourceParIdentifiant(TypeGenreRessource genre, const std::string& identifiant);
 
 // Kind tests.
 bool RessourceCouranteVide();

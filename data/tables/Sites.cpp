@@ -572,6 +572,20 @@ TSites& SitesDeLaBase() {
   return *sites;
 }
 
+bool ChercherSiteParNom(const std::string& nom) {
+  TypeSite* t = Sites();
+  if (t == nullptr) return false;
+  const uint32_t courant = XiNumeroCourant(t);
+  const std::string n = nom.substr(0, kLongueurNomSite);
+  std::memset(t->Nom, 0, sizeof t->Nom);
+  t->Nom[0] = static_cast<uint8_t>(n.size());
+  std::memcpy(t->Nom + 1, n.data(), n.size());
+  XiChercher(t, kIndexNomSite);
+  if (StatutXi == XiTrouve) return true;
+  XiAllerA(t, courant);
+  return false;
+}
+
 bool PositionnerSite(int32_t ident) {
   TypeSite* t = Sites();
   if (t == nullptr) return false;

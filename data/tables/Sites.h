@@ -209,6 +209,9 @@ TSites& SitesDeLaBase();
 
 // Table-level operations, on the process's object.
 bool PositionnerSite(int32_t ident);
+// The site of that name (30 characters, compared without case as its index does) made current in the
+// sites table of the base; otherwise its current site stays.
+bool ChercherSiteParNom(const std::string& nom);
 bool PositionnerTrajetSite(int32_t ident);
 bool SiteStockeVersMemoire(const void* stocke, void* table, int32_t ident, uint8_t operation);
 bool SiteMemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t mode);

@@ -110,8 +110,8 @@ TEST_F(TableDesRessources, NamesAreUniquePerKindAndPartition) {
   EXPECT_EQ(TableRessources->NumeroPartition, 2u);
   EXPECT_FALSE(ChercherRessourceDansPartition(kGenreTD, "A", "G1", 3));
   EXPECT_EQ(TableRessources->NumeroPartition, 2u) << "the previous record stays current";
-  EXPECT_EQ(ExisteRessourceNomCode(kGenreTD, "A", "G1"), 2) << "exact texts, every partition";
-  EXPECT_EQ(ExisteRessourceNomCode(kGenreTD, "a", "G1"), 0);
+  EXPECT_EQ(CompterRessourcesNomCode(kGenreTD, "A", "G1"), 2) << "exact texts, every partition";
+  EXPECT_EQ(CompterRessourcesNomCode(kGenreTD, "a", "G1"), 0);
 }
 
 TEST_F(TableDesRessources, StoredTeacherReadAndWrittenByHand) {

@@ -304,6 +304,35 @@ TEST_F(CommandesServeur, StudentsFamiliesLabelsAndLimitedAccess) {
   Refuser(0x802A0200, autre, std::string(1, '\x1E') + std::string(25, 'x'));
 }
 
+// What an import sends beyond the commands above: a teacher's and a subject's whole records, a
+// subject's identifier, a place, a country, an admission mode and a subject taught, each applied and
+// told to both clients; a record that names another kind than the resource's is malformed.
+TEST_F(CommandesServeur, TheCommandsOfAnImportAreApplied) {
+  const int32_t enseignant = LireInt32(Accepter(0x80110100, 0, CreationRessource('\0', "Import", "IM")), 0);
+  std::string ressource(560, '\0');
+  ressource.replace(0, 3, Texte("P1", 80).substr(0, 3));
+  ressource.replace(81, 7, Texte("Import", 30).substr(0, 7));
+  ressource.replace(112, 3, Texte("IM", 16).substr(0, 3));
+  ressource.replace(164, 7, kToutes);
+  ressource.replace(290, 7, Texte("a@b.fr", 50).substr(0, 7));
+  EXPECT_FALSE(Operations(Envoyer(0x80110200, enseignant, ressource).Ordres, enseignant).empty());
+
+  const int32_t matiere = LireInt32(Accepter(0x800E0100, 0, Texte("IX", 16) + Texte("Import", 30)), 0);
+  std::string enregistrement(228, '\0');
+  enregistrement.replace(0, 3, Texte("IX", 16).substr(0, 3));
+  enregistrement.replace(98, 9, Texte("Importee", 30).substr(0, 9));
+  enregistrement[208] = 4;  // at most 4 slots a week
+  EXPECT_FALSE(Operations(Envoyer(0x800E0200, matiere, enregistrement).Ordres, matiere).empty());
+  Accepter(0x800E020F, matiere, Texte("S1", 80));
+  EXPECT_EQ(Accepter(0x80290001, 0, Texte("Lyon", 30)).size(), 4u);
+  EXPECT_EQ(Accepter(0x80280100, 0, Texte(" ", 3) + Texte("Italie", 30) + Texte("Italie", 30)).size(), 4u);
+  EXPECT_EQ(Accepter(0x802E0100, 0, Texte("Apprentissage", 60)).size(), 4u);
+  EXPECT_EQ(Accepter(0x80330100, 0, std::string(4, '\0') + Entier(enseignant) + Entier(matiere)).size(), 4u);
+
+  ressource[180] = 5;
+  Refuser(0x80110200, enseignant, ressource);
+}
+
 }  // namespace
 
 // The check of the base runs on the server for a client without the exclusive use: once repaired,
