@@ -1,9 +1,14 @@
 // The export to the sibling product on a synthetic base of N courses placed on 35 weeks, each
-// taught to two classes (so each gets a group) with a teacher and a room, in the program as main
-// wires it: the preparation (selection, splitting by week, groups), the 19 tables and the
-// restoration (links removed, courses compacted again), each timed alone; beside them the split
-// commands alone over the same courses (the baseline of the preparation). The goals: the
-// preparation at most 3 times the split commands, and linear (3,000 courses at most 4.5 times 750).
+// taught to a pair of classes (so each gets a group) with a teacher, in the program as main wires
+// it: the preparation (selection, splitting by week, groups), the 19 tables and the restoration
+// (links removed, courses compacted again), each timed alone; beside them the split commands alone
+// over the same courses (the baseline of the preparation). The goals: the preparation at most 3
+// times the split commands, and linear (3,000 courses at most 4.5 times 750).
+//
+// The base is a timetable a school could have: 25 courses per pair of classes and teacher, at
+// distinct places, so that each pair's group is made once and found again for its other courses.
+// (Classes booked twice at one place make the composition of their group fail, so that every
+// exported week would make a group of its own, past the 99,999 names at 3,000 courses.)
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +34,7 @@ namespace {
 
 using velcor::echange::TGroupeEtComposition;
 
-constexpr int kClasses = 60;
+constexpr int kCoursParPaire = 25;
 const std::filesystem::path kDossier = std::filesystem::temp_directory_path() / "velcor-bench-marquel";
 
 struct BaseExport {
@@ -50,26 +55,28 @@ struct BaseExport {
     ParametresDeLaBase().SetJoursOuvres(62);
     GenererLibellesHeures(0, "08h00");
     DefinirSemainesPeriode(kDomaineComplet);
-    std::vector<uint32_t> classes, enseignants, salles;
-    for (int i = 1; i <= kClasses; ++i) {
-      classes.push_back(bench::Ressource(kGenreClasse, i));
-      enseignants.push_back(bench::Ressource(kGenreEnseignant, 100 + i));
-      salles.push_back(bench::Ressource(kGenreSalle, 200 + i));
+    const int paires = (nombre + kCoursParPaire - 1) / kCoursParPaire;
+    std::vector<uint32_t> classes, enseignants;
+    for (int i = 1; i <= paires; ++i) {
+      classes.push_back(bench::Ressource(kGenreClasse, 2 * i - 1));
+      classes.push_back(bench::Ressource(kGenreClasse, 2 * i));
+      enseignants.push_back(bench::Ressource(kGenreEnseignant, 10000 + i));
     }
     int32_t lien = 0;
-    for (int i = 1; i <= nombre; ++i) {
+    for (int i = 0; i < nombre; ++i) {
       TypeCours c;
       ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
+      c.Identifiant = 102 * (i + 1);
       c.Etat = kEtatPlace;
       c.Duree = 2;
-      c.Place = static_cast<uint32_t>(i % 90);
+      const size_t paire = static_cast<size_t>(i % paires);
+      // Two slots each, the pair's courses one after the other from the first place of the week.
+      c.Place = static_cast<uint32_t>(2 * (i / paires));
       c.DomaineSemaines.Inclure(1, 35);
       c.SemainesPlacees = c.DomaineSemaines;
       c.NombreSemaines = 35;
       c.DansPeriode = c.DansExtraction = c.Visible = 1;
-      const size_t k = static_cast<size_t>(i % kClasses);
-      const uint32_t ressources[3] = {classes[k], classes[(k + 1) % kClasses], enseignants[k]};
+      const uint32_t ressources[3] = {classes[2 * paire], classes[2 * paire + 1], enseignants[paire]};
       cours.push_back(bench::InsererCours(c, ressources, {kGenreClasse, kGenreClasse, kGenreEnseignant}, lien));
     }
     std::filesystem::create_directories(kDossier);

@@ -1,5 +1,7 @@
 #include "courses/Compactage.h"
 
+#include <algorithm>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -368,11 +370,26 @@ void SupprimerEnregistrementsFraction(int32_t ident) {
     // The course-fraction unit runs: the links naming the course, as a whole course or a fraction.
     if (TableFractionsCours == nullptr) return;
     const uint32_t cours = NumeroReference(kEmplacementCours, ident);
+    // The links are found through the indexes by whole course and by fraction (a walk of the whole
+    // table for each fraction made the compaction of many split courses quadratic), then taken in
+    // the order of their ids.
+    std::vector<std::pair<int32_t, uint32_t>> trouves;
+    if (cours != 0) {
+      *TableFractionsCours = TypeFractionCours{0, cours, 0};
+      XiChercher(TableFractionsCours, kIndexFractionCoursEntier);
+      for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableFractionsCours->CoursEntier == cours;
+           b = XiSuivant(TableFractionsCours, kIndexFractionCoursEntier))
+        trouves.emplace_back(TableFractionsCours->Ident, XiNumeroCourant(TableFractionsCours));
+      *TableFractionsCours = TypeFractionCours{0, 0, cours};
+      XiChercher(TableFractionsCours, kIndexFractionFraction);
+      for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableFractionsCours->Fraction == cours;
+           b = XiSuivant(TableFractionsCours, kIndexFractionFraction))
+        if (TableFractionsCours->CoursEntier != cours)
+          trouves.emplace_back(TableFractionsCours->Ident, XiNumeroCourant(TableFractionsCours));
+    }
+    std::sort(trouves.begin(), trouves.end());
     std::vector<uint32_t> liens;
-    for (bool b = XiPremier(TableFractionsCours, kIndexFractionIdent); b;
-         b = XiSuivant(TableFractionsCours, kIndexFractionIdent))
-      if (cours != 0 && (TableFractionsCours->CoursEntier == cours || TableFractionsCours->Fraction == cours))
-        liens.push_back(XiNumeroCourant(TableFractionsCours));
+    for (const auto& t : trouves) liens.push_back(t.second);
     CommandeEnCours c(0x801B0303);
     for (uint32_t n : liens) {
       if (!XiAllerA(TableFractionsCours, n)) continue;

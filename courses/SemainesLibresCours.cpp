@@ -1,6 +1,7 @@
 #include "courses/SemainesLibresCours.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -160,6 +161,74 @@ void EtapeSalleMultipleSLC(CalculSLC& c, uint32_t salle, int32_t unites) {
   }
 }
 
+// The placed links of resources, gathered once while one resource is checked against every course
+// of another (nothing changes the base meanwhile): for each week, the links whose course holds the
+// resource at its place that week, ordered by place, so that a step finds the courses overlapping
+// its own without walking again every link (each split fraction) of the resource.
+struct OccupationSLC {
+  uint32_t Lien = 0, Cours = 0;
+  int32_t Place = 0, Duree = 0;
+  DSL Occupees;
+};
+struct OccupationsRessourceSLC {
+  std::vector<OccupationSLC> Liens;
+  std::vector<uint32_t> ParSemaine[8 * kTailleDomaine];
+  int32_t DureeMax = 0;
+};
+struct IndexOccupationsSLC {
+  std::map<uint32_t, OccupationsRessourceSLC> ParRessource;
+  const OccupationsRessourceSLC& De(uint32_t ressource) {
+    auto [it, nouveau] = ParRessource.try_emplace(ressource);
+    OccupationsRessourceSLC& o = it->second;
+    if (!nouveau) return o;
+    for (const LienSLC& l : LiensSLC(ressource, true)) {
+      const CoursSLC z = LireCoursSLC(l.Cours);
+      if (z.Genre == kGenreCoursEntier || !SurLaGrilleSLC(z)) continue;
+      const DSL occupees = l.Semaines & z.Placees;
+      if (occupees.EstVide()) continue;
+      o.Liens.push_back({l.Numero, l.Cours, z.Place, z.Duree, occupees});
+      o.DureeMax = std::max(o.DureeMax, z.Duree);
+    }
+    for (uint32_t i = 0; i < o.Liens.size(); ++i)
+      for (int s = 0; s < 8 * kTailleDomaine; ++s)
+        if (o.Liens[i].Occupees.Contient(s)) o.ParSemaine[s].push_back(i);
+    for (auto& semaine : o.ParSemaine)
+      std::stable_sort(semaine.begin(), semaine.end(), [&o](uint32_t a, uint32_t b) { return o.Liens[a].Place < o.Liens[b].Place; });
+    return o;
+  }
+};
+IndexOccupationsSLC* indexCourant = nullptr;
+
+// What the other placed courses of resource y take of the step's weeks `w` at the course's place.
+void RetirerOccupationsSLC(CalculSLC& c, uint32_t y, const DSL& w) {
+  if (indexCourant == nullptr) {
+    for (const LienSLC& l : LiensSLC(y, true)) {
+      if (c.Libres.EstVide()) break;
+      if (c.Exclus.count(l.Numero) != 0 || l.Cours == c.CoursIgnore || l.Cours == c.X.Numero) continue;
+      if ((l.Semaines & w).EstVide()) continue;
+      const CoursSLC z = LireCoursSLC(l.Cours);
+      if (z.Genre == kGenreCoursEntier || !SurLaGrilleSLC(z) || !SeChevauchentSLC(z, c.X)) continue;
+      const DSL occupees = l.Semaines & z.Placees;
+      if (!(occupees & w).EstVide()) c.Libres = c.Libres - occupees;
+    }
+    return;
+  }
+  const OccupationsRessourceSLC& o = indexCourant->De(y);
+  const int32_t depuis = c.X.Place - o.DureeMax + 1;
+  for (int s = 0; s < 8 * kTailleDomaine && !c.Libres.EstVide(); ++s) {
+    if (!w.Contient(s)) continue;
+    const std::vector<uint32_t>& semaine = o.ParSemaine[s];
+    auto i = std::lower_bound(semaine.begin(), semaine.end(), depuis,
+                              [&o](uint32_t a, int32_t place) { return o.Liens[a].Place < place; });
+    for (; i != semaine.end() && o.Liens[*i].Place < c.X.Place + c.X.Duree; ++i) {
+      const OccupationSLC& l = o.Liens[*i];
+      if (c.Exclus.count(l.Lien) != 0 || l.Cours == c.CoursIgnore || l.Cours == c.X.Numero) continue;
+      if (l.Place + l.Duree <= c.X.Place) continue;
+      c.Libres = c.Libres - l.Occupees;
+    }
+  }
+}
+
 void EtapeRessourceSLC(CalculSLC& c, uint32_t y) {
   SauverPositionRessources();
   if (!XiAllerA(TableRessources, y)) {
@@ -194,16 +263,7 @@ void EtapeRessourceSLC(CalculSLC& c, uint32_t y) {
   const DSL w = c.Demandees & c.X.Placees;
   if (SurLaGrilleSLC(c.X) && !w.EstVide()) {
     if (c.AvecIndisponibilites) c.Libres = c.Libres - IndisponibleSLC(c.X.Place, c.X.Place + c.X.Duree - 1);
-    if (genre != kGenreGroupe)
-      for (const LienSLC& l : LiensSLC(y, true)) {
-        if (c.Libres.EstVide()) break;
-        if (c.Exclus.count(l.Numero) != 0 || l.Cours == c.CoursIgnore || l.Cours == c.X.Numero) continue;
-        if ((l.Semaines & w).EstVide()) continue;
-        const CoursSLC z = LireCoursSLC(l.Cours);
-        if (z.Genre == kGenreCoursEntier || !SurLaGrilleSLC(z) || !SeChevauchentSLC(z, c.X)) continue;
-        const DSL occupees = l.Semaines & z.Placees;
-        if (!(occupees & w).EstVide()) c.Libres = c.Libres - occupees;
-      }
+    if (genre != kGenreGroupe) RetirerOccupationsSLC(c, y, w);
   }
   RestaurerPositionRessources();
 }
@@ -376,6 +436,9 @@ bool LibrePourLesCoursSLC(uint32_t a, uint32_t b, bool avecIndisponibilites, int
   bool libre = true;
   SauverPositionRessources();
   SauverPointeurCours();
+  IndexOccupationsSLC index;
+  IndexOccupationsSLC* const precedent = indexCourant;
+  if (precedent == nullptr) indexCourant = &index;
   for (const LienSLC& l : LiensSLC(a, true)) {
     const CoursSLC x = LireCoursSLC(l.Cours);
     if (x.Numero == 0 || x.Genre == kGenreCoursEntier) continue;
@@ -390,6 +453,7 @@ bool LibrePourLesCoursSLC(uint32_t a, uint32_t b, bool avecIndisponibilites, int
       break;
     }
   }
+  indexCourant = precedent;
   RestaurerPointeurCours();
   RestaurerPositionRessources();
   return libre;
