@@ -31,10 +31,10 @@ bool CoursPresentTx() { return TableCours != nullptr && XiNumeroCourant(TableCou
 
 // The resources of the kinds asked present on some of the weeks, each once, in the order of the
 // resources' first index; `compte` gets how many links each has.
-std::vector<uint32_t> RessourcesPresentesTx(const TypeDomaineHebdomadaire& semaines, uint8_t genres,
-                                           std::map<uint32_t, int32_t>* compte = nullptr) {
+std::vector<uint32_t> RessourcesPresentesTx(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                                           uint8_t genres, std::map<uint32_t, int32_t>* compte = nullptr) {
   std::map<uint32_t, int32_t> n;
-  for (const LienCoursCourant& l : LiensCoursCourant())
+  for (const LienCoursCourant& l : liens)
     if (l.Genre >= 0 && ((genres >> l.Genre) & 1) != 0 && !(l.Semaines & semaines).EstVide()) ++n[l.Ressource];
   std::vector<std::pair<int32_t, uint32_t>> rangs;
   SauverPositionRessources();
@@ -49,6 +49,11 @@ std::vector<uint32_t> RessourcesPresentesTx(const TypeDomaineHebdomadaire& semai
   for (const auto& [rang, r] : rangs) v.push_back(r);
   if (compte != nullptr) *compte = std::move(n);
   return v;
+}
+
+std::vector<uint32_t> RessourcesPresentesTx(const TypeDomaineHebdomadaire& semaines, uint8_t genres,
+                                           std::map<uint32_t, int32_t>* compte = nullptr) {
+  return RessourcesPresentesTx(LiensCoursCourant(), semaines, genres, compte);
 }
 
 std::string JoindreTx(const std::vector<std::string>& textes) {
@@ -233,6 +238,7 @@ namespace {
 // The students met while walking resources, each once, in the order met, with their texts.
 struct ElevesTx {
   bool secondeForme = false;
+  bool identifiants = false;
   std::vector<uint32_t> vus;
   std::vector<std::string> textes;
 };
@@ -242,6 +248,10 @@ bool AjouterEleveTx(void* d) {
   const uint32_t eleve = XiNumeroCourant(TableEleves);
   if (std::find(e.vus.begin(), e.vus.end(), eleve) != e.vus.end()) return false;
   e.vus.push_back(eleve);
+  if (e.identifiants) {
+    e.textes.push_back(IdentifiantExterneEleveCourant());
+    return false;
+  }
   std::string t = e.secondeForme ? NomEtPremierPrenomEleveCourant() : NomCompletEleveCourant();
   // The first first name keeps the blank that ended it.
   while (!t.empty() && t.back() == ' ') t.pop_back();
@@ -256,12 +266,17 @@ bool AjouterComposanteTx(void* d) {
 
 }  // namespace
 
-std::string TexteElevesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool secondeForme) {
+namespace {
+
+std::string ElevesCoursCourantTx(const std::vector<LienCoursCourant>* lus, const TypeDomaineHebdomadaire& semaines,
+                                 bool secondeForme, bool identifiants) {
   if (!CoursPresentTx() || TableEleves == nullptr || TableRessources == nullptr) return {};
+  const std::vector<LienCoursCourant> lesLiens = lus != nullptr ? std::vector<LienCoursCourant>() : LiensCoursCourant();
+  const std::vector<LienCoursCourant>& liens = lus != nullptr ? *lus : lesLiens;
   const TypeDomaineHebdomadaire s = TableCours->DomaineSemaines & semaines;
-  std::vector<uint32_t> ressources = RessourcesPresentesTx(s, 1u << kGenreGroupe);
+  std::vector<uint32_t> ressources = RessourcesPresentesTx(liens, s, 1u << kGenreGroupe);
   if (ressources.empty()) {
-    ressources = RessourcesPresentesTx(s, (1u << kGenreClasse) | (1u << kGenreTD) | (1u << kGenreOption));
+    ressources = RessourcesPresentesTx(liens, s, (1u << kGenreClasse) | (1u << kGenreTD) | (1u << kGenreOption));
   } else {
     // A group has no students of its own: they are those of its classes and parts.
     std::vector<uint32_t> composantes;
@@ -270,9 +285,21 @@ std::string TexteElevesCoursCourant(const TypeDomaineHebdomadaire& semaines, boo
   }
   ElevesTx eleves;
   eleves.secondeForme = secondeForme;
+  eleves.identifiants = identifiants;
   for (uint32_t r : ressources) {
     const int32_t genre = GenreDeLaRessource(r);
     if (genre >= 0) ParcourirElevesDeRessource(static_cast<uint8_t>(genre), r, AjouterEleveTx, &eleves);
   }
   return JoindreTx(eleves.textes);
+}
+
+}  // namespace
+
+std::string TexteElevesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool secondeForme) {
+  return ElevesCoursCourantTx(nullptr, semaines, secondeForme, false);
+}
+
+std::string TexteElevesDesLiensCours(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                                     bool identifiants) {
+  return ElevesCoursCourantTx(&liens, semaines, false, identifiants);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "courses/RequetesCours.h"
 #include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
@@ -61,3 +62,7 @@ std::string TexteSallesCoursCourant(const TypeDomaineHebdomadaire& semaines, int
 // weeks, else of its classes, parts and options, each once, separated by ", ": the full name (name and
 // first names), or in the second form the name and the first first name.
 std::string TexteElevesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool secondeForme);
+// The same names, or the students' identifiers, from the current course's links already read
+// (LiensCoursCourant), for a caller writing several lines of one course.
+std::string TexteElevesDesLiensCours(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                                     bool identifiants);

@@ -32,6 +32,8 @@ struct TEtatExport {
   // Changes whenever the course line changes (another course, session or run), so that what was
   // gathered for the line is gathered again.
   uint64_t GenerationLigne = 0;
+  // Changes whenever another course (or run) starts: what was read of the course's links is read again.
+  uint64_t GenerationCours = 0;
 };
 
 extern TEtatExport EtatExport;
@@ -40,5 +42,7 @@ extern TEtatExport EtatExport;
 void ReinitialiserEtatExport();
 // A new course line: what was gathered for the former one is dropped.
 void NouvelleLigneExport();
+// A new course: its links are read again, and a new line starts.
+void NouveauCoursExport();
 
 }  // namespace velcor::echange

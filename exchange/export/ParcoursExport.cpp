@@ -178,6 +178,19 @@ bool ChampsPlaces(std::initializer_list<int32_t> numeros) {
   return std::any_of(numeros.begin(), numeros.end(), ChampPlace);
 }
 
+// Which resource columns the courses' lines are counted by, read once per run (the columns do not
+// change while it runs): looking them up in the catalogue for every line cost more than the line.
+struct ColonnesDeploiement {
+  bool Enseignants = false, Salles = false, Classes = false, CapValley = false;
+};
+ColonnesDeploiement& Deploiement() {
+  static ColonnesDeploiement colonnes;
+  return colonnes;
+}
+void LireColonnesDeploiement() {
+  Deploiement() = {ChampsPlaces({13, 28}), ChampsPlaces({15}), ChampsPlaces({14, 18, 19, 20, 22}), ChampsPlaces({20, 22})};
+}
+
 int32_t CompterDuGenre(TypeGenreRessource genre) {
   return static_cast<int32_t>(RessourcesDeLaLigneCours(genre).size());
 }
@@ -221,6 +234,7 @@ TParcoursExport ParCours() {
   TParcoursExport p;
   p.Premier = [] {
     Etat().NumeroLigne = 0;
+    LireColonnesDeploiement();
     return CoursSuivantRetenu(true);
   };
   p.Suivant = [] {
@@ -273,7 +287,7 @@ TParcoursExport ParServices() {
 
 void PreparerCoursExport() {
   TEtatExport& e = Etat();
-  NouvelleLigneExport();
+  NouveauCoursExport();
   const TypeCours& c = *TableCours;
   const bool place = c.Etat != kEtatEchec && c.Etat != kEtatAPlacer && c.Etat != kEtatNonPlacable;
   e.SemainesCours = place ? c.SemainesPlacees : c.DomaineSemaines;
@@ -291,11 +305,12 @@ void PreparerCoursExport() {
 
 int32_t NombreLignesCours() {
   int32_t n = 1;
-  if (ChampsPlaces({13, 28})) n = std::max(n, CompterDuGenre(kGenreEnseignant));
-  if (ChampsPlaces({15})) n = std::max(n, CompterDuGenre(kGenreSalle));
-  if (ChampsPlaces({14, 18, 19, 20, 22})) {
+  const ColonnesDeploiement& colonnes = Deploiement();
+  if (colonnes.Enseignants) n = std::max(n, CompterDuGenre(kGenreEnseignant));
+  if (colonnes.Salles) n = std::max(n, CompterDuGenre(kGenreSalle));
+  if (colonnes.Classes) {
     const int32_t groupes = CompterDuGenre(kGenreGroupe);
-    if (groupes == 0 || ChampsPlaces({20, 22})) {
+    if (groupes == 0 || colonnes.CapValley) {
       n = std::max(n, CompterDuGenre(kGenreClasse) + CompterDuGenre(kGenreTD) + CompterDuGenre(kGenreOption));
     } else {
       n = std::max(n, groupes);

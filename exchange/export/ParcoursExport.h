@@ -25,7 +25,7 @@ TParcoursExport ParcoursExport(int32_t donnee, bool toutesFamilles, bool deploye
 // The weeks of the current course within the weeks considered, and the first line of it.
 void PreparerCoursExport();
 // The deployed lines of the current course over the weeks: the largest count of its resources of
-// the kinds whose columns are chosen, at least 1.
+// the kinds whose columns are chosen (as the run's first row found them), at least 1.
 int32_t NombreLignesCours();
 
 }  // namespace velcor::echange

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
 #include "courses/RequetesCours.h"
 #include "courses/TextesCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
@@ -28,6 +31,8 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/UsedSites.h"
 #include "data/tables/TextesRessources.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
@@ -134,7 +139,7 @@ struct LigneCours {
   uint64_t Generation = 0;
   uint32_t Cours = 0;
   TypeDomaineHebdomadaire Semaines;
-  bool Pret[kNombreGenresRessource] = {};
+  bool Pret = false;
   std::vector<uint32_t> Ressources[kNombreGenresRessource];
 };
 
@@ -143,9 +148,55 @@ LigneCours& Ligne() {
   return ligne;
 }
 
-bool AjouterRessourceDeLaLigne(void* donnees) {
-  static_cast<std::vector<uint32_t>*>(donnees)->push_back(XiNumeroCourant(TableRessources));
+// The links of the current course (each, over all weeks), read once per course of a run: every
+// line of the course (session, deployed line) picks its resources among them.
+struct LienDuCours {
+  uint32_t Ressource = 0;
+  uint8_t Genre = 0;
+  bool GroupeDeSalles = false;
+  TypeDomaineHebdomadaire Semaines;
+};
+struct LiensDuCours {
+  uint64_t Generation = 0;
+  uint32_t Cours = 0;
+  std::vector<LienDuCours> Liens;
+  std::vector<LienCoursCourant> PourLesEleves;
+};
+
+bool AjouterLienDuCours(void* donnees) {
+  static_cast<std::vector<LienDuCours>*>(donnees)->push_back(
+      {XiNumeroCourant(TableRessources), TableRessources->Genre, EstGroupeDeSalles(), TableRelationsCours->Semaines});
   return false;
+}
+
+const LiensDuCours& LiensDuCoursCourant() {
+  static LiensDuCours liens;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  if (liens.Generation != EtatExport.GenerationCours || liens.Cours != cours) {
+    liens = LiensDuCours{EtatExport.GenerationCours, cours, {}, {}};
+    XiSauverPosition(TableRessources);
+    ParcourirRessourcesCoursCourant(AjouterLienDuCours, &liens.Liens, true, TypeDomaineHebdomadaire{}, true);
+    XiRestaurerPosition(TableRessources);
+    for (const LienDuCours& l : liens.Liens) liens.PourLesEleves.push_back({l.Ressource, l.Genre, 0, l.Semaines});
+  }
+  return liens;
+}
+
+// The students of the course's resources over the line's weeks, from the links read once.
+std::string ElevesDeLaLigne(bool identifiants) {
+  return TexteElevesDesLiensCours(LiensDuCoursCourant().PourLesEleves, EtatExport.SemainesLigne, identifiants);
+}
+
+// The resources of the course's links that meet the line's weeks, in link order, a room group
+// linked several times in a row once (as a walk of the course's resources over those weeks gives them).
+void RessourcesDesLiens(const std::vector<LienDuCours>& liens, const TypeDomaineHebdomadaire& semaines, LigneCours& ligne) {
+  const LienDuCours* precedent = nullptr;
+  for (const LienDuCours& l : liens) {
+    if ((l.Semaines & semaines).EstVide()) continue;
+    if (precedent != nullptr && precedent->Ressource == l.Ressource && l.GroupeDeSalles) continue;
+    precedent = &l;
+    ligne.Ressources[std::min<size_t>(l.Genre, kNombreGenresRessource - 1)].push_back(l.Ressource);
+  }
 }
 
 // The resource of the deployed line among those of the kinds (in order) over the line's weeks.
@@ -286,6 +337,39 @@ int64_t SecondesDuCours(int64_t creneaux) {
 }
 
 bool EtatPlace(uint8_t etat) { return etat == 1 || etat == 2 || etat == 5; }
+
+// ---- curricula and sites
+
+std::string CursusDeLaClasse() {
+  if (R().Classe.Cursus == 0 || TableCursus == nullptr) return {};
+  SauverPositionCursus();
+  const std::string libelle = XiAllerA(TableCursus, R().Classe.Cursus) ? LibelleCursusCourant() : std::string();
+  RestaurerPositionCursus();
+  return libelle;
+}
+
+std::string NomDuSite(uint32_t site) { return site != kAucunSite ? SitesDeLaBase().NomDuSite(site) : std::string(); }
+
+// The room's own site or its room group's, whatever the weeks.
+std::string SiteDeLaSalleCourante() {
+  uint32_t site = kAucunSite;
+  bool sallesAvecSites = false;
+  SiteDe(1, site, sallesAvecSites, kDomaineComplet);
+  return NomDuSite(site);
+}
+
+// The course's own site, else the one its rooms share over the weeks considered: rooms on several
+// sites in turn are named by their sites, rooms on several sites at once have no site to give.
+std::string SiteDuCours() {
+  uint32_t site = kAucunSite;
+  std::unique_ptr<TUsedSites> utilises;
+  if (SiteUniqueCoursCourant(site, utilises, SemainesConsiderees)) return NomDuSite(site);
+  TypeDomaineHebdomadaire communes;
+  bool disjoints = true;
+  if (utilises) utilises->SiteUnique(site, communes, disjoints);
+  if (!disjoints) return TraduireCle("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+  return "<<" + TexteSallesCoursCourant(SemainesConsiderees, 3) + ">>";
+}
 
 // ---- a student's classes
 
@@ -499,6 +583,7 @@ void AjouterDiplomes(TableRoutines& t) {
   t[{d, 8}] = Valeur(TexteCalendrierRessource);
   t[{d, 9}] = Valeur(LibelleLongClasseCourante);
   t[{d, 12}] = ValeurADroite(5, TexteEffectifCalcule);
+  t[{d, 11}] = Valeur(CursusDeLaClasse);
   t[{d, 13}] = Valeur(TexteIdentifiant);
   t[{d, 14}] = Valeur(TexteIdentifiantsEleves);
 }
@@ -559,6 +644,7 @@ void AjouterSalles(TableRoutines& t) {
   t[{d, 7}] = ValeurADroite(7, [] { return TexteVolumeRessource(Decimal(), false, ":"); });
   t[{d, 8}] = Valeur(ProprietaireRessourceCourante);
   t[{d, 10}] = Valeur(TexteIdentifiant);
+  t[{d, 11}] = Valeur(SiteDeLaSalleCourante);
 }
 
 void AjouterCours(TableRoutines& t) {
@@ -622,7 +708,9 @@ void AjouterCours(TableRoutines& t) {
   t[{d, 31}] = Valeur(TexteEffectifCalculeCoursCourant);
   t[{d, 20}] = Valeur([] { return CodesCapValley(true); });
   t[{d, 22}] = Valeur([] { return CodesCapValley(false); });
-  t[{d, 38}] = Valeur([] { return TexteElevesCoursCourant(EtatExport.SemainesLigne, false); });
+  t[{d, 38}] = Valeur([] { return ElevesDeLaLigne(false); });
+  t[{d, 40}] = Valeur([] { return ElevesDeLaLigne(true); });
+  t[{d, 36}] = Valeur(SiteDuCours);
 }
 
 void AjouterServices(TableRoutines& t) {
@@ -804,15 +892,11 @@ const std::vector<uint32_t>& RessourcesDeLaLigneCours(TypeGenreRessource genre) 
     l.Cours = cours;
     l.Semaines = EtatExport.SemainesLigne;
   }
-  const size_t g = std::min<size_t>(genre, kNombreGenresRessource - 1);
-  if (!l.Pret[g]) {
-    XiSauverPosition(TableRessources);
-    ParcourirRessourcesDuGenreCoursCourant(genre, AjouterRessourceDeLaLigne, &l.Ressources[g], EtatExport.SemainesLigne,
-                                           false);
-    XiRestaurerPosition(TableRessources);
-    l.Pret[g] = true;
+  if (!l.Pret) {
+    RessourcesDesLiens(LiensDuCoursCourant().Liens, EtatExport.SemainesLigne, l);
+    l.Pret = true;
   }
-  return l.Ressources[g];
+  return l.Ressources[std::min<size_t>(genre, kNombreGenresRessource - 1)];
 }
 
 TRoutineColonne RoutineValeurExport(int32_t donnee, int32_t numero) {

@@ -20,7 +20,10 @@
 #include "data/tables/Eleves.h"
 #include "data/tables/Familles.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "kernel/Traduction.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
 #include "exchange/export/EtatExport.h"
@@ -90,8 +93,7 @@ std::vector<uint32_t> AutresEnseignants(uint32_t cours, size_t nombre) {
 
 // The fields whose value is not built yet; the list only shrinks.
 TEST_F(ValeursExportProgramme, EveryExportedFieldHasItsValueButTheListedOnes) {
-  const std::vector<std::string> attendus = {"3/11 ColClasseCursus", "4/11 ColSalleSite", "5/40 CoursIdentEleve",
-                                             "5/36 ColCoursSite"};
+  const std::vector<std::string> attendus = {};
   std::vector<std::string> sans = ChampsSansRoutine(kSensExportation);
   std::sort(sans.begin(), sans.end());
   std::vector<std::string> tries = attendus;
@@ -285,6 +287,129 @@ TEST_F(ValeursExportProgramme, AStudentsClassesWithOrWithoutTheirPartsAndOptions
   const std::string classes = Texte(kDonneeEleves, 12);
   EXPECT_EQ(classes.find(", "), std::string::npos) << classes;
   EXPECT_EQ(toutes.rfind(classes, 0), 0u) << toutes;
+}
+
+TEST_F(ValeursExportProgramme, AClasssCurriculumARoomsSiteACoursesSiteAndItsStudentsIdentifiers) {
+  const uint32_t classe = Ressource(kGenreClasse, "6eA");
+  const uint32_t cours = CoursDe(classe);
+  ASSERT_NE(cours, 0u);
+  TypeDomaineHebdomadaire tout;
+  tout.Inclure(1, 52);
+
+  // The class's curriculum by its label, none without one.
+  ASSERT_TRUE(CreerCursus("Bac pro", "BP"));
+  const uint32_t cursus = XiNumeroCourant(TableCursus);
+  ASSERT_TRUE(XiAllerA(TableRessources, classe));
+  EXPECT_EQ(Texte(kDonneeDiplomes, 11), "");
+  TableRessources->Classe.Cursus = cursus;
+  XiModifier(TableRessources);
+  XiPremier(TableCursus, 0);
+  const uint32_t cursusCourant = XiNumeroCourant(TableCursus);
+  EXPECT_EQ(Texte(kDonneeDiplomes, 11), "Bac pro");
+  EXPECT_EQ(XiNumeroCourant(TableCursus), cursusCourant) << "the curricula's record is kept";
+
+  // The students' identifiers of the course: those of its one class, in the same order.
+  for (bool ok = XiPremier(TableEleves, 0); ok; ok = XiSuivant(TableEleves, 0)) {
+    const std::string ident = "E" + std::to_string(XiNumeroCourant(TableEleves));
+    TableEleves->Identifiant[0] = static_cast<uint8_t>(ident.size());
+    std::copy(ident.begin(), ident.end(), TableEleves->Identifiant + 1);
+    XiModifier(TableEleves);
+  }
+  ASSERT_TRUE(XiAllerA(TableRessources, classe));
+  const std::string eleves = Texte(kDonneeDiplomes, 14);
+  ASSERT_NE(eleves.find(", E"), std::string::npos) << eleves;
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  EtatExport.SemainesLigne = tout;
+  EXPECT_EQ(Texte(kDonneeCours, 40), eleves);
+  EtatExport.SemainesLigne = TypeDomaineHebdomadaire();
+  EXPECT_EQ(Texte(kDonneeCours, 40), "") << "no week, no student";
+
+  // Sites: the course's rooms on Nord, another room on Sud.
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x0000FF));
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Sud", 0x00FF00));
+  uint32_t nord = kAucunSite, sud = kAucunSite;
+  for (int32_t rang = 1; rang <= SitesDeLaBase().NombreSites(); ++rang) {
+    const uint32_t site = SitesDeLaBase().SiteDeRang(rang);
+    if (SitesDeLaBase().NomDuSite(site) == "Nord") nord = site;
+    if (SitesDeLaBase().NomDuSite(site) == "Sud") sud = site;
+  }
+  ASSERT_NE(nord, kAucunSite);
+  ASSERT_NE(sud, kAucunSite);
+  std::vector<uint32_t> liensSalles;
+  for (bool ok = XiPremier(TableRelationsCours, 0); ok; ok = XiSuivant(TableRelationsCours, 0))
+    if (TableRelationsCours->Cours == cours && GenreDeLaRessource(TableRelationsCours->Ressource) == kGenreSalle)
+      liensSalles.push_back(XiNumeroCourant(TableRelationsCours));
+  ASSERT_FALSE(liensSalles.empty());
+  uint32_t autre = 0;
+  for (bool ok = XiPremier(TableRessources, 0); ok; ok = XiSuivant(TableRessources, 0)) {
+    if (TableRessources->Genre != kGenreSalle) continue;
+    const uint32_t r = XiNumeroCourant(TableRessources);
+    bool duCours = false;
+    for (uint32_t l : liensSalles) duCours = duCours || (XiAllerA(TableRelationsCours, l) && TableRelationsCours->Ressource == r);
+    ASSERT_TRUE(XiAllerA(TableRessources, r));
+    TableRessources->Salle.Site = duCours ? nord : sud;
+    XiModifier(TableRessources);
+    if (!duCours && autre == 0) autre = r;
+  }
+  ASSERT_NE(autre, 0u);
+  ASSERT_TRUE(XiAllerA(TableRessources, autre));
+  EXPECT_EQ(Texte(kDonneeSalles, 11), "Sud");
+  TableRessources->Salle.Site = kAucunSite;
+  XiModifier(TableRessources);
+  EXPECT_EQ(Texte(kDonneeSalles, 11), "") << "a room without a site";
+  TableRessources->Salle.Site = sud;
+  XiModifier(TableRessources);
+
+  const auto semainesDesSalles = [&](const char* duCours) {
+    for (uint32_t l : liensSalles) {
+      ASSERT_TRUE(XiAllerA(TableRelationsCours, l));
+      TableRelationsCours->Semaines = TMethodesDomaine::DepuisTexte(duCours);
+      XiModifier(TableRelationsCours);
+    }
+  };
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  TableCours->Site = TSites::SiteNonDefini();
+  TableCours->DomaineSemaines = tout;
+  XiModifier(TableCours);
+  const TypeDomaineHebdomadaire considerees = SemainesConsiderees;
+  SemainesConsiderees = tout;
+  const std::string incoherents = TraduireCle("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+  struct Cas {
+    const char* nom;
+    const char* sallesDuCours;  // the weeks of the course's own rooms
+    const char* autreSalle;     // the weeks of the room on Sud, none when empty
+    uint32_t sitePropre;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"its rooms share a site", "[1..52]", "", kAucunSite, "Nord"},
+      {"two sites the same weeks", "[1..52]", "[1..52]", kAucunSite, incoherents},
+      {"two sites in turn", "[1..10]", "[11..52]", kAucunSite, "<<Nord, Sud>>"},
+      {"its own site first", "[1..10]", "[1..52]", sud, "Sud"},
+  };
+  uint32_t lienAutre = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    semainesDesSalles(c.sallesDuCours);
+    if (lienAutre != 0 && XiAllerA(TableRelationsCours, lienAutre)) XiSupprimer(TableRelationsCours);
+    lienAutre = 0;
+    if (*c.autreSalle != 0) {
+      TypeRelationCours l{};
+      l.Identifiant = 16 * 997;
+      l.Cours = cours;
+      l.Ressource = autre;
+      l.Genre = kGenreSalle;
+      l.Semaines = TMethodesDomaine::DepuisTexte(c.autreSalle);
+      *TableRelationsCours = l;
+      ASSERT_TRUE(XiInserer(TableRelationsCours));
+      lienAutre = XiNumeroCourant(TableRelationsCours);
+    }
+    ASSERT_TRUE(XiAllerA(TableCours, cours));
+    TableCours->Site = c.sitePropre;
+    XiModifier(TableCours);
+    EXPECT_EQ(Texte(kDonneeCours, 36), c.attendu);
+  }
+  SemainesConsiderees = considerees;
 }
 
 TEST_F(ValeursExportProgramme, SubjectsOverTheirFamiliesThroughTheExporter) {
