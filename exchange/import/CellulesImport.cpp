@@ -91,6 +91,8 @@ void IgnorerLigneImport(int32_t ligne, const std::string& raison) {
 
 void AvancerLigneImport(platform::TStream& flux) {
   ++LigneCourante;
+  // Without a progress window there is nothing to move (and a file's size costs two seeks).
+  if (controls::ProgressionCourante() == nullptr) return;
   controls::MettreAJourProgression(std::string(), static_cast<int>(flux.Position()), static_cast<int>(flux.Size()), false);
 }
 
