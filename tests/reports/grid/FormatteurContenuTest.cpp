@@ -120,6 +120,13 @@ TEST_F(Formatteur, RenvoiQuandRienNeTient) {
   sans.Formater(items);
   EXPECT_EQ(demandes.size(), 1u);
   EXPECT_TRUE(sans.DessinerRenvoi(0));
+  // A block that shows nothing is left blank: no marker, no footnote.
+  p_.AvecRenvois = true;
+  image_.fill(Qt::white);
+  TFormatteurContenu(c_, p_, coins_, platform::TRect{10, 10, 30, 22}).Formater({});
+  EXPECT_EQ(demandes.size(), 1u);
+  for (int y = 10; y < 22; ++y)
+    for (int x = 10; x < 30; ++x) ASSERT_EQ(image_.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
 TEST(CoupuresDeLignes, CouperEtJoindre) {
