@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
@@ -602,6 +603,98 @@ bool ChercherEleveIdentifiant(const std::string& identifiant) {
   const uint32_t courant = CourantEleves();
   texte_court::Ecrire(E()->Identifiant, 80, identifiant);
   return ChercherEleves(kIndexEleveIdentifiant, courant);
+}
+
+namespace {
+
+// The students whose name equals `nom` without case (the run of index 8), in index order: the test
+// answers true to stop on that student, left current; false when it stopped nowhere.
+template <class Test>
+bool ParcourirMemeNomEleve(const std::string& nom, Test test) {
+  texte_court::Ecrire(E()->Nom, 25, nom);
+  texte_court::Ecrire(E()->Prenom, 25, std::string());
+  uint8_t cle[26];
+  std::memcpy(cle, E()->Nom, sizeof cle);
+  XiChercher(TableEleves, kIndexEleveNomPrenom);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b; b = XiSuivant(TableEleves, kIndexEleveNomPrenom)) {
+    if (ComparerChaineCourte(E()->Nom, cle, 0) != 0) break;
+    if (test()) return true;
+  }
+  return false;
+}
+
+template <class Test>
+int32_t CompterMemeNomEleve(const std::string& nom, Test test) {
+  if (!ExisteEleves()) return 0;
+  int32_t n = 0;
+  SauverPositionEleves();
+  ParcourirMemeNomEleve(nom, [&] {
+    n += test() ? 1 : 0;
+    return false;
+  });
+  RestaurerPositionEleves();
+  return n;
+}
+
+template <class Test>
+bool ChercherMemeNomEleve(const std::string& nom, Test test) {
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
+  if (ParcourirMemeNomEleve(nom, test)) return true;
+  XiAllerA(TableEleves, courant);
+  return false;
+}
+
+bool NomEgal(const std::string& nom) { return texte_court::Lire(E()->Nom, 25) == nom.substr(0, 25); }
+bool PrenomEgal(const std::string& prenom) { return texte_court::Lire(E()->Prenom, 25) == prenom.substr(0, 25); }
+
+// A run of a one-text index (identifier, national number) walked for the exact text.
+bool ChercherTexteExactEleve(int32_t index, uint8_t* champ, int32_t longueur, const std::string& texte) {
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
+  texte_court::Ecrire(champ, longueur, texte);
+  std::vector<uint8_t> cle(champ, champ + longueur + 1);
+  XiChercher(TableEleves, index);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b; b = XiSuivant(TableEleves, index)) {
+    if (ComparerChaineCourte(champ, cle.data(), 0) != 0) break;
+    if (texte_court::Lire(champ, longueur) == texte.substr(0, static_cast<size_t>(longueur))) return true;
+  }
+  XiAllerA(TableEleves, courant);
+  return false;
+}
+
+}  // namespace
+
+int32_t CompterElevesMemeNom(const std::string& nom) {
+  return CompterMemeNomEleve(nom, [] { return true; });
+}
+
+bool ChercherEleveExact(const std::string& nom, const std::string& prenom, double date) {
+  return ChercherMemeNomEleve(nom, [&] { return NomEgal(nom) && PrenomEgal(prenom) && E()->DateNaissance == date; });
+}
+
+int32_t CompterElevesNomDateExact(const std::string& nom, double date) {
+  return CompterMemeNomEleve(nom, [&] { return date != 0 && NomEgal(nom) && E()->DateNaissance == date; });
+}
+
+bool ChercherEleveNomDateExact(const std::string& nom, double date) {
+  return ChercherMemeNomEleve(nom, [&] { return date != 0 && NomEgal(nom) && E()->DateNaissance == date; });
+}
+
+int32_t CompterElevesNomPrenomExact(const std::string& nom, const std::string& prenom) {
+  return CompterMemeNomEleve(nom, [&] { return NomEgal(nom) && PrenomEgal(prenom); });
+}
+
+bool ChercherEleveNomPrenomExact(const std::string& nom, const std::string& prenom) {
+  return ChercherMemeNomEleve(nom, [&] { return NomEgal(nom) && PrenomEgal(prenom); });
+}
+
+bool ChercherEleveParIdentifiant(const std::string& identifiant) {
+  return ChercherTexteExactEleve(kIndexEleveIdentifiant, E()->Identifiant, 80, identifiant);
+}
+
+bool ChercherEleveParNumeroNational(const std::string& numero) {
+  return ChercherTexteExactEleve(kIndexEleveNumeroNational, E()->NumeroNational, 16, numero);
 }
 
 int32_t IdEleve(uint32_t eleve) { return SurEleve(eleve, 0, [] { return E()->Ident; }); }

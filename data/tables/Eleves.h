@@ -188,6 +188,22 @@ bool ChercherEleveNomPrenomDate(const std::string& nom, const std::string& preno
 bool ChercherEleveNomPrenom(const std::string& nom, const std::string& prenom);
 bool ChercherEleveNomDate(const std::string& nom, double date);
 bool ChercherEleveIdentifiant(const std::string& identifiant);
+// Exact lookups (the indexes compare texts without case: the run of the name, or of the text, is
+// walked in its index and the texts compared byte for byte). A count keeps the current student; a
+// lookup that finds nothing leaves it as it was.
+// Students whose name equals `nom` without case.
+int32_t CompterElevesMemeNom(const std::string& nom);
+// The student with exactly that name, first name and birth date.
+bool ChercherEleveExact(const std::string& nom, const std::string& prenom, double date);
+// Students with exactly that name and that birth date, which is not 0.
+int32_t CompterElevesNomDateExact(const std::string& nom, double date);
+bool ChercherEleveNomDateExact(const std::string& nom, double date);
+// Students with exactly that name and first name.
+int32_t CompterElevesNomPrenomExact(const std::string& nom, const std::string& prenom);
+bool ChercherEleveNomPrenomExact(const std::string& nom, const std::string& prenom);
+// The student holding exactly that identifier, that national number.
+bool ChercherEleveParIdentifiant(const std::string& identifiant);
+bool ChercherEleveParNumeroNational(const std::string& numero);
 int32_t IdEleve(uint32_t eleve);
 uint32_t NumeroEleve(int32_t ident);  // 0 when absent (while a base is read, without a search)
 bool EleveExiste(uint32_t eleve);

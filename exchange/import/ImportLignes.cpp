@@ -1,5 +1,6 @@
 #include "exchange/import/ImportLignes.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "courses/Matieres.h"
@@ -7,14 +8,18 @@
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
+#include "data/tables/LiensParties.h"
 #include "data/tables/Lieux.h"
 #include "data/tables/ModalitesAdmission.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/Pays.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -71,6 +76,9 @@ bool RestaurerMatieres() {
   RestaurerPointeurs();
   return true;
 }
+
+void SauverPositionPartitionsLigne() { SauverPositionPartitions(); }
+bool RestaurerPositionPartitionsLigne() { return RestaurerPositionPartitions(); }
 
 bool DifferentDonne(const std::string& donne, const std::string& actuel) { return !donne.empty() && donne != actuel; }
 
@@ -170,6 +178,13 @@ uint8_t TImportLignes::Importer(TDonneeImportExport& donnee, bool apercu, int32_
     if (const TChampImportExport* c = ChampParNom(donnee, "ColSalleAcces"))
       proprietaireLu_ = EstPositionne(*c, kSensImportation, 0) &&
                         (nombreColonnes < 0 || Position(*c, kSensImportation, 0) <= nombreColonnes);
+  const auto lue = [&](const char* nom) {
+    const TChampImportExport* c = ChampParNom(donnee, nom);
+    return c != nullptr && EstPositionne(*c, kSensImportation, 0) &&
+           (nombreColonnes < 0 || Position(*c, kSensImportation, 0) <= nombreColonnes);
+  };
+  sexeLu_ = donnee.Numero == kDonneeEleves && lue("ColEleveSexe");
+  redoublantLu_ = donnee.Numero == kDonneeEleves && lue("Redoublant");
   composant->ImporterFichier(limite);
   return composant->CodeErreur;
 }
@@ -326,6 +341,77 @@ void TImportLignes::Brancher() {
              {n.NbOptionsCreees, "EcrImportOptionsS", "EcrImportOptionsP", ""},
              {n.NbFamillesCreees, "EcrImportFamillesS", "EcrImportFamillesP", ""},
              {n.NbSousFamillesCreees, "EcrImportSousFamillesS", "EcrImportSousFamillesP", ""}});
+  };
+
+  c.Eleves.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
+    LigneRejetee = 0;
+    TypeLigneImportee& l = LigneImportee;
+    for (std::string* t : {&l.ValEleveNom, &l.ValEleveNomJF, &l.ValElevePrenom, &l.ValEleveDiplome, &l.ValEleveNoNational,
+                           &l.ValEleveEMail, &l.ValEleveNationalite, &l.ValEleveLieuNaissance, &l.ValEleveCodeDiplome,
+                           &l.ValEleveAdresse1, &l.ValEleveAdresse2, &l.ValEleveCodePostal, &l.ValEleveVille,
+                           &l.ValEleveTelFixe, &l.ValEleveTelPortable, &l.ValEleveCursus, &l.ValEleveFamille,
+                           &l.ValEleveModaliteAdmission, &l.ValEleveIdent, &l.ValEleveIdentDiplome})
+      t->clear();
+    l.ValEleveDateNaissance = 0;
+    l.ValEleveSexe = "M";
+    l.ValEleveRedoublant = "N";
+  };
+  c.Eleves.SurFinDeLigne = [this](TOrzFichierImportExport& composant, platform::TStream* flux) {
+    const TypeLigneImportee& l = LigneImportee;
+    if (l.ValEleveNom.empty() && l.ValEleveIdent.empty()) Rejeter("EcrImportErreurLigneIgnoreeEleveIdentVide");
+    if (Appliquer(composant, flux, false)) FinLigneEleve();
+  };
+  c.Eleves.SurFinImport = [this](TOrzFichierImportExport&, platform::TStream*) {
+    const TCompteursImport& n = Compteurs;
+    Rapport(kDonneeEleves,
+            {{n.NbElevesCrees, "EcrImportFormatMessageFinElevesS", "EcrImportFormatMessageFinElevesP",
+              "EcrImportAucunEleve"},
+             {n.NbElevesModifies, "EcrImportFormatMessageFinElevesModS", "EcrImportFormatMessageFinElevesModP",
+              "EcrImportAucunEleveMAJ"},
+             {n.NbPaysCrees, "EcrImportPaysS", "EcrImportPaysS", ""},
+             {n.NbLieuxCrees, "EcrImportLieuxS", "EcrImportLieuxP", ""},
+             {n.NbClassesCreees, "EcrImportClassesS", "EcrImportClassesP", ""},
+             {n.NbTDCrees, "EcrImportTDsS", "EcrImportTDsP", ""},
+             {n.NbOptionsCreees, "EcrImportOptionsS", "EcrImportOptionsP", ""},
+             {n.NbModalitesCreees, "EcrImportModaliteAdmissionS", "EcrImportModaliteAdmissionP", ""},
+             {n.NbFamillesCreees, "EcrImportFamillesS", "EcrImportFamillesP", ""},
+             {n.NbSousFamillesCreees, "EcrImportSousFamillesS", "EcrImportSousFamillesP", ""}});
+  };
+
+  c.LiensParties.SurDebutImport = [this](TOrzFichierImportExport& composant, platform::TStream*) {
+    DebutImport(composant);
+    ClassesRencontrees.clear();
+    liensEffaces_ = false;
+  };
+  c.LiensParties.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
+    LigneRejetee = 0;
+    TypeLigneImportee& l = LigneImportee;
+    for (std::string* t : {&l.ValRessourceNom, &l.ValRessourceCode, &l.ValLienNomPartition1, &l.ValLienCodePartie1,
+                           &l.ValLienNomPartie1, &l.ValLienNomPartition2, &l.ValLienCodePartie2, &l.ValLienNomPartie2,
+                           &l.ValLienIdentDiplome, &l.ValLienIdentPartie1, &l.ValLienIdentPartie2})
+      t->clear();
+  };
+  c.LiensParties.SurFinDeLigne = [this](TOrzFichierImportExport& composant, platform::TStream* flux) {
+    const TypeLigneImportee& l = LigneImportee;
+    if (l.ValRessourceNom.empty() && l.ValLienIdentDiplome.empty() &&
+        (l.ValLienIdentPartie1.empty() || l.ValLienIdentPartie2.empty()))
+      Rejeter("EcrImportNomClasseVide");
+    if (l.ValLienNomPartie1.empty() && l.ValLienIdentPartie1.empty()) Rejeter("EcrImportNomPartie1Vide");
+    if (l.ValLienNomPartie2.empty() && l.ValLienIdentPartie2.empty()) Rejeter("EcrImportNomPartie2Vide");
+    const uint8_t mode = dynamic_cast<TOrzFichierImport&>(composant).Mode;
+    if (Appliquer(composant, flux, true)) FinLigneLien(mode);
+  };
+  c.LiensParties.SurFinImport = [this](TOrzFichierImportExport&, platform::TStream*) {
+    ClassesRencontrees.clear();
+    const TCompteursImport& n = Compteurs;
+    Rapport(kDonneeLiensParties,
+            {{n.NbLiensCrees, "EcrImportFormatMessageFinLiensPartiesS", "EcrImportFormatMessageFinLiensPartiesP",
+              "EcrImportAucunLienPartie"},
+             {0, "", "", "EcrImportAucuneDonneeMAJ"},
+             {n.NbClassesCreees, "EcrImportClassesS", "EcrImportClassesP", ""},
+             {n.NbPartitionsCreees, "EcrImportPartitionsS", "EcrImportPartitionsP", ""},
+             {n.NbOptionsCreees, "EcrImportOptionsS", "EcrImportOptionsP", ""},
+             {n.NbTDCrees, "EcrImportTDsS", "EcrImportTDsP", ""}});
   };
 
   c.Salles.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
@@ -893,6 +979,371 @@ void TImportLignes::MettreAJourDiplome(bool creation) {
   if (creation || !change) return;
   if (estClasse) ++Compteurs.NbClassesModifiees;
   else ++Compteurs.NbPartiesModifiees;
+}
+
+// ---- links between parts
+
+namespace {
+
+// The links of the class's parts of a partition with other parts (their links with classes kept).
+bool AjouterPartieLiee(void* liees) {
+  const uint8_t genre = TableRessources->Genre;
+  if (genre == kGenreTD || genre == kGenreOption) static_cast<std::vector<uint32_t>*>(liees)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+bool AjouterTD(void* parties) {
+  static_cast<std::vector<uint32_t>*>(parties)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+void SupprimerLiensPartiesDeClasse(uint32_t classe) {
+  std::vector<uint32_t> parties;
+  SauverPositionRessources();
+  ParcourirTDDeLaClasse(classe, AjouterTD, &parties);
+  for (uint32_t partie : parties) {
+    std::vector<uint32_t> liees;
+    ParcourirRessourcesLiees(partie, AjouterPartieLiee, &liees, false, false);
+    for (uint32_t autre : liees) SupprimerLienParties(partie, autre, true);
+  }
+  RestaurerPositionRessources();
+}
+bool AjouterClasse(void* classes) {
+  static_cast<std::vector<uint32_t>*>(classes)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+}  // namespace
+
+void TImportLignes::NoterClasseRencontree(uint8_t mode, uint32_t classe) {
+  if (mode != 1 || classe == 0 || !ClassesRencontrees.insert(classe).second) return;
+  SupprimerLiensPartiesDeClasse(classe);
+}
+
+uint32_t TImportLignes::ChercherOuCreerClasseLien() {
+  const TypeLigneImportee& l = LigneImportee;
+  if (!l.ValLienIdentDiplome.empty() && ChercherRessourceParIdentifiant(kGenreClasse, l.ValLienIdentDiplome)) {
+    if (!l.ValRessourceNom.empty() && l.ValRessourceNom != NomRessourceCourante()) return 0;
+    return XiNumeroCourant(TableRessources);
+  }
+  if (l.ValRessourceNom.empty()) return 0;
+  if (ChercherRessourceExacte(kGenreClasse, l.ValRessourceCode, l.ValRessourceNom, "")) return XiNumeroCourant(TableRessources);
+  if (!CreerRessource(kGenreClasse, l.ValRessourceCode, l.ValRessourceNom, "", 0, true)) return 0;
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  if (!l.ValLienIdentDiplome.empty()) ModifierIdentifiantRessource(l.ValLienIdentDiplome);
+  XiAllerA(TableRessources, classe);
+  ++Compteurs.NbClassesCreees;
+  return classe;
+}
+
+uint32_t TImportLignes::ChercherOuCreerPartieLien(uint32_t classe, const std::string& partition, const std::string& code,
+                                                 const std::string& nom, const std::string& identifiant) {
+  // An empty partition name designates the class's partition without name, of options.
+  SauverPositionPartitions();
+  const bool trouvee = ChercherOuCreerPartition(partition, classe, true);
+  const uint32_t numeroPartition = trouvee ? XiNumeroCourant(TablePartitions) : 0;
+  RestaurerPositionPartitions();
+  if (!trouvee || nom.empty()) return 0;
+  const uint8_t genre = partition.empty() ? kGenreOption : kGenreTD;
+  const uint32_t numero = static_cast<uint32_t>(NumeroDePartition(numeroPartition));
+  if (ChercherRessourceDansPartition(genre, code, nom, numero) && NomRessourceCourante() == Couper(nom, kLongueurNom) &&
+      CodeRessourceCourante() == Couper(code, kLongueurCode))
+    return XiNumeroCourant(TableRessources);
+  // A part made by the links import is linked with nothing else.
+  if (!CreerRessource(genre, code, nom, "", numeroPartition, false)) return 0;
+  const uint32_t partie = XiNumeroCourant(TableRessources);
+  if (!identifiant.empty()) ModifierIdentifiantRessource(identifiant);
+  XiAllerA(TableRessources, partie);
+  ++(genre == kGenreTD ? Compteurs.NbTDCrees : Compteurs.NbOptionsCreees);
+  return partie;
+}
+
+void TImportLignes::FinLigneLien(uint8_t mode) {
+  const TypeLigneImportee& l = LigneImportee;
+  if (mode == 2 && !liensEffaces_) {
+    liensEffaces_ = true;
+    std::vector<uint32_t> classes;
+    SauverPositionRessources();
+    ParcourirRessourcesDuGenre(kGenreClasse, AjouterClasse, &classes);
+    RestaurerPositionRessources();
+    for (uint32_t classe : classes) SupprimerLiensPartiesDeClasse(classe);
+  }
+  SauverPositionRessources();
+  const auto classeDe = [](uint32_t partie) {
+    return GenreDeLaRessource(partie) == kGenreClasse ? partie : RessourceDeRattachementDe(partie);
+  };
+  // A part by its identifier: false when the line is to be ignored.
+  const auto parIdentifiant = [&](const std::string& identifiant, const std::string& nom, uint32_t& partie) {
+    if (identifiant.empty()) return true;
+    for (uint8_t g = kGenreClasse; g <= kGenreOption && partie == 0; ++g)
+      if (ChercherRessourceParIdentifiant(g, identifiant)) partie = XiNumeroCourant(TableRessources);
+    if (partie == 0) return true;
+    if (!nom.empty() && nom != NomRessourceCourante()) return false;
+    NoterClasseRencontree(mode, classeDe(partie));
+    return true;
+  };
+  uint32_t p1 = 0, p2 = 0;
+  bool ignoree = !parIdentifiant(l.ValLienIdentPartie1, l.ValLienNomPartie1, p1) ||
+                 !parIdentifiant(l.ValLienIdentPartie2, l.ValLienNomPartie2, p2);
+  if (!ignoree && (p1 == 0 || p2 == 0)) {
+    const uint32_t classe = ChercherOuCreerClasseLien();
+    if (classe == 0) {
+      ignoree = true;
+    } else {
+      NoterClasseRencontree(mode, classe);
+      if (p1 == 0)
+        p1 = ChercherOuCreerPartieLien(classe, l.ValLienNomPartition1, l.ValLienCodePartie1, l.ValLienNomPartie1,
+                                       l.ValLienIdentPartie1);
+      if (p1 != 0 && p2 == 0 && !l.ValLienNomPartie2.empty())
+        p2 = ChercherOuCreerPartieLien(classe, l.ValLienNomPartition2, l.ValLienCodePartie2, l.ValLienNomPartie2,
+                                       l.ValLienIdentPartie2);
+      ignoree = p1 == 0 || p2 == 0;
+    }
+  }
+  if (ignoree) {
+    Ignorer();
+  } else if (classeDe(p1) == classeDe(p2) && !PartiesLiees(p1, p2) && CreerLienParties(p1, p2, false)) {
+    ++Compteurs.NbLiensCrees;
+  }
+  RestaurerPositionRessources();
+}
+
+// ---- lists of resources
+
+bool TImportLignes::ChercherOuCreerRessourceListe(uint8_t genre, const std::string& identifiant, const std::string& nom,
+                                                 std::set<uint32_t>* ensemble, uint32_t partition,
+                                                 const std::string& prenom, const std::string& code) {
+  const auto reussi = [&] {
+    if (ensemble != nullptr) ensemble->insert(XiNumeroCourant(TableRessources));
+    return true;
+  };
+  const uint32_t numeroPartition = partition != 0 ? static_cast<uint32_t>(NumeroDePartition(partition)) : 0;
+  // Exactly that code, name, first name and partition.
+  const auto exacte = [&] {
+    if (partition == 0) return ChercherRessourceExacte(genre, code, nom, prenom);
+    const uint32_t courant = XiNumeroCourant(TableRessources);
+    if (ChercherRessourceDansPartition(genre, code, nom, numeroPartition) &&
+        NomRessourceCourante() == Couper(nom, kLongueurNom) && CodeRessourceCourante() == Couper(code, kLongueurCode))
+      return true;
+    XiAllerA(TableRessources, courant);
+    return false;
+  };
+  if (!identifiant.empty()) {
+    if (ChercherRessourceParIdentifiant(genre, identifiant)) {
+      if (nom.empty()) return reussi();
+      if (nom != NomRessourceCourante() || (!code.empty() && code != CodeRessourceCourante())) return false;
+      return reussi();
+    }
+    if (nom.empty()) return false;
+  }
+  if (nom.empty()) return false;
+  if (exacte()) return reussi();
+  if (!CreerRessource(genre, code, nom, prenom, partition, true)) return false;
+  if (!identifiant.empty() && IdentifiantLibreDansClasses(identifiant)) {
+    TypeRessource r = *TableRessources;
+    if (Ecrire(r.Identifiant, kLongueurIdentifiant, identifiant)) ModifierRessource(r);
+  }
+  switch (genre) {
+    case kGenreEnseignant: ++Compteurs.NbEnseignantsCrees; break;
+    case kGenreClasse: ++Compteurs.NbClassesCreees; break;
+    case kGenreTD: ++Compteurs.NbTDCrees; break;
+    case kGenreOption: ++Compteurs.NbOptionsCreees; break;
+    case kGenreSalle: ++Compteurs.NbSallesCreees; break;
+    default: break;
+  }
+  return reussi();
+}
+
+bool TImportLignes::LireListeRessources(uint8_t genre, std::set<uint32_t>& ensemble) {
+  const TypeLigneImportee& l = LigneImportee;
+  std::string noms, prenoms, codes, identifiants;
+  switch (genre) {
+    case kGenreEnseignant:
+      noms = l.ValCoursNomProf, prenoms = l.ValCoursPrenomProf, codes = l.ValCoursCodeProf, identifiants = l.ValCoursIdentProf;
+      break;
+    case kGenreSalle:
+      noms = l.ValCoursSalle, codes = l.ValCoursCodeSalle, identifiants = l.ValCoursIdentSalle;
+      break;
+    default:
+      noms = l.ValEleveDiplome, codes = l.ValEleveCodeDiplome, identifiants = l.ValEleveIdentDiplome;
+      break;
+  }
+  bool resulte = false;
+  Garde<SauverPositionPartitionsLigne, RestaurerPositionPartitionsLigne> garde;
+  while (!noms.empty() || !identifiants.empty()) {
+    std::string n, f, c, i;
+    ElementSuivantListe(noms, n);
+    ElementSuivantListe(prenoms, f);
+    ElementSuivantListe(codes, c);
+    ElementSuivantListe(identifiants, i);
+    if (n.empty() && i.empty()) continue;
+    bool ok = false;
+    if (genre != kGenreClasse) {
+      ok = ChercherOuCreerRessourceListe(genre, i, n, &ensemble, 0, f, c);
+    } else {
+      std::string classe, partition, partie, codeClasse, codePartition, codePartie;
+      uint8_t k = kGenreClasse;
+      DecouperNomPartie(n, classe, partition, partie, k);
+      DecouperNomPartie(c, codeClasse, codePartition, codePartie, k);
+      if (n.empty() && c.empty()) {
+        for (uint8_t g = kGenreClasse; g <= kGenreOption && !ok; ++g)
+          ok = ChercherOuCreerRessourceListe(g, i, "", &ensemble, 0, "", "");
+      } else if (k == kGenreClasse) {
+        if (!classe.empty() || !i.empty()) ok = ChercherOuCreerRessourceListe(kGenreClasse, i, classe, &ensemble, 0, "", codeClasse);
+      } else if (!i.empty() && partie.empty()) {
+        ok = ChercherOuCreerRessourceListe(k, i, "", &ensemble, 0, "", "");
+      } else if (!classe.empty() && !partie.empty() && (k == kGenreOption || !partition.empty())) {
+        if (ChercherOuCreerRessourceListe(kGenreClasse, "", classe, nullptr, 0, "", codeClasse)) {
+          const uint32_t numeroClasse = XiNumeroCourant(TableRessources);
+          const bool trouvee = k == kGenreTD ? ChercherOuCreerPartition(partition, numeroClasse, true)
+                                             : ChercherPartitionOptions(numeroClasse);
+          if (trouvee)
+            ok = ChercherOuCreerRessourceListe(k, i, partie, &ensemble, XiNumeroCourant(TablePartitions), "", codePartie);
+        }
+      }
+    }
+    // Every element that results counts, not only the last.
+    resulte |= ok;
+  }
+  return resulte;
+}
+
+// ---- students
+
+void TImportLignes::FinLigneEleve() {
+  const TypeLigneImportee& l = LigneImportee;
+  const std::string& ident = l.ValEleveIdent;
+  const std::string& nom = l.ValEleveNom;
+  const std::string& prenom = l.ValElevePrenom;
+  const double date = l.ValEleveDateNaissance;
+  const auto regleNom = [&] {
+    if (CompterElevesMemeNom(nom) == 0) return CreerEleveImporte();
+    if (ChercherEleveExact(nom, prenom, date)) return MettreAJourEleve(false);
+    const int32_t c = CompterElevesNomDateExact(nom, date);
+    if (c == 1 && ChercherEleveNomDateExact(nom, date)) return MettreAJourEleve(false);
+    if (c > 1) return Ignorer();
+    const int32_t p = CompterElevesNomPrenomExact(nom, prenom);
+    if (p == 0) return CreerEleveImporte();
+    if (p == 1 && ChercherEleveNomPrenomExact(nom, prenom)) return MettreAJourEleve(false);
+    Ignorer();
+  };
+  if (ident.empty()) return regleNom();
+  if (!ChercherEleveParIdentifiant(ident)) {
+    if (nom.empty()) return Ignorer();
+    return regleNom();
+  }
+  const TypeEleve& e = *TableEleves;
+  const bool autrePrenom = prenom != LireChaineCourte(e.Prenom, 25), autreDate = date != e.DateNaissance;
+  const bool autreNom = nom != LireChaineCourte(e.Nom, 25);
+  if (nom.empty()) {
+    if (autrePrenom + autreDate >= 2) return Ignorer();
+  } else {
+    if (autreNom + autrePrenom + autreDate > 1) return Ignorer();
+    if (autreNom && date != 0 && autreDate) return Ignorer();
+  }
+  MettreAJourEleve(false);
+}
+
+void TImportLignes::CreerEleveImporte() {
+  const TypeLigneImportee& l = LigneImportee;
+  if (!CreerEleve(l.ValEleveNom, l.ValElevePrenom, l.ValEleveDateNaissance)) return;
+  ++Compteurs.NbElevesCrees;
+  MettreAJourEleve(true);
+}
+
+bool TImportLignes::NumeroNationalEleve(bool creation) {
+  const std::string& numero = LigneImportee.ValEleveNoNational;
+  if (numero.empty()) return false;
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  const bool pris = ChercherEleveParNumeroNational(numero) && XiNumeroCourant(TableEleves) != eleve;
+  XiAllerA(TableEleves, eleve);
+  if (pris) {
+    ++Compteurs.NbNumerosNationauxIgnores;
+    return false;
+  }
+  (void)creation;
+  return LireChaineCourte(TableEleves->NumeroNational, 16) != Couper(numero, 16) && ModifierNumeroNationalEleve(numero);
+}
+
+bool TImportLignes::AppartenancesEleve() {
+  const TypeLigneImportee& l = LigneImportee;
+  if (l.ValEleveDiplome.empty() && l.ValEleveIdentDiplome.empty()) return false;
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  std::set<uint32_t> ressources;
+  SauverPositionRessources();
+  bool change = false;
+  if (LireListeRessources(kGenreClasse, ressources)) {
+    for (uint32_t r : ressources) {
+      const bool deja = GenreDeLaRessource(r) == kGenreClasse ? EstEleveDeLaClasse(eleve, r) : EstEleveDeLaPartie(eleve, r);
+      if (!deja && AjouterEleveARessourceUnique(eleve, r)) change = true;
+      XiAllerA(TableEleves, eleve);
+    }
+  }
+  RestaurerPositionRessources();
+  XiAllerA(TableEleves, eleve);
+  return change;
+}
+
+void TImportLignes::MettreAJourEleve(bool creation) {
+  const TypeLigneImportee& l = LigneImportee;
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  bool change = false;
+  const auto texte = [&](const uint8_t* champ, int32_t longueur, const std::string& valeur, bool (*setter)(const std::string&),
+                         bool memeVide) {
+    if ((valeur.empty() && !memeVide) || LireChaineCourte(champ, longueur) == Couper(valeur, longueur)) return;
+    if (setter(valeur)) change = true;
+    XiAllerA(TableEleves, eleve);
+  };
+  const auto reference = [&](uint32_t actuel, const std::string& valeur, bool (TImportLignes::*chercher)(const std::string&),
+                             void* table, bool (*setter)(uint32_t), std::string (*nomDe)(uint32_t)) {
+    if (valeur.empty() || table == nullptr || (actuel != 0 && nomDe(actuel) == valeur)) return;
+    XiSauverPosition(table);
+    const uint32_t numero = (this->*chercher)(valeur) ? XiNumeroCourant(table) : 0;
+    XiRestaurerPosition(table);
+    XiAllerA(TableEleves, eleve);
+    if (numero != 0 && numero != actuel && setter(numero)) change = true;
+    XiAllerA(TableEleves, eleve);
+  };
+  const TypeEleve& e = *TableEleves;
+  if (!creation) {
+    texte(e.Prenom, 25, l.ValElevePrenom, ModifierPrenomEleve, false);
+    texte(e.Nom, 25, l.ValEleveNom, ModifierNomEleve, false);
+    if (l.ValEleveDateNaissance != 0 && l.ValEleveDateNaissance != TableEleves->DateNaissance &&
+        ModifierDateNaissanceEleve(l.ValEleveDateNaissance))
+      change = true;
+    XiAllerA(TableEleves, eleve);
+    texte(TableEleves->Identifiant, 80, l.ValEleveIdent, ModifierIdentifiantEleve, false);
+  }
+  change |= NumeroNationalEleve(creation);
+  texte(TableEleves->NomJeuneFille, 25, l.ValEleveNomJF, ModifierNomJeuneFilleEleve, false);
+  // "F" and "O" in either case; an update without the column keeps the student's own.
+  const auto majuscule = [](const std::string& t) { return t.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(t[0]))) : '\0'; };
+  const uint8_t sexe = majuscule(l.ValEleveSexe) == 'F' ? 1 : 0;
+  if ((creation || sexeLu_) && TableEleves->Sexe != sexe && ModifierSexeEleve(sexe)) change = true;
+  XiAllerA(TableEleves, eleve);
+  texte(TableEleves->Email, 60, l.ValEleveEMail, ModifierEmailEleve, creation);
+  const bool redoublant = majuscule(l.ValEleveRedoublant) == 'O';
+  if ((creation || redoublantLu_) && (TableEleves->Redoublant != 0) != redoublant && ModifierRedoublantEleve(redoublant))
+    change = true;
+  XiAllerA(TableEleves, eleve);
+  reference(TableEleves->Pays, l.ValEleveNationalite, &TImportLignes::ChercherOuCreerPays, TablePays, ModifierPaysEleve,
+            NomPays);
+  reference(TableEleves->LieuNaissance, l.ValEleveLieuNaissance, &TImportLignes::ChercherOuCreerLieu, TableLieux,
+            ModifierLieuNaissanceEleve, LibelleLieu);
+  change |= AppartenancesEleve();
+  if (creation) texte(TableEleves->Identifiant, 80, l.ValEleveIdent, ModifierIdentifiantEleve, false);
+  texte(TableEleves->Adresse1, 60, l.ValEleveAdresse1, ModifierAdresse1Eleve, false);
+  texte(TableEleves->Adresse2, 60, l.ValEleveAdresse2, ModifierAdresse2Eleve, false);
+  texte(TableEleves->CodePostal, 5, l.ValEleveCodePostal, ModifierCodePostalEleve, false);
+  reference(TableEleves->Ville, l.ValEleveVille, &TImportLignes::ChercherOuCreerLieu, TableLieux, ModifierVilleEleve,
+            LibelleLieu);
+  texte(TableEleves->TelFixe, 20, l.ValEleveTelFixe, ModifierTelFixeEleve, false);
+  texte(TableEleves->TelPortable, 20, l.ValEleveTelPortable, ModifierTelPortableEleve, false);
+  texte(TableEleves->Cursus, 60, l.ValEleveCursus, ModifierCursusEleve, false);
+  reference(TableEleves->ModaliteAdmission, l.ValEleveModaliteAdmission, &TImportLignes::ChercherOuCreerModaliteAdmission,
+            TableModalites, ModifierModaliteAdmissionEleve, NomModalite);
+  change |= AttacherFamille(kFamilleEleves, l.ValEleveFamille, eleve, creation);
+  XiAllerA(TableEleves, eleve);
+  MarquerEleve(true);
+  if (!creation && change) ++Compteurs.NbElevesModifies;
 }
 
 }  // namespace velcor::echange

@@ -3,7 +3,7 @@
 // the counters of a pass, the frame every line-end handler follows (refusal, its marking in the
 // preview, where the line counter moves), the matching of an existing item by identifier then by
 // name, families and the small reference items a line finds or creates, and the handlers of
-// subjects, teachers, groups and rooms. The import screen sets the source, separator, header and
+// subjects, teachers, groups, rooms, classes and their parts, students and links between parts. The import screen sets the source, separator, header and
 // mode of the chosen component, runs a pass and shows the report it is handed.
 //
 // A preview pass only judges each line: nothing in the base changes. In the import pass an accepted
@@ -115,6 +115,15 @@ class TImportLignes {
   bool ChercherOuCreerDiplome(const std::string& code, const std::string& nom, bool creer, bool& existait);
   // Classes named as the line's class, parts and options as its part, without case.
   int32_t CompterDiplomesMemeNom();
+  // The resources the line's lists of that kind name (0 teachers, 2 classes and parts, 5 rooms),
+  // found or created, added to the set; true when at least one element resulted.
+  bool LireListeRessources(uint8_t genre, std::set<uint32_t>& ensemble);
+  // One element of a list: the resource of that kind found by identifier, or exactly by code
+  // (`code`), name, first name and partition (a record number), or created; added to the set when
+  // one is given.
+  bool ChercherOuCreerRessourceListe(uint8_t genre, const std::string& identifiant, const std::string& nom,
+                                     std::set<uint32_t>* ensemble, uint32_t partition, const std::string& prenom,
+                                     const std::string& code);
 
  private:
   struct Composants;
@@ -138,6 +147,17 @@ class TImportLignes {
   void CreerGroupeOuSalle(uint8_t genre);
   void MettreAJourGroupe(bool creation);
   void MettreAJourSalle(bool creation);
+  void FinLigneLien(uint8_t mode);
+  // In mode 1 the class joins the classes met; the first time, the links of its parts are deleted.
+  void NoterClasseRencontree(uint8_t mode, uint32_t classe);
+  uint32_t ChercherOuCreerClasseLien();
+  uint32_t ChercherOuCreerPartieLien(uint32_t classe, const std::string& partition, const std::string& code,
+                                     const std::string& nom, const std::string& identifiant);
+  void FinLigneEleve();
+  void CreerEleveImporte();
+  void MettreAJourEleve(bool creation);
+  bool NumeroNationalEleve(bool creation);
+  bool AppartenancesEleve();
   void FinLigneDiplome();
   void CreerDiplome();
   void MettreAJourDiplome(bool creation);
@@ -151,6 +171,14 @@ class TImportLignes {
   bool apercu_ = false;
   // The owner column of rooms is read in this pass (an administrator, the column placed).
   bool proprietaireLu_ = false;
+  // The sex and repeating columns of students are read in this pass: without them an update leaves
+  // the student's own.
+  bool sexeLu_ = false, redoublantLu_ = false;
+  // The classes whose part links a links import in mode 1 has cleared in this pass; in mode 2,
+  // whether every class's have been (just before the first line applied, so that a file with no
+  // line to apply leaves the links as they are).
+  std::set<uint32_t> ClassesRencontrees;
+  bool liensEffaces_ = false;
 };
 
 }  // namespace velcor::echange

@@ -17,11 +17,15 @@
 #include "courses/Matieres.h"
 #include "data/base/FluxBase.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Familles.h"
+#include "data/tables/LiensParties.h"
 #include "data/tables/OutilsCommandesRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -62,7 +66,8 @@ class ImportLignesProgramme : public BaseProgramme {
 
   // One pass of the data type over `lignes` (";" between cells), the fields named in `champs`
   // placed on columns 1, 2, ...
-  void Importer(int32_t numero, const std::vector<std::string>& champs, const std::string& lignes, bool apercu = false) {
+  void Importer(int32_t numero, const std::vector<std::string>& champs, const std::string& lignes, bool apercu = false,
+                uint8_t mode = 0) {
     echange::TDonneeImportExport* donnee = echange::ListeImportExport->DonneeParNumero(numero);
     ASSERT_NE(donnee, nullptr);
     echange::ParcourirChamps(*donnee, [](echange::TChampImportExport& champ) {
@@ -70,7 +75,9 @@ class ImportLignesProgramme : public BaseProgramme {
       return false;
     });
     for (size_t i = 0; i < champs.size(); ++i) {
-      echange::TChampImportExport* champ = echange::ChampParNom(*donnee, champs[i]);
+      // "#n" names the field by its number.
+      echange::TChampImportExport* champ = champs[i][0] == '#' ? echange::ChampParNumero(*donnee, std::stoi(champs[i].substr(1)))
+                                                               : echange::ChampParNom(*donnee, champs[i]);
       ASSERT_NE(champ, nullptr) << champs[i];
       echange::FixerActif(*champ, echange::kSensImportation, true);
       echange::FixerPosition(*champ, echange::kSensImportation, 0, static_cast<int32_t>(i + 1));
@@ -85,6 +92,7 @@ class ImportLignesProgramme : public BaseProgramme {
     c->FixerSeparateur(";");
     c->FixerEntete(false);
     c->FixerSource(0);
+    c->Mode = mode;
     EXPECT_EQ(run.Importer(*donnee, apercu, 0, static_cast<int32_t>(champs.size())), echange::kImportExportTermine);
   }
 
@@ -368,6 +376,123 @@ TEST_F(ImportLignesProgramme, ClassesPartsAndOptions) {
   EXPECT_EQ(run.Compteurs.NbClassesModifiees, 1);
   ASSERT_TRUE(Ressource(kGenreClasse, "T1"));
   EXPECT_EQ(TableRessources->EffectifSaisi, 30);
+}
+
+// The student of that name and first name (exactly), made current.
+bool Eleve(const std::string& nom, const std::string& prenom) { return ChercherEleveNomPrenomExact(nom, prenom); }
+
+// Students: matched by identifier, name, first name and birth date; the memberships of every element
+// of the list that results; «f» and «o» as «F» and «O»; a national number held by another student
+// left out and counted; an update without the sex column keeps the student's.
+TEST_F(ImportLignesProgramme, StudentsAndTheirMemberships) {
+  using namespace echange;
+  ASSERT_TRUE(CreerMatieresParDefaut());
+  AutreRessource(kGenreClasse, "", "T1");
+  const std::vector<std::string> champs = {"ColEleveIdentifiant", "ColEleveNom", "ColElevePrenom", "ColEleveNaissance",
+                                           "ColEleveSexe", "Redoublant", "ColEleveClasse", "IdentDiplome",
+                                           "ColEleveNoNation"};
+  Importer(kDonneeEleves, champs,
+           Cp("E1;Dupont;Lina;01/02/2008;f;o;\"T1; <T1><Groupes>G1\";;N1\n"
+              "E2;Petit;Jules;03/04/2009;F;N;\"T1;\";\";ZZ\";N1\n"
+              ";Martin;Paul;;M;;;;\n"));
+  const TCompteursImport& n = run.Compteurs;
+  EXPECT_EQ(n.NbElevesCrees, 3);
+  EXPECT_EQ(n.NbNumerosNationauxIgnores, 1) << "N1 is Lina's";
+  EXPECT_EQ(n.NbTDCrees, 1);
+  EXPECT_EQ(n.NbPartitionsCreees, 1);
+  ASSERT_TRUE(ChercherEleveParIdentifiant("E1"));
+  const uint32_t lina = XiNumeroCourant(TableEleves);
+  EXPECT_EQ(TableEleves->Sexe, 1) << "«f» is female";
+  EXPECT_EQ(TableEleves->Redoublant, 1) << "«o» is repeating";
+  EXPECT_EQ(LireChaineCourte(TableEleves->NumeroNational, 16), "N1");
+  ASSERT_TRUE(Ressource(kGenreClasse, "T1"));
+  const uint32_t t1 = XiNumeroCourant(TableRessources);
+  EXPECT_TRUE(EstEleveDeLaClasse(lina, t1));
+  ASSERT_TRUE(Ressource(kGenreTD, "G1"));
+  EXPECT_TRUE(EstEleveDeLaPartie(lina, XiNumeroCourant(TableRessources)));
+  // Jules: his list's last element (an identifier nobody holds) fails, T1 is still written.
+  ASSERT_TRUE(ChercherEleveParIdentifiant("E2"));
+  EXPECT_EQ(LireChaineCourte(TableEleves->NumeroNational, 16), "");
+  EXPECT_TRUE(EstEleveDeLaClasse(XiNumeroCourant(TableEleves), t1));
+
+  // Durand Léa born on two dates.
+  ASSERT_TRUE(CreerEleve("Durand", Cp("Léa"), 39498));
+  ASSERT_TRUE(CreerEleve("Durand", Cp("Léa"), 39900));
+  const std::vector<std::string> nomDate = {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "EMail"};
+  const std::vector<Cas> cas = {
+      {"an identifier alone, first name and birth date differing: ignored", kDonneeEleves, [] {},
+       {"ColEleveIdentifiant", "ColEleveNom"}, "E1;\n", 0, 0, 1, [] {}},
+      {"Durand Léa with one of her dates updates her", kDonneeEleves, [] {}, nomDate,
+       Cp("Durand;Léa;20/02/2008;lea@lycee.fr\n"), 0, 1, 0,
+       [] {
+         ASSERT_TRUE(ChercherEleveExact("Durand", Cp("Léa"), 39498));
+         EXPECT_EQ(LireChaineCourte(TableEleves->Email, 60), "lea@lycee.fr");
+       }},
+      {"with another date both match by name and first name: ignored", kDonneeEleves, [] {}, nomDate,
+       Cp("Durand;Léa;05/06/2010;x@y.fr\n"), 0, 0, 1, [] {}},
+      {"without the sex column an update keeps her female", kDonneeEleves, [] {},
+       {"ColEleveIdentifiant", "ColEleveNom", "ColElevePrenom", "EMail"}, Cp("E1;Dupont;Lina;e1@lycee.fr\n"), 0, 1, 0,
+       [lina] {
+         ASSERT_TRUE(XiAllerA(TableEleves, lina));
+         EXPECT_EQ(TableEleves->Sexe, 1);
+         EXPECT_EQ(LireChaineCourte(TableEleves->Email, 60), "e1@lycee.fr");
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Importer(c.donnee, c.champs, c.lignes);
+    EXPECT_EQ(run.Compteurs.NbElevesCrees, c.crees);
+    EXPECT_EQ(run.Compteurs.NbElevesModifies, c.modifies);
+    EXPECT_EQ(run.Compteurs.NbLignesIgnorees, c.ignorees);
+    c.apres();
+  }
+}
+
+// Links between parts: created in the class of the line with its partitions and parts; in mode 1
+// the links of a class are deleted once, before its first line (T1, T2, then T1 again); in mode 2 a
+// file without a line to apply leaves every link; parts of two classes are not linked.
+TEST_F(ImportLignesProgramme, LinksBetweenPartsByMode) {
+  using namespace echange;
+  ASSERT_TRUE(CreerMatieresParDefaut());
+  // Class, first partition, first part, second partition, second part; then the part identifiers.
+  const std::vector<std::string> champs = {"#3", "#4", "#6", "#7", "#9", "#11", "#12"};
+  const auto partie = [this](const std::string& classe, const std::string& nom) {
+    EXPECT_TRUE(Ressource(kGenreClasse, classe));
+    const uint32_t c = XiNumeroCourant(TableRessources);
+    for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
+      if (TableRessources->Genre == kGenreTD && NomRessourceCourante() == nom && RessourceDeRattachementDe(XiNumeroCourant(TableRessources)) == c)
+        return XiNumeroCourant(TableRessources);
+    return 0u;
+  };
+  Importer(kDonneeLiensParties, champs, "T1;Groupes;G1;Demi;D1;;\n");
+  EXPECT_EQ(run.Compteurs.NbLiensCrees, 1);
+  EXPECT_EQ(run.Compteurs.NbClassesCreees, 1);
+  EXPECT_EQ(run.Compteurs.NbPartitionsCreees, 2);
+  EXPECT_EQ(run.Compteurs.NbTDCrees, 2);
+  EXPECT_TRUE(PartiesLiees(partie("T1", "G1"), partie("T1", "D1")));
+
+  const std::string avant = Flux();
+  Importer(kDonneeLiensParties, champs, "", false, 2);
+  Importer(kDonneeLiensParties, champs, ";Groupes;;Demi;D1;;\n", false, 2);
+  EXPECT_EQ(run.Compteurs.NbLignesIgnorees, 1) << "refused: no class, no first part";
+  EXPECT_EQ(Flux(), avant) << "no line applied: the links stay";
+
+  Importer(kDonneeLiensParties, champs, "T1;Groupes;G1;Demi;D2;;\nT2;Groupes;G1;Demi;D1;;\nT1;Groupes;G2;Demi;D1;;\n",
+           false, 1);
+  EXPECT_EQ(run.Compteurs.NbLiensCrees, 3);
+  EXPECT_FALSE(PartiesLiees(partie("T1", "G1"), partie("T1", "D1"))) << "T1's links cleared before its first line";
+  EXPECT_TRUE(PartiesLiees(partie("T1", "G1"), partie("T1", "D2"))) << "and kept after its second block";
+  EXPECT_TRUE(PartiesLiees(partie("T1", "G2"), partie("T1", "D1")));
+  EXPECT_TRUE(PartiesLiees(partie("T2", "G1"), partie("T2", "D1")));
+
+  // The first part by its identifier in T1, the second named in T2: made there, linked with nothing.
+  ASSERT_TRUE(XiAllerA(TableRessources, partie("T1", "G2")));
+  ASSERT_TRUE(ModifierIdentifiantRessource("G2T1"));
+  Importer(kDonneeLiensParties, champs, "T2;;;Demi;D9;G2T1;\n");
+  EXPECT_EQ(run.Compteurs.NbLiensCrees, 0);
+  EXPECT_EQ(run.Compteurs.NbLignesIgnorees, 0);
+  EXPECT_EQ(run.Compteurs.NbTDCrees, 1);
+  EXPECT_NE(partie("T2", "D9"), 0u);
 }
 
 }  // namespace
