@@ -3,7 +3,14 @@
 #include <cctype>
 #include <cstring>
 
+#include "courses/CommandesCours.h"
+#include "courses/Cours.h"
 #include "courses/Matieres.h"
+#include "courses/ModePlacementCours.h"
+#include "courses/ModificationsCours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/base/ParametresBase.h"
 #include "data/base/TextesCourts.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
@@ -17,6 +24,7 @@
 #include "data/tables/ModalitesAdmission.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/Pays.h"
+#include "data/tables/Ponderations.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
@@ -24,6 +32,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "data/tables/SousFamilles.h"
+#include "data/tables/TypologiesCours.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/CellulesImport.h"
 #include "exchange/import/LecteursChampsImport.h"
@@ -32,6 +41,7 @@
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/PositionBaseUtilisateurs.h"
 #include "network/users/UtilisateurConnecte.h"
+#include "platform/core/Collation.h"
 
 namespace velcor::echange {
 
@@ -412,6 +422,45 @@ void TImportLignes::Brancher() {
              {n.NbPartitionsCreees, "EcrImportPartitionsS", "EcrImportPartitionsP", ""},
              {n.NbOptionsCreees, "EcrImportOptionsS", "EcrImportOptionsP", ""},
              {n.NbTDCrees, "EcrImportTDsS", "EcrImportTDsP", ""}});
+  };
+
+  c.Cours.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
+    LigneRejetee = 0;
+    TypeLigneImportee& l = LigneImportee;
+    l.ValCoursDuree = DureeTypologieParDefaut();
+    for (std::string* t : {&l.ValCoursDomaine, &l.ValCoursPeriodeCalendrier, &l.ValCoursTypologie, &l.ValMatiereCode,
+                           &l.ValMatiereLibelle, &l.ValCoursCodeDiplome, &l.ValCoursCodeSalle, &l.ValCoursCodeProf,
+                           &l.ValCoursNomProf, &l.ValCoursPrenomProf, &l.ValCoursDiplome, &l.ValCoursSalle, &l.ValCoursMemo,
+                           &l.ValCoursSite, &l.ValCoursIdentMatiere, &l.ValCoursIdentProf, &l.ValCoursIdentDiplome,
+                           &l.ValCoursIdentSalle})
+      t->clear();
+    l.ValCoursPonderation = l.ValCoursPonderationT2 = 36000;
+    l.ValCoursProprietaire = reseau::CodeUtilisateurConnecte;
+    l.ValCoursNbSeances = 0;
+    l.ValCoursEffectif = 0;
+  };
+  c.Cours.SurFinDeLigne = [this](TOrzFichierImportExport& composant, platform::TStream* flux) {
+    const TypeLigneImportee& l = LigneImportee;
+    if (l.ValMatiereLibelle.empty() && l.ValCoursIdentMatiere.empty()) Rejeter("EcrImportErreurLigneIgnoreeMatiereOuIdentVide");
+    if (l.ValCoursNomProf.empty() && l.ValCoursDiplome.empty() && l.ValCoursSalle.empty() && l.ValCoursIdentProf.empty() &&
+        l.ValCoursIdentDiplome.empty() && l.ValCoursIdentSalle.empty())
+      Rejeter("EcrImportErreurLigneIgnoreePasDeRessource");
+    if (Appliquer(composant, flux, true)) FinLigneCours();
+  };
+  c.Cours.SurFinImport = [this](TOrzFichierImportExport&, platform::TStream*) {
+    const TCompteursImport& n = Compteurs;
+    Rapport(kDonneeCours,
+            {{n.NbCoursCrees, "EcrImportFormatMessageFinCoursS", "EcrImportFormatMessageFinCoursP", "EcrImportAucunCours"},
+             {0, "", "", "EcrImportAucuneDonneeMAJ"},
+             {n.NbMatieresCreees, "EcrImportMatieresS", "EcrImportMatieresP", ""},
+             {n.NbEnseignantsCrees, "EcrImportProfesseursS", "EcrImportProfesseursP", ""},
+             {n.NbClassesCreees, "EcrImportClassesS", "EcrImportClassesP", ""},
+             {n.NbOptionsCreees, "EcrImportOptionsS", "EcrImportOptionsP", ""},
+             {n.NbTDCrees, "EcrImportTDsS", "EcrImportTDsP", ""},
+             {n.NbPartitionsCreees, "EcrImportPartitionsS", "EcrImportPartitionsP", ""},
+             {n.NbSallesCreees, "EcrImportSallesS", "EcrImportSallesP", ""},
+             {n.NbTypologiesCreees, "EcrImportTypologiesS", "EcrImportTypologiesP", ""},
+             {n.NbPonderationsCreees, "EcrImportPonderationsS", "EcrImportPonderationsP", ""}});
   };
 
   c.Salles.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
@@ -981,6 +1030,144 @@ void TImportLignes::MettreAJourDiplome(bool creation) {
   else ++Compteurs.NbPartiesModifiees;
 }
 
+// ---- courses
+
+bool TImportLignes::ChercherOuCreerMatiereLigne(const std::string& identifiant) {
+  const TypeLigneImportee& l = LigneImportee;
+  const std::string& libelle = l.ValMatiereLibelle;
+  const std::string& code = l.ValMatiereCode;
+  if (!identifiant.empty() && ChercherMatiereParIdentifiant(identifiant)) {
+    if (libelle.empty()) return true;
+    if (libelle != LibelleMatiereCourante() || (!code.empty() && code != CodeMatiereCourante())) {
+      Ignorer();
+      return false;
+    }
+    return true;
+  }
+  // An identifier nobody holds and no label: nothing to create, and the line is counted.
+  if (libelle.empty()) {
+    Ignorer();
+    return false;
+  }
+  if (ChercherMatiereParCodeEtLibelle(code, libelle)) return true;
+  if (!CreerMatiere(code, libelle)) return false;
+  ++Compteurs.NbMatieresCreees;
+  return true;
+}
+
+TypeDomaineHebdomadaire TImportLignes::SemainesDuCours(const TypeDomaineHebdomadaire& modifiables) {
+  TypeLigneImportee& l = LigneImportee;
+  TypeDomaineHebdomadaire w = modifiables;
+  if (!l.ValCoursPeriodeCalendrier.empty()) {
+    const std::string t = RognerTexte(l.ValCoursPeriodeCalendrier);
+    const size_t fin = t.find('>');
+    TypeDomaineHebdomadaire periode;
+    if (fin != std::string::npos) {
+      const std::string calendrier = RognerTexte(t.substr(1, fin - 1)), nom = RognerTexte(t.substr(fin + 1));
+      if (!calendrier.empty() && !nom.empty() && PeriodeDeCalendrierParNoms(nom, calendrier, periode)) w = periode;
+    }
+  } else if (!l.ValCoursDomaine.empty()) {
+    const TypeDomaineHebdomadaire lues = TMethodesDomaine::DepuisTexteCalendaire(
+        "[" + l.ValCoursDomaine + "]", SemainesCalendairesUtilisateur(), ParametresDeLaBase().PremiereDate());
+    if (!lues.EstVide()) w = lues;
+  }
+  if (l.ValCoursNbSeances == 0) l.ValCoursNbSeances = TMethodesDomaine::NombreSemaines(w);
+  return w;
+}
+
+uint32_t TImportLignes::ChercherOuCreerTypologieCours() {
+  const std::string& texte = LigneImportee.ValCoursTypologie;
+  if (texte.empty() || TableTypologiesCours == nullptr) return 0;
+  const std::string nom = platform::ComparerTexteSansCasse(texte, TexteTypologieParDefaut()) == 0
+                              ? std::string("Cours")
+                              : Couper(texte, kLongueurNomTypologie);
+  for (bool b = XiPremier(TableTypologiesCours, 0); b; b = XiSuivant(TableTypologiesCours, 0))
+    if (LireChaineCourte(TableTypologiesCours->Nom, kLongueurNomTypologie) == nom) return XiNumeroCourant(TableTypologiesCours);
+  if (!CreerTypologieCours(Couper(texte, kLongueurNomTypologie), StructureTypologieParDefaut())) return 0;
+  ++Compteurs.NbTypologiesCreees;
+  return XiNumeroCourant(TableTypologiesCours);
+}
+
+uint32_t TImportLignes::ChercherOuCreerPonderation(int32_t valeur) {
+  if (TablePonderations == nullptr || valeur <= 0) return 0;
+  const uint32_t v = static_cast<uint32_t>(valeur);
+  TablePonderations->Valeur = v;
+  XiChercher(TablePonderations, kIndexValeurPonderation);
+  if (StatutXi == XiTrouve) return XiNumeroCourant(TablePonderations);
+  if (!CreerPonderation(v)) return 0;
+  ++Compteurs.NbPonderationsCreees;
+  return XiNumeroCourant(TablePonderations);
+}
+
+void TImportLignes::FinLigneCours() {
+  TypeLigneImportee& l = LigneImportee;
+  Garde<SauverMatieres, RestaurerMatieres> matieres;
+  // The weeks a course command applies to: those the main window considers, less the locked ones.
+  const TypeDomaineHebdomadaire avant = SemainesConsiderees;
+  const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
+  const TypeDomaineHebdomadaire modifiables = avant - verrouillees;
+  if (!ChercherOuCreerMatiereLigne(l.ValCoursIdentMatiere)) return;
+  const uint32_t matiere = XiNumeroCourant(TableMatieres);
+  const TypeDomaineHebdomadaire w = SemainesDuCours(modifiables);
+  if (w.EstVide()) return;
+  const int32_t semaines = TMethodesDomaine::NombreSemaines(w);
+  if (!CreerCours(matiere, static_cast<uint32_t>(l.ValCoursDuree), static_cast<uint32_t>(l.ValCoursNbSeances), w, w,
+                  l.ValCoursNbSeances != semaines))
+    return;
+  ++Compteurs.NbCoursCrees;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  CalculerDansPeriodeCoursCourant();
+  SemainesConsiderees = (w | modifiables) - verrouillees;
+  const auto remettre = [&] { XiAllerA(TableCours, cours); };
+  if (TMethodesDomaine::NombreSemaines(TableCours->DomaineSemaines) < l.ValCoursNbSeances) {
+    ModifierStatutPlaceCoursCourant(1);
+    remettre();
+    ModifierMobiliteCoursCourant(2);
+    remettre();
+  }
+  if (const uint32_t typologie = ChercherOuCreerTypologieCours()) {
+    remettre();
+    ModifierTypologieCoursCourant(typologie);
+    remettre();
+  }
+  if (const uint32_t ponderation = ChercherOuCreerPonderation(l.ValCoursPonderation)) {
+    remettre();
+    ModifierPonderationCoursCourant(ponderation);
+  }
+  if (const uint32_t ponderation = ChercherOuCreerPonderation(l.ValCoursPonderationT2)) {
+    remettre();
+    ModifierPonderationT2CoursCourant(ponderation);
+  }
+  remettre();
+  ControlerProprietaire(l.ValCoursProprietaire);
+  ModifierProtectionCoursCourant(TableCours->NiveauProtection, l.ValCoursProprietaire);
+  std::set<uint32_t> ressources;
+  SauverPositionRessources();
+  bool resulte = LireListeRessources(kGenreEnseignant, ressources, true);
+  resulte |= LireListeRessources(kGenreClasse, ressources, true);
+  resulte |= LireListeRessources(kGenreSalle, ressources, true);
+  if (resulte)
+    for (uint32_t r : ressources) AjouterRessourceAuCours(cours, r, w);
+  RestaurerPositionRessources();
+  remettre();
+  if (!l.ValCoursMemo.empty()) {
+    ModifierMemoCoursCourant(l.ValCoursMemo);
+    remettre();
+  }
+  if (l.ValCoursEffectif != 0) {
+    ModifierEffectifCoursCourant(l.ValCoursEffectif);
+    remettre();
+  }
+  if (!l.ValCoursSite.empty()) {
+    TypeSite*& sites = SitesDeLaBase().TableSites();
+    ChercherOuCreerSite(l.ValCoursSite);
+    const uint32_t site = sites != nullptr ? XiNumeroCourant(sites) : 0;
+    remettre();
+    if (site != 0) ModifierSiteCoursCourant(site);
+  }
+  SemainesConsiderees = avant;
+}
+
 // ---- links between parts
 
 namespace {
@@ -1152,7 +1339,7 @@ bool TImportLignes::ChercherOuCreerRessourceListe(uint8_t genre, const std::stri
   return reussi();
 }
 
-bool TImportLignes::LireListeRessources(uint8_t genre, std::set<uint32_t>& ensemble) {
+bool TImportLignes::LireListeRessources(uint8_t genre, std::set<uint32_t>& ensemble, bool cours) {
   const TypeLigneImportee& l = LigneImportee;
   std::string noms, prenoms, codes, identifiants;
   switch (genre) {
@@ -1163,7 +1350,10 @@ bool TImportLignes::LireListeRessources(uint8_t genre, std::set<uint32_t>& ensem
       noms = l.ValCoursSalle, codes = l.ValCoursCodeSalle, identifiants = l.ValCoursIdentSalle;
       break;
     default:
-      noms = l.ValEleveDiplome, codes = l.ValEleveCodeDiplome, identifiants = l.ValEleveIdentDiplome;
+      if (cours)
+        noms = l.ValCoursDiplome, codes = l.ValCoursCodeDiplome, identifiants = l.ValCoursIdentDiplome;
+      else
+        noms = l.ValEleveDiplome, codes = l.ValEleveCodeDiplome, identifiants = l.ValEleveIdentDiplome;
       break;
   }
   bool resulte = false;

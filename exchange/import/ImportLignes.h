@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "exchange/VclImportExport.h"
+#include "foundation/Domaine.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
 
 namespace velcor::echange {
@@ -115,9 +116,10 @@ class TImportLignes {
   bool ChercherOuCreerDiplome(const std::string& code, const std::string& nom, bool creer, bool& existait);
   // Classes named as the line's class, parts and options as its part, without case.
   int32_t CompterDiplomesMemeNom();
-  // The resources the line's lists of that kind name (0 teachers, 2 classes and parts, 5 rooms),
-  // found or created, added to the set; true when at least one element resulted.
-  bool LireListeRessources(uint8_t genre, std::set<uint32_t>& ensemble);
+  // The resources the line's lists of that kind name (0 teachers, 2 classes and parts, 5 rooms; the
+  // classes of a course line or of a student line), found or created, added to the set; true when
+  // at least one element resulted.
+  bool LireListeRessources(uint8_t genre, std::set<uint32_t>& ensemble, bool cours = false);
   // One element of a list: the resource of that kind found by identifier, or exactly by code
   // (`code`), name, first name and partition (a record number), or created; added to the set when
   // one is given.
@@ -147,6 +149,13 @@ class TImportLignes {
   void CreerGroupeOuSalle(uint8_t genre);
   void MettreAJourGroupe(bool creation);
   void MettreAJourSalle(bool creation);
+  void FinLigneCours();
+  // The subject of a course line (by its identifier `identifiant`), found or created, made current.
+  bool ChercherOuCreerMatiereLigne(const std::string& identifiant);
+  // The weeks of the course of the line, the weeks a course command applies to by default given.
+  TypeDomaineHebdomadaire SemainesDuCours(const TypeDomaineHebdomadaire& modifiables);
+  uint32_t ChercherOuCreerTypologieCours();
+  uint32_t ChercherOuCreerPonderation(int32_t valeur);
   void FinLigneLien(uint8_t mode);
   // In mode 1 the class joins the classes met; the first time, the links of its parts are deleted.
   void NoterClasseRencontree(uint8_t mode, uint32_t classe);

@@ -15,6 +15,12 @@
 #include <vector>
 
 #include "courses/Matieres.h"
+#include "data/tables/TypologiesCours.h"
+#include "data/tables/Ponderations.h"
+#include "courses/RelationsCours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/ModePlacementCours.h"
+#include "courses/Cours.h"
 #include "data/base/FluxBase.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
@@ -493,6 +499,57 @@ TEST_F(ImportLignesProgramme, LinksBetweenPartsByMode) {
   EXPECT_EQ(run.Compteurs.NbLignesIgnorees, 0);
   EXPECT_EQ(run.Compteurs.NbTDCrees, 1);
   EXPECT_NE(partie("T2", "D9"), 0u);
+}
+
+// Courses: one per line with its subject, weeks and sessions, typology, weightings and resources.
+TEST_F(ImportLignesProgramme, CoursesWithTheirWeeksSessionsAndResources) {
+  using namespace echange;
+  ASSERT_TRUE(CreerMatieresParDefaut());
+  ASSERT_TRUE(CreerTypologiesCoursParDefaut());
+  ASSERT_TRUE(CreerPonderationsParDefaut());
+  SemainesConsiderees = TypeDomaineHebdomadaire();
+  SemainesConsiderees.Inclure(1, 30);
+  // Subject, subject identifier, week numbers, sessions, typology, teacher, class, room.
+  const std::vector<std::string> champs = {"#6", "#32", "#37", "#9", "#4", "#28", "#14", "#15"};
+  const auto cours = [](int rang) {
+    std::vector<uint32_t> numeros;
+    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) numeros.push_back(XiNumeroCourant(TableCours));
+    EXPECT_LT(static_cast<size_t>(rang), numeros.size());
+    if (static_cast<size_t>(rang) < numeros.size()) XiAllerA(TableCours, numeros[static_cast<size_t>(rang)]);
+  };
+  const int32_t ponderations = XiNombre(TablePonderations);
+  Importer(kDonneeCours, champs,
+           Cp("Maths;;1..5,8;;;Dupont;;\n"
+              "Maths;;1..5;3;;;T1;\n"
+              "Maths;;1..5;10;") + TexteTypologieParDefaut() + ";;;Labo\n" +
+               ";X9;;;;Dupont;;\n"
+               "Maths;;;;;Dupont;;\n"
+               "Maths;;;;;;;\n");
+  const TCompteursImport& n = run.Compteurs;
+  EXPECT_EQ(n.NbCoursCrees, 4);
+  EXPECT_EQ(n.NbLignesIgnorees, 2) << "an identifier nobody holds without label; no resource";
+  EXPECT_EQ(n.NbMatieresCreees, 1);
+  EXPECT_EQ(n.NbEnseignantsCrees, 1) << "Dupont once";
+  EXPECT_EQ(n.NbClassesCreees, 1);
+  EXPECT_EQ(n.NbSallesCreees, 1);
+  EXPECT_EQ(n.NbTypologiesCreees, 0) << "the default typology's name in another case is «Cours»";
+  EXPECT_EQ(XiNombre(TablePonderations), ponderations + n.NbPonderationsCreees);
+  EXPECT_LE(n.NbPonderationsCreees, 1) << "36000 found or created once";
+  cours(0);
+  EXPECT_EQ(TMethodesDomaine::EnTexte(TableCours->DomaineSemaines), "[1..5,8]");
+  EXPECT_EQ(TableCours->NombreSemaines, 6u);
+  EXPECT_EQ(TableCours->Mobile, 0);
+  ASSERT_TRUE(Ressource(kGenreEnseignant, "Dupont"));
+  EXPECT_TRUE(AllerARelationRessourceCours(XiNumeroCourant(TableCours), XiNumeroCourant(TableRessources), 1));
+  cours(1);
+  EXPECT_EQ(TableCours->NombreSemaines, 3u);
+  EXPECT_EQ(TableCours->Mobile, 1) << "3 sessions over 5 weeks differ";
+  cours(2);
+  EXPECT_EQ(TableCours->NombreSemaines, 10u);
+  EXPECT_EQ(ModeMobiliteCoursCourant(), 2) << "more sessions than weeks: mobile, then cumulable";
+  EXPECT_EQ(NomTypologieCourante().empty(), false);
+  cours(3);
+  EXPECT_EQ(TMethodesDomaine::EnTexte(TableCours->DomaineSemaines), "[1..30]") << "no week column: the weeks considered";
 }
 
 }  // namespace
