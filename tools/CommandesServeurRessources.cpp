@@ -15,6 +15,7 @@
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/Indisponibilites.h"
+#include "data/tables/LiensParties.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -88,6 +89,25 @@ Application CreerRelationRessourceMatiereServie(TBaseServie& base, int32_t, cons
     return Malforme();
   return Selon(CreerRelationRessourceMatiere(ressource, matiere, static_cast<uint8_t>(d[0])),
                kEmplacementRelationsRessourcesMatieres);
+}
+
+// A partition of a class: name string[30], 1 zero byte, class id (36).
+Application CreerPartitionServie(TBaseServie& base, int32_t, const std::string& d) {
+  std::string nom;
+  uint32_t classe = 0;
+  if (d.size() != 36 || !LireChaine(d, 0, kLongueurNom, nom) || !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d, 32), classe) ||
+      classe == 0)
+    return Malforme();
+  return Selon(CreerPartition(nom, classe), kEmplacementPartitions);
+}
+
+// Two parts linked, or their link deleted: both ids and the compulsory flag (12).
+Application LienPartiesServi(TBaseServie& base, const std::string& d, bool creer) {
+  uint32_t a = 0, b = 0;
+  if (d.size() != 12 || !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d, 0), a) ||
+      !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d, 4), b) || a == 0 || b == 0)
+    return Malforme();
+  return Selon(creer ? CreerLienParties(a, b, d[8] != 0) : SupprimerLienParties(a, b, d[8] != 0));
 }
 
 Application DupliquerRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
@@ -380,6 +400,9 @@ void AjouterCommandesRessources(TableApplicateurs& t) {
   t[0x80110100] = CreerRessourceServie;
   t[0x80110101] = DupliquerRessourceServie;
   t[0x80110200] = ModifierRessourceServie;
+  t[0x80120100] = CreerPartitionServie;
+  t[0x802F0101] = [](TBaseServie& base, int32_t, const std::string& d) { return LienPartiesServi(base, d, true); };
+  t[0x802F0302] = [](TBaseServie& base, int32_t, const std::string& d) { return LienPartiesServi(base, d, false); };
   t[CM_CREER_RELATIONRESSOURCEMATIERE] = CreerRelationRessourceMatiereServie;
   t[0x80110300] = SupprimerRessourceServie;
   t[0x80110301] = SupprimerListeRessources;

@@ -14,6 +14,10 @@
 //   0x80110101 copy                      resource id    int32 partition id (0 none)    the copy's id
 //   0x80110200 the whole record          resource id    the stored resource (560), of
 //                                                       its own kind
+//   0x80120100 a class's partition      0              36: name string[30], zero, the     its id
+//                                                       class's id at 32
+//   0x802F0101 two parts linked, 0x802F0302 their link deleted
+//                                        0              12: both ids, compulsory flag
 //   0x80330100 a subject taught          0              12: kind, 3 zero bytes,        the relation's id
 //                                                       resource id, subject id
 //   0x80110300 delete                    resource id    none

@@ -305,8 +305,9 @@ TEST_F(CommandesServeur, StudentsFamiliesLabelsAndLimitedAccess) {
 }
 
 // What an import sends beyond the commands above: a teacher's and a subject's whole records, a
-// subject's identifier, a place, a country, an admission mode and a subject taught, each applied and
-// told to both clients; a record that names another kind than the resource's is malformed.
+// subject's identifier, a place, a country, an admission mode, a subject taught, a class's
+// partitions and the link between two parts, each applied and told to both clients; a record that
+// names another kind than the resource's is malformed.
 TEST_F(CommandesServeur, TheCommandsOfAnImportAreApplied) {
   const int32_t enseignant = LireInt32(Accepter(0x80110100, 0, CreationRessource('\0', "Import", "IM")), 0);
   std::string ressource(560, '\0');
@@ -328,6 +329,21 @@ TEST_F(CommandesServeur, TheCommandsOfAnImportAreApplied) {
   EXPECT_EQ(Accepter(0x80280100, 0, Texte(" ", 3) + Texte("Italie", 30) + Texte("Italie", 30)).size(), 4u);
   EXPECT_EQ(Accepter(0x802E0100, 0, Texte("Apprentissage", 60)).size(), 4u);
   EXPECT_EQ(Accepter(0x80330100, 0, std::string(4, '\0') + Entier(enseignant) + Entier(matiere)).size(), 4u);
+
+  // A class's two partitions, a part in each (made without links), linked, then the link deleted.
+  const int32_t classe = LireInt32(Accepter(0x80110100, 0, CreationRessource('\2', "Import", "IC")), 0);
+  const auto partition = [&](const std::string& nom) {
+    return LireInt32(Accepter(0x80120100, 0, Texte(nom, 30) + std::string(1, '\0') + Entier(classe)), 0);
+  };
+  const auto partie = [&](const std::string& nom, int32_t dans) {
+    std::string c = CreationRessource('\3', nom, "");
+    c.replace(80, 4, Entier(dans));
+    c[88] = 0;
+    return LireInt32(Accepter(0x80110100, 0, c), 0);
+  };
+  const int32_t g1 = partie("G1", partition("Groupes")), d1 = partie("D1", partition("Demi"));
+  Accepter(0x802F0101, 0, Entier(g1) + Entier(d1) + std::string(4, '\0'));
+  Accepter(0x802F0302, 0, Entier(g1) + Entier(d1) + std::string(4, '\0'));
 
   ressource[180] = 5;
   Refuser(0x80110200, enseignant, ressource);
