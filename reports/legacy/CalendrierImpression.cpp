@@ -48,8 +48,6 @@ class GardePolice {
   bool gras_;
 };
 
-bool SemainesCalendaires() { return static_cast<bool>(SemainesCalendairesUtilisateur) && SemainesCalendairesUtilisateur(); }
-
 std::string DeuxChiffres(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
@@ -172,13 +170,12 @@ void ImprimerLigneNumerosSemaines(const TRect& r, const TypeDomaineHebdomadaire&
   GardePolice garde;
   const int32_t w = (r.Right - r.Left) / 53;
   AjusterPoliceLargeur(" 52 ", w);
-  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
   const bool vide = semaines.EstVide();
   TRect cellule{r.Left, r.Top, r.Left + w, r.Bottom};
   for (int semaine = 1; semaine <= 52; ++semaine) {
     if (semaines.Contient(semaine)) {
       RemplirRectangle(cellule, couleur);
-      const std::string libelle = TMethodesCalendrier::LibelleSemaine(semaine, SemainesCalendaires(), premiere);
+      const std::string libelle = LibelleDeSemaine(semaine);
       EcrireTexteDecale(cellule.Left + (w - LargeurTexteImprimante(libelle)) / 2, cellule.Top, libelle);
       TracerCotes(cellule, 9);
     }

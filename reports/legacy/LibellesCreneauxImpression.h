@@ -10,6 +10,12 @@
 
 namespace velcor::rapports::ancien {
 
+// Along the slot axis, boundaries `PremierCreneau` .. `DernierCreneau` from the origin P (x when the
+// slots run across, y when they run down): the boundaries' times, the hour numbers with hour lines,
+// or the day's first and last times.
+void ImprimerLibellesCreneaux(bool enTravers, int32_t origine);
+void ImprimerNumerosHeures(bool enTravers, int32_t origine);
+void ImprimerBornesJournee(bool enTravers, int32_t origine);
 // A boundary after `PremierCreneau` and up to `DernierCreneau` has both its times printed and
 // different.
 bool JourneeAvecPauses();

@@ -29,11 +29,6 @@ using ecrans::TexteT3RealisePeriodeEnseignant;
 
 namespace {
 
-std::string LibelleDeSemaine(int32_t semaine) {
-  const bool calendaires = static_cast<bool>(SemainesCalendairesUtilisateur) && SemainesCalendairesUtilisateur();
-  return TMethodesCalendrier::LibelleSemaine(semaine, calendaires, ParametresDeLaBase().PremiereDate());
-}
-
 // The text fitted in width and in its own height less 4, at the x its width gives, centred in the
 // line of y plus 2; the font back to the base height afterwards.
 void EcrireAjuste(const std::string& texte, int32_t largeur, int32_t y, const std::function<int32_t(int32_t)>& x) {

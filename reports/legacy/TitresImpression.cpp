@@ -63,14 +63,6 @@ class RessourceImprimeeCourante {
   bool garde_ = false;
 };
 
-bool SemainesCalendaires() {
-  return static_cast<bool>(SemainesCalendairesUtilisateur) && SemainesCalendairesUtilisateur();
-}
-
-std::string LibelleDeSemaine(int32_t semaine) {
-  return TMethodesCalendrier::LibelleSemaine(semaine, SemainesCalendaires(), ParametresDeLaBase().PremiereDate());
-}
-
 bool GenreDeClasse() { return IndiceParametresImpression >= 2 && IndiceParametresImpression <= 4; }
 
 // The name of the printed resource's calendar period equal to the printed weeks, if any.
@@ -88,6 +80,12 @@ void Police(bool gras, int32_t hauteur) {
 }
 
 }  // namespace
+
+bool SemainesCalendaires() { return static_cast<bool>(SemainesCalendairesUtilisateur) && SemainesCalendairesUtilisateur(); }
+
+std::string LibelleDeSemaine(int32_t semaine) {
+  return TMethodesCalendrier::LibelleSemaine(semaine, SemainesCalendaires(), ParametresDeLaBase().PremiereDate());
+}
 
 void LibelleGenreCourt(uint8_t genre, std::string& texte) {
   static constexpr const char* kCles[6] = {"SupConstEnseignants11", "SupConstRegroupements13", "SupConstDiplomes8",

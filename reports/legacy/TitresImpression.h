@@ -48,6 +48,10 @@ inline std::string TextePiedPlanning;
 inline bool ElevesAffiches = false;
 inline bool AffichagePlanning = false;
 
+// The user's choice of calendar week numbers, and the label of school week n by it.
+bool SemainesCalendaires();
+std::string LibelleDeSemaine(int32_t semaine);
+
 void LibelleGenreCourt(uint8_t genre, std::string& texte);
 void LibelleGenre(uint8_t genre, bool pluriel, std::string& texte);
 void NomSiteCours(uint32_t site, std::string& texte);

@@ -9,6 +9,7 @@
 
 #include "data/base/LibellesHeures.h"
 #include "reports/legacy/LibellesCreneauxImpression.h"
+#include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
 
 namespace velcor::rapports::ancien {
@@ -145,6 +146,67 @@ TEST(CouloirsAncienChemin, RectanglesEtCreneauxImprimes) {
   EXPECT_EQ(NombreSemainesDomaine(semaines), 0);
   for (int w = 1; w <= 52; ++w) semaines.Inclure(w);
   EXPECT_EQ(NombreSemainesDomaine(semaines), 52);
+}
+
+TypeDomaineHebdomadaire Semaines(int premiere, int derniere) {
+  TypeDomaineHebdomadaire d{};
+  for (int s = premiere; s <= derniere; ++s) d.Inclure(s);
+  return d;
+}
+
+TEST(OccurrencesAncienChemin, SeparerFusionnerNumeroter) {
+  TGroupeRessources a, b, salle;
+  a.Enseignants = {11};
+  b.Enseignants = {12};
+  salle.Salles = {30};
+  TOccurrence modele;
+  modele.Cours = 4;
+  modele.Matiere = 2;
+  // A teacher on weeks 1-10 and another on weeks 5-10: weeks 1-4 with the first, 5-10 with both.
+  CreerTableOccurrences();
+  SeparerOccurrences(Semaines(1, 10), a, modele);
+  SeparerOccurrences(Semaines(5, 10), b, modele);
+  std::vector<std::size_t> ordre = OrdreOccurrences();
+  ASSERT_EQ(ordre.size(), 2u);
+  const TOccurrence& premiere = TableOccurrences[ordre[0]];
+  const TOccurrence& seconde = TableOccurrences[ordre[1]];
+  EXPECT_EQ(premiere.Semaines, Semaines(1, 4));
+  EXPECT_EQ(premiere.Ressources.Enseignants, (std::set<uint32_t>{11}));
+  EXPECT_EQ(seconde.Semaines, Semaines(5, 10));
+  EXPECT_EQ(seconde.Ressources.Enseignants, (std::set<uint32_t>{11, 12}));
+  EXPECT_EQ(seconde.PremiereSemaine, 5);
+  // A room on weeks 3-12: its weeks outside the occurrences make one more.
+  SeparerOccurrences(Semaines(3, 12), salle, modele);
+  EXPECT_EQ(TableOccurrences.size(), 4u);
+  // Merged: one occurrence with every resource.
+  FusionnerOccurrences();
+  ASSERT_EQ(TableOccurrences.size(), 1u);
+  EXPECT_EQ(TableOccurrences[0].Ressources.Enseignants, (std::set<uint32_t>{11, 12}));
+  EXPECT_EQ(TableOccurrences[0].Ressources.Salles, (std::set<uint32_t>{30}));
+
+  // Numbered with the next overflow number, or crowded above MaxCoursSuperposes, the counter kept.
+  struct Cas {
+    int32_t cours;
+    bool encombre;
+    int32_t compteur;
+  };
+  for (const Cas& c : {Cas{3, false, 1}, Cas{50, false, 1}, Cas{51, true, 0}}) {
+    CreerTableOccurrences();
+    SeparerOccurrences(Semaines(1, 10), a, modele);
+    SeparerOccurrences(Semaines(5, 10), b, modele);
+    CompteurRenvois = 0;
+    MaxCoursSuperposes = 50;
+    NumeroterRenvois(0, c.cours);
+    EXPECT_EQ(CompteurRenvois, c.compteur) << c.cours;
+    for (const TOccurrence& o : TableOccurrences) {
+      EXPECT_EQ(o.Encombre, c.encombre) << c.cours;
+      EXPECT_EQ(o.Renvoi, c.compteur) << c.cours;
+    }
+  }
+  LibererTableOccurrences();
+  EXPECT_EQ(TexteRenvoi(1), "(1)  : ");
+  EXPECT_EQ(TexteRenvoi(9), "(9)  : ");
+  EXPECT_EQ(TexteRenvoi(10), "(10) : ");
 }
 
 TEST(CouloirsAncienChemin, RoutinesDesDialogues) {

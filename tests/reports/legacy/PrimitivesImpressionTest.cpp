@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "data/base/GlobalesBase.h"
+#include "data/base/LibellesHeures.h"
+#include "reports/legacy/LibellesCreneauxImpression.h"
 #include "reports/legacy/OrzCanvasDestination.h"
 #include "reports/legacy/OrzPrinter.h"
 #include "reports/legacy/UtilitairesImpression.h"
@@ -217,6 +220,55 @@ TEST_F(Primitives, PremieresLignesEtHauteurDuPied) {
   for (const Pied& p : {Pied{4000, "un\r\ndeux", 38 + 2 * h}, Pied{4000, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", 38 + 6 * h},
                         Pied{10, "un\r\ndeux\r\ntrois", 38 + 6 * h}, Pied{10, "un", 38 + 3 * h}})
     EXPECT_EQ(HauteurBlocTexte(p.largeur, p.texte), p.hauteur) << p.largeur << " " << p.texte;
+}
+
+TEST_F(Primitives, LibellesDesCreneaux) {
+  MargeGauche = DecalageX = MargeHaut = 0;
+  ASSERT_NE(LibellesHeures[0], nullptr);
+  const int32_t parHeure = Geometrie.CreneauxParHeure;
+  Geometrie.CreneauxParHeure = 2;
+  PremierCreneau = 0;
+  DernierCreneau = 4;
+  LargeurColonne = 400;
+  EnteteHaut = 0;
+  GrilleHaut = GrilleBas = 100;
+  HauteurPolice = HauteurPoliceTitre = 40;
+  // Equal start and end times, the first one led by a blank.
+  for (int32_t d = 0; d <= 4; ++d)
+    for (int32_t cote : {0, 1}) {
+      ModifierLibelleHeure(cote, d, d == 0 ? " 8h00" : std::to_string(8 + d) + "h00", true);
+      ModifierVisibleImpressionLibelleHeure(cote, d, 1, true);
+    }
+  ImprimerLibellesCreneaux(true, 0);
+  std::vector<std::pair<std::string, int>> textes;
+  for (const auto& a : appels_)
+    if (a.Appel == "TexteEn") textes.emplace_back(a.Texte, a.Valeurs[0]);
+  // One label a boundary, written with its blank; the last boundary shows its end time.
+  ASSERT_EQ(textes.size(), 5u);
+  EXPECT_EQ(textes[0], (std::pair<std::string, int>{" 8h00", 0}));
+  EXPECT_EQ(textes[1].first, "9h00");
+  EXPECT_EQ(textes[1].second, 400);  // the end time, left of the boundary by the start time it replaces (none)
+  EXPECT_EQ(textes[4].first, "12h00");
+  // A label too wide once measured with its zero is left out: a column of exactly the blank-led width.
+  appels_.clear();
+  FixerHauteurPolice(40);
+  LargeurColonne = 2 * LargeurTexteImprimante(" 8h00");
+  ASSERT_LT(LargeurTexteImprimante(" 8h00"), LargeurTexteImprimante("08h00"));
+  ImprimerLibellesCreneaux(true, 0);
+  EXPECT_TRUE(std::none_of(appels_.begin(), appels_.end(), [](const TAppelDessin& a) { return a.Texte == " 8h00"; }));
+
+  // Two slots an hour: hour numbers on every second boundary.
+  appels_.clear();
+  LargeurColonne = 400;
+  ImprimerNumerosHeures(true, 0);
+  std::vector<std::string> heures;
+  for (const auto& a : appels_)
+    if (a.Appel == "TexteEn") heures.push_back(a.Texte);
+  EXPECT_EQ(heures, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(OrzPrinter().Canvas().Font.Hauteur, 40);
+  EXPECT_FALSE(OrzPrinter().Canvas().Font.Gras);
+  Geometrie.CreneauxParHeure = parHeure;
+  PremierCreneau = DernierCreneau = 0;
 }
 
 TEST(CouleursImpression, TexteContraste) {

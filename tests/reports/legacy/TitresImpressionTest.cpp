@@ -227,7 +227,9 @@ TEST_F(PageAncienne, BandeDuCalendrier) {
     ImprimerLigneNumerosSemaines(r, s, kCouleurSemainesImprimees);
     const auto remplies = Appels("RemplirRect");
     ASSERT_EQ(remplies.size(), c.remplies);
-    if (c.remplies) EXPECT_EQ(remplies[0]->Valeurs, (std::vector<int>{100 + 9 * 10, 0, 100 + 10 * 10, 40}));
+    if (c.remplies) {
+      EXPECT_EQ(remplies[0]->Valeurs, (std::vector<int>{100 + 9 * 10, 0, 100 + 10 * 10, 40}));
+    }
     EXPECT_EQ(Appels("TracerVers").size(), c.lignes);
   }
 }
@@ -272,7 +274,9 @@ TEST_F(PageAncienne, TableauDeService) {
     for (const auto* t : Appels("TexteEn")) textes.push_back(t->Texte);
     EXPECT_NE(std::find(textes.begin(), textes.end(), c.ligne), textes.end());
     EXPECT_EQ(std::count(textes.begin(), textes.end(), "SupPrUtlCUMUL"), c.cumul ? 1 : 0);
-    if (c.r) EXPECT_NE(std::find(textes.begin(), textes.end(), "3"), textes.end());
+    if (c.r) {
+      EXPECT_NE(std::find(textes.begin(), textes.end(), "3"), textes.end());
+    }
   }
   AvecCumul = false;
 }
