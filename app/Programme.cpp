@@ -55,6 +55,7 @@
 #include "publication/FicheEmailEmploi.h"
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
+#include "reports/lists/FicheImpCalendrier.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
 #include "publication/EcrEnvoiMail.h"
 #include "publication/EcrEnvoiMessAlerte.h"
@@ -335,6 +336,8 @@ void BrancherProgramme() {
   commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;
   rapports::InstallerApercus();
+  // The calendars window's two print buttons open the calendar print screen.
+  listes::InstallerImpressionCalendriers();
   publication::InstallerPublicationNet();
   publication::InstallerEnvoiMail();
   publication::InstallerMessageAlerte();

@@ -12,6 +12,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Calendriers.h"
+#include "grid/FicheCalendrier.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "session/FicheNetClient.h"
@@ -153,6 +154,23 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
     if (CrochetsPrincipal.ChangerCalendrier) CrochetsPrincipal.ChangerCalendrier(panel, index);
   };
   ObjetDomaine->SurClickInfoDomaine = [](controls::TObjetDomaine*) { OuvrirLegendeDiagnosticDomaine(); };
+  // The calendars window; afterwards the bar's list follows the calendars, on its chosen one.
+  const auto calendriers = [this](bool baseExigee) {
+    if (baseExigee && !(CrochetsPrincipal.BaseChargee && CrochetsPrincipal.BaseChargee())) return;
+    controls::TObjetDomaine* barre = ObjetDomaine;
+    grille::OuvrirFicheCalendrier([barre] {
+      if (CalendrierChoisi == 0 || TableCalendriers == nullptr || !CrochetsPrincipal.ChangerCalendrier) return;
+      const int32_t rang = XiRangDuNumero(TableCalendriers, CalendrierChoisi, kIndexNomCalendrier);
+      if (rang >= 1) CrochetsPrincipal.ChangerCalendrier(barre, rang - 1);
+    });
+    if (TableCalendriers == nullptr) return;
+    SauverPositionCalendriers();
+    if (CalendrierChoisi != 0) XiAllerA(TableCalendriers, CalendrierChoisi);
+    if (ActualiserCalendriers) ActualiserCalendriers();
+    RestaurerPositionCalendriers();
+  };
+  ObjetDomaine->SurClickEditer = [calendriers](controls::TObjetDomaine*) { calendriers(true); };
+  ObjetDomaine->SurClickBoutonCalendrier2 = [calendriers](controls::TObjetDomaine*) { calendriers(false); };
 
   // FormCreate.
   hide();

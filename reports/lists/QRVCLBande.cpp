@@ -221,6 +221,9 @@ bool TQRVCLBande::ReduirePoliceHauteur(Canevas& c, const std::string& texte, int
   return reduite;
 }
 
+int TQRVCLBande::TaillePolice(const Canevas& c) { return TaillePoints(c); }
+void TQRVCLBande::FixerTaillePolice(Canevas& c, int points) { FixerTaillePoints(c, points); }
+
 void TQRVCLBande::ReduirePoliceLargeur(Canevas& c, const std::string& texte, int largeur, int tailleMin) {
   if (texte.empty()) return;
   int taille = TaillePoints(c);

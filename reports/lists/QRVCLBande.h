@@ -79,6 +79,9 @@ class TQRVCLBande : public TBandeCorps {
   static bool TronquerTexte(std::string& texte, const platform::Canevas& c, const platform::TRect& r,
                             const std::string& suffixe, int largeur);
   static bool ReduirePoliceHauteur(platform::Canevas& c, const std::string& texte, int hauteur, int tailleMin);
+  // The canvas font's size in points on its printer, and a new one.
+  static int TaillePolice(const platform::Canevas& c);
+  static void FixerTaillePolice(platform::Canevas& c, int points);
   static void ReduirePoliceLargeur(platform::Canevas& c, const std::string& texte, int largeur, int tailleMin);
   static void EcrireTexteIncline(platform::Canevas& c, const platform::TRect& r, const std::string& texte, double angle,
                                  int16_t position);
