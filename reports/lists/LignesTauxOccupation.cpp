@@ -65,10 +65,17 @@ void Carre(Canevas& c, const TRect& zone, double rapport, TColor couleur) {
   c.FillRect(r);
 }
 
+// A white cell of a resource row: the page is white already and the cell's four sides are drawn,
+// so no fill is laid under its text.
+void CelluleBlanche(TQRVCLBande* bande, Canevas& c, const TRect& r, const std::string& texte, unsigned format, TColor couleur) {
+  bande->DefinirPolice(c, couleur, 0);
+  TQRVCLBande::EcrireTexte(c, r, texte.substr(0, 255), format, true, ".");
+  TQRVCLBande::TracerBords(c, r, kQuatreCotes, platform::clBlack);
+}
+
 // The code and name columns: the resource row's text with its style and the part's colour mark.
 void DessinerTexteRessource(TQRVCLBande* bande, Canevas& c, TRect r, const TLigneTauxOccupation& l,
                             const std::string& texte, bool nom) {
-  bande->RemplirFond(c, r, platform::clWhite, true);
   const TRect cellule = r;
   bool gras = l.GenreRessource == 2, italique = l.GenreRessource == 3 || l.GenreRessource == 4;
   std::string t = texte;
@@ -287,7 +294,7 @@ void DessinerCelluleSemaine(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat
   const unsigned f = (uneSalle ? platform::DT_RIGHT : platform::DT_CENTER) | platform::DT_VCENTER | platform::DT_SINGLELINE;
   const TColor marque = t->MarqueGrise ? platform::clGray : platform::clRed;
   if (d == total) {
-    bande->DessinerCellule(c, r, l.Total, f, kQuatreCotes, platform::clWhite, 0, platform::clBlack, true);
+    CelluleBlanche(bande, c, r, l.Total, f, platform::clBlack);
     return;
   }
   const std::string& texte = l.Semaines[static_cast<size_t>(d - 1)];
@@ -297,8 +304,7 @@ void DessinerCelluleSemaine(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat
     TQRVCLBande::TracerBords(c, r, kQuatreCotes, platform::clBlack);
     return;
   }
-  bande->DessinerCellule(c, r, texte, texte == "F" ? kCentre : f, kQuatreCotes, platform::clWhite, 0,
-                         l.Drapeaux[static_cast<size_t>(d - 1)] ? marque : platform::clBlack, true);
+  CelluleBlanche(bande, c, r, texte, texte == "F" ? kCentre : f, l.Drapeaux[static_cast<size_t>(d - 1)] ? marque : platform::clBlack);
 }
 
 TGardeExtractions::TGardeExtractions() {

@@ -2,6 +2,8 @@
 // split inside a week, and two blocks of five rows a page printed on the fake printer, read back by pdftotext.
 #include "reports/lists/LignesTauxOccupation.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <regex>
@@ -120,6 +122,10 @@ TEST(LignesTaux, ImpressionEnDeuxBlocs) {
   r.LibererBandes();
   LignesTauxOccupation = nullptr;
   const std::string pdf = platform::DocumentsFactices().back().Pdf;
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  QFile::remove(QStringLiteral(VELCOR_BINARY_DIR "/screens/taux-occupation.png"));
+  QFile::copy(QString::fromStdString(platform::DocumentsFactices().back().Pages.front()),
+              QStringLiteral(VELCOR_BINARY_DIR "/screens/taux-occupation.png"));
   const std::string page1 = test::SortieCommande("pdftotext -f 1 -l 1 -layout '" + pdf + "' -");
   const std::string page2 = test::SortieCommande("pdftotext -f 2 -l 2 -layout '" + pdf + "' -");
   EXPECT_NE(page1.find("septembre"), std::string::npos) << page1;
