@@ -18,8 +18,12 @@
 
 #include <filesystem>
 
+#include "controls/OrzStringList.h"
 #include "controls/VclDialogue.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
 #include "foundation/Registre.h"
@@ -27,6 +31,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/TexteQt.h"
 #include "accounting/TableServices.h"
+#include "screens/services/FicheAffichageServices.h"
 #include "screens/services/ServicesAffichage.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EcranPrincipal.h"
@@ -250,6 +255,10 @@ TFicheExport::TFicheExport(QWidget* parent)
 
   auto* bas = new QHBoxLayout;
   CheckBoxFermerExport = new QCheckBox(T("EcrExportFermerExport"), this);
+  // The user's own choice, kept with his settings from one session to the next.
+  CheckBoxFermerExport->setChecked(ParametresUtilisateur().FermerFenetreImportExport() != 0);
+  connect(CheckBoxFermerExport, &QCheckBox::toggled,
+          [](bool coche) { ParametresUtilisateur().SetFermerFenetreImportExport(coche ? 1 : 0); });
   bas->addWidget(CheckBoxFermerExport);
   bas->addStretch(1);
   BtnExporter = new QPushButton(T("EcrExporExport..."), this);
@@ -417,21 +426,19 @@ void TFicheExport::Initialiser(uint8_t) {
   actif(kDonneeDiplomes, 12, GestionParEleves());
   actif(kDonneeCours, 38, GestionParEleves());
   for (int32_t n = 104; n <= 135; ++n) actif(kDonneeEnseignants, n, false);
+  // The site columns of rooms and courses while sites are managed.
+  const bool sites = SitesDeLaBase().GestionSitesActive() != 0;
+  actif(kDonneeSalles, 11, sites);
+  actif(kDonneeCours, 36, sites);
   // The durations on public holidays, and the placed durations' texts, follow the services' setting.
   const bool feries = ReglageServicesActif(ReglageServices::JoursFeries);
   actif(kDonneeServicesMatieres, 8, feries);
   actif(kDonneeServicesProfs, 9, feries);
   actif(kDonneeServicesClasses, 8, feries);
-  for (const auto& [donnee, numero] : {std::pair{kDonneeServicesMatieres, 7}, {kDonneeServicesProfs, 8}, {kDonneeServicesClasses, 7}}) {
-    if (TDonneeImportExport* d = L().DonneeParNumero(donnee)) {
-      if (TChampImportExport* c = ChampParNumero(*d, numero)) {
-        c->Libelle = TraduireCle(feries ? "SupConstPlacesOuvres" : "SupConstPlac\xE9s2");
-        c->Intitule = TraduireCle(feries ? "SupImportExportPlacesOuvresC" : "SupImportExportPlacesC");
-      }
-    }
-  }
+  NommerDureesPlacees(true);
   // The type of the current display; nothing selected when it is not exported.
   const int32_t donnee = DonneeAffichee();
+  if (donnee == kDonneeServicesProfs) DefinirChampsFamillesExportServicesProfs();
   const int rang = L().DonneeEstDisponible(E, donnee) ? CBTypeDonnees->findData(donnee) : -1;
   miseAJour_ = true;
   CBTypeDonnees->setCurrentIndex(rang);
@@ -642,7 +649,42 @@ void TFicheExport::done(int resultat) {
   QDialog::done(resultat);
 }
 
+std::vector<std::string> ColonnesListeAffichee() {
+  std::vector<std::string> noms;
+  if (services::AffichageServicesOuvert) {
+    for (const services::ColonneService& c : services::ColonnesAfficheesServices()) noms.push_back(c.Identifiant);
+    return noms;
+  }
+  QWidget* cadre = shell::ZoneDonnees.Emplacements[shell::ZoneDonnees.GenreCourant].Descripteur.Liste;
+  if (cadre == nullptr) return noms;
+  auto* liste = dynamic_cast<controls::TOrzStringList*>(cadre);
+  for (QWidget* w : cadre->findChildren<QWidget*>())
+    if (liste == nullptr) liste = dynamic_cast<controls::TOrzStringList*>(w);
+  for (int p = 1; liste != nullptr && liste->ColonneAffichee(p) >= 0; ++p) noms.push_back(liste->NomColonneAffichee(p));
+  return noms;
+}
+
+namespace {
+
+ResultatExportation CopierListeAffichee(TExportation& exportation) {
+  // Groupings are copied with their components when the list shows them; course lines never deployed.
+  int32_t deployes = -1;
+  if (shell::ZoneDonnees.GenreCourant == shell::kGenreRegroupements)
+    deployes = shell::ZoneDonnees.DrapeauxListes[kGenreGroupe] ? 1 : 0;
+  if (shell::ZoneDonnees.GenreCourant == shell::kGenreCours) deployes = 0;
+  const int32_t donnee = DonneeAffichee();
+  if (donnee == kDonneeServicesProfs) DefinirChampsFamillesExportServicesProfs();
+  return exportation.CopierListeAffichee(donnee, ColonnesListeAffichee(), deployes);
+}
+
+}  // namespace
+
 void ExporterDonnees(uint8_t mode) {
+  if (mode == 2) {
+    TExportation exportation;
+    CopierListeAffichee(exportation);
+    return;
+  }
   TFicheExport fiche(shell::EcranPrincipal);
   fiche.Initialiser(mode);
   fiche.exec();
@@ -650,8 +692,8 @@ void ExporterDonnees(uint8_t mode) {
 
 void InstallerCommandeExporter() {
   shell::InstallerCommandeMenu(
-      "CmdExporterClick", [](int32_t tag) { if (tag == 1) ExporterDonnees(0); },
-      [](int32_t tag) { return tag == 1; });
+      "CmdExporterClick", [](int32_t tag) { ExporterDonnees(tag == 2 ? 2 : 0); },
+      [](int32_t tag) { return tag == 1 || tag == 2; });
 }
 
 }  // namespace velcor::echange

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exchange/export/Exportation.h"
 
@@ -85,9 +86,13 @@ class TFicheExport : public QDialog {
   bool previsualisationSuspendue_ = true;
 };
 
-// Opens the export screen (mode 0) on the current display's data type.
+// Mode 0 opens the export screen on the current display's data type; mode 2 copies the shown list
+// (its columns in display order, a header line, tabulations) to the clipboard without a window.
 void ExporterDonnees(uint8_t mode);
-// Fichier > "Exporter en texte..." (tag 1).
+// The identifiers of the shown list's columns in display order: the services display's when it is
+// open, else those of the list of the current kind of data.
+std::vector<std::string> ColonnesListeAffichee();
+// Fichier > "Exporter en texte..." (tag 1) and Editer > "Copier vers le presse-papiers" (tag 2).
 void InstallerCommandeExporter();
 
 }  // namespace velcor::echange

@@ -1,15 +1,26 @@
 #include "exchange/export/Exportation.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <tuple>
 
+#include "accounting/TableServices.h"
+#include "controls/Progression.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Familles.h"
+#include "data/tables/SousFamilles.h"
 #include "data/tables/ServicesRessources.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
 #include "exchange/export/EtatExport.h"
 #include "exchange/export/ParcoursExport.h"
+#include "exchange/export/ValeursExport.h"
+#include "platform/core/Format.h"
+#include "kernel/Traduction.h"
+#include "platform/ui/Fenetres.h"
 
 namespace velcor::echange {
 
@@ -79,7 +90,109 @@ void InitialiserTypesChampsSelonFormat(TDonneeImportExport& donnee) {
   });
 }
 
+// What a copy of a shown list changes in the one catalogue, taken at its start and put back at its
+// end: the format's settings and, for every field of every data type, whether it is offered, its
+// positions, caption, heading and kind.
+class SauvegardeCatalogue {
+ public:
+  SauvegardeCatalogue() : reglages_(Reglages(L())) {
+    for (const auto& d : L().Donnees)
+      ParcourirChamps(*d, [this](TChampImportExport& c) {
+        champs_.push_back({&c, {c.Actif[0], c.Actif[1]}, {}, c.Intitule, c.Libelle, c.Genre});
+        std::copy(&c.Positions[0][0], &c.Positions[0][0] + 2 * kNombreEmplacementsMax, &champs_.back().Positions[0][0]);
+        return false;
+      });
+  }
+  ~SauvegardeCatalogue() {
+    for (Champ& c : champs_) {
+      std::copy(c.Actif, c.Actif + 2, c.Ici->Actif);
+      std::copy(&c.Positions[0][0], &c.Positions[0][0] + 2 * kNombreEmplacementsMax, &c.Ici->Positions[0][0]);
+      c.Ici->Intitule = std::move(c.Intitule);
+      c.Ici->Libelle = std::move(c.Libelle);
+      c.Ici->Genre = c.Genre;
+    }
+    TListeDonneesImportExportTS& l = L();
+    std::tie(l.AvecEntete, l.Type, l.Separateur, l.DureesEnDecimal, l.NomsComplets, l.DiplomeSeulement, l.CoursDeployes,
+             l.CoursParSeance, l.FormatNomsProfs, l.ExportToutesFamilles, l.ExportCapValley) = reglages_;
+  }
+  SauvegardeCatalogue(const SauvegardeCatalogue&) = delete;
+  SauvegardeCatalogue& operator=(const SauvegardeCatalogue&) = delete;
+
+ private:
+  using TReglages = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t>;
+  static TReglages Reglages(const TListeDonneesImportExportTS& l) {
+    return {l.AvecEntete, l.Type, l.Separateur, l.DureesEnDecimal, l.NomsComplets, l.DiplomeSeulement, l.CoursDeployes,
+            l.CoursParSeance, l.FormatNomsProfs, l.ExportToutesFamilles, l.ExportCapValley};
+  }
+  struct Champ {
+    TChampImportExport* Ici;
+    uint8_t Actif[2];
+    int32_t Positions[2][kNombreEmplacementsMax];
+    std::string Intitule, Libelle;
+    int32_t Genre;
+  };
+  TReglages reglages_;
+  std::vector<Champ> champs_;
+};
+
 }  // namespace
+
+namespace {
+
+struct SousChampsFamille {
+  TChampImportExport* Groupe;
+  std::string Famille;
+  int32_t Rang = 0;
+};
+
+bool AjouterSousChampFamille(void* donnees) {
+  auto& f = *static_cast<SousChampsFamille*>(donnees);
+  const std::string sousFamille = NomSousFamilleCourante();
+  const int32_t numero = f.Groupe->Numero * 256 + f.Rang++;
+  AjouterSousChampExport(*f.Groupe, numero, false, platform::Format("%s/%s", {f.Famille, sousFamille}), sousFamille,
+                         platform::Format("%s (%s)", {sousFamille, f.Famille}), kGenreTexte, false,
+                         RoutineValeurExport(kDonneeServicesProfs, numero), 10, {0});
+  return false;
+}
+
+}  // namespace
+
+void DefinirChampsFamillesExportServicesProfs() {
+  TDonneeImportExport* d = L().DonneeParNumero(kDonneeServicesProfs);
+  if (d == nullptr) return;
+  const uint8_t reglage = ReglagesServices.DureesParFamille;
+  for (int32_t n = kPremierGroupeFamille; n < kPremierGroupeFamille + kNombreGroupesFamille; ++n) {
+    TChampImportExport* groupe = nullptr;
+    for (const auto& c : d->Champs)
+      if (c->Numero == n) groupe = c.get();
+    if (groupe == nullptr) continue;
+    ViderChamps(*groupe);
+    bool existe = false;
+    if (reglage == 1 || reglage == 2) {
+      SauverPositionFamilles();
+      if (AllerAFamilleDeRang(n - 100, reglage == 1 ? kFamilleMatieres : kFamilleClasses)) {
+        existe = true;
+        SousChampsFamille f{groupe, NomFamilleCourante()};
+        groupe->Libelle = f.Famille;
+        ParcourirSousFamillesDeFamille(AjouterSousChampFamille, &f, true);
+      }
+      RestaurerPositionFamilles();
+    }
+    FixerActif(*groupe, E, existe);
+  }
+}
+
+void NommerDureesPlacees(bool libelles) {
+  const bool feries = ReglageServicesActif(ReglageServices::JoursFeries);
+  for (const auto& [donnee, numero] : {std::pair{kDonneeServicesMatieres, 7}, {kDonneeServicesProfs, 8}, {kDonneeServicesClasses, 7}}) {
+    if (TDonneeImportExport* d = L().DonneeParNumero(donnee)) {
+      if (TChampImportExport* c = ChampParNumero(*d, numero)) {
+        if (libelles) c->Libelle = TraduireCle(feries ? "SupConstPlacesOuvres" : "SupConstPlac\xE9s2");
+        c->Intitule = TraduireCle(feries ? "SupImportExportPlacesOuvresC" : "SupImportExportPlacesC");
+      }
+    }
+  }
+}
 
 TExportation::TExportation() {
   for (int32_t i = 0; i < 8; ++i) exportateurs_.push_back(std::make_unique<TOrzFichierExport>());
@@ -212,6 +325,30 @@ void TExportation::Previsualiser() {
   if (donnee_ != nullptr) Exporter(1, toutVisualiser_ ? 0 : kLignesPrevisualisation);
 }
 
+ResultatExportation TExportation::CopierListeAffichee(int32_t numero, const std::vector<std::string>& colonnes,
+                                                     int32_t deployes) {
+  if (!L().DonneeEstDisponible(E, numero)) return ResultatExportation::Annule;
+  const SauvegardeCatalogue sauvegarde;
+  TDonneeImportExport* const avant = donnee_;
+  donnee_ = L().DonneeParNumero(numero);
+  donnee_->RetablirPositions(false);
+  NommerDureesPlacees(false);
+  int32_t position = 0;
+  for (const std::string& nom : colonnes) {
+    TChampImportExport* c = ChampParNom(*donnee_, nom);
+    if (c == nullptr || c->Utilisable[E] == 0 || EstPositionne(*c, E, 0)) continue;
+    FixerActif(*c, E, true);
+    FixerPosition(*c, E, 0, ++position);
+  }
+  L().AvecEntete = 1;
+  L().Type = 2;
+  L().Separateur = '\t';
+  if (deployes >= 0) L().CoursDeployes = static_cast<uint8_t>(deployes);
+  const ResultatExportation r = Exporter(2, 0);
+  donnee_ = avant;
+  return r;
+}
+
 ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) {
   if (donnee_ == nullptr || NombreChoisis() == 0) return ResultatExportation::Annule;
   TOrzFichierExport& e = ExportateurDe(donnee_->Numero);
@@ -237,6 +374,20 @@ ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) 
   const auto garder = [this, destination](const std::string& ligne) {
     if (destination == 1) lignes_.push_back(ligne.substr(0, kLongueurLignePrevisualisation));
   };
+  // A whole run (the full preview too) shows its advance in the progress window.
+  struct Progression {
+    bool Affichee = false;
+    int32_t Maximum = 0;
+    ~Progression() {
+      if (Affichee) controls::FermerProgression();
+    }
+  } progression;
+  if (limite == 0 && controls::ProgressionCourante() == nullptr && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    progression.Affichee = true;
+    progression.Maximum = parcours.Maximum ? parcours.Maximum() : 0;
+    controls::AfficherProgression(platform::FenetrePrincipale(),
+                                  TraduireCle(destination == 1 ? "SupConstTraitement_en_cours_...7" : "EcrExportExportEnCours"));
+  }
   e.SurSauverPointeurs = [](TOrzFichierExport&) { SauverPositionsTables(); };
   e.SurRestaurerPointeurs = [](TOrzFichierExport&) { RestaurerPositionsTables(); };
   e.SurAccederAuPremier = [&](TOrzFichierExport& x) {
@@ -247,6 +398,9 @@ ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) 
   e.SurAvancer = [&](TOrzFichierExport& x) {
     garder(x.LigneTexte());
     ++EtatExport.CompteurProgression;
+    // The bar moves every 64 lines: a move per line cost as much as the line.
+    if (progression.Affichee && EtatExport.CompteurProgression % 64 == 0)
+      controls::MettreAJourProgression(std::string(), EtatExport.CompteurProgression, progression.Maximum, false);
     return parcours.Suivant();
   };
   InitialiserTypesChampsSelonFormat(*donnee_);

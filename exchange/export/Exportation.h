@@ -25,6 +25,16 @@ enum class ResultatExportation : uint8_t {
   NonEcrit,       // the destination could not be written; the former file is kept
 };
 
+// The placed-duration columns of the services by subject, teacher and diploma: their headings (and
+// with `libelles` their captions) name the durations on working days when the services count
+// public holidays apart, the placed durations otherwise.
+void NommerDureesPlacees(bool libelles);
+
+// The family columns 101 to 120 of the services by teacher follow the services display's durations
+// by family (none, subject families, diploma families): each stands for the family of its rank,
+// offered with one sub-column per sub-family ("family/sub-family"), or is not offered.
+void DefinirChampsFamillesExportServicesProfs();
+
 class TExportation {
  public:
   TExportation();
@@ -72,6 +82,13 @@ class TExportation {
   ResultatExportation Exporter(uint8_t destination, int32_t limite);
   std::function<bool(const std::string& fichier)> Remplacer;
   IPressePapier* PressePapier = nullptr;
+
+  // The copy of a shown list to the clipboard: the data type's columns are the list's (their
+  // identifiers in display order; a column no field bears is skipped), written with a header line
+  // and tabulations, the grouping components or course lines deployed as `deployes` says (-1: as
+  // set). The catalogue's settings, flags and positions are afterwards as they were before, so
+  // that the screen opens on the user's own columns. Nothing is done for a type not exported.
+  ResultatExportation CopierListeAffichee(int32_t numero, const std::vector<std::string>& colonnes, int32_t deployes);
 
   TOrzFichierExport& ExportateurDe(int32_t numero);
 

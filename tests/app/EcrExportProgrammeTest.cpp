@@ -3,6 +3,7 @@
 // exports a file whose format comes from the dialog's answer, and asks to save a modified format
 // when closed with Fermer or Escape but not with the close box.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
@@ -17,11 +18,15 @@
 
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "data/tables/Sites.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
+#include "exchange/PressePapier.h"
 #include "exchange/export/EcrExport.h"
+#include "screens/courses/ListeCours.h"
 #include "exchange/export/EtatExport.h"
 #include "foundation/Registre.h"
 #include "foundation/Xi.h"
@@ -68,7 +73,7 @@ class EcrExportProgramme : public essai::EcoleExempleExport {
 
 TEST_F(EcrExportProgramme, TheScreenOpensOnTheCurrentPagesTypeAndExportsThroughItsButtons) {
   EXPECT_TRUE(shell::CommandeMenuPresente("CmdExporterClick", 1));
-  EXPECT_FALSE(shell::CommandeMenuPresente("CmdExporterClick", 2)) << "the copy of the shown list is not built";
+  EXPECT_TRUE(shell::CommandeMenuPresente("CmdExporterClick", 2)) << "Editer > the copy of the shown list";
   TFicheExport fiche;
   fiche.Initialiser(0);
   EXPECT_EQ(fiche.CBTypeDonnees->currentData().toInt(), kDonneeMatieres);
@@ -137,6 +142,81 @@ TEST_F(EcrExportProgramme, TheCloseBoxAsksNothingAndASavedFormatLoadsBack) {
   fiche.show();
   fiche.close();
   EXPECT_TRUE(messages_.empty());
+}
+
+// The site columns of rooms and courses are offered only while the base manages sites.
+TEST_F(EcrExportProgramme, TheSiteColumnsFollowTheManagementOfSites) {
+  const uint8_t avant = SitesDeLaBase().GestionSitesActive();
+  for (const uint8_t gestion : {uint8_t{0}, uint8_t{1}}) {
+    SitesDeLaBase().FixerGestionSitesActive(gestion, true);
+    TFicheExport fiche;
+    fiche.Initialiser(0);
+    const TDonneeImportExport& salles = *ListeImportExport->DonneeParNumero(kDonneeSalles);
+    const TDonneeImportExport& cours = *ListeImportExport->DonneeParNumero(kDonneeCours);
+    EXPECT_EQ(ChampParNumero(salles, 11)->Actif[kSensExportation], gestion) << +gestion;
+    EXPECT_EQ(ChampParNumero(cours, 36)->Actif[kSensExportation], gestion) << +gestion;
+  }
+  SitesDeLaBase().FixerGestionSitesActive(avant, true);
+}
+
+// "Fermer après l'export" is the user's setting: the next screen starts from it, and an export
+// done with it closes the screen.
+TEST_F(EcrExportProgramme, TheCloseOptionIsKeptWithTheUserAndClosesAfterAnExport) {
+  const uint8_t avant = ParametresUtilisateur().FermerFenetreImportExport();
+  ParametresUtilisateur().SetFermerFenetreImportExport(0);
+  {
+    TFicheExport fiche;
+    fiche.Initialiser(0);
+    EXPECT_FALSE(fiche.CheckBoxFermerExport->isChecked());
+    QTest::mouseClick(fiche.CheckBoxFermerExport, Qt::LeftButton);
+    EXPECT_EQ(ParametresUtilisateur().FermerFenetreImportExport(), 1);
+  }
+  TFicheExport fiche;
+  fiche.Initialiser(0);
+  EXPECT_TRUE(fiche.CheckBoxFermerExport->isChecked());
+  const std::filesystem::path dossier = velcor::test::DossierEssai("ecran-export-fermer");
+  fiche.DemanderDestination = [&](const std::string&) { return (dossier / "sortie").string(); };
+  fiche.show();
+  QTest::mouseClick(fiche.BtnExporter, Qt::LeftButton);
+  EXPECT_TRUE(std::filesystem::exists(dossier / "sortie.TXT"));
+  EXPECT_FALSE(fiche.isVisible());
+  EXPECT_EQ(fiche.result(), QDialog::Accepted);
+  ParametresUtilisateur().SetFermerFenetreImportExport(avant);
+}
+
+// Editer > "Copier vers le presse-papiers" on the course list shown: its columns that have a field,
+// in the list's order, a header line, tabulations; the catalogue's format the same afterwards.
+TEST_F(EcrExportProgramme, TheCopyOfTheShownCourseListGoesToTheClipboard) {
+  shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
+  QWidget page;
+  page.resize(1000, 360);
+  ecrans::AfficherListeCours(&page);
+  page.show();
+  const std::vector<std::string> colonnes = ColonnesListeAffichee();
+  std::vector<std::string> entetes;
+  const TDonneeImportExport& cours = *ListeImportExport->DonneeParNumero(kDonneeCours);
+  for (const std::string& c : colonnes)
+    if (const TChampImportExport* champ = ChampParNom(cours, c)) entetes.push_back(champ->Intitule);
+  ASSERT_GT(entetes.size(), 2u);
+  ASSERT_LT(entetes.size(), colonnes.size()) << "the list has columns no field bears";
+  const std::filesystem::path dossier = velcor::test::DossierEssai("copie-liste-cours");
+  ASSERT_TRUE(ListeImportExport->SauverFormat(kSensExportation, (dossier / "avant.FEX").string()));
+
+  PressePapierSysteme().EcrireTexte("");
+  shell::CommandeMenuInstallee("CmdExporterClick", 2)(2);
+  const std::string texte = PressePapierSysteme().LireTexte().value_or("");
+  velcor::test::EcrireFichierEntier(dossier / "copie.txt", texte);
+  std::string attendu = "[";
+  for (const std::string& e : entetes) attendu += (attendu.size() > 1 ? ", '" : "'") + e + "'";
+  attendu += "]";
+  const std::string lu = velcor::test::ExecuterPython(
+      "import csv, sys\n"
+      "rows = list(csv.reader(open(sys.argv[1], encoding='cp1252', newline=''), delimiter='\\t'))\n"
+      "print(len(rows) > 1, len(set(len(r) for r in rows)), rows[0])\n",
+      {(dossier / "copie.txt").string()});
+  EXPECT_EQ(lu, "True 1 " + attendu + "\n") << texte.substr(0, 300);
+  ASSERT_TRUE(ListeImportExport->SauverFormat(kSensExportation, (dossier / "apres.FEX").string()));
+  EXPECT_EQ(velcor::test::LireFichierEntier(dossier / "apres.FEX"), velcor::test::LireFichierEntier(dossier / "avant.FEX"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,14 @@
 #include "courses/RelationsCours.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
+#include "accounting/TableServices.h"
+#include "data/tables/Familles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
 #include "exchange/export/EtatExport.h"
+#include "exchange/PressePapier.h"
 #include "exchange/export/Exportation.h"
 #include "foundation/Xi.h"
 #include "tests/app/EcoleExempleExport.h"
@@ -152,6 +156,98 @@ TEST_F(ExportationProgramme, FilesAreReadBackByPythonAndAFailedWriteSaysSo) {
   // A folder that does not exist: not written.
   x.NomFichierExport = (dossier / "absent" / "x.DBF").string();
   EXPECT_EQ(x.Exporter(0, 0), ResultatExportation::NonEcrit);
+}
+
+// A clipboard in memory.
+class PressePapierEssai : public IPressePapier {
+ public:
+  std::optional<std::string> LireTexte() override { return Texte; }
+  bool EcrireTexte(const std::string& texte) override {
+    Texte = texte;
+    return true;
+  }
+  std::string Texte;
+};
+
+TEST_F(ExportationProgramme, TheCopyOfAShownListTakesItsColumnsAndLeavesTheCatalogueAsItWas) {
+  const std::filesystem::path dossier = velcor::test::DossierEssai("copie-liste");
+  // The user's own format: a custom order of fixed-width columns without a header.
+  TExportation x;
+  ASSERT_TRUE(x.ChoisirDonnee(kDonneeMatieres));
+  x.Monter(1);
+  x.FixerType(1);
+  ListeImportExport->AvecEntete = 0;
+  ASSERT_TRUE(ListeImportExport->SauverFormat(kSensExportation, (dossier / "avant.FEX").string()));
+  const int32_t choisis = x.NombreChoisis();
+  const std::string premier = x.LibelleChoisi(0);
+
+  // The shown list: the label, a column the catalogue has no field for, the code.
+  PressePapierEssai presse;
+  x.PressePapier = &presse;
+  ASSERT_EQ(x.CopierListeAffichee(kDonneeMatieres, {"ColMatiereLibelle", "ColSansChamp", "ColMatiereCode"}, -1),
+            ResultatExportation::Termine);
+  const std::filesystem::path copie = dossier / "copie.txt";
+  velcor::test::EcrireFichierEntier(copie, presse.Texte);
+  const std::string lu = velcor::test::ExecuterPython(
+      "import csv, sys\n"
+      "rows = list(csv.reader(open(sys.argv[1], encoding='cp1252', newline=''), delimiter='\\t'))\n"
+      "print(len(rows), set(len(r) for r in rows), rows[0])\n",
+      {copie.string()});
+  const int64_t matieres = XiNombre(TableMatieres) - 1;
+  const std::string entete = "['" + ChampParNumero(*x.ExportChoisi(), 3)->Intitule + "', '" +
+                             ChampParNumero(*x.ExportChoisi(), 2)->Intitule + "']";
+  EXPECT_EQ(lu, std::to_string(matieres + 1) + " {2} " + entete + "\n") << presse.Texte.substr(0, 200);
+
+  // The catalogue afterwards: the format saved again is the same file, the columns the same.
+  ASSERT_TRUE(ListeImportExport->SauverFormat(kSensExportation, (dossier / "apres.FEX").string()));
+  EXPECT_EQ(velcor::test::LireFichierEntier(dossier / "apres.FEX"), velcor::test::LireFichierEntier(dossier / "avant.FEX"));
+  EXPECT_EQ(x.NombreChoisis(), choisis);
+  EXPECT_EQ(x.LibelleChoisi(0), premier);
+  EXPECT_EQ(ListeImportExport->Type, 1);
+
+  // A type that is not exported copies nothing.
+  presse.Texte.clear();
+  EXPECT_EQ(x.CopierListeAffichee(kDonneeLiensParties, {"ColMatiereCode"}, -1), ResultatExportation::Annule);
+  EXPECT_EQ(presse.Texte, "");
+}
+
+// The family columns of the services by teacher follow the services' durations by family: one per
+// existing family of the kind, with a sub-column per sub-family; none without that setting.
+TEST_F(ExportationProgramme, TheServicesByTeacherHaveAColumnPerFamilyAndSubFamily) {
+  const uint8_t avant = ReglagesServices.DureesParFamille;
+  const TDonneeImportExport& services = *ListeImportExport->DonneeParNumero(kDonneeServicesProfs);
+  const auto groupe = [&](int32_t numero) -> const TChampImportExport& {
+    for (const auto& c : services.Champs)
+      if (c->Numero == numero) return *c;
+    ADD_FAILURE() << numero;
+    return *services.Champs[0];
+  };
+  ReglagesServices.DureesParFamille = 1;
+  DefinirChampsFamillesExportServicesProfs();
+  const int32_t familles = NombreFamillesDuGenre(kFamilleMatieres);
+  ASSERT_EQ(familles, 3);
+  const TChampImportExport& premier = groupe(kPremierGroupeFamille);
+  EXPECT_EQ(premier.Actif[kSensExportation], 1);
+  EXPECT_EQ(premier.Libelle, NomFamilleDeRang(1, kFamilleMatieres));
+  ASSERT_GT(premier.Champs.Count(), 0);
+  const TChampImportExport& sous = *premier.Champs[0];
+  EXPECT_EQ(sous.Numero, kPremierGroupeFamille * 256);
+  EXPECT_EQ(sous.Identifiant, premier.Libelle + "/" + sous.Intitule);
+  EXPECT_EQ(sous.Libelle, sous.Intitule + " (" + premier.Libelle + ")");
+  EXPECT_TRUE(static_cast<bool>(sous.RoutineExport));
+  EXPECT_EQ(groupe(kPremierGroupeFamille + familles).Actif[kSensExportation], 0) << "no fourth family";
+  // Offered in the field lists like any other field.
+  TExportation x;
+  x.ChoisirDonnee(kDonneeServicesProfs);
+  bool offert = false;
+  for (int32_t i = 0; i < x.NombreDisponibles(); ++i) offert = offert || x.LibelleDisponible(i) == sous.Libelle;
+  EXPECT_TRUE(offert);
+
+  ReglagesServices.DureesParFamille = 0;
+  DefinirChampsFamillesExportServicesProfs();
+  EXPECT_EQ(groupe(kPremierGroupeFamille).Actif[kSensExportation], 0);
+  EXPECT_EQ(groupe(kPremierGroupeFamille).Champs.Count(), 0);
+  ReglagesServices.DureesParFamille = avant;
 }
 
 TEST_F(ExportationProgramme, ClassesNumberTheirPartsFromOneInEveryRun) {
