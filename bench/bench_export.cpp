@@ -2,9 +2,13 @@
 // each, placed on six weeks) over 30 weeks considered, by session and deployed, with the teachers',
 // rooms', classes' and students' columns, to text in memory, against a plain walk of the same
 // courses and links that yields the same number of lines without texts, in the same run. The
-// ratio of the two is the work of the values and the row walk (goal: at most 3).
+// ratio of the two is the work of the values and the row walk (goal: at most 3). Beside them the
+// export screen's preview after an option change.
 
 #include <benchmark/benchmark.h>
+
+#include <QCheckBox>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -13,9 +17,11 @@
 #include "courses/PeriodeTravail.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
+#include "exchange/export/EcrExport.h"
 #include "exchange/export/Exportation.h"
 #include "exchange/export/ModulesExport.h"
 #include "foundation/Xi.h"
+#include "shell/ModesAffichage.h"
 #include "shell/ModulesShell.h"
 
 namespace {
@@ -108,5 +114,38 @@ void BM_ParcoursSimple(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParcoursSimple)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The export screen on the courses: a click on an option (durations in decimal hours, in turn on
+// and off) rebuilds the 30-line preview; against the same 30 lines exported to memory without the
+// screen, in the same run. The goals: at most 100 ms, and at most twice the export alone.
+void BM_PrevisualisationEcran(benchmark::State& state) {
+  BaseExport base;
+  ListeImportExport->Reinitialiser();
+  velcor::shell::ZoneDonnees.GenreCourant = velcor::shell::kGenreCours;
+  TFicheExport fiche;
+  fiche.Initialiser(0);
+  ChoisirColonnes(fiche.Exportation(), {1, 28, 15, 14, 38});
+  for (auto _ : state) {
+    fiche.CBDureeEnDecimales->click();
+    benchmark::DoNotOptimize(fiche.AffListe->count());
+  }
+  state.counters["lignes"] = static_cast<double>(fiche.AffListe->count());
+}
+BENCHMARK(BM_PrevisualisationEcran)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrevisualisationSeule(benchmark::State& state) {
+  BaseExport base;
+  ListeImportExport->Reinitialiser();
+  TExportation x;
+  x.ChoisirDonnee(kDonneeCours);
+  ChoisirColonnes(x, {1, 28, 15, 14, 38});
+  for (auto _ : state) {
+    ListeImportExport->DureesEnDecimal = !ListeImportExport->DureesEnDecimal;
+    x.Exporter(1, 30);
+    benchmark::DoNotOptimize(x.Previsualisation().size());
+  }
+  state.counters["lignes"] = static_cast<double>(x.Previsualisation().size());
+}
+BENCHMARK(BM_PrevisualisationSeule)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

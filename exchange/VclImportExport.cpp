@@ -408,7 +408,13 @@ void TOrzFichierExport::ExporterTexte(uint8_t modeFichier) {
       if (i > 1 && separe && ecrire_) ligne += separateur_;
       if (separe) c.Largeur = kLongueurCelluleMax;
       const size_t largeur = static_cast<size_t>(std::clamp(c.Largeur, 0, kLongueurCelluleMax));
-      texte.assign(largeur, ' ');
+      // A cell starts as blanks; with a separator its trailing blanks are removed when it is
+      // written, so that it starts empty there (3000 blanks a cell cost more than the values).
+      if (separe) {
+        texte.clear();
+      } else {
+        texte.assign(largeur, ' ');
+      }
       if (c.Routine) {
         ecrire_ = true;
         c.Routine(*this, i, c.Genre, c.Largeur, c.Decimales, continuer, texte, ecrire_);
