@@ -30,8 +30,11 @@
 #include <QGuiApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QPointer>
+
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/CustomGrille.h"
@@ -111,6 +114,7 @@
 #include "screens/services/ServicesCFA.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "shell/HoteModes.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/CommandesMenus.h"
 #include "shell/FichePreferencesGenerales.h"
@@ -152,6 +156,41 @@ uint32_t ElementCourantZoom() {
       shell::GenreDonneesDeGenreRessource(k == kGenreTD || k == kGenreOption ? kGenreClasse : k);
   return genreRessource == genre ? courante : 0;
 }
+
+// A mode that the diplomas and courses pages place right of the kind's list: its show opens the
+// kind's list in the page beside it (as the list mode does), its hide closes that list, and its
+// layout gives the mode's panel its width, the list keeping what is left. `affiche` tells whether
+// the mode is shown: a page hides every mode it does not show at each change of mode.
+shell::TModeAffichage ModeACoteDeLaListe(shell::TModeAffichage mode, std::function<bool()> affiche,
+                                         std::function<int32_t()> largeur) {
+  // The page's panel the mode shows in: given its width before the mode fits itself into it.
+  auto panneau = std::make_shared<QPointer<QWidget>>();
+  // Whether the mode opened the list (a list already open stays as it is, and is left open).
+  auto listeOuverte = std::make_shared<bool>(false);
+  mode.Afficher = [afficher = mode.Afficher, panneau, listeOuverte](QWidget* parent, int32_t element) {
+    *panneau = parent;
+    const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
+    QWidget* page = parent != nullptr ? parent->parentWidget() : nullptr;
+    *listeOuverte = page != nullptr && shell::ZoneDonnees.Emplacements[genre].Descripteur.Liste == nullptr;
+    if (*listeOuverte) shell::ChangerGenreDonnees(genre, page, shell::CreateurListe(genre));
+    if (afficher) afficher(parent, element);
+  };
+  mode.Masquer = [masquer = mode.Masquer, affiche, listeOuverte] {
+    if (!affiche()) return;
+    if (masquer) masquer();
+    if (*listeOuverte) shell::QuitterGenreDonnees();
+    *listeOuverte = false;
+  };
+  mode.Dimensionner = [dimensionner = mode.Dimensionner, largeur, panneau] {
+    shell::Travail.LargeurPanelListe = std::max(1, largeur());
+    if (QWidget* p = panneau->data()) p->setGeometry(shell::PanelADroiteDeLaListe(shell::Travail));
+    if (dimensionner) dimensionner();
+  };
+  return mode;
+}
+
+// The list beside a timetable keeps the width of its names.
+constexpr int32_t kLargeurListeACote = 230;
 
 // What the zoom window asks of the data area and the screen.
 void BrancherGrilleZoom() {
@@ -379,8 +418,14 @@ void BrancherProgramme() {
     mode.Dimensionner = &DimensionnerGrilleZoom;
     return mode;
   };
-  ecrans::VuesCours[1] = vueZoom;
-  shell::VuesDiplomes[1] = vueZoom;
+  // On the courses and diplomas pages the timetable stands right of the list, which keeps its
+  // names' width.
+  auto vueZoomACote = [vueZoom] {
+    return ModeACoteDeLaListe(vueZoom(), &GrilleZoomAffichee,
+                              [] { return shell::Travail.Largeur - kLargeurListeACote; });
+  };
+  ecrans::VuesCours[1] = vueZoomACote;
+  shell::VuesDiplomes[1] = vueZoomACote;
   ecrans::VuesSalles[1] = vueZoom;
   ecrans::VuesEnseignants[2] = vueZoom;
   // The availability mode of the courses, diplomas and rooms pages: the grid of what the list chose.
@@ -395,8 +440,13 @@ void BrancherProgramme() {
     };
     return mode;
   };
-  ecrans::VuesCours[0] = vueDisponibilites;
-  shell::VuesDiplomes[0] = vueDisponibilites;
+  // Right of the list on the courses and diplomas pages, as wide as the grid asks.
+  auto vueDisponibilitesACote = [vueDisponibilites] {
+    return ModeACoteDeLaListe(vueDisponibilites(), &DonneeGrilleOrzAffichee,
+                              [] { return shell::Travail.ClasseLargeur <= 1 ? 400 : 540; });
+  };
+  ecrans::VuesCours[0] = vueDisponibilitesACote;
+  shell::VuesDiplomes[0] = vueDisponibilitesACote;
   ecrans::VuesSalles[0] = vueDisponibilites;
   ecrans::VuesEnseignants[1] = vueDisponibilites;
   BrancherPlannings();

@@ -124,6 +124,10 @@ TFicheSelection::TFicheSelection(QWidget* parent)
       PopUpTri(new QMenu(this)),
       PopupOccupation(new QMenu(this)) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setObjectName(QStringLiteral("FicheSelection"));
+  ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
+  BoutonValider->setObjectName(QStringLiteral("BoutonValider"));
+  BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
   for (QWidget* s : {PanelSeparateur, PanelSeparateur2}) {
     s->setGeometry(30, 0, 110, 2);
     s->hide();

@@ -120,7 +120,11 @@ void TMultiListes::SetListCount(int n) {
   if (n == ListCount()) return;
   for (TMListe* l : listes_) delete l;
   listes_.clear();
-  for (int i = 0; i < n; ++i) listes_.push_back(new TMListe(this));
+  for (int i = 0; i < n; ++i) {
+    listes_.push_back(new TMListe(this));
+    // Named by their number, as GetListe counts them.
+    listes_.back()->setObjectName(QStringLiteral("Liste%1").arg(i + 1));
+  }
   CalculerOrdre();
   Disposer();
 }

@@ -82,6 +82,9 @@ void TOrzCustomList::Presser(TListCoord cellule, TShiftState shift, bool doubleC
     if (RequeteSelection(cellule)) {
       EnsembleVider(selection_);
       SelectionnerLigne(ligne);
+      // The pressed cell becomes the current one, as on any grid: what the owner reads of the
+      // current row (a pop-up's header opened or a row validated) is the row clicked.
+      if (cellule.X < colCount_ && cellule.Y < rowCount_) ChangerCelluleCourante(cellule.X, cellule.Y, true, false);
       change = true;
       if (Editable && (orzOptions_ & AvecSuppression)) {
         modeGeste_ = gmSuppression;

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/ExceptionApplication.h"
@@ -94,6 +96,12 @@ int PointsDePixels(int pixels, int dpi) {
   return dpi <= 0 ? 0 : static_cast<int>(std::lround(pixels * 72.0 / dpi));
 }
 
+QRect GeometrieConception(const QRect& disponible) {
+  const int largeur = std::min(1024, disponible.width()), hauteur = std::min(768, disponible.height());
+  return {disponible.x() + (disponible.width() - largeur) / 2, disponible.y() + (disponible.height() - hauteur) / 2,
+          largeur, hauteur};
+}
+
 TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("EcranPrincipal"));
   auto* centre = new QWidget(this);
@@ -174,6 +182,9 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
 
   // FormCreate.
   hide();
+  // Without a saved place the restore keeps the window's bounds as they stand: its design size,
+  // not the few pixels a window shown for the first time would get.
+  if (const QScreen* ecran = screen()) setGeometry(GeometrieConception(ecran->availableGeometry()));
   if (!PolicesNormales()) {
     const int dpi = logicalDpiY();
     const int sept = static_cast<int>(std::lround(7 * dpi / 72.0));

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +85,11 @@ std::string ServeurDepuisArguments(const std::vector<std::string>& arguments);
 // The size in points that a font of `pixels` pixels reports at `dpi` pixels per inch (rounded):
 // 12 for the 16-pixel test label at 96, 10 at 120 (large fonts).
 int PointsDePixels(int pixels, int dpi);
+
+// The window's place before any is saved: 1024 × 768 (less where the area is smaller) centred on
+// the screen's available area. It is also the size the title bar's restore button gives back to a
+// window first shown maximised.
+QRect GeometrieConception(const QRect& disponible);
 
 class TEcranPrincipal : public QMainWindow {
  public:

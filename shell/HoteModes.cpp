@@ -123,6 +123,10 @@ void RafraichirModeHote(const TVueHoteModes& h, bool argument) {
   if (m.Rafraichir) m.Rafraichir(argument);
 }
 
+QRect PanelADroiteDeLaListe(const ZoneTravail& t) {
+  return {t.Largeur - t.LargeurPanelListe, 30, std::max(t.LargeurPanelListe, 1), std::max(t.Hauteur - 30, 1)};
+}
+
 void DimensionnerHote(const TVueHoteModes& h, int32_t retraitListe, PlacePanelHote place) {
   ZoneTravail& t = Travail;
   t.HauteurPanelListe = t.Hauteur - retraitListe;
@@ -138,9 +142,7 @@ void DimensionnerHote(const TVueHoteModes& h, int32_t retraitListe, PlacePanelHo
   if (TFicheHoteModes* f = h.Fiche) {
     f->PlacerBoutons();
     f->PanelBoutons->move(t.Largeur - f->PanelBoutons->width() - 5, 0);
-    if (!toutLeLarge)
-      f->PanelDonnee->setGeometry(t.Largeur - t.LargeurPanelListe, 30, std::max(t.LargeurPanelListe, 1),
-                                  std::max(t.Hauteur - 30, 1));
+    if (!toutLeLarge) f->PanelDonnee->setGeometry(PanelADroiteDeLaListe(t));
   }
   const auto dimensionner = ZoneDonnees.Emplacements[h.Genre].Descripteur.Dimensionner;
   if (dimensionner) dimensionner();

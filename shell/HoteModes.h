@@ -104,6 +104,9 @@ enum class PlacePanelHote : uint8_t { ToutLeLarge, ADroiteDeLaListe };
 // is left beside the list, the strip at the top right, the panel 30 pixels down, then the kind's
 // list.
 void DimensionnerHote(const TVueHoteModes& h, int32_t retraitListe, PlacePanelHote place);
+// Where a page placing its mode right of the list puts the mode's panel: as wide as the list panel
+// width the mode gave, along the right edge, 30 pixels down.
+QRect PanelADroiteDeLaListe(const ZoneTravail& t);
 
 // The host's window made anew at an opening (one still waiting to be freed is freed first).
 template <class F>

@@ -90,6 +90,26 @@ QImage ImageModeAffichage(std::string_view nom) {
   } else if (n == "AFFICHAGESALLELIBRE") {
     p.drawRect(5, 3, 10, 14);
     p.drawPoint(12, 10);
+  } else if (n == "AFFICHAGELISTE3CA") {
+    // A yearly list with its three columns of hours.
+    Lignes(p, 4);
+    for (int i = 0; i < 3; ++i) p.fillRect(4 + i * 5, 16, 3, 2, QColor(0, 128, 0));
+  } else if (n == "AFFICHAGESUIVIHEBDO") {
+    // Weeks side by side, the hours of each one.
+    for (int i = 0; i < 5; ++i) p.fillRect(3 + i * 3, 16 - (3 + (i * 5) % 9), 2, 3 + (i * 5) % 9, QColor(0, 128, 255));
+    p.drawLine(2, 17, 18, 17);
+  } else if (n == "AFFICHAGETEMPSNONUTIL") {
+    // A clock crossed out: the hours left unused.
+    p.drawEllipse(3, 3, 14, 14);
+    p.drawLine(10, 10, 10, 5);
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    p.drawLine(4, 16, 16, 4);
+  } else if (n == "AFFICHAGERECAPITULATIF") {
+    // A sum.
+    p.drawLine(5, 4, 15, 4);
+    p.drawLine(5, 4, 10, 10);
+    p.drawLine(10, 10, 5, 16);
+    p.drawLine(5, 16, 15, 16);
   } else {
     p.drawRect(3, 3, 14, 14);
   }

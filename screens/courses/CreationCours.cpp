@@ -365,6 +365,16 @@ void PreRemplir(TNoeudRessource*& premier) {
   descripteur.SauverSelection(selection);
   std::vector<uint32_t> elements(selection.Valeurs, selection.Valeurs + selection.Nombre);
   EnsembleLiberer(selection);
+  // The resource lists keep the relations of their rows: each stands for its resource.
+  if (genre == kGenreEnseignants || genre == kGenreDiplomes || genre == kGenreSalles || genre == kGenreRegroupements) {
+    SauverPositionRelationsRessources();
+    std::vector<uint32_t> ressources;
+    for (uint32_t relation : elements)
+      if (TableRelationsRessources != nullptr && XiAllerA(TableRelationsRessources, relation))
+        ressources.push_back(TableRelationsRessources->Seconde);
+    RestaurerPositionRelationsRessources();
+    elements = std::move(ressources);
+  }
   switch (genre) {
     case kGenreMatieres:
       if (elements.size() == 1) {

@@ -266,14 +266,15 @@ void TFicheCreation::CreerListes() {
   MultiListesCreation->SetListCount(kNombreListesFiche);
   MultiListesCreation->SetColCount(0);
   MultiListesCreation->SetDefaultRowHeight(kHauteurLigneCreation);
-  MultiListesCreation->SetOrzOptions(ct::AvecSuppression | ct::AvecModification);
+  // The title row of each list is its creation row: a press there opens the pop-up of its kind.
+  MultiListesCreation->SetOrzOptions(ct::AvecCreation | ct::AvecSuppression | ct::AvecModification);
   constexpr int kLargeurListe = 220, kBarre = 16;
+  // The title row is drawn as the creation row it is.
+  const ct::TDessinColonne titre = [this](ct::TOrzStringList* l, int, int, const pf::TRect& r, ct::TListOrzDrawState) {
+    DessinerTitre(l, QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()));
+  };
   MultiListesCreation->AjouterColonne(
-      "1", kLargeurListe - kBarre - 4,
-      [this](ct::TOrzStringList* l, int, int, const pf::TRect& r, ct::TListOrzDrawState) {
-        DessinerTitre(l, QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()));
-      },
-      nullptr,
+      "1", kLargeurListe - kBarre - 4, titre, titre,
       [this](ct::TOrzStringList* l, int, int row, const pf::TRect& r, ct::TListOrzDrawState e) {
         DessinerNom(l, row, QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()), (e & ct::gdSelected) != 0);
       },
@@ -515,6 +516,8 @@ void TFicheCreation::CreerChamps() {
   MemoTexte->setMaxLength(255);
   BtnCreer = new QPushButton(TexteCreat("EcrCreatCreer"), PanelCreationCours);
   BtnAnnuler = new QPushButton(TexteCreat("SupConstAnnuler"), PanelCreationCours);
+  BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
   connect(BtnCreer, &QPushButton::clicked, this, [this] { BtnCreerClick(); });
   connect(BtnAnnuler, &QPushButton::clicked, this, [this] { reject(); });
   connect(ComboBoxSite, &QComboBox::currentIndexChanged, this, [this](int) {

@@ -208,6 +208,22 @@ void GarderBlocVisibleFiche(TFicheCours& f) {
   f.move(std::max(0, bloc.left() - cadre.width()), std::max(0, cadre.top()));
 }
 
+// Where the sheet first opens: along the right edge of the screen's available area, its top level
+// with the main window's data area, so that it covers neither the menus nor the first days of the
+// grids (a new window of the system would open at the top left corner, over both).
+void PlacerFichePremiereFois(TFicheCours& f) {
+  const QScreen* ecran = shell::EcranPrincipal != nullptr ? shell::EcranPrincipal->screen() : QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return;
+  const QRect disponible = ecran->availableGeometry();
+  int haut = disponible.top();
+  if (shell::EcranPrincipal != nullptr && shell::EcranPrincipal->isVisible() && shell::EcranPrincipal->ZoneDonnees != nullptr)
+    haut = std::max(haut, shell::EcranPrincipal->ZoneDonnees->mapToGlobal(QPoint(0, 0)).y());
+  // The frame the window manager adds is not known before the first show: a margin stands for it.
+  constexpr int kCadre = 8;
+  f.move(std::max(disponible.left(), disponible.right() + 1 - f.width() - kCadre),
+         std::min(haut, std::max(disponible.top(), disponible.bottom() + 1 - f.height() - kCadre)));
+}
+
 }  // namespace
 
 TFicheCours* FicheCours() { return ficheCours; }
@@ -246,7 +262,8 @@ void TFicheCours::CreerListes() {
   MultiListes->SetListCount(kNombreListesFiche);
   MultiListes->SetColCount(0);
   MultiListes->SetDefaultRowHeight(kHauteurLigne);
-  ct::TOrzOptions options = ct::AvecMultiSelec | ct::AvecSuppression;
+  // The title row stays each list's creation row: a press there adds a resource of its kind.
+  ct::TOrzOptions options = ct::AvecMultiSelec | ct::AvecCreation | ct::AvecSuppression;
   if (DroitModifierCoursFiche()) options |= ct::AvecModification;
   MultiListes->SetOrzOptions(options);
   // Each column draws its own title (the kind's picture and name, or the count).
@@ -256,7 +273,7 @@ void TFicheCours::CreerListes() {
     };
   };
   MultiListes->AjouterColonne(
-      "1", 85, titre(1), nullptr,
+      "1", 85, titre(1), titre(1),
       [this](ct::TOrzStringList* l, int, int row, const pf::TRect& r, ct::TListOrzDrawState e) {
         DessinerNom(l, row, r, (e & ct::gdSelected) != 0);
       },
@@ -266,7 +283,7 @@ void TFicheCours::CreerListes() {
         if (liste >= 2 && ServicesFicheCours.EditerLigne && !ConsultationFiche()) ServicesFicheCours.EditerLigne(liste);
       });
   MultiListes->AjouterColonne(
-      "2", kLargeurColonne2, titre(2), nullptr,
+      "2", kLargeurColonne2, titre(2), titre(2),
       [this](ct::TOrzStringList* l, int, int row, const pf::TRect& r, ct::TListOrzDrawState) { DessinerIndicateurs(l, row, r); },
       nullptr);
   MultiListes->AjouterColonne(
@@ -650,12 +667,9 @@ void TFicheCours::InitialiserHauteurFiche() {
     hauteur += (kHauteurLigne + 1) * (MultiListes->NombreLignes(n) < 2 ? 1 : 2);
   const int infos = PanelInfos->sizeHint().height() + (LegendeVisible ? PanelLegende->sizeHint().height() : 0);
   HauteurMinimale = hauteur + infos;
-  // Every row shows while the screen allows it.
-  int voulue = infos;
-  for (int n = 1; n <= kNombreListesFiche; ++n) voulue += (kHauteurLigne + 1) * MultiListes->NombreLignes(n);
-  const QScreen* ecran = QGuiApplication::primaryScreen();
-  const int plafond = ecran != nullptr ? ecran->availableGeometry().height() - 60 : 700;
-  resize(LargeurClient, std::max(HauteurMinimale, std::min(voulue + 4, plafond)));
+  // The height the user left grows to the minimum only: a sheet as high as the screen would cover
+  // the grids it describes.
+  resize(LargeurClient, std::max(HauteurMinimale, height()));
   setMinimumHeight(HauteurMinimale);
   setFixedWidth(LargeurClient);
   Disposer();
@@ -842,6 +856,8 @@ void AfficherFicheCours(TDescriptionCours* description, bool masquerSiVide) {
     f.InitialiserLargeurFiche();
     f.InitialiserHauteurFiche();
     if (!f.isVisible()) {
+      if (!f.Placee) PlacerFichePremiereFois(f);
+      f.Placee = true;
       f.show();
       GarderBlocVisibleFiche(f);
     }

@@ -84,6 +84,8 @@ class TFicheCours : public QWidget {
   TInfosFicheCours Infos;
   bool Etendue = false;
   bool LegendeVisible = false;
+  // Placed once, at its first show; afterwards it stays where the user leaves it.
+  bool Placee = false;
   int32_t LargeurNoms = 100;
   int32_t LargeurClient = 0;
   int32_t HauteurMinimale = 0;

@@ -570,6 +570,15 @@ void TFicheListeCours::TrierSelonCurseurs() {
 }
 
 void TFicheListeCours::DimensionnerListeCours() {
+  // Left of the mode the page shows beside the list (its panel as wide as the list panel width),
+  // or the page's whole width in the list mode.
+  if (QWidget* page = parentWidget()) {
+    const shell::ZoneTravail& t = shell::Travail;
+    const int largeur = t.LargeurPanelListe > 0 && t.LargeurPanelListe < page->width()
+                            ? std::max(200, page->width() - t.LargeurPanelListe - 10)
+                            : page->width();
+    setGeometry(0, 0, largeur, page->height());
+  }
   ListeCours->Disposer();
   MettreAJourTitre();
 }

@@ -516,8 +516,9 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   Liste->SetNombreTris(1);
   // Editable only in modification mode; several rows may be selected.
   static_cast<controls::TOrzCustomList*>(Liste->Liste)->Editable = reseau::ModeAccesCourant == 1;
-  Liste->SetOrzOptions(controls::AvecMultiSelec |
-                       (ModeConsultationListe() ? controls::TOrzOptions{0} : controls::AvecSuppression));
+  // Outside consultation a double click on a cell opens its in-place entry (the modification chain).
+  Liste->SetOrzOptions(controls::AvecMultiSelec | (ModeConsultationListe() ? controls::TOrzOptions{0}
+                                                                         : controls::AvecSuppression | controls::AvecModification));
   if (AvecCreation()) {
     // The creation row under the titles: a room is typed there and made when its chain ends.
     Liste->SetFixedRows(2);
@@ -704,13 +705,16 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
                                          platform::DT_SINGLELINE | (groupe ? platform::DT_CENTER : platform::DT_LEFT));
         },
         [this, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
-          // The creation row shows what is being typed.
+          // The creation row shows what is being typed, only while it is: otherwise the working copy
+          // holds the row selected last, which the row would seem to edit.
           platform::Canevas canevas(*l->Canvas());
           const TypeRessource& copie = CopieDeTravail(genreRessource_);
-          const std::string texte = id.ends_with("Nom")       ? TexteListe(copie.Nom, kLongueurNom)
-                                    : id.ends_with("Code")    ? TexteListe(copie.Code, kLongueurCode)
-                                    : id.ends_with("Prenom")  ? TexteListe(copie.Prenom, kLongueurNom)
-                                                              : std::string();
+          const bool enCreation = l->ModeGeste() == controls::gmCreation;
+          const std::string texte = !enCreation                ? std::string()
+                                    : id.ends_with("Nom")      ? TexteListe(copie.Nom, kLongueurNom)
+                                    : id.ends_with("Code")     ? TexteListe(copie.Code, kLongueurCode)
+                                    : id.ends_with("Prenom")   ? TexteListe(copie.Prenom, kLongueurNom)
+                                                               : std::string();
           canevas.Font.Couleur = platform::clWindowText;
           if (texte.empty() && id.ends_with("Nom") && AvecCreation()) {
             // Nothing typed yet: the row says what it is for.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/EcrSelec.h"
+#include "controls/MultiListes.h"
 #include "controls/OrzStringList.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/TableSelection.h"
@@ -539,6 +540,56 @@ TEST_F(ChoixRessourcesCoursProgramme, TwoUnitsChosenForTheCourseBeingCreatedMake
   config = garde;
   ASSERT_TRUE(vu);
   EXPECT_EQ(creation.Description->NombreNoeudsGenre[kGenreNoeudSalle], avant + 2) << "one node per unit";
+  TerminerCreationCours();
+}
+
+// Each list's title row is its creation row: a press on it opens the pop-up of its kind, and the
+// row chosen there becomes the list's first row (a teacher, a room).
+TEST_F(ChoixRessourcesCoursProgramme, APressOnATitleRowOfTheCreationWindowAddsTheResourceChosen) {
+  const uint32_t prof = Ressource(kGenreEnseignant, "DURAND", 520);
+  Listee(prof);
+  const uint32_t salle = Salle("B12", 521, 1, 20);
+  TNoeudRessource* premier = nullptr;
+  ASSERT_TRUE(PreparerCreationCours(premier));
+  TFicheCreation creation;
+  creation.InitialiserChamps(premier);
+  creation.resize(900, 700);
+  creation.show();
+  QApplication::processEvents();
+  struct Cas {
+    int liste;
+    uint32_t ressource;
+  };
+  for (const Cas& c : {Cas{2, prof}, Cas{7, salle}}) {
+    ct::TMListe* l = creation.MultiListesCreation->GetListe(c.liste);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->RowCount(), 1) << "the title row alone";
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      ct::TFicheSelection* f = ct::FicheSelection();
+      ASSERT_NE(f, nullptr);
+      const int32_t rang = ct::TableSelection().RangElement(c.ressource);
+      ASSERT_GT(rang, 0);
+      // The row clicked as a hand does, then the validation button.
+      ct::TOrzStringList* l = f->ListeSelection;
+      const auto r = l->RectangleCellule(0, rang - 1 + l->FixedRows());
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+      vu = true;
+      EXPECT_TRUE(f->BoutonValider->isEnabled()) << "list " << c.liste << ", row " << rang << " current "
+                                                 << l->Current().Y << " selected " << l->NombreSelectionnes();
+      QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+      if (f->isVisible()) f->BoutonAnnulerClick();
+    });
+    const auto r = l->RectangleCellule(0, 0);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(vu) << "list " << c.liste << ": the pop-up opened";
+    EXPECT_EQ(l->RowCount(), 2) << c.liste;
+    const TNoeudRessource* n = creation.NoeudDeLigne(c.liste, 1);
+    ASSERT_NE(n, nullptr) << c.liste;
+    EXPECT_EQ(n->Ressource, c.ressource);
+  }
+  creation.hide();
   TerminerCreationCours();
 }
 

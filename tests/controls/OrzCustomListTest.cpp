@@ -199,6 +199,22 @@ TEST(TOrzCustomList, MouseSelectionRules) {
   }
 }
 
+// A single click makes the pressed cell current before the selection is told, so that an owner
+// reading the current row (a pop-up opening a header, a row validated) reads the row clicked; a
+// refused click leaves it where it was.
+TEST(TOrzCustomList, ASingleClickMakesThePressedCellCurrentBeforeTellingTheSelection) {
+  FixtureListe f;
+  f.liste->SetOrzOptions(AvecMultiSelec);
+  f.liste->refusee = 3;
+  TListCoord vue{-1, -1};
+  f.liste->SurSelection = [&vue](TOrzCustomList* l) { vue = l->Current(); };
+  f.liste->Presser(f.Cellule(2, 5), 0, false, {});
+  EXPECT_EQ(vue, f.Cellule(2, 5));
+  EXPECT_EQ(f.liste->Current(), f.Cellule(2, 5));
+  f.liste->Presser(f.Cellule(1, 3), 0, false, {});
+  EXPECT_EQ(f.liste->Current(), f.Cellule(2, 5));
+}
+
 TEST(TOrzCustomList, EventOrderOfAClickAndOfPainting) {
   FixtureListe f;
   f.liste->Presser(f.Cellule(2, 4), 0, false, {});

@@ -4,8 +4,10 @@
 #include <QTest>
 
 #include "controls/VclDialogue.h"
+#include "foundation/Registre.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/ServicesFenetresQt.h"
 #include "shell/AboutBox.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/Logo.h"
@@ -171,6 +173,41 @@ TEST_F(FenetrePrincipale, IdleRunsTheStateMachineOnceInstalled) {
   fenetre.Idle(fini);
   EXPECT_EQ(tours, 1);
   EXPECT_FALSE(fini);
+}
+
+TEST(EcranPrincipal, TheDesignPlaceIsCentredOnTheAvailableArea) {
+  struct Cas {
+    QRect disponible, attendu;
+  };
+  const Cas cas[] = {
+      {{0, 0, 1280, 1024}, {128, 128, 1024, 768}},
+      {{0, 30, 1920, 1050}, {448, 171, 1024, 768}},  // a panel along the top edge
+      {{1280, 0, 1920, 1080}, {1728, 156, 1024, 768}},  // a second screen on the right
+      {{0, 0, 800, 600}, {0, 0, 800, 600}},  // a smaller area is filled, never exceeded
+  };
+  for (const Cas& c : cas) EXPECT_EQ(GeometrieConception(c.disponible), c.attendu) << c.disponible.x();
+}
+
+// No place saved yet: the window opens maximised, and the title bar's restore button gives it its
+// design size centred on the screen, not the bounds of its first show.
+TEST_F(FenetrePrincipale, WithoutASavedPlaceTheRestoreGivesTheDesignSize) {
+  platform::InstallerServicesFenetresQt();
+  // A place another test of this program saved is forgotten: the values read back empty.
+  if (TRegistre* r = Registre())
+    for (const char* nom : {"FullSize", "Left", "Top", "Width", "Height"}) {
+      r->EcrireMachine(nom, "", CleProgramme() + "Main Window");
+      r->EcrireUtilisateur(nom, "", CleProgramme() + "Main Window");
+    }
+  TEcranPrincipalClient fenetre;
+  const QRect conception(128, 128, 1024, 768);  // on the tests' 1280 × 1024 screen
+  EXPECT_EQ(fenetre.geometry(), conception);
+  fenetre.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(fenetre.isMaximized());
+  fenetre.showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(fenetre.geometry(), conception);
+  platform::InstallerServicesFenetres(nullptr);
 }
 
 TEST_F(FenetrePrincipale, EmptyMainWindowWithTheSplash) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTabBar>
+#include <vector>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ConfigurationUtilisateur.h"
@@ -13,6 +14,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/FicheDonnees.h"
+#include "shell/ImagesModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::shell {
@@ -338,6 +340,22 @@ TEST_F(ZoneDonneesTest, DiplomaButtonsAreThreePixelsFromTheLeftAndSixApart) {
   EXPECT_EQ(fiche.Boutons[2]->x(), 34);
   EXPECT_EQ(fiche.Boutons[11]->x(), fiche.Boutons[9]->x() + 31);
   EXPECT_EQ(fiche.PanelBoutons->width(), 12 * 31 + 3);
+}
+
+// Each mode button of the teachers page has a picture of its own (the apprenticeship-centre views'
+// four buttons showed the plain square that stands for a picture missing).
+TEST(ImagesModes, EveryTeacherModeButtonHasAPictureOfItsOwn) {
+  const QImage manquante = ImageModeAffichage("IMAGE_INCONNUE");
+  std::vector<QImage> vues;
+  for (const char* nom : {"AFFICHAGELISTE", "AFFICHAGEPROF", "AFFICHAGEGRILLE", "AFFICHAGEORZ", "AFFICHAGEPLANNING",
+                          "AFFICHAGEPLANNINGHEBDO", "AFFICHAGECOURS", "AFFICHAGEOCCSALLES", "AFFICHAGESERVICES",
+                          "AFFICHAGEPRESENCE", "AFFICHAGELISTE3CA", "AFFICHAGESUIVIHEBDO", "AFFICHAGETEMPSNONUTIL",
+                          "AFFICHAGERECAPITULATIF"}) {
+    const QImage image = ImageModeAffichage(nom);
+    EXPECT_NE(image, manquante) << nom;
+    for (const QImage& autre : vues) EXPECT_NE(image, autre) << nom;
+    vues.push_back(image);
+  }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 
 using essai_client::ServeurLocal;
 
-const std::string kTour = VELCOR_BINARY_DIR "/screens/tour/";
+// Under a real X server (tour_x11.sh) the pictures go beside those of the offscreen run.
+const std::string kTour = std::string(VELCOR_BINARY_DIR) +
+                          (qgetenv("QT_QPA_PLATFORM").startsWith("xcb") ? "/screens/tour-x11/" : "/screens/tour/");
 
 class TourPlanificateur : public ServeurLocal {
  protected:
@@ -88,10 +90,10 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       // 4. The week bar: the fifth week taken out of the course's period, one click on its row;
       //    then the sixth week taken out of the working filter, and the course moved to Monday
       //    11:00 on the working weeks only: it splits, its sixth week left at 8:00.
-      "clic\tEcranPrincipal\t203\t975",
+      "clic\tEcranPrincipal/ObjetDomaine\t203\t31",
       "actif\tEcranPrincipal/OngletDonnees",
       "capture\t" + Image("4-semaines.png"),
-      "clic\tEcranPrincipal\t221\t992",
+      "clic\tEcranPrincipal/ObjetDomaine\t221\t48",
       "actif\tEcranPrincipal/OngletDonnees",
       "capture\t" + Image("4b-filtre.png"),
       "clic\tGrilleZoom1/Grille\tc0\t0",
@@ -265,7 +267,7 @@ TEST_F(TourPlanificateur, ACourseDrawnOnAnEmptyStretchThenItsWeeksChangedInTheWe
       "glisser\tGrilleZoom1/Grille\tc3-30\t5\tc3-30\t6",
       "actif\tEcranPrincipal/OngletDonnees",
       "sous\tGrilleZoom1/Grille\tc3-30\t5\tTBlocShape",
-      "clic\tEcranPrincipal\t203\t971",
+      "clic\tEcranPrincipal/ObjetDomaine\t203\t27",
       "actif\tEcranPrincipal/OngletDonnees",
       "capture\t" + Image("dessin-semaines.png"),
   });
@@ -276,6 +278,104 @@ TEST_F(TourPlanificateur, ACourseDrawnOnAnEmptyStretchThenItsWeeksChangedInTheWe
   for (const char* commande : {"0x800E0100", "0x80190100", "0x80190213", "0x801C0200"})
     EXPECT_TRUE(Contient(journal, std::string("commande ") + commande + " acceptee")) << journal;
   EXPECT_FALSE(Contient(journal, "malformee")) << journal;
+}
+
+// A planner's first hour: the main window given back its size by the title bar's restore button,
+// a class's own timetable beside the diplomas list and on the courses page, a teacher's name changed
+// in place in the teachers list (the creation row meanwhile saying only "Nouveau"), a new course
+// composed in the creation window from its lists' title rows.
+TEST_F(TourPlanificateur, AClassTimetableANameChangedInPlaceAndANewCourse) {
+  Demarrer();
+  const std::string sortie = Session({
+      // 6. Maximised at its first start, the window is given back its design size.
+      "geometrie\tEcranPrincipal",
+      "restaurer\tEcranPrincipal",
+      "capture\t" + Image("h1-fenetre-restauree.png"),
+      // 1. 5e E chosen in the diplomas list, then the timetable mode: its week beside the list.
+      "onglet\tOngletDonnees\tDipl\u00f4mes",
+      "clic\tPanelBoutonsDonneeClasse/BtnAffDonneeEnListe",
+      "clic\tListeClasses/qt_scrollarea_viewport\t150\t408",
+      "clic\tPanelBoutonsDonneeClasse/BtnAffGrilleZoom",
+      "texte\tGrilleZoom1/LabelTitre\t5e E",
+      "sous\tGrilleZoom1/Grille\tc0\t4\tTBlocShape",
+      "capture\t" + Image("h1-emploi-du-temps-classe.png"),
+      //    On the courses page, a course chosen in the list, then the timetable mode: the week of
+      //    one of its resources beside the list.
+      "onglet\tOngletDonnees\tCours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
+      "clic\tListeCours\tcColCoursEtat\t1",
+      "clic\tPanelBoutonsDonneeCours/BtnAffGrilleZoom",
+      "texte\tGrilleZoom1/LabelTitre\tEmploi du temps de",
+      "capture\t" + Image("h1-emploi-du-temps-cours.png"),
+      // 3. The teachers list: Bernard's row chosen, the creation row says "Nouveau" only; a double
+      //    click on his name opens its entry, the new name goes to the server and comes back.
+      "onglet\tOngletDonnees\tEnseignants",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffDonneeEnListe",
+      "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83",
+      "capture\t" + Image("h1-ligne-nouveau.png"),
+      "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83\tdouble",
+      "touche\tListeRessources0/@QLineEdit\tCtrl+A",
+      "taper\tListeRessources0/@QLineEdit\tBernardin",
+      "capture\t" + Image("h1-saisie-sur-place.png"),
+      //    Return sends it and moves the entry down to the next row's name, which Escape leaves.
+      "touche\tListeRessources0/@QLineEdit\tReturn",
+      "actif\tEcranPrincipal/OngletDonnees",
+      "touche\tListeRessources0/@QLineEdit\tEscape",
+      "capture\t" + Image("h1-nom-change.png"),
+      "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffGrilleZoom",
+      "texte\tGrilleZoom1/LabelTitre\tBernardin",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffDonneeEnListe",
+      // 2. A new course for him: the subject and a room chosen from the title rows of their lists.
+      "menu\t@QMenuBar\tEditer\tNouveau cours...",
+      "voir\tFicheCreation/Liste1",
+      "capture\t" + Image("h1-creation-vide.png") + "\tFicheCreation",
+      "clic\tFicheCreation/Liste1/qt_scrollarea_viewport\t100\t8",
+      //    The subjects show by their first letter: E opened, Espagnol chosen by a double click.
+      "clic\tFicheSelection/ListeSelection\tc0\t2",
+      "capture\t" + Image("h1-creation-matieres.png") + "\tFicheSelection",
+      "clic\tFicheSelection/ListeSelection\tc0\t3\tdouble",
+      "actif\tFicheCreation/Liste7",
+      "capture\t" + Image("h1-creation-matiere.png") + "\tFicheCreation",
+      "clic\tFicheCreation/Liste7/qt_scrollarea_viewport\t100\t8",
+      "clic\tFicheSelection/ListeSelection\tc0\t2",
+      "capture\t" + Image("h1-creation-salles.png") + "\tFicheSelection",
+      "clic\tFicheSelection/BoutonValider",
+      "actif\tFicheCreation/Liste7",
+      "capture\t" + Image("h1-creation-salle.png") + "\tFicheCreation",
+      "actif\tFicheCreation/BtnCreer",
+      "capture\t" + Image("h1-creation-prete.png") + "\tFicheCreation",
+      "clic\tFicheCreation/BtnCreer",
+      "actif\tEcranPrincipal/OngletDonnees",
+      "onglet\tOngletDonnees\tCours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
+      "texte\tFicheListeCours/LabelTitreCours\t781",
+      "capture\t" + Image("h1-cours-cree.png"),
+      //    The sheet describes it.
+      "clic\tListeCours\tcColCoursEtat\t2",
+      "texte\tFicheCours\tCours de",
+      "capture\t" + Image("h1-fiche-cours.png") + "\tFicheCours",
+  });
+  std::smatch m;
+  // 6.
+  EXPECT_TRUE(Contient(sortie, " maximisee\n")) << sortie;
+  EXPECT_TRUE(std::regex_search(sortie, m, std::regex("geometrie=1024x768\\+[0-9]+\\+[0-9]+ normale"))) << sortie;
+  // 1.
+  //    The diplomas page's timetable shows 5e E's week, the courses page's the week of a resource
+  //    of the course chosen.
+  const size_t classe = sortie.find("texte= Emploi du temps de 5e E\n");
+  EXPECT_NE(classe, std::string::npos) << sortie;
+  if (classe != std::string::npos) EXPECT_NE(sortie.find("texte= Emploi du temps de ", classe + 1), std::string::npos) << sortie;
+  EXPECT_TRUE(Contient(sortie, "TBlocShape")) << "its Monday 10:00 course drawn";
+  // 3.
+  EXPECT_TRUE(Contient(sortie, "texte= Emploi du temps de Bernardin Julie\n")) << sortie;
+  // 2. The course made on the server, one more in the list, its sheet titled by its duration.
+  EXPECT_TRUE(std::regex_search(sortie, m, std::regex("texte=Cours : 781 / 781"))) << sortie;
+  EXPECT_TRUE(Contient(sortie, "texte=Cours de 1h00\n")) << sortie;
+  const std::string journal = JournalServeur();
+  std::ofstream(kTour + "journal-h1.txt") << journal;
+  for (const char* commande : {"0x80110201", "0x80190100"})
+    EXPECT_TRUE(Contient(journal, std::string("commande ") + commande + " acceptee")) << journal;
 }
 
 }  // namespace

@@ -307,11 +307,18 @@ TEST_F(CreationCoursTest, OpeningTakesTheSelectedTeachersOfTheCurrentList) {
   shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
   shell::TypeDescripteurListe& descripteur = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur;
   const auto avant = descripteur.SauverSelection;
-  descripteur.SauverSelection = [this](EnsembleCardinaux& e) { EnsembleAjouter(prof, e); };
+  // The list keeps the relations of its rows: the teacher's own one stands for him (a teacher
+  // made after the group's relations, so that his relation's number is not his own).
+  const uint32_t martin = InsererRessource(kGenreEnseignant, "MARTIN", 7, 3920);
+  ASSERT_TRUE(CreerRelationRessources(martin, martin));
+  ASSERT_TRUE(ChercherRelationPropre(martin));
+  const uint32_t relation = XiNumeroCourant(TableRelationsRessources);
+  ASSERT_NE(relation, martin);
+  descripteur.SauverSelection = [relation](EnsembleCardinaux& e) { EnsembleAjouter(relation, e); };
   TNoeudRessource* premier = nullptr;
   ASSERT_TRUE(PreparerCreationCours(premier));
   ASSERT_NE(premier, nullptr);
-  EXPECT_EQ(premier->Ressource, prof);
+  EXPECT_EQ(premier->Ressource, martin);
   EXPECT_EQ(premier->SemainesPresence, S("[1..10]"));
   descripteur.SauverSelection = avant;
 }

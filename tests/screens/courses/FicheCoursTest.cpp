@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QDir>
 #include <cstring>
@@ -345,6 +346,24 @@ TEST_F(FicheCoursTest, TheSheetShowsTheSelectionCollapsedExpandedAndWithItsLegen
   InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
   ecrans::AfficherFicheCours(DescriptionSelection, true);
   EXPECT_FALSE(fiche->isVisible());
+}
+
+// A sheet first opens along the right edge of the screen, as high as its rows need and no higher;
+// moved by the user, it opens there again.
+TEST_F(FicheCoursTest, TheSheetFirstOpensAlongTheRightEdgeAsHighAsItNeeds) {
+  delete ecrans::FicheCours();  // a sheet never shown yet
+  ecrans::TFicheCours* fiche = MontrerFiche(UnCours(kEtatPlace, 12, 2));
+  ASSERT_NE(fiche, nullptr);
+  const QRect disponible = fiche->screen()->availableGeometry();
+  EXPECT_LE(fiche->geometry().right(), disponible.right()) << "whole on the screen";
+  EXPECT_GT(fiche->x(), disponible.center().x()) << "along its right edge";
+  EXPECT_GE(fiche->y(), disponible.top());
+  EXPECT_EQ(fiche->height(), std::max(400, fiche->HauteurMinimale)) << "not the screen's height";
+  fiche->move(50, 60);
+  ecrans::MasquerFicheCours(DescriptionSelection);
+  ecrans::AfficherFicheCours(DescriptionSelection, true);
+  QApplication::processEvents();
+  EXPECT_EQ(fiche->pos(), QPoint(50, 60));
 }
 
 // The crossed eye's red pixels in a list of the sheet.

@@ -46,6 +46,10 @@
 //   texte W [TEXT]           prints "texte=<W's text, title or caption>", waiting (10 s at most) for
 //                            it to hold TEXT when named
 //   fenetres                 prints "fenetre=<class> <name> <title>" for each window shown
+//   geometrie W              prints "geometrie=<width>x<height>+<x>+<y> <maximisee|normale>" of W's
+//                            window (frame excluded)
+//   restaurer W              W's window given back its normal size, as the title bar's restore
+//                            button asks the window manager, then as "geometrie" once it settled
 //   arbre FILE               the visible widgets of every window written to FILE
 //   capture FILE.png [W]     the window of W (the main window without it) saved as a picture
 //   pause MS                 lets the program run MS milliseconds, from within this action
@@ -341,6 +345,18 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
   if (nom == "voir") return Issue::Fait;
   if (nom == "actif") return w->isEnabled() ? Issue::Fait : Issue::Encore;
   if (nom == "capture") return Reponse(Capturer(w, arg(1)));
+  if (nom == "geometrie" || nom == "restaurer") {
+    QWidget* fenetre = w->window();
+    if (nom == "restaurer" && fenetre->isMaximized()) {
+      fenetre->showNormal();
+      Maintenir(3000, [fenetre] { return !fenetre->isMaximized(); });
+      Maintenir(500);
+    }
+    const QRect g = fenetre->geometry();
+    Dire("geometrie=" + std::to_string(g.width()) + "x" + std::to_string(g.height()) + "+" + std::to_string(g.x()) + "+" +
+         std::to_string(g.y()) + (fenetre->isMaximized() ? " maximisee" : " normale"));
+    return Issue::Fait;
+  }
   if (nom == "sous") {
     // What the hand would touch at that point: the widget Qt gives the press to.
     const QPoint p = PointDe(w, arg(2), arg(3));
@@ -700,7 +716,7 @@ class TPilote : public QObject {
     Issue issue;
     static const char* const kMains[] = {"fenetres", "menus", "arbre", "pause", "capture", "voir", "texte",
                                          "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif", "survol", "patienter",
-                                         "couleur"};
+                                         "couleur", "geometrie", "restaurer"};
     if (std::find(std::begin(kMains), std::end(kMains), a[0]) != std::end(kMains)) {
       issue = ExecuterMains(a, attente_.elapsed());
     } else {
