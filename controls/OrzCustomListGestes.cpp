@@ -2,6 +2,7 @@
 // chains they start, the sizing and moving of columns and rows, the keys.
 #include "controls/OrzCustomList.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "controls/Curseurs.h"
@@ -50,13 +51,17 @@ void TOrzCustomList::Presser(TListCoord cellule, TShiftState shift, bool doubleC
   EnsembleCardinaux avant{};
   EnsembleCopier(selection_, avant);
   bool change = false;
+  // The hold that starts a gesture is timed from when the press has been dealt with: a selection
+  // change can take a while (the course sheet follows it), and a hand that has already let go
+  // must not find a deletion under way.
+  int delaiGeste = -1;
   if ((shift & ssCtrl) && (shift & ssAlt)) {
     if (orzOptions_ & AvecDeplacement) {
       modeGeste_ = gmDeplacement;
       pointPresse_ = pointEcran;
       cellulePresse_ = cellule;
       gesteArme_ = true;
-      minuterie_.start(10);
+      delaiGeste = 10;
     }
   } else if ((shift & ssShift) && (orzOptions_ & AvecMultiSelec)) {
     if (selection_.Nombre > 0 && !LigneEstSelectionnee(ligne)) {
@@ -91,13 +96,15 @@ void TOrzCustomList::Presser(TListCoord cellule, TShiftState shift, bool doubleC
         pointPresse_ = pointEcran;
         cellulePresse_ = cellule;
         gesteArme_ = true;
-        minuterie_.start(400);
+        delaiGeste = 400;
       }
     }
   }
   if (change) SelectionChangee(avant);
   EnsembleLiberer(avant);
+  const QPointer<TOrzCustomList> garde(this);
   if (OnClick) OnClick(this);
+  if (garde && delaiGeste >= 0 && gesteArme_) minuterie_.start(delaiGeste);
 }
 
 void TOrzCustomList::DemarrerGeste() {

@@ -430,7 +430,7 @@ void SupprimerFractionCourante() {
   SupprimerRessourcesCoursCourant(false);
   XiAllerA(TableCours, cours);
   SupprimerEnregistrementsFraction(TableCours->Identifiant);
-  if (Compactage.SupprimerIndisponibilitesCours) Compactage.SupprimerIndisponibilitesCours(cours);
+  Compactage.SupprimerIndisponibilitesCours(cours);
   if (!XiAllerA(TableCours, cours)) return;
   NotifierModificationTable(kOperationSuppression, NumeroTableCours(), TableCours->Identifiant);
   if (XiAllerA(TableCours, cours)) XiSupprimer(TableCours);
@@ -477,7 +477,7 @@ bool FusionnerFractions(uint32_t a, uint32_t b, uint8_t& difference, bool forcer
   ReecrireCompactage();
   if (c.Mobile && c.StatutPlace != 2) RecalculerDomainesFractions();
   XiAllerA(TableCours, a);
-  if (Compactage.AjusterRegroupementDuCours) Compactage.AjusterRegroupementDuCours();
+  Compactage.AjusterRegroupementDuCours();
   XiAllerA(TableCours, a);
   return true;
 }
@@ -581,7 +581,7 @@ bool CompacterCoursCourant(bool forcer, bool majFenetre) {
     reponse = CompacterLocal(forcer, majFenetre);
   }
   if (reponse && XiNumeroCourant(TableCours) != 0) {
-    if (Compactage.CalculerClesTri) Compactage.CalculerClesTri();
+    Compactage.CalculerClesTri();
     RecalculerDansPeriodeCours();
   }
   return reponse;

@@ -70,7 +70,7 @@ void AjouterRessourcesCourant() {
 }
 
 void CalculerVisibilite() {
-  if (SuiviCours.CalculerVisibilite) SuiviCours.CalculerVisibilite();
+  SuiviCours.CalculerVisibilite();
 }
 
 // The resources the last notification added, with the course and the link table as they stood: a

@@ -117,10 +117,7 @@ void ReconstruireDomainesDePresence() {
   if (cacheAttache == nullptr) return;
   reconstruction = true;
   const std::string texte = TraduireCle("SupAffDomaineDePresencePatienceReconstructionAffichage");
-  if (ServicesDomainesPresence.ExecuterAvecPatience)
-    ServicesDomainesPresence.ExecuterAvecPatience(texte, Reconstruire);
-  else
-    Reconstruire();
+  ServicesDomainesPresence.ExecuterAvecPatience(texte, Reconstruire);
   reconstruction = false;
 }
 

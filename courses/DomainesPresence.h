@@ -34,7 +34,9 @@ struct TCacheDomainesPresence {
 // teachers, 2 classes; -1 none) and the wait window (the routine runs bare without one).
 struct ServicesDomainesPresenceType {
   TCrochet<int32_t()> GenreListeAffichee{"ServicesDomainesPresence.GenreListeAffichee", "screens/resources", int32_t{-1}};
-  TCrochet<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience{"ServicesDomainesPresence.ExecuterAvecPatience", "controls/AffichagesDomaines", SansEffet};
+  TCrochet<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience{"ServicesDomainesPresence.ExecuterAvecPatience", "controls/AffichagesDomaines",
+      // Without the wait window the rebuild still runs, only unannounced.
+      Repli([](const std::string&, const std::function<void()>& routine) { routine(); })};
 };
 extern ServicesDomainesPresenceType ServicesDomainesPresence;
 

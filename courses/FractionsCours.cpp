@@ -512,11 +512,12 @@ void InitialiserModuleFractionsCours() {
     RestaurerPointeurCours();
     return EntierDe(fraction);
   };
-  if (!SuiviCours.CalculerVisibilite) SuiviCours.CalculerVisibilite = MettreAJourVisibiliteCours;
+  SuiviCours.CalculerVisibilite = MettreAJourVisibiliteCours;
 }
 
 void FinaliserModuleFractionsCours() {
   LibererTableFractionsCours();
   FractionsCours = {};
+  SuiviCours.CalculerVisibilite = nullptr;
   pileFractions.reset();
 }

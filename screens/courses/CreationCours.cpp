@@ -526,7 +526,7 @@ TResultatCreationCopies CreerCoursDeCreation(TDescriptionCours* d, const TParame
     XiAllerA(TableCours, cours);
     AjusterRegroupementDuCours(true);
     XiAllerA(TableCours, cours);
-    if (RequetesCours.CalculerClesTriCoursCourant) RequetesCours.CalculerClesTriCoursCourant();
+    RequetesCours.CalculerClesTriCoursCourant();
     XiAllerA(TableCours, cours);
     XiModifier(TableCours);
     if (TableCours->DansPeriode != 0) SelectionnerListeCours(TListeCours{cours}, false);
@@ -542,7 +542,7 @@ TResultatCreationCopies CreerCoursDeCreation(TDescriptionCours* d, const TParame
   }
   // 6.-7. The selection's domains, the display, the base modified.
   if (DescriptionSelection != nullptr) RecalculerDescriptionCours(DescriptionSelection);
-  if (Liaison.MarquerBaseModifiee) Liaison.MarquerBaseModifiee();
+  Liaison.MarquerBaseModifiee();
   return r;
 }
 

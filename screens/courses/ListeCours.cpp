@@ -943,7 +943,7 @@ void InstallerListeCours() {
     shell::RafraichirAffichageCourant(true, true, true, false);
   };
   Compactage.CalculerClesTri = [] {
-    if (RequetesCours.CalculerClesTriCoursCourant) RequetesCours.CalculerClesTriCoursCourant();
+    RequetesCours.CalculerClesTriCoursCourant();
   };
   Verification.LireSelection = [](EnsembleCardinaux& ensemble) {
     EnsembleVider(ensemble);

@@ -321,6 +321,20 @@ TEST(TOrzCustomList, DeletionGhostDeletesOnlyWhenDroppedOutside) {
   EXPECT_EQ(Fantome, nullptr);
 }
 
+// A press whose selection change pumps the program's events past the hold delay (the course sheet
+// follows the course list's selection) is still a click once released: no deletion is asked.
+TEST(TOrzCustomList, ASlowSelectionChangeIsNoHold) {
+  FixtureListe f;
+  ListeEssai& l = *f.liste;
+  l.SetOrzOptions(AvecMultiSelec | AvecSuppression);
+  l.SurSelection = [](TOrzCustomList*) { QTest::qWait(600); };
+  l.Presser(f.Cellule(1, 2), 0, false, l.viewport()->mapToGlobal(QPoint(100, 60)));
+  l.RelacherGeste(Qt::LeftButton, 0, QPoint(100, 60));
+  QTest::qWait(500);
+  EXPECT_EQ(Fantome, nullptr);
+  for (const std::string& e : l.Prendre()) EXPECT_NE(e.rfind("R Suppression", 0), 0u) << e;
+}
+
 TEST(TOrzCustomList, CellEntryOverACellAndEndedByAPressInTheList) {
   FixtureListe f;
   ListeEssai& l = *f.liste;

@@ -33,6 +33,4 @@ wm=$!
 sleep 1
 kill -0 "$wm" 2>/dev/null || { echo "openbox did not start:"; cat "$d/openbox.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb
-# The morning's second session (after the restart) loses the courses page's list button now and
-# then under the load of a whole run on this platform; it runs offscreen until that is understood.
-"$programme" --gtest_brief=1 '--gtest_filter=TourPlanificateur*:-TourPlanificateur.APlannersMorningThroughTheScreens'
+"$programme" --gtest_brief=1 '--gtest_filter=TourPlanificateur*'

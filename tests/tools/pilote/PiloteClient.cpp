@@ -189,6 +189,29 @@ QWidget* TrouverWidget(const std::string& chemin) {
   return candidats.isEmpty() ? nullptr : candidats.front();
 }
 
+// What a failed step could not find, told in the output so that a failure under load can be read
+// afterwards: the windows shown and, for each widget of the path's last name, which of its parents
+// hides it.
+void DireEchec(const std::string& chemin) {
+  for (QWidget* f : QApplication::topLevelWidgets())
+    if (f->isVisible())
+      Dire("echec-fenetre=" + std::string(f->metaObject()->className()) + " " + f->objectName().toStdString() +
+           (f->isEnabled() ? "" : " (inactive)") + (f->isActiveWindow() ? " (active)" : ""));
+  for (QWidget* f : QApplication::topLevelWidgets())
+    for (auto* t : f->findChildren<QTabWidget*>(QStringLiteral("OngletDonnees")))
+      Dire("echec-onglet=" + t->tabText(t->currentIndex()).remove('&').toStdString());
+  const QString dernier = QString::fromStdString(chemin).split('/').back().split('#').front();
+  if (dernier.isEmpty() || dernier.startsWith('@')) return;
+  for (QWidget* f : QApplication::topLevelWidgets())
+    for (QWidget* e : f->findChildren<QWidget*>(dernier)) {
+      std::string chaine;
+      for (QWidget* x = e; x != nullptr; x = x->parentWidget())
+        chaine += x->objectName().toStdString() + (x->isVisibleTo(x->parentWidget() ? x->parentWidget() : x) &&
+                                                    !x->isHidden() ? "" : "(cache)") + " ";
+      Dire("echec-widget=" + chaine);
+    }
+}
+
 QString TexteWidget(QWidget* w) {
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
@@ -736,6 +759,7 @@ class TPilote : public QObject {
     if (issue != Issue::Fait) {
       fini_ = true;
       Dire("echec " + a[0] + (a.size() > 1 ? " " + a[1] : std::string()));
+      if (a.size() > 1) DireEchec(a[0] == "capture" && a.size() > 2 ? a[2] : a[1]);
       Terminer(4);
     }
   }
