@@ -472,9 +472,13 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     if (barre == nullptr) return Issue::Echec;
     for (int i = 0; i < barre->count(); ++i)
       if (barre->isTabVisible(i) && barre->tabText(i).remove('&') == QString::fromStdString(arg(2))) {
+        // Done once the page shows: a click while a menu still closes only closes it (a real X
+        // server's popups take the click), and the hand clicks again.
+        if (barre->currentIndex() == i) return Issue::Fait;
+        if (QApplication::activePopupWidget() != nullptr) return Issue::Encore;
         Souris(barre, QEvent::MouseButtonPress, barre->tabRect(i).center(), Qt::LeftButton);
         Souris(barre, QEvent::MouseButtonRelease, barre->tabRect(i).center(), Qt::LeftButton);
-        return Issue::Fait;
+        return barre->currentIndex() == i ? Issue::Fait : Issue::Encore;
       }
     return Issue::Encore;
   }
