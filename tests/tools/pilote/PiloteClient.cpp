@@ -517,6 +517,11 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
       }
       Souris(menu, QEvent::MouseButtonPress, centre, Qt::LeftButton);
       if (garde) Souris(menu, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+      // A chosen item closes its menu. Under a real X server a menu just mapped can let the click
+      // go by (it takes the release for the end of the press that opened it): the menu stays
+      // open, and the hand clicks the item again at the next turn.
+      Maintenir(300, [&] { return garde.isNull() || !garde->isVisible(); });
+      if (garde && garde->isVisible()) return Issue::Encore;
     }
     return Issue::Fait;
   }
