@@ -35,7 +35,10 @@
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/ApportsMatieres.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/RelationsCursusModules.h"
 #include "data/tables/Lieux.h"
 #include "data/tables/ModalitesAdmission.h"
 #include "data/tables/Pays.h"
@@ -421,6 +424,43 @@ const TableApplicateurs& Applicateurs() {
          if (d.size() != kTailleModaliteStockee || !LireChaine(d, 0, 60, nom)) return Malforme();
          return Selon(CreerModalite(nom), kEmplacementModalites);
        }},
+      {CM_CREER_CURSUS,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string libelle, code;
+         if (d.size() != kTailleCursusStockee || !LireChaine(d, 0, kLongueurLibelleCursus, libelle) ||
+             !LireChaine(d, kLongueurLibelleCursus + 1, kLongueurCodeCursus, code))
+           return Malforme();
+         return Selon(CreerCursus(libelle, code), kEmplacementCursus);
+       }},
+      {CM_CREER_MODULEAVECCODE,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string libelle, code;
+         if (d.size() != kTailleCursusStockee || !LireChaine(d, 0, kLongueurLibelleCursus, libelle) ||
+             !LireChaine(d, kLongueurLibelleCursus + 1, kLongueurCodeCursus, code))
+           return Malforme();
+         return Selon(CreerModuleAvecCode(libelle, code), kEmplacementModules);
+       }},
+      {CM_CREER_RELATIONCURSUSMODULE,
+       [](TBaseServie& base, int32_t, const std::string& d) {
+         if (d.size() != kTailleRelationCursusModuleStockee) return Malforme();
+         const uint32_t cursus = base.Numero(kEmplacementCursus, EntierDe(d, 0));
+         const uint32_t module = base.Numero(kEmplacementModules, EntierDe(d, 4));
+         if (cursus == 0 || module == 0) return Malforme();
+         return Selon(LierModuleAuCursus(cursus, module), kEmplacementRelationsCursusModules);
+       }},
+      {CM_AJOUTER_APPORT_POUR_MATIERE_ET_ELEMENT,
+       [](TBaseServie& base, int32_t, const std::string& d) {
+         // Hours, subject, typology, element, kind (0 a curriculum, 2 a module).
+         if (d.size() != kTailleApportStocke || (d[16] != kGenreApportCursus && d[16] != kGenreApportModule))
+           return Malforme();
+         const uint8_t genre = static_cast<uint8_t>(d[16]);
+         const uint32_t matiere = base.Numero(kEmplacementMatieres, EntierDe(d, 4));
+         const uint32_t typologie = base.Numero(kEmplacementTypologiesCours, EntierDe(d, 8));
+         const uint32_t element = base.Numero(genre == kGenreApportCursus ? kEmplacementCursus : kEmplacementModules,
+                                              EntierDe(d, 12));
+         if (matiere == 0 || typologie == 0 || element == 0 || EntierDe(d, 0) < 0) return Malforme();
+         return Selon(AjouterApportMatiere(EntierDe(d, 0), matiere, element, genre, typologie), kEmplacementApportsMatieres);
+       }},
       {CM_MODIFIER_CODE_MATIERE, TexteMatiere(kLongueurCodeMatiere, ModifierCodeMatiere)},
       {CM_MODIFIER_LIBELLE_MATIERE, TexteMatiere(kLongueurLibelleMatiere, ModifierLibelleMatiere)},
       {CM_MODIFIER_NOM_COMPLET_MATIERE, TexteMatiere(kLongueurNomCompletMatiere, ModifierNomCompletMatiere)},
@@ -640,6 +680,9 @@ void InstallerEnvironnementServeur(const std::string* code) {
   EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
   EnvironnementCours.DroitModifierMatieres = [] { return true; };
   ServicesEleves.Droit = [](DroitEleve) { return true; };
+  ServicesCursus.DroitCreerCursus = [] { return true; };
+  ServicesCursus.DroitModifierCursus = [] { return true; };
+  ServicesCursus.DroitSupprimerCursus = [] { return true; };
   ServicesRessources.Droit = [](DroitRessource) { return true; };
   ServicesRessources.CodeUtilisateurConnecte = [code] { return *code; };
   ::DroitCreerCours = [] { return true; };

@@ -55,6 +55,12 @@
 //   CM_CREER_MATIERE               0              code string[16] | label string[30] (48)   answer: id
 //   CM_MODIFIER_MATIERE            subject id     the stored subject (228); its id, sequence and marks kept
 //   CM_MODIFIER_IDENTIFIANT_MATIERE  subject id   string[80] (81)
+//   CM_CREER_CURSUS, CM_CREER_MODULEAVECCODE
+//                                  0              label string[30] | code string[20] (52)   answer: its id
+//   CM_CREER_RELATIONCURSUSMODULE  0              curriculum id | module id (8)       answer: its id
+//   CM_AJOUTER_APPORT_POUR_MATIERE_ET_ELEMENT
+//                                  0              hours | subject id | typology id | element id | kind
+//                                                 (0 curriculum, 2 module) | 3 zero bytes (20)   answer: its id
 //   CM_CREER_LIEU                  0              name string[30] (31)                answer: its id
 //   CM_CREER_PAYS                  0              code string[3] | name string[30] | nationality
 //                                                 string[30] (66)                     answer: its id

@@ -12,6 +12,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/TextesCourts.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CursusModules.h"
@@ -26,6 +27,7 @@
 #include "data/tables/Pays.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsCursusModules.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
@@ -461,6 +463,30 @@ void TImportLignes::Brancher() {
              {n.NbSallesCreees, "EcrImportSallesS", "EcrImportSallesP", ""},
              {n.NbTypologiesCreees, "EcrImportTypologiesS", "EcrImportTypologiesP", ""},
              {n.NbPonderationsCreees, "EcrImportPonderationsS", "EcrImportPonderationsP", ""}});
+  };
+
+  c.Cursus.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
+    LigneRejetee = 0;
+    TypeLigneImportee& l = LigneImportee;
+    for (std::string* t : {&l.ValMatiereCode, &l.ValMatiereLibelle, &l.ValMatiereIdent, &l.ValModuleCodeCursus,
+                           &l.ValModuleNomCursus, &l.ValModuleCode, &l.ValModuleNom, &l.ValModuleType})
+      t->clear();
+    l.ValModuleDuree = 0;
+  };
+  c.Cursus.SurFinDeLigne = [this](TOrzFichierImportExport& composant, platform::TStream* flux) {
+    // Without a module nor a curriculum (cases 6 and 7), there is nothing to attach.
+    const TypeLigneImportee& l = LigneImportee;
+    if (l.ValModuleNom.empty() && l.ValModuleNomCursus.empty()) Rejeter("EcrImportErreurLigneIgnoreeImportCursus");
+    if (Appliquer(composant, flux, true)) FinLigneCursus();
+  };
+  c.Cursus.SurFinImport = [this](TOrzFichierImportExport&, platform::TStream*) {
+    const TCompteursImport& n = Compteurs;
+    Rapport(kDonneeModules,
+            {{n.NbModulesCrees, "EcrImportFormatMessageFinCursusS", "EcrImportFormatMessageFinCursusP", "EcrImportAucunCursus"},
+             {static_cast<int32_t>(n.ModulesMisAJour.size()), "EcrImportFormatMessageFinCursusModS",
+              "EcrImportFormatMessageFinCursusModP", "EcrImportAucunModuleMAJ"},
+             {n.NbMatieresCreees, "EcrImportMatieresS", "EcrImportMatieresP", ""},
+             {n.NbTypologiesCreees, "EcrImportTypologiesS", "EcrImportTypologiesP", ""}});
   };
 
   c.Salles.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
@@ -1032,6 +1058,19 @@ void TImportLignes::MettreAJourDiplome(bool creation) {
 
 // ---- courses
 
+namespace {
+
+// The typology of that name as its index finds it (without case, as two typologies cannot differ by
+// case only), made current; 0 when there is none.
+uint32_t TypologieDeNom(const std::string& nom) {
+  if (TableTypologiesCours == nullptr) return 0;
+  EcrireChaineCourte(TableTypologiesCours->Nom, kLongueurNomTypologie, nom);
+  XiChercher(TableTypologiesCours, kIndexNomTypologie);
+  return StatutXi == XiTrouve ? XiNumeroCourant(TableTypologiesCours) : 0;
+}
+
+}  // namespace
+
 bool TImportLignes::ChercherOuCreerMatiereLigne(const std::string& identifiant) {
   const TypeLigneImportee& l = LigneImportee;
   const std::string& libelle = l.ValMatiereLibelle;
@@ -1081,8 +1120,7 @@ uint32_t TImportLignes::ChercherOuCreerTypologieCours() {
   const std::string nom = platform::ComparerTexteSansCasse(texte, TexteTypologieParDefaut()) == 0
                               ? std::string("Cours")
                               : Couper(texte, kLongueurNomTypologie);
-  for (bool b = XiPremier(TableTypologiesCours, 0); b; b = XiSuivant(TableTypologiesCours, 0))
-    if (LireChaineCourte(TableTypologiesCours->Nom, kLongueurNomTypologie) == nom) return XiNumeroCourant(TableTypologiesCours);
+  if (const uint32_t n = TypologieDeNom(nom)) return n;
   if (!CreerTypologieCours(Couper(texte, kLongueurNomTypologie), StructureTypologieParDefaut())) return 0;
   ++Compteurs.NbTypologiesCreees;
   return XiNumeroCourant(TableTypologiesCours);
@@ -1166,6 +1204,120 @@ void TImportLignes::FinLigneCours() {
     if (site != 0) ModifierSiteCoursCourant(site);
   }
   SemainesConsiderees = avant;
+}
+
+// ---- curricula and modules
+
+namespace {
+
+// The record of that table (curricula or modules) with exactly that label and code, else 0.
+uint32_t CursusOuModuleExact(TypeCursus* table, const std::string& libelle, const std::string& code) {
+  if (table == nullptr) return 0;
+  const std::string l = Couper(libelle, kLongueurLibelleCursus), c = Couper(code, kLongueurCodeCursus);
+  for (uint32_t n = 1; n <= XiPlusHautNumero(table); ++n) {
+    const auto* r = static_cast<const TypeCursus*>(XiEnregistrement(table, n));
+    if (r != nullptr && LireChaineCourte(r->Libelle, kLongueurLibelleCursus) == l &&
+        LireChaineCourte(r->Code, kLongueurCodeCursus) == c)
+      return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+uint32_t TImportLignes::ChercherOuCreerModule() {
+  const TypeLigneImportee& l = LigneImportee;
+  if (const uint32_t n = CursusOuModuleExact(TableModules, l.ValModuleNom, l.ValModuleCode)) return n;
+  if (!CreerModuleAvecCode(l.ValModuleNom, l.ValModuleCode)) return 0;
+  ++Compteurs.NbModulesCrees;
+  return XiNumeroCourant(TableModules);
+}
+
+uint32_t TImportLignes::ChercherOuCreerCursus() {
+  const TypeLigneImportee& l = LigneImportee;
+  if (const uint32_t n = CursusOuModuleExact(TableCursus, l.ValModuleNomCursus, l.ValModuleCodeCursus)) return n;
+  if (!CreerCursus(l.ValModuleNomCursus, l.ValModuleCodeCursus)) return 0;
+  ++Compteurs.NbCursusCrees;
+  return XiNumeroCourant(TableCursus);
+}
+
+uint32_t TImportLignes::ChercherOuCreerTypologieModule() {
+  const std::string& type = LigneImportee.ValModuleType;
+  if (type.empty() || TableTypologiesCours == nullptr) return 0;
+  // A translated built-in name, in any case, stands for the stored one.
+  std::string nom = Couper(type, kLongueurNomTypologie);
+  const struct {
+    const char* cle;
+    const char* stocke;
+  } noms[] = {{"SupAffTypologieCoursParDefaut", "Cours"}, {"SupTypologieCoursTD", "TD"},
+              {"SupTypologieCoursTP", "TP"}, {"SupTypologieCoursOption", "Option"}};
+  for (const auto& n : noms)
+    if (platform::ComparerTexteSansCasse(type, TraduireCle(n.cle)) == 0) nom = n.stocke;
+  if (const uint32_t n = TypologieDeNom(nom)) return TableTypologiesCours->Structure != 0 ? n : 0;
+  if (!CreerTypologieCours(Couper(type, kLongueurNomTypologie), 1)) return 0;
+  ++Compteurs.NbTypologiesCreees;
+  return XiNumeroCourant(TableTypologiesCours);
+}
+
+void TImportLignes::ImporterModuleDansCursus() {
+  SauverPositionCursus();
+  SauverPositionModules();
+  const uint32_t module = ChercherOuCreerModule();
+  const uint32_t cursus = module != 0 ? ChercherOuCreerCursus() : 0;
+  if (cursus != 0) {
+    SauverPositionRelationsCursusModules();
+    const bool deja = ChercherRelationCursusModule(cursus, module);
+    RestaurerPositionRelationsCursusModules();
+    if (!deja && LierModuleAuCursus(cursus, module)) Compteurs.CursusMisAJour.insert(cursus);
+  }
+  RestaurerPositionModules();
+  RestaurerPositionCursus();
+}
+
+void TImportLignes::ImporterApport(uint8_t genre) {
+  const TypeLigneImportee& l = LigneImportee;
+  Garde<SauverMatieres, RestaurerMatieres> matieres;
+  SauverPositionCursus();
+  SauverPositionModules();
+  uint32_t element = 0, typologie = 0;
+  if (ChercherOuCreerMatiereLigne(l.ValMatiereIdent)) {
+    const uint32_t matiere = XiNumeroCourant(TableMatieres);
+    element = genre == kGenreApportCursus ? ChercherOuCreerCursus() : ChercherOuCreerModule();
+    if (element != 0) typologie = ChercherOuCreerTypologieModule();
+    if (typologie != 0) {
+      // The same contribution already there with those hours: nothing to send.
+      SauverPositionApportsMatieres();
+      const bool meme = ChercherApportMatiere(genre, element, matiere, typologie) &&
+                        TableApportsMatieres->Heures == l.ValModuleDuree;
+      RestaurerPositionApportsMatieres();
+      if (!meme && AjouterApportMatiere(l.ValModuleDuree, matiere, element, genre, typologie))
+        (genre == kGenreApportCursus ? Compteurs.CursusMisAJour : Compteurs.ModulesMisAJour).insert(element);
+    }
+  }
+  RestaurerPositionModules();
+  RestaurerPositionCursus();
+}
+
+void TImportLignes::FinLigneCursus() {
+  const TypeLigneImportee& l = LigneImportee;
+  const bool module = !l.ValModuleNom.empty(), cursus = !l.ValModuleNomCursus.empty();
+  const bool apport = (!l.ValMatiereLibelle.empty() || !l.ValMatiereIdent.empty()) && !l.ValModuleType.empty();
+  if (module && cursus) {
+    ImporterModuleDansCursus();
+    if (apport) ImporterApport(kGenreApportModule);
+  } else if (cursus && apport) {
+    ImporterApport(kGenreApportCursus);
+  } else if (module && apport) {
+    ImporterApport(kGenreApportModule);
+  } else if (cursus) {
+    SauverPositionCursus();
+    ChercherOuCreerCursus();
+    RestaurerPositionCursus();
+  } else if (module) {
+    SauverPositionModules();
+    ChercherOuCreerModule();
+    RestaurerPositionModules();
+  }
 }
 
 // ---- links between parts

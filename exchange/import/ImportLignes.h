@@ -157,6 +157,15 @@ class TImportLignes {
   uint32_t ChercherOuCreerTypologieCours();
   uint32_t ChercherOuCreerPonderation(int32_t valeur);
   void FinLigneLien(uint8_t mode);
+  void FinLigneCursus();
+  // The module, the curriculum and the typology of a curricula line, found or created (record
+  // numbers, 0 when none results).
+  uint32_t ChercherOuCreerModule();
+  uint32_t ChercherOuCreerCursus();
+  uint32_t ChercherOuCreerTypologieModule();
+  void ImporterModuleDansCursus();
+  // The hours of the line's subject and typology brought to its curriculum (kind 0) or module (2).
+  void ImporterApport(uint8_t genre);
   // In mode 1 the class joins the classes met; the first time, the links of its parts are deleted.
   void NoterClasseRencontree(uint8_t mode, uint32_t classe);
   uint32_t ChercherOuCreerClasseLien();

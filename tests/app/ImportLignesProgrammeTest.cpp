@@ -22,7 +22,9 @@
 #include "courses/ModePlacementCours.h"
 #include "courses/Cours.h"
 #include "data/base/FluxBase.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/CommandesRessources.h"
@@ -550,6 +552,37 @@ TEST_F(ImportLignesProgramme, CoursesWithTheirWeeksSessionsAndResources) {
   EXPECT_EQ(NomTypologieCourante().empty(), false);
   cours(3);
   EXPECT_EQ(TMethodesDomaine::EnTexte(TableCours->DomaineSemaines), "[1..30]") << "no week column: the weeks considered";
+}
+
+// Curricula and modules: the cases of a line, a contribution of the typology «td» written as TD,
+// and the same contribution again sending nothing.
+TEST_F(ImportLignesProgramme, CurriculaModulesAndContributions) {
+  using namespace echange;
+  ASSERT_TRUE(CreerMatieresParDefaut());
+  ASSERT_TRUE(CreerTypologiesCoursParDefaut());
+  if (XiNombre(TableTypologiesCours) == 0 || !ChercherTypologieCours()) ASSERT_TRUE(CreerTypologieCours("Cours", 1));
+  // Curriculum, module, subject label, type, hours.
+  const std::vector<std::string> champs = {"#9", "#2", "#4", "#6", "#7"};
+  Importer(kDonneeModules, champs, "C1;M1;;;\nC2;;Maths;;\n;;Maths;td;2h00\n;M1;Maths;td;2h00\n");
+  const TCompteursImport& n = run.Compteurs;
+  EXPECT_EQ(n.NbCursusCrees, 2) << "C1 with M1 in it, C2 alone";
+  EXPECT_EQ(n.NbModulesCrees, 1);
+  EXPECT_EQ(n.CursusMisAJour.size(), 1u);
+  EXPECT_EQ(n.ModulesMisAJour.size(), 1u);
+  EXPECT_EQ(n.NbLignesIgnorees, 1) << "a subject and a type without names";
+  EXPECT_EQ(n.NbMatieresCreees, 1);
+  ASSERT_TRUE(ChercherModuleParLibelle("M1"));
+  const uint32_t m1 = XiNumeroCourant(TableModules);
+  ASSERT_TRUE(ChercherMatiereParCodeEtLibelle("", "Maths"));
+  const uint32_t maths = XiNumeroCourant(TableMatieres);
+  uint32_t td = 0;
+  for (bool b = XiPremier(TableTypologiesCours, 0); b; b = XiSuivant(TableTypologiesCours, 0))
+    if (NomTypologieCourante() == "TD") td = XiNumeroCourant(TableTypologiesCours);
+  ASSERT_NE(td, 0u);
+  ASSERT_TRUE(ChercherApportMatiere(kGenreApportModule, m1, maths, td));
+  EXPECT_EQ(TableApportsMatieres->Heures, 200) << "two hours in hundredths";
+  Importer(kDonneeModules, champs, ";M1;Maths;td;2h00\n");
+  EXPECT_EQ(run.Compteurs.ModulesMisAJour.size(), 0u) << "the same contribution is not sent again";
 }
 
 }  // namespace

@@ -306,8 +306,9 @@ TEST_F(CommandesServeur, StudentsFamiliesLabelsAndLimitedAccess) {
 
 // What an import sends beyond the commands above: a teacher's and a subject's whole records, a
 // subject's identifier, a place, a country, an admission mode, a subject taught, a class's
-// partitions and the link between two parts, each applied and told to both clients; a record that
-// names another kind than the resource's is malformed.
+// partitions and the link between two parts, curricula, modules, their links and contributions,
+// each applied and told to both clients; a record that names another kind than the resource's is
+// malformed.
 TEST_F(CommandesServeur, TheCommandsOfAnImportAreApplied) {
   const int32_t enseignant = LireInt32(Accepter(0x80110100, 0, CreationRessource('\0', "Import", "IM")), 0);
   std::string ressource(560, '\0');
@@ -344,6 +345,19 @@ TEST_F(CommandesServeur, TheCommandsOfAnImportAreApplied) {
   const int32_t g1 = partie("G1", partition("Groupes")), d1 = partie("D1", partition("Demi"));
   Accepter(0x802F0101, 0, Entier(g1) + Entier(d1) + std::string(4, '\0'));
   Accepter(0x802F0302, 0, Entier(g1) + Entier(d1) + std::string(4, '\0'));
+
+  // A curriculum and a module with their codes, the module put in the curriculum, and two hours of
+  // the subject in a new typology (structure 1) brought to the curriculum.
+  const int32_t cursus = LireInt32(Accepter(0x80100100, 0, Texte("C1", 30) + Texte("CC1", 20)), 0);
+  const int32_t module = LireInt32(Accepter(0x80340101, 0, Texte("M1", 30) + Texte("CM1", 20)), 0);
+  EXPECT_EQ(Accepter(0x80350100, 0, Entier(cursus) + Entier(module)).size(), 4u);
+  std::string typologie(32, '\0');
+  typologie.replace(8, 14, Texte("Atelier", 13));
+  typologie[24] = 2;
+  typologie[28] = 1;
+  const int32_t atelier = LireInt32(Accepter(0x800D0100, 0, typologie), 0);
+  EXPECT_EQ(Accepter(0x80160100, 0, Entier(200) + Entier(matiere) + Entier(atelier) + Entier(cursus) + std::string(4, '\0')).size(),
+            4u);
 
   ressource[180] = 5;
   Refuser(0x80110200, enseignant, ressource);
