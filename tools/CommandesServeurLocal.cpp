@@ -228,6 +228,17 @@ Applicateur EntierRessource(bool (*setter)(int32_t)) {
   };
 }
 
+// A curriculum or a module: label string[30] | code string[20].
+Applicateur CreationCursusOuModule(bool (*creer)(const std::string&, const std::string&), int32_t emplacement) {
+  return [=](TBaseServie&, int32_t, const std::string& d) {
+    std::string libelle, code;
+    if (d.size() != kTailleCursusStockee || !LireChaine(d, 0, kLongueurLibelleCursus, libelle) ||
+        !LireChaine(d, kLongueurLibelleCursus + 1, kLongueurCodeCursus, code))
+      return Malforme();
+    return Selon(creer(libelle, code), emplacement);
+  };
+}
+
 // The site or travel record of the parameter: its record number, 0 when none.
 uint32_t Site(TBaseServie& base, int32_t ident) { return base.Numero(kEmplacementSites, ident); }
 uint32_t Trajet(TBaseServie& base, int32_t ident) { return base.Numero(kEmplacementTrajets, ident); }
@@ -424,22 +435,8 @@ const TableApplicateurs& Applicateurs() {
          if (d.size() != kTailleModaliteStockee || !LireChaine(d, 0, 60, nom)) return Malforme();
          return Selon(CreerModalite(nom), kEmplacementModalites);
        }},
-      {CM_CREER_CURSUS,
-       [](TBaseServie&, int32_t, const std::string& d) {
-         std::string libelle, code;
-         if (d.size() != kTailleCursusStockee || !LireChaine(d, 0, kLongueurLibelleCursus, libelle) ||
-             !LireChaine(d, kLongueurLibelleCursus + 1, kLongueurCodeCursus, code))
-           return Malforme();
-         return Selon(CreerCursus(libelle, code), kEmplacementCursus);
-       }},
-      {CM_CREER_MODULEAVECCODE,
-       [](TBaseServie&, int32_t, const std::string& d) {
-         std::string libelle, code;
-         if (d.size() != kTailleCursusStockee || !LireChaine(d, 0, kLongueurLibelleCursus, libelle) ||
-             !LireChaine(d, kLongueurLibelleCursus + 1, kLongueurCodeCursus, code))
-           return Malforme();
-         return Selon(CreerModuleAvecCode(libelle, code), kEmplacementModules);
-       }},
+      {CM_CREER_CURSUS, CreationCursusOuModule(CreerCursus, kEmplacementCursus)},
+      {CM_CREER_MODULEAVECCODE, CreationCursusOuModule(CreerModuleAvecCode, kEmplacementModules)},
       {CM_CREER_RELATIONCURSUSMODULE,
        [](TBaseServie& base, int32_t, const std::string& d) {
          if (d.size() != kTailleRelationCursusModuleStockee) return Malforme();
