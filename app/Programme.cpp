@@ -55,6 +55,7 @@
 
 #include "platform/ui/Canevas.h"
 #include "publication/EmailEmploi.h"
+#include "publication/web/GestionnaireHTML.h"
 #include "publication/FicheEmailEmploi.h"
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
@@ -371,6 +372,8 @@ void BrancherProgramme() {
     return publication::ChoisirOptionsEmailEmploi(QApplication::activeWindow(), genre, options, optionsEnvoi);
   };
   rapports::CrochetsImpressionEmail.MailerEmplois = &publication::MailerEmplois;
+  // The timetable print screen in web mode publishes through the publication manager.
+  rapports::CrochetsImpressionWeb.PublierEmplois = &publication::PublierEmplois;
   // Fichier > "Exporter vers Marquel...": its window of date and folder, then the export.
   commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;

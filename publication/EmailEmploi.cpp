@@ -78,7 +78,7 @@ std::string TEmailEmploi::NomImagePage(uint8_t genre, uint32_t ressource, int32_
 }
 
 TEmailEmploi::TEmailEmploi(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
-                           TSourcePagesEmail source)
+                           TSourcePagesRapport source)
     : genre_(genre), periode_(periode), options_(options), source_(std::move(source)), liste_("Tessaly", VersionCourrier()) {}
 
 void TEmailEmploi::TraiterPageImage(rapports::TRapport&, int32_t n, platform::TStream*& flux) {
@@ -178,7 +178,7 @@ void TEmailEmploi::EnvoyerEquipe(const std::vector<uint32_t>& parties) {
 bool TEmailEmploi::Envoyer() { return liste_.Envoyer(); }
 
 bool MailerEmplois(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
-                   uint8_t modeLegende, rapports::TRapport& rapport, const TSourcePagesEmail& source) {
+                   uint8_t modeLegende, rapports::TRapport& rapport, const TSourcePagesRapport& source) {
   TEmailEmploi email(genre, periode, options, source);
   email.ModeLegende = modeLegende;
   try {

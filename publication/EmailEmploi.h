@@ -33,7 +33,7 @@ inline constexpr uint8_t kEmailEmploiEnseignants = 0;
 inline constexpr uint8_t kEmailEmploiDiplomes = 2;
 inline constexpr uint8_t kEmailEmploiEtudiants = 6;
 
-using rapports::TSourcePagesEmail;
+using rapports::TSourcePagesRapport;
 using rapports::TypeOptionsEmailEmploi;
 
 // One group of four: `groupe` 0 teachers, 1 students.
@@ -50,7 +50,7 @@ inline constexpr uint8_t kLegendeFinRessource = 2;
 class TEmailEmploi {
  public:
   TEmailEmploi(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
-               TSourcePagesEmail source);
+               TSourcePagesRapport source);
   // The page callback of the report engine's image generation.
   void TraiterPageImage(rapports::TRapport& rapport, int32_t page, platform::TStream*& flux);
   // Sends the queue, which shows the outcome.
@@ -72,7 +72,7 @@ class TEmailEmploi {
   std::string nomFichier_;
   TypeDomaineHebdomadaire periode_;
   TypeOptionsEmailEmploi options_;
-  TSourcePagesEmail source_;
+  TSourcePagesRapport source_;
   TListeCourrierImageHTML liste_;
   TTableauImage images_;
   std::unique_ptr<platform::TMemoryStream> flux_;
@@ -84,6 +84,6 @@ std::string VersionCourrier();
 // A print screen's mailing: the page images of the report generated into a TEmailEmploi, then
 // its queue sent; an interruption ends it silently (false).
 bool MailerEmplois(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
-                   uint8_t modeLegende, rapports::TRapport& rapport, const TSourcePagesEmail& source);
+                   uint8_t modeLegende, rapports::TRapport& rapport, const TSourcePagesRapport& source);
 
 }  // namespace velcor::publication

@@ -872,5 +872,6 @@ bool TRapport::EcrireProprietes(TProprietes& arbre) {
 }
 
 CrochetsImpressionEmailType CrochetsImpressionEmail;
+CrochetsImpressionWebType CrochetsImpressionWeb;
 
 }  // namespace velcor::rapports

@@ -262,11 +262,15 @@ class TRapport : public TObject {
 int32_t LargeurPageEcran(const platform::PageEnregistree& page, int32_t resolutionEcran);
 int32_t HauteurPageEcran(const platform::PageEnregistree& page, int32_t resolutionEcran);
 
-// What a timetable report tells of its pages to those who mail its page images: the lookups of
-// its grid source and its printable's footnotes. The print screen fills it from its report.
-struct TSourcePagesEmail {
+// What a timetable report tells of its pages to those who mail or publish its page images: the
+// lookups of its grid source and its printable's footnotes. The print screen fills it from its
+// report.
+struct TSourcePagesRapport {
   std::function<std::vector<uint32_t>(uint32_t page)> RessourcesDePage;
   std::function<std::vector<uint32_t>(uint32_t page)> EntreesDePage;
+  std::function<std::vector<TypeDomaineHebdomadaire>(uint32_t page)> DomainesDePage;
+  std::function<std::vector<uint8_t>(uint32_t page)> MoisDePage;
+  bool ParMois = false;  // one grid per month
   // The distinct classes, TD and options of the page's grids.
   std::function<std::vector<uint32_t>(uint32_t page)> PartiesDePage;
   std::function<std::vector<uint32_t>(uint32_t ressource)> EntreesDeRessource;
@@ -284,9 +288,35 @@ struct CrochetsImpressionEmailType {
   TCrochet<bool(uint8_t genre, TypeOptionsEmailEmploi& options, bool optionsEnvoi)> ChoisirOptionsEmail{
       "ImpressionEmail.ChoisirOptionsEmail", "publication/FicheEmailEmploi", false};
   TCrochet<bool(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
-                uint8_t modeLegende, TRapport& rapport, const TSourcePagesEmail& source)>
+                uint8_t modeLegende, TRapport& rapport, const TSourcePagesRapport& source)>
       MailerEmplois{"ImpressionEmail.MailerEmplois", "publication/EmailEmploi", false};
 };
 extern CrochetsImpressionEmailType CrochetsImpressionEmail;
+
+class TOptionsRapport;
+class TOptionsImprimable;
+class TOptionsImprimableEmploi;
+
+// How a timetable was published: its resources, the three option objects (referenced), and its
+// period (weeks, or school-year months when published by months).
+struct TypeParametresEmploi {
+  std::vector<uint32_t> Ressources;
+  const TOptionsRapport* OptionsRapport = nullptr;
+  const TOptionsImprimable* OptionsImprimable = nullptr;
+  const TOptionsImprimableEmploi* OptionsEmploi = nullptr;
+  TypeDomaineHebdomadaire Semaines{};  // empty when published by months
+  uint16_t Mois = 0;
+};
+
+// The timetable print screen in web mode: the report's pages published into the publication
+// folder (images, image pages, parameter files), then the navigation pages of the kind (0, 2 or
+// 5) produced, also after a failure, which goes on to the caller. Unset, nothing is published:
+// false.
+struct CrochetsImpressionWebType {
+  TCrochet<bool(TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesRapport& source,
+                uint8_t genre)>
+      PublierEmplois{"ImpressionWeb.PublierEmplois", "publication/web/GestionnaireHTML", false};
+};
+extern CrochetsImpressionWebType CrochetsImpressionWeb;
 
 }  // namespace velcor::rapports

@@ -123,8 +123,8 @@ class EmailEmploiProgramme : public essai::BaseProgramme {
     }
   }
   // Page -> resource, each resource's entries numbered as its pages.
-  static TSourcePagesEmail Source(const std::map<uint32_t, uint32_t>& ressourceDePage) {
-    TSourcePagesEmail s;
+  static TSourcePagesRapport Source(const std::map<uint32_t, uint32_t>& ressourceDePage) {
+    TSourcePagesRapport s;
     s.RessourcesDePage = [ressourceDePage](uint32_t page) {
       const auto i = ressourceDePage.find(page);
       return i == ressourceDePage.end() ? std::vector<uint32_t>{} : std::vector<uint32_t>{i->second};

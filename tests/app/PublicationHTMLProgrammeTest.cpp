@@ -1,0 +1,362 @@
+// The HTML publication in the program as main wires it: two teachers and a diploma published from
+// a fake engine of small GIFs (pages handed to the manager as the report engine's image generation
+// hands them), then the navigation pages produced: pages read by Python's html.parser, parameter
+// files by xmllint and by position, the root, a list and an image page rendered by headless
+// Chromium (screenshots under build/screens/, the banner's colour read by PIL); the edge cases of
+// republishing, weeks and months side by side, an interrupted run, deletions (the only timetable,
+// a planted name deleting nothing), a root page without version and an empty kind.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "controls/FicheModale.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "platform/core/Flux.h"
+#include "platform/ui/ImageGif.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "data/base/ParametresBase.h"
+#include "reports/engine/RapportEssai.h"
+#include "publication/web/GestionnaireHTML.h"
+#include "publication/web/ProducteurPagesHTML.h"
+#include "reports/engine/ImpressionMecanisme.h"
+#include "tests/app/BaseProgramme.h"
+
+namespace velcor::publication {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Sortie(const std::string& commande, int* code = nullptr) {
+  FILE* f = ::popen((commande + " 2>&1").c_str(), "r");
+  if (f == nullptr) return "(no shell)";
+  std::string sortie;
+  char tampon[4096];
+  for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) sortie.append(tampon, n);
+  const int r = ::pclose(f);
+  if (code) *code = r;
+  return sortie;
+}
+
+std::string LireFichier(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// What html.parser reads: one line per start tag with its attributes, "TEXT " + data inside an
+// option.
+std::string Lu(const fs::path& page) {
+  const std::string script =
+      "import sys, html.parser\n"
+      "class P(html.parser.HTMLParser):\n"
+      "  o = False\n"
+      "  def handle_starttag(s, t, a):\n"
+      "    s.o = t == 'option'\n"
+      "    print(t, ' '.join('%s=%s' % (k, v) for k, v in a))\n"
+      "  def handle_data(s, d):\n"
+      "    if s.o and d.strip(): print('TEXT', d.strip())\n"
+      "P(convert_charrefs=True).feed(open(sys.argv[1], encoding='ascii').read())\n";
+  const fs::path fichier = fs::temp_directory_path() / ("velcor-lu-" + std::to_string(::getpid()) + ".py");
+  std::ofstream(fichier) << script;
+  int code = 0;
+  const std::string s = Sortie("/usr/bin/python3 '" + fichier.string() + "' '" + page.string() + "'", &code);
+  fs::remove(fichier);
+  return code == 0 ? s : "html.parser (python3) failed: " + s;
+}
+
+size_t Compter(const std::string& texte, const std::string& motif) {
+  size_t n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+TypeDomaineHebdomadaire Semaine(int s) {
+  TypeDomaineHebdomadaire d{};
+  d.Inclure(s);
+  return d;
+}
+
+class PublicationHTMLProgramme : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    dossier_ = fs::temp_directory_path() / ("velcor-pubhtml-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier_);
+    racine_.NomFichier = (dossier_ / "pub" / "index.htm").string();
+  }
+  void TearDown() override {
+    fs::remove_all(dossier_);
+    BaseProgramme::TearDown();
+  }
+  uint32_t Personne(uint8_t genre, const std::string& nom, const std::string& prenom, int32_t ident) {
+    const uint32_t r = Ressource(genre, nom, ident);
+    EXPECT_TRUE(XiAllerA(TableRessources, r));
+    texte_court::Ecrire(TableRessources->Prenom, kLongueurNom, prenom);
+    EXPECT_TRUE(XiModifier(TableRessources));
+    return r;
+  }
+  static int32_t Numero(uint32_t r) {
+    return static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r))->Numero;
+  }
+  // Publishes pages as the engine hands them: page n of `pages` is (resource, week or month);
+  // stops before page `arret` (0: never).
+  void Publier(const std::vector<std::pair<uint32_t, int>>& pages, bool parMois, const TypeDomaineHebdomadaire& semaines,
+               TypeEnsembleMois mois, size_t arret = 0) {
+    TypeParametresEmploi p;
+    p.Semaines = semaines;
+    p.Mois = mois;
+    TSourcePagesWeb s;
+    s.ParMois = parMois;
+    s.RessourcesDePage = [pages](uint32_t n) { return std::vector<uint32_t>{pages[n - 1].first}; };
+    s.EntreesDePage = [](uint32_t n) { return std::vector<uint32_t>{n}; };
+    s.DomainesDePage = [pages](uint32_t n) { return std::vector<TypeDomaineHebdomadaire>{Semaine(pages[n - 1].second)}; };
+    s.MoisDePage = [pages](uint32_t n) { return std::vector<uint8_t>{static_cast<uint8_t>(pages[n - 1].second)}; };
+    s.TableRenvoisHTML = [](const std::vector<uint32_t>& e, bool) { return "<table><tr><td>(1) renvoi " + std::to_string(e[0]) + "</td></tr></table>"; };
+    TGestionnaireHTML g(racine_, p, s);
+    rapports::TRapport rapport;
+    for (size_t n = 1; n <= pages.size() && n != arret; ++n) {
+      platform::TStream* flux = nullptr;
+      g.TraiterPage(rapport, static_cast<int32_t>(n), flux);
+      ASSERT_NE(flux, nullptr);
+      QImage image(120, 60, QImage::Format_RGB32);
+      image.fill(n % 2 ? Qt::yellow : Qt::cyan);
+      platform::EcrireImageGif(image, *flux);
+    }
+    platform::TStream* flux = nullptr;
+    g.TraiterPage(rapport, 0, flux);
+    const uint32_t premiere = pages.front().first;
+    g.ProduirePages(static_cast<uint8_t>(GenrePublie(static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, premiere))->Genre)));
+  }
+  fs::path Dossier(const char* genre) const { return dossier_ / "pub" / genre; }
+  fs::path dossier_;
+  TNomFichierCompletHTML racine_;
+};
+
+TEST_F(PublicationHTMLProgramme, TwoTeachersAndADiplomaPublishedAndBrowsed) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  const uint32_t b = Personne(kGenreEnseignant, "ABEL", "Lea", 124);
+  const uint32_t d = Personne(kGenreClasse, "BTS1_T12345", "", 300);
+  TypeDomaineHebdomadaire deux{};
+  deux.Inclure(1, 2);
+  Publier({{a, 1}, {a, 2}, {b, 1}}, false, deux, 0);
+  Publier({{d, 1}}, false, Semaine(1), 0);
+  const std::string ia1 = NomPublie('E', Numero(a), false, Semaine(1), 0), ia2 = NomPublie('E', Numero(a), false, Semaine(2), 0);
+  const std::string ib1 = NomPublie('E', Numero(b), false, Semaine(1), 0);
+  EXPECT_EQ(ia1, "E0000000123S0000000000001");
+  for (const std::string& i : {ia1, ia2, ib1}) {
+    EXPECT_TRUE(fs::exists(Dossier("enseignants") / (i + ".gif"))) << i;
+    EXPECT_TRUE(fs::exists(Dossier("enseignants") / (i + ".htm"))) << i;
+  }
+  // Parameter files: well formed for xmllint, the images by position.
+  const fs::path xa = Dossier("enseignants") / (NomPublie('E', Numero(a), false, deux, 0) + ".xml");
+  int code = 0;
+  const std::string xmllint = Sortie("xmllint --noout '" + xa.string() + "'", &code);
+  EXPECT_EQ(code, 0) << "xmllint (libxml2-utils): " << xmllint;
+  EXPECT_EQ(ImagesDesParametres(LireFichier(xa)), (std::vector<std::string>{ia1, ia2}));
+  EXPECT_EQ(LireFichier(xa).rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone =\"yes\"?>", 0), 0u);
+
+  // The list page: the first option, then each teacher once, in label order.
+  const std::string liste = Lu(Dossier("enseignants") / "_enseignants.htm");
+  EXPECT_NE(liste.find("option value=about:blank"), std::string::npos) << liste;
+  const size_t pAbel = liste.find("option value=E0000000124.htm"), pMartin = liste.find("option value=E0000000123.htm");
+  ASSERT_NE(pAbel, std::string::npos) << liste;
+  EXPECT_LT(pAbel, pMartin) << "label order";
+  EXPECT_EQ(Compter(liste, "option value=E0000000123.htm"), 1u);
+  // Period pages: two periods with the blank choice; one period shown at once by onload.
+  const std::string pa = Lu(Dossier("enseignants") / "E0000000123.htm");
+  EXPECT_EQ(Compter(pa, "option "), 3u) << pa;
+  EXPECT_NE(pa.find("option value=" + ia2 + ".htm"), std::string::npos);
+  const std::string pb = Lu(Dossier("enseignants") / "E0000000124.htm");
+  EXPECT_EQ(Compter(pb, "option "), 1u) << pb;
+  EXPECT_NE(pb.find("onload=Afficher('" + ib1 + ".htm')"), std::string::npos) << pb;
+  // The image page and its footnotes; the diploma's label loses its "_T" and five characters.
+  const std::string img = Lu(Dossier("enseignants") / (ia2 + ".htm"));
+  EXPECT_NE(img.find("img src=" + ia2 + ".gif"), std::string::npos) << img;
+  EXPECT_NE(LireFichier(Dossier("enseignants") / (ia2 + ".htm")).find("(1) renvoi 2"), std::string::npos);
+  const std::string ld = Lu(Dossier("diplomes") / "_diplomes.htm");
+  EXPECT_NE(ld.find("TEXT BTS1\n"), std::string::npos) << ld;
+  // The banner links both kinds; the root frames it; every page is plain ASCII.
+  const std::string bandeau = Lu(dossier_ / "pub" / "_bandeau.htm");
+  EXPECT_NE(bandeau.find("a href=enseignants.htm"), std::string::npos) << bandeau;
+  EXPECT_NE(bandeau.find("a href=diplomes.htm"), std::string::npos);
+  EXPECT_NE(bandeau.find("body bgcolor=#006699"), std::string::npos);
+  EXPECT_NE(Lu(dossier_ / "pub" / "index.htm").find("frame name=bandeau src=_bandeau.htm"), std::string::npos);
+  EXPECT_NE(Lu(dossier_ / "pub" / "enseignants.htm").find("src=enseignants/_enseignants.htm"), std::string::npos);
+  std::string version;
+  EXPECT_TRUE(LireVersionRacine(racine_, version));
+  EXPECT_FALSE(version.empty());
+
+  // Headless Chromium: the root (its banner frame), a list and an image page.
+  ASSERT_EQ(Sortie("command -v chromium").empty(), false) << "chromium (scripts/packages.txt) is missing";
+  const std::string drapeaux = std::string("--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking "
+                                           "--disable-component-update --disable-sync --window-size=800,300 ") +
+                               (::geteuid() == 0 ? "--no-sandbox " : "") + "--user-data-dir='" + (dossier_ / "chromium").string() + "' ";
+  fs::create_directories(fs::path(VELCOR_BINARY_DIR) / "screens");
+  const struct {
+    fs::path page;
+    const char* capture;
+  } vues[] = {{dossier_ / "pub" / "index.htm", "publication_racine"},
+              {Dossier("enseignants") / "_enseignants.htm", "publication_liste"},
+              {Dossier("enseignants") / (ia2 + ".htm"), "publication_image"}};
+  for (const auto& v : vues) {
+    const fs::path png = fs::path(VELCOR_BINARY_DIR) / "screens" / (std::string(v.capture) + ".png");
+    fs::remove(png);
+    Sortie("chromium " + drapeaux + "--screenshot='" + png.string() + "' 'file://" + v.page.string() + "'");
+    ASSERT_TRUE(fs::exists(png)) << v.capture;
+  }
+  const std::string pixel = Sortie("/usr/bin/python3 -c \"from PIL import Image; print('%02x%02x%02x' % Image.open('" +
+                                   (fs::path(VELCOR_BINARY_DIR) / "screens" / "publication_racine.png").string() +
+                                   "').convert('RGB').getpixel((790, 10)))\"");
+  EXPECT_EQ(pixel, "006699\n") << "the banner's colour (python3-pil)";
+}
+
+TEST_F(PublicationHTMLProgramme, RepublishingDeletingAndTheRootCheck) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  const uint32_t b = Personne(kGenreEnseignant, "ABEL", "Lea", 124);
+  TypeDomaineHebdomadaire deux{};
+  deux.Inclure(1, 2);
+  const fs::path ens = Dossier("enseignants");
+  const std::string ia1 = NomPublie('E', 123, false, Semaine(1), 0), ia2 = NomPublie('E', 123, false, Semaine(2), 0);
+  const fs::path xa = ens / (NomPublie('E', 123, false, deux, 0) + ".xml");
+  // Each case changes the folder, then checks it.
+  const struct Cas {
+    const char* nom;
+    std::function<void()> faire;
+    std::function<void()> verifier;
+  } cas[] = {
+      {"une publication interrompue apres une page liste ce qui est ecrit",
+       [&] { Publier({{a, 1}, {a, 2}}, false, deux, 0, 2); },
+       [&] {
+         EXPECT_EQ(ImagesDesParametres(LireFichier(xa)), std::vector<std::string>{ia1});
+         EXPECT_FALSE(fs::exists(ens / (ia2 + ".gif")));
+       }},
+      {"republier la meme periode remplace les images de la premiere",
+       [&] {
+         std::ofstream(ens / (ia1 + ".gif")) << "ancienne";
+         Publier({{a, 2}}, false, deux, 0);
+       },
+       [&] {
+         EXPECT_FALSE(fs::exists(ens / (ia1 + ".gif")));
+         EXPECT_TRUE(fs::exists(ens / (ia2 + ".gif")));
+         EXPECT_EQ(ImagesDesParametres(LireFichier(xa)), std::vector<std::string>{ia2});
+       }},
+      {"semaines et mois cote a cote",
+       [&] { Publier({{a, 3}}, true, {}, static_cast<TypeEnsembleMois>(1 << 3)); },
+       [&] {
+         EXPECT_TRUE(fs::exists(xa));
+         EXPECT_TRUE(fs::exists(ens / "E0000000123M0000000000004.xml"));
+         EXPECT_TRUE(fs::exists(ens / "E0000000123M0000000000004.gif"));
+         EXPECT_EQ(Compter(Lu(ens / "E0000000123.htm"), "option "), 3u) << "two periods and the blank choice";
+       }},
+      {"un nom plante dans le fichier de parametres ne supprime rien",
+       [&] {
+         std::ofstream(dossier_ / "x.gif") << "x";
+         Publier({{b, 1}}, false, Semaine(1), 0);
+         const fs::path xb = ens / "E0000000124S0000000000001.xml";
+         std::string x = LireFichier(xb);
+         x.replace(x.find("<FichierGIF"), 0, "<FichierGIF nom=\"../../x\"/><FichierGIF nom=\"" + ia2 + "\"/>");
+         std::ofstream(xb, std::ios::trunc) << x;
+         TGestionnaireHTML(racine_, {}, {}).SupprimerEmploiPublie(0, xb.string());
+       },
+       [&] {
+         EXPECT_TRUE(fs::exists(dossier_ / "x.gif"));
+         EXPECT_TRUE(fs::exists(ens / (ia2 + ".gif"))) << "another teacher's image stays";
+         EXPECT_FALSE(fs::exists(ens / "E0000000124S0000000000001.gif"));
+         EXPECT_FALSE(fs::exists(ens / "E0000000124.htm")) << "its period page";
+       }},
+      {"le seul emploi du temps supprime disparait des listes",
+       [&] {
+         const TGestionnaireHTML g(racine_, {}, {});
+         for (const auto& f : fs::directory_iterator(ens))
+           if (f.path().extension() == ".xml") g.SupprimerEmploiPublie(0, f.path().string());
+         g.ProduirePages(0);
+       },
+       [&] {
+         EXPECT_EQ(Compter(Lu(ens / "_enseignants.htm"), "option "), 1u) << "the first option alone: " << Lu(ens / "_enseignants.htm");
+         EXPECT_FALSE(fs::exists(ens / (ia2 + ".gif")));
+         EXPECT_EQ(ScannerParametresPublies(racine_, 0), 0);
+       }},
+      {"un genre vide garde sa page de liste et son lien",
+       [&] { TGestionnaireHTML(racine_, {}, {}).ProduirePages(5); },
+       [&] {
+         EXPECT_EQ(Compter(Lu(Dossier("salles") / "_salles.htm"), "option "), 1u);
+         EXPECT_NE(Lu(dossier_ / "pub" / "_bandeau.htm").find("a href=salles.htm"), std::string::npos);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    c.faire();
+    c.verifier();
+  }
+  // The stale count: a change in a published week of the teacher.
+  Publier({{a, 1}}, false, Semaine(1), 0);
+  EXPECT_EQ(CompterEmploisModifies(racine_, 0), 0);
+  ASSERT_TRUE(XiAllerA(TableRessources, a));
+  TableRessources->DomaineModifie = Semaine(1);
+  ASSERT_TRUE(XiModifier(TableRessources));
+  EXPECT_EQ(CompterEmploisModifies(racine_, 0), 1);
+
+  // A root page without version: asked; No publishes nothing and moves nothing, Yes moves it aside.
+  std::ofstream(racine_.NomFichier, std::ios::trunc) << "<html>fait ailleurs</html>";
+  reponses = {controls::mrNo};
+  EXPECT_FALSE(VerifierRacinePublication(racine_));
+  EXPECT_TRUE(fs::exists(racine_.NomFichier));
+  reponses = {controls::mrYes};
+  EXPECT_TRUE(VerifierRacinePublication(racine_));
+  EXPECT_FALSE(fs::exists(dossier_ / "pub"));
+  EXPECT_TRUE(fs::exists(dossier_ / "pub_Ancien" / "index.htm"));
+  // A lone page in a folder the program never laid out is left alone, unasked.
+  fs::create_directories(dossier_ / "pub");
+  std::ofstream(racine_.NomFichier) << "<html></html>";
+  messages.clear();
+  EXPECT_FALSE(VerifierRacinePublication(racine_));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(fs::exists(racine_.NomFichier));
+}
+
+// The print screen's hook with the real engine on the base's root page: each page a GIF the
+// size of the page at screen resolution, then the kind's pages.
+TEST_F(PublicationHTMLProgramme, TheReportEnginesPagesThroughThePrintScreensHook) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  const std::string avant = ParametresDeLaBase().RacineHTML;
+  ParametresDeLaBase().RacineHTML = racine_.NomFichier;
+  platform::Imprimante imprimante{platform::PiloteFactice((dossier_ / "imprimante").string())};
+  rapports::TRapport rapport(imprimante);
+  rapport.Options().Orientation = rapports::poPortrait;
+  new rapports::TImprimableEssai(&rapport, 2, 10);
+  TypeParametresEmploi p;
+  p.Semaines.Inclure(1, 2);
+  TSourcePagesWeb s;
+  s.RessourcesDePage = [a](uint32_t) { return std::vector<uint32_t>{a}; };
+  s.DomainesDePage = [](uint32_t n) { return std::vector<TypeDomaineHebdomadaire>{Semaine(static_cast<int>(n))}; };
+  EXPECT_TRUE(rapports::CrochetsImpressionWeb.PublierEmplois(rapport, p, s, 0));
+  ParametresDeLaBase().RacineHTML = avant;
+  const fs::path gif = Dossier("enseignants") / "E0000000123S0000000000002.gif";
+  EXPECT_EQ(Sortie("/usr/bin/python3 -c \"from PIL import Image; im = Image.open('" + gif.string() +
+                   "'); print(im.format, '%dx%d' % im.size)\""),
+            "GIF 761x1090\n") << "python3-pil";
+  EXPECT_NE(Lu(Dossier("enseignants") / "E0000000123.htm").find("E0000000123S0000000000002.htm"), std::string::npos);
+}
+
+TEST_F(PublicationHTMLProgramme, ARootPageNamedHtmlGivesHtmlPages) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  racine_.NomFichier = (dossier_ / "pub" / "accueil.html").string();
+  Publier({{a, 1}}, false, Semaine(1), 0);
+  EXPECT_TRUE(fs::exists(dossier_ / "pub" / "_bandeau.html"));
+  EXPECT_TRUE(fs::exists(Dossier("enseignants") / "_enseignants.html"));
+  EXPECT_NE(Lu(dossier_ / "pub" / "enseignants.html").find("src=enseignants/_enseignants.html"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velcor::publication
