@@ -887,7 +887,9 @@ const std::vector<uint32_t>& RessourcesDeLaLigneCours(TypeGenreRessource genre) 
   LigneCours& l = Ligne();
   const uint32_t cours = XiNumeroCourant(TableCours);
   if (l.Generation != EtatExport.GenerationLigne || l.Cours != cours || !(l.Semaines == EtatExport.SemainesLigne)) {
-    l = LigneCours();
+    // The lists are emptied, not made anew: their room serves the next line.
+    for (std::vector<uint32_t>& r : l.Ressources) r.clear();
+    l.Pret = false;
     l.Generation = EtatExport.GenerationLigne;
     l.Cours = cours;
     l.Semaines = EtatExport.SemainesLigne;
