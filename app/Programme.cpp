@@ -4,6 +4,8 @@
 
 
 #include "commands/BrancherCommandes.h"
+#include "reports/courses/BrancherImpressionsCours.h"
+#include "reports/lists/ImpressionContexte.h"
 #include "commands/CommandesFichier.h"
 #include "exchange/marquel/EcrExportManuelMarquel.h"
 #include "exchange/marquel/ExportMarquel.h"
@@ -380,6 +382,10 @@ void BrancherProgramme() {
   rapports::InstallerApercus();
   // The calendars window's two print buttons open the calendar print screen.
   listes::InstallerImpressionCalendriers();
+  // The print in context: the report screens registered by kind of data and sub-view.
+  impcours::InstallerImpressionsCours();
+  commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
+  shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
   publication::InstallerPublicationNet();
   publication::InstallerEnvoiMail();
   publication::InstallerMessageAlerte();

@@ -19,7 +19,7 @@ namespace velcor::commandes {
 struct CrochetsCommandesFichierType {
   // The print of the current view (the report engine): true when it printed; unset, the older
   // path is taken.
-  TCrochet<bool()> ImprimerContexte{"CommandesFichier.ImprimerContexte", "reports/engine", false};
+  TCrochet<bool()> ImprimerContexte{"CommandesFichier.ImprimerContexte", "reports/lists/ImpressionContexte", false};
   // The older path that prints the planning or the weekly planning (the timetable printing), given
   // the menus form's Tag; unset, nothing prints.
   TCrochet<void(int32_t tag)> ImprimerPlanningContexte{"CommandesFichier.ImprimerPlanningContexte",

@@ -41,7 +41,7 @@ struct CrochetsEntreesMenus {
                                                         "shell/VisibiliteDonnees", false};
   TCrochet<bool()> OptionVisiblesSeuls{"EntreesMenus.OptionVisiblesSeuls", "shell/FicheReductionListe", false};
   // Printing and mailing the current view (asked in test mode).
-  TCrochet<bool()> ImpressionContexte{"EntreesMenus.ImpressionContexte", "reports/engine", false};
+  TCrochet<bool()> ImpressionContexte{"EntreesMenus.ImpressionContexte", "reports/lists/ImpressionContexte", false};
   TCrochet<bool()> EnvoiMailContexte{"EntreesMenus.EnvoiMailContexte", "publication", false};
   // The establishment window's current page, -1 when it is not open.
   TCrochet<int32_t()> PageEtablissement{"EntreesMenus.PageEtablissement", "screens/establishment", -1};

@@ -347,7 +347,8 @@ class PiloteNomme : public platform::PiloteImpression {
 };
 
 TEST_F(CommandesMenus, WithoutAPrinterTheOlderPrintPathSaysSoAndWithOneItPrints) {
-  EXPECT_FALSE(ImpressionContextePresente()) << "neither print path is built yet";
+  // The print in context is there; with nothing shown it declines, and the older path is taken.
+  EXPECT_TRUE(ImpressionContextePresente());
   std::vector<int32_t> imprime;
   CrochetsCommandesFichier.ImprimerPlanningContexte = [&imprime](int32_t tag) { imprime.push_back(tag); };
   platform::Imprimante& imprimante = platform::ImprimanteDuProgramme();

@@ -9,9 +9,6 @@ struct CrochetEnAttente {
 };
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
-// The menu state's inputs and commands, by owner
-    {"EntreesMenus.ImpressionContexte", "reports/engine"},
 // The menu commands' work, by owner
-    {"CommandesFichier.ImprimerContexte", "reports/engine"},
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
 };

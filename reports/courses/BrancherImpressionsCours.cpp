@@ -1,0 +1,14 @@
+#include "reports/courses/BrancherImpressionsCours.h"
+
+#include "reports/courses/EcrImpMatiereListe.h"
+#include "reports/lists/ImpressionContexte.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::impcours {
+
+void InstallerImpressionsCours() {
+  // The subjects page in list mode.
+  listes::EnregistrerImpressionContexte(shell::kGenreMatieres, shell::kCodeListe, &ImprimerListeMatieres);
+}
+
+}  // namespace velcor::impcours

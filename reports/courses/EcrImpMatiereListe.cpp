@@ -1,0 +1,405 @@
+#include "reports/courses/EcrImpMatiereListe.h"
+
+#include <QPainter>
+#include <cstring>
+#include <memory>
+
+#include "columns/CatalogueColonnes.h"
+#include "columns/TablesColonnes.h"
+#include "controls/Dessin.h"
+#include "controls/VclDialogue.h"
+#include "courses/Matieres.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Ressources.h"
+#include "reports/lists/FenetreFicheImpression.h"
+#include "screens/resources/AffichageMatieres.h"
+#include "screens/resources/EcrMatiere.h"
+#include "screens/resources/ListeMatieres.h"
+#include "screens/resources/TrisListes.h"
+#include "shell/VisibiliteDonnees.h"
+
+namespace velcor::impcours {
+
+using listes::TQRVCLBande;
+using platform::Canevas;
+using platform::TRect;
+
+namespace {
+
+constexpr const char* kColonneLibelle = "ColMatiereLibelle";
+
+std::string Rogner(const std::string& t) {
+  const auto debut = t.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+
+bool DansLaDestination(uint32_t n, const EnsembleCardinaux& e) {
+  int32_t position = 0;
+  return EnsembleChercherLineaire(n, e, position);
+}
+
+// The short and long captions of a column of the subjects' print kind.
+struct Legendes {
+  std::string Court, Long;
+};
+Legendes LegendesColonne(const std::string& identifiant) {
+  Legendes l;
+  colonnes::SauverPositionColonnes();
+  if (colonnes::ChercherColonne(kGenreListeMatieresImprimee, identifiant)) {
+    l.Court = texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt);
+    l.Long = texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+  }
+  colonnes::RestaurerPositionColonnes();
+  return l;
+}
+
+// The name of the subjects page's current family, empty when none is chosen.
+std::string NomFamilleMatieres() {
+  const int32_t rang = RangsFamillesAffichees[kFamilleMatieres];
+  if (rang <= 0 || TableFamilles == nullptr) return {};
+  XiSauverPosition(TableFamilles);
+  const std::string nom = AllerAFamilleDeRang(rang, kFamilleMatieres) ? NomFamilleCourante() : std::string();
+  XiRestaurerPosition(TableFamilles);
+  return nom;
+}
+
+template <std::size_t N>
+std::string Champ(const uint8_t (&champ)[N]) {
+  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
+}
+
+const TypeLigneImpMatiere* LigneCourante() {
+  const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
+  return f != nullptr ? static_cast<const TypeLigneImpMatiere*>(f->TableLignes()) : nullptr;
+}
+
+bool NoirEtBlanc() {
+  return listes::TFicheImpression::EnImpression != nullptr && listes::TFicheImpression::EnImpression->ImpressionNoirEtBlanc;
+}
+
+void DessinerTitre(TQRVCLBande& b, Canevas& c, TRect& r, const std::string& identifiant) {
+  const Legendes l = LegendesColonne(identifiant);
+  listes::DessinerTitreColonne(b, c, r, l.Court, l.Long);
+}
+
+// Heading (title line 0) and values (a row read, not blank) of the column at `indice`.
+void DessinerCelluleMatiere(TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne& etat, Canevas& c, TRect& r,
+                            int32_t indice) {
+  TQRVCLBande& b = *bande;
+  const std::string identifiant = [indice] {
+    for (const colonnes::LigneColonneStatique& l : colonnes::ColonnesStatiquesDuGenre(kGenreListeMatieresImprimee))
+      if (colonnes::IndiceColonneMatiere(l.Identifiant) == indice) return std::string(l.Identifiant);
+    return std::string();
+  }();
+  if (etat.LigneFixe) {
+    if (ligne != 0) return;
+    switch (indice) {
+      case 1:
+        listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("PAL1521"), platform::clSilver);
+        return;
+      case 4: {
+        const std::string famille = NomFamilleMatieres();
+        if (!famille.empty()) {
+          listes::DessinerTitreColonne(b, c, r, famille, famille);
+          return;
+        }
+        break;
+      }
+      case 11:
+        if (!NoirEtBlanc()) {
+          listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("OEIL"), platform::clSilver);
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    DessinerTitre(b, c, r, identifiant);
+    return;
+  }
+  const TypeLigneImpMatiere* l = LigneCourante();
+  if (!etat.LigneLue || l == nullptr || l->Genre == 1) return;
+  constexpr unsigned gauche = platform::DT_VCENTER, droite = platform::DT_VCENTER | platform::DT_RIGHT,
+                     centre = platform::DT_VCENTER | platform::DT_CENTER;
+  switch (indice) {
+    case 1: listes::DessinerCouleurColonne(b, c, r, static_cast<platform::TColor>(l->Couleur)); return;
+    case 2: listes::DessinerTexteColonne(b, c, r, Champ(l->Code), gauche); return;
+    case 3: listes::DessinerTexteColonne(b, c, r, Champ(l->Nom), gauche); return;
+    case 4: listes::DessinerTexteColonne(b, c, r, Champ(l->Famille), gauche); return;
+    case 5:
+      if (NoirEtBlanc() || l->NonImprimable != 0)
+        listes::DessinerTexteColonne(b, c, r, Champ(l->MarqueImprimable), centre);
+      else
+        listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("COCHEVERTE"));
+      return;
+    case 6: listes::DessinerTexteColonne(b, c, r, Champ(l->Coefficient), droite); return;
+    case 7: listes::DessinerTexteColonne(b, c, r, Champ(l->MHJ), droite); return;
+    case 8: listes::DessinerTexteColonne(b, c, r, Champ(l->MHH), droite); return;
+    case 9: listes::DessinerTexteColonne(b, c, r, Champ(l->NomLong), gauche); return;
+    case 10: listes::DessinerTexteColonne(b, c, r, Champ(l->Proprietaire), gauche); return;
+    case 11:
+      if (NoirEtBlanc() || l->Visible == 0)
+        listes::DessinerTexteColonne(b, c, r, Champ(l->MarqueVisible), centre);
+      else
+        listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("OEIL"));
+      return;
+    case 12: listes::DessinerTexteColonne(b, c, r, Champ(l->Identifiant), gauche); return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+TFicheImpMatiereListe::TFicheImpMatiereListe()
+    : TFicheImpression(kNumeroImpressionMatieres, static_cast<int32_t>(sizeof(TypeLigneImpMatiere))),
+      Selection(&ecrans::MatieresSelectionnees) {}
+
+void TFicheImpMatiereListe::FormCreate() {
+  if (NombreMatieres(1) == 0) listes::TexteErreurImpression = Traduire("SupImpressionAucuneDonneeAImprimer");
+}
+
+void TFicheImpMatiereListe::DonnerNombres() {
+  Choix.DefinirNombreSelection(Selection ? static_cast<uint32_t>(Selection().size()) : 0);
+  Choix.DefinirNombreExtraction(static_cast<uint32_t>(NombreMatieres(2)));
+  Choix.DefinirNombreTout(static_cast<uint32_t>(NombreMatieres(1)));
+}
+
+void TFicheImpMatiereListe::ViderLigneImpression(void* ligne) {
+  auto* l = static_cast<TypeLigneImpMatiere*>(ligne);
+  l->Genre = 1;
+  l->Couleur = static_cast<int32_t>(platform::clWhite);
+}
+
+std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer() {
+  std::vector<uint32_t> matieres;
+  if (Choix.Choix == listes::ChoixElements::Selection) {
+    matieres = Selection ? Selection() : std::vector<uint32_t>{};
+    return matieres;
+  }
+  // The extracted subjects follow the order index after its reserved first record: shown and
+  // extracted first, by sort key.
+  const auto lireOrdre = [&matieres] {
+    const int32_t n = NombreMatieres(2);
+    for (int32_t i = 0; i < n; ++i) matieres.push_back(XiNumeroAuRang(TableMatieres, i + 2, kIndexMatiereListe));
+  };
+  if (Choix.Choix != listes::ChoixElements::Tout) {
+    lireOrdre();
+    return matieres;
+  }
+  // Every shown subject extracted for the time of one read of that order, then put back, by record
+  // number, before anything else can run.
+  std::vector<uint32_t> marquees;
+  struct Remise {
+    std::vector<uint32_t>& marquees;
+    ~Remise() {
+      for (uint32_t m : marquees)
+        if (XiAllerA(TableMatieres, m)) {
+          TableMatieres->DansExtraction = 0;
+          XiModifier(TableMatieres);
+        }
+    }
+  } remise{marquees};
+  for (bool ok = XiPremier(TableMatieres, 0); ok; ok = XiSuivant(TableMatieres, 0))
+    if (TableMatieres->Visible != 0 && TableMatieres->DansExtraction == 0) marquees.push_back(XiNumeroCourant(TableMatieres));
+  for (uint32_t m : marquees)
+    if (XiAllerA(TableMatieres, m)) {
+      TableMatieres->DansExtraction = 1;
+      XiModifier(TableMatieres);
+    }
+  lireOrdre();
+  return matieres;
+}
+
+void TFicheImpMatiereListe::RemplirLignesImpression() {
+  if (TableMatieres == nullptr) return;
+  XiSauverPosition(TableMatieres);
+  // The list's sort and the subject's position come back whatever happens.
+  struct Fin {
+    ~Fin() {
+      ecrans::TrierMatieres(0, true, true);
+      XiRestaurerPosition(TableMatieres);
+    }
+  } fin;
+  std::vector<uint32_t> selection;
+  if (Choix.Choix == listes::ChoixElements::Selection && Selection) selection = Selection();
+  ecrans::TrierMatieres(1, true, false);
+  const std::vector<uint32_t> matieres = MatieresAImprimer();
+  for (uint32_t m : matieres)
+    if (XiAllerA(TableMatieres, m)) AjouterLigneMatiere();
+}
+
+void TFicheImpMatiereListe::AjouterLigneMatiere() {
+  auto* l = static_cast<TypeLigneImpMatiere*>(NouvelleLigne());
+  const TypeMatiere& m = *TableMatieres;
+  const std::string marque = Traduire("EcrImpMatiereListeEstImprimable");
+  const uint8_t visible = shell::MatiereCouranteVisible();
+  l->Genre = 0;
+  l->Couleur = m.Couleur;
+  texte_court::Ecrire(l->Code, 16, texte_court::Lire(m.Code, kLongueurCodeMatiere));
+  texte_court::Ecrire(l->Nom, 30, texte_court::Lire(m.Libelle, kLongueurLibelleMatiere));
+  texte_court::Ecrire(l->NomLong, 65, texte_court::Lire(m.NomComplet, kLongueurNomCompletMatiere));
+  texte_court::Ecrire(l->MHJ, 10, ecrans::TexteMaxHeuresJourMatiere());
+  texte_court::Ecrire(l->MHH, 10, ecrans::TexteMaxHeuresHebdoMatiere());
+  texte_court::Ecrire(l->Famille, 50, LibelleSousFamilleElement(RangsFamillesAffichees[kFamilleMatieres], kFamilleMatieres));
+  texte_court::Ecrire(l->Coefficient, 10, ecrans::TexteCoefficientMatiere(m.CoefficientDuvane));
+  texte_court::Ecrire(l->Proprietaire, 3, texte_court::Lire(m.Proprietaire, 3));
+  texte_court::Ecrire(l->Identifiant, 80, Rogner(texte_court::Lire(m.IdentifiantExterne, kLongueurIdentifiantMatiere)));
+  texte_court::Ecrire(l->MarqueImprimable, 50, m.NonImprimable == 0 ? marque : std::string());
+  texte_court::Ecrire(l->MarqueVisible, 50, visible != 0 ? marque : std::string());
+  l->Visible = visible;
+  l->NonImprimable = m.NonImprimable;
+  InsererLigne();
+}
+
+void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
+  const double zone = Rapport.LargeurPage() - Rapport.MargeGauche - Rapport.MargeDroite;
+  for (const listes::ColonneImprimable& c :
+       listes::ColonnesImprimables(colonnes::ColonnesImprimees(kGenreListeMatieresImprimee), zone)) {
+    const int32_t indice = colonnes::IndiceColonneMatiere(c.Identifiant);
+    if (indice < 1 || indice > 12) continue;
+    bande.AjouterColonneAvecDonnee(0, indice <= 2 ? 255 : 16777215, c.Largeur, &DessinerCelluleMatiere, indice);
+  }
+}
+
+// ---- The column selector
+
+void TFicheImpMatiereListe::RemplirSelection(controls::TOrzSelection& s) {
+  EnsembleVider(s.Origine);
+  EnsembleVider(s.Destination);
+  s.ListeOrigine->ViderSelection();
+  s.ListeDestination->ViderSelection();
+  colonnes::SauverPositionColonnes();
+  for (bool ok = XiPremier(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition); ok;
+       ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
+    const TypeColonneListe& c = *TableCatalogueColonnes;
+    if (c.Genre != kGenreListeMatieresImprimee || colonnes::EstColonneBidon()) continue;
+    if ((c.Drapeaux & colonnes::DrapeauColonneAffichable) == 0) continue;
+    s.AjouterElement(XiNumeroCourant(TableCatalogueColonnes), (c.Drapeaux & colonnes::DrapeauColonneAffichee) != 0);
+  }
+  colonnes::RestaurerPositionColonnes();
+  s.ListeOrigine->ActualiserLignes(s.Origine.Nombre, 0, 0);
+  s.ListeDestination->ActualiserLignes(s.Destination.Nombre, 0, 0);
+  s.MettreAJourBoutons();
+  s.ListeOrigine->viewport()->update();
+  s.ListeDestination->viewport()->update();
+}
+
+bool TFicheImpMatiereListe::PeutPasser(uint32_t element) {
+  colonnes::SauverPositionColonnes();
+  const bool libre = !XiAllerA(TableCatalogueColonnes, element) || colonnes::IdentifiantColonneCourante() != kColonneLibelle;
+  colonnes::RestaurerPositionColonnes();
+  return libre;
+}
+
+bool TFicheImpMatiereListe::AppliquerSelection(controls::TOrzSelection& s) {
+  bool applique = false;
+  if (s.Destination.Nombre == 0) {
+    controls::OrzMessageDlg(true, Traduire("SupImpContenuSelectionColonneObligatoire"),
+                            Traduire("SupImpContenuSelectionOperationImpossible"), controls::GM_Information,
+                            controls::mdbOk);
+  } else {
+    colonnes::SauverPositionColonnes();
+    // The printed columns take the first positions in the printed list's order, the others follow
+    // in the order they had.
+    uint32_t position = 0;
+    for (int32_t i = 0; i < s.Destination.Nombre; ++i)
+      if (XiAllerA(TableCatalogueColonnes, s.Destination.Valeurs[i])) {
+        TableCatalogueColonnes->Drapeaux |= colonnes::DrapeauColonneAffichee;
+        TableCatalogueColonnes->Position = ++position;
+        colonnes::EcrireColonneCourante();
+      }
+    std::vector<uint32_t> autres;
+    for (bool ok = XiPremier(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition); ok;
+         ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition))
+      if (TableCatalogueColonnes->Genre == kGenreListeMatieresImprimee && !colonnes::EstColonneBidon() &&
+          !DansLaDestination(XiNumeroCourant(TableCatalogueColonnes), s.Destination))
+        autres.push_back(XiNumeroCourant(TableCatalogueColonnes));
+    for (uint32_t n : autres)
+      if (XiAllerA(TableCatalogueColonnes, n)) {
+        TableCatalogueColonnes->Drapeaux &= static_cast<uint8_t>(~colonnes::DrapeauColonneAffichee);
+        TableCatalogueColonnes->Position = ++position;
+        colonnes::EcrireColonneCourante();
+      }
+    colonnes::RestaurerPositionColonnes();
+    applique = true;
+  }
+  RemplirSelection(s);
+  return applique;
+}
+
+void TFicheImpMatiereListe::PreparerSelection(controls::TOrzSelection& s) {
+  for (controls::TOrzStringList* liste : {s.ListeOrigine, s.ListeDestination}) {
+    const bool destination = liste == s.ListeDestination;
+    liste->SupprimerColonnes();
+    liste->SetFixedRows(0);
+    const auto element = [&s, destination](const controls::TOrzStringList* l, int row) -> uint32_t {
+      const EnsembleCardinaux& e = destination ? s.Destination : s.Origine;
+      const int i = row - l->FixedRows();
+      return i >= 0 && i < e.Nombre ? e.Valeurs[i] : 0;
+    };
+    const auto peindre = [element, destination](bool court) {
+      return [element, destination, court](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                                           controls::TListOrzDrawState etat) {
+        platform::Canevas canevas(*l->Canvas());
+        const uint32_t n = element(l, row);
+        const bool choisie = (etat & controls::gdSelected) != 0;
+        canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
+        canevas.FillRect(r);
+        canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
+        if (n == 0) return;
+        colonnes::SauverPositionColonnes();
+        XiAllerA(TableCatalogueColonnes, n);
+        const std::string id = colonnes::IdentifiantColonneCourante();
+        const std::string texte = court ? texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt)
+                                        : texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+        colonnes::RestaurerPositionColonnes();
+        if (id == "ColMatiereVisible") {
+          const QImage& oeil = platform::ImageNommeeGardee("OEIL");
+          l->Canvas()->drawImage(r.Left + 5, r.Top + (r.Hauteur() - oeil.height()) / 2, oeil);
+          return;
+        }
+        // The mandatory name column is written in red among the printed ones.
+        if (destination && id == kColonneLibelle && !choisie) canevas.Font.Couleur = platform::clRed;
+        controls::DessinerTexteCellule(canevas, r, 2, 1, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
+      };
+    };
+    liste->AjouterColonne(destination ? "3" : "1", 45, nullptr, nullptr, peindre(true), nullptr, "");
+    liste->AjouterColonne(destination ? "4" : "2", destination ? 203 : 205, nullptr, nullptr, peindre(false), nullptr, "");
+  }
+  s.SurRequetePassage = [](controls::TOrzSelection*, uint32_t element) { return PeutPasser(element); };
+  s.OnListeChange = [this](controls::TOrzSelection* sel) {
+    // Refilling the lists from the catalogue is no change of the user's.
+    static bool applique = false;
+    if (applique) return;
+    applique = true;
+    struct Fin {
+      ~Fin() { applique = false; }
+    } fin;
+    AppliquerSelection(*sel);
+  };
+  RemplirSelection(s);
+}
+
+bool ImprimerListeMatieres(bool requeteSeule) {
+  listes::LancerFicheImpression(
+      requeteSeule, [] { return std::make_unique<TFicheImpMatiereListe>(); },
+      [](listes::TFicheImpression& fiche) {
+        auto& matieres = static_cast<TFicheImpMatiereListe&>(fiche);
+        listes::MontrerFicheImpression(fiche, [&matieres](listes::TFenetreFicheImpression& f) {
+          QWidget* onglet = f.AjouterOnglet("VclQrImprimanteContenu");
+          auto* s = new controls::TOrzSelection(onglet);
+          s->setObjectName(QStringLiteral("OrzSelectionColonnes"));
+          s->setGeometry(4, 4, 540, 380);
+          matieres.PreparerSelection(*s);
+        });
+      });
+  return true;
+}
+
+}  // namespace velcor::impcours
