@@ -105,6 +105,15 @@ class ImpressionMatieres : public essai::BaseProgramme {
     separateur_ = SeparateurDecimal;
     SeparateurDecimal = ",";
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
+    critereEcran_ = ecrans::CritereTriEcran(ecrans::GenreTri::Matieres);
+    critereImpression_ = ecrans::CritereTriImpression(ecrans::GenreTri::Matieres);
+    // The print kind's columns as the catalogue has them, put back after the test.
+    colonnes::SauverPositionColonnes();
+    for (bool ok = XiPremier(TableCatalogueColonnes, 0); ok; ok = XiSuivant(TableCatalogueColonnes, 0))
+      if (TableCatalogueColonnes->Genre == kGenreListeMatieresImprimee)
+        colonnesImprimees_.push_back({XiNumeroCourant(TableCatalogueColonnes), TableCatalogueColonnes->Drapeaux,
+                                      TableCatalogueColonnes->Position});
+    colonnes::RestaurerPositionColonnes();
     ASSERT_TRUE(CreerMatieresParDefaut());
     // The codes run the other way from the names: the list (by code) and the print (by name)
     // differ.
@@ -123,6 +132,14 @@ class ImpressionMatieres : public essai::BaseProgramme {
   }
   void TearDown() override {
     ecrans::ServicesTris.ExecuterAvecAttente = attente_;
+    ecrans::FixerCritereTriEcran(ecrans::GenreTri::Matieres, critereEcran_);
+    ecrans::FixerCritereTriImpression(ecrans::GenreTri::Matieres, critereImpression_);
+    for (const ColonneGardee& c : colonnesImprimees_)
+      if (XiAllerA(TableCatalogueColonnes, c.numero)) {
+        TableCatalogueColonnes->Drapeaux = c.drapeaux;
+        TableCatalogueColonnes->Position = c.position;
+        colonnes::EcrireColonneCourante();
+      }
     listes::OublierParametresImpression();
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
     SeparateurDecimal = separateur_;
@@ -163,7 +180,13 @@ class ImpressionMatieres : public essai::BaseProgramme {
   TCrochet<void(const char*, const std::function<void()>&)> attente_ = ecrans::ServicesTris.ExecuterAvecAttente;
 
  private:
-  uint8_t mode_ = 0;
+  struct ColonneGardee {
+    uint32_t numero;
+    uint8_t drapeaux;
+    uint32_t position;
+  };
+  std::vector<ColonneGardee> colonnesImprimees_;
+  uint8_t mode_ = 0, critereEcran_ = 0, critereImpression_ = 0;
   std::string separateur_;
 };
 
