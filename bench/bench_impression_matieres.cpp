@@ -62,7 +62,7 @@ void BM_ImpressionMatieresTout(benchmark::State& state) {
   impcours::TFicheImpMatiereListe fiche;
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
   fiche.Montrer();
-  fiche.Choix.Choix = listes::ChoixElements::Tout;
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
   uint32_t pages = 0;
   for (auto _ : state) {
     pages = fiche.PreparerPages();

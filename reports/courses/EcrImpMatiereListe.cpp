@@ -17,6 +17,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
 #include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/SelectionColonnesImprimees.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/EcrMatiere.h"
 #include "screens/resources/ListeMatieres.h"
@@ -37,11 +38,6 @@ std::string Rogner(const std::string& t) {
   const auto debut = t.find_first_not_of(' ');
   if (debut == std::string::npos) return {};
   return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
-}
-
-bool DansLaDestination(uint32_t n, const EnsembleCardinaux& e) {
-  int32_t position = 0;
-  return EnsembleChercherLineaire(n, e, position);
 }
 
 // The short and long captions of a column of the subjects' print kind.
@@ -164,10 +160,23 @@ void TFicheImpMatiereListe::FormCreate() {
   if (NombreMatieres(1) == 0) listes::TexteErreurImpression = Traduire("SupImpressionAucuneDonneeAImprimer");
 }
 
+namespace {
+
+// The print kind's columns not placed yet take the places after the others, so that the selector
+// lists them in print order.
+void PlacerColonnesMatieres() {
+  colonnes::SauverPositionColonnes();
+  colonnes::RenumeroterColonnesGenre(kGenreListeMatieresImprimee);
+  colonnes::RestaurerPositionColonnes();
+}
+
+}  // namespace
+
 void TFicheImpMatiereListe::DonnerNombres() {
-  Choix.DefinirNombreSelection(Selection ? static_cast<uint32_t>(Selection().size()) : 0);
-  Choix.DefinirNombreExtraction(static_cast<uint32_t>(NombreMatieres(2)));
-  Choix.DefinirNombreTout(static_cast<uint32_t>(NombreMatieres(1)));
+  listes::TLogiqueImprimante& p = Panneau();
+  p.DefinirNombreSelection(Selection ? static_cast<int32_t>(Selection().size()) : 0, true);
+  p.DefinirNombreExtraction(NombreMatieres(2), true);
+  p.DefinirNombreTout(NombreMatieres(1), true);
 }
 
 void TFicheImpMatiereListe::ViderLigneImpression(void* ligne) {
@@ -178,7 +187,8 @@ void TFicheImpMatiereListe::ViderLigneImpression(void* ligne) {
 
 std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer() {
   std::vector<uint32_t> matieres;
-  if (Choix.Choix == listes::ChoixElements::Selection) {
+  const int choix = ChoixCourant();
+  if (choix == listes::kChoixSelection) {
     matieres = Selection ? Selection() : std::vector<uint32_t>{};
     return matieres;
   }
@@ -188,7 +198,7 @@ std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer() {
     const int32_t n = NombreMatieres(2);
     for (int32_t i = 0; i < n; ++i) matieres.push_back(XiNumeroAuRang(TableMatieres, i + 2, kIndexMatiereListe));
   };
-  if (Choix.Choix != listes::ChoixElements::Tout) {
+  if (choix != listes::kChoixTout) {
     lireOrdre();
     return matieres;
   }
@@ -226,8 +236,6 @@ void TFicheImpMatiereListe::RemplirLignesImpression() {
       XiRestaurerPosition(TableMatieres);
     }
   } fin;
-  std::vector<uint32_t> selection;
-  if (Choix.Choix == listes::ChoixElements::Selection && Selection) selection = Selection();
   ecrans::TrierMatieres(1, true, false);
   const std::vector<uint32_t> matieres = MatieresAImprimer();
   for (uint32_t m : matieres)
@@ -270,22 +278,8 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
 // ---- The column selector
 
 void TFicheImpMatiereListe::RemplirSelection(controls::TOrzSelection& s) {
-  EnsembleVider(s.Origine);
-  EnsembleVider(s.Destination);
-  s.ListeOrigine->ViderSelection();
-  s.ListeDestination->ViderSelection();
-  colonnes::SauverPositionColonnes();
-  for (bool ok = XiPremier(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition); ok;
-       ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
-    const TypeColonneListe& c = *TableCatalogueColonnes;
-    if (c.Genre != kGenreListeMatieresImprimee || colonnes::EstColonneBidon()) continue;
-    if ((c.Drapeaux & colonnes::DrapeauColonneAffichable) == 0) continue;
-    s.AjouterElement(XiNumeroCourant(TableCatalogueColonnes), (c.Drapeaux & colonnes::DrapeauColonneAffichee) != 0);
-  }
-  colonnes::RestaurerPositionColonnes();
-  s.ListeOrigine->ActualiserLignes(s.Origine.Nombre, 0, 0);
-  s.ListeDestination->ActualiserLignes(s.Destination.Nombre, 0, 0);
-  s.MettreAJourBoutons();
+  PlacerColonnesMatieres();
+  listes::RemplirSelectionColonnes(s, kGenreListeMatieresImprimee);
   s.ListeOrigine->viewport()->update();
   s.ListeDestination->viewport()->update();
 }
@@ -298,38 +292,9 @@ bool TFicheImpMatiereListe::PeutPasser(uint32_t element) {
 }
 
 bool TFicheImpMatiereListe::AppliquerSelection(controls::TOrzSelection& s) {
-  bool applique = false;
-  if (s.Destination.Nombre == 0) {
-    controls::OrzMessageDlg(true, Traduire("SupImpContenuSelectionColonneObligatoire"),
-                            Traduire("SupImpContenuSelectionOperationImpossible"), controls::GM_Information,
-                            controls::mdbOk);
-  } else {
-    colonnes::SauverPositionColonnes();
-    // The printed columns take the first positions in the printed list's order, the others follow
-    // in the order they had.
-    uint32_t position = 0;
-    for (int32_t i = 0; i < s.Destination.Nombre; ++i)
-      if (XiAllerA(TableCatalogueColonnes, s.Destination.Valeurs[i])) {
-        TableCatalogueColonnes->Drapeaux |= colonnes::DrapeauColonneAffichee;
-        TableCatalogueColonnes->Position = ++position;
-        colonnes::EcrireColonneCourante();
-      }
-    std::vector<uint32_t> autres;
-    for (bool ok = XiPremier(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition); ok;
-         ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition))
-      if (TableCatalogueColonnes->Genre == kGenreListeMatieresImprimee && !colonnes::EstColonneBidon() &&
-          !DansLaDestination(XiNumeroCourant(TableCatalogueColonnes), s.Destination))
-        autres.push_back(XiNumeroCourant(TableCatalogueColonnes));
-    for (uint32_t n : autres)
-      if (XiAllerA(TableCatalogueColonnes, n)) {
-        TableCatalogueColonnes->Drapeaux &= static_cast<uint8_t>(~colonnes::DrapeauColonneAffichee);
-        TableCatalogueColonnes->Position = ++position;
-        colonnes::EcrireColonneCourante();
-      }
-    colonnes::RestaurerPositionColonnes();
-    applique = true;
-  }
-  RemplirSelection(s);
+  const bool applique = listes::AppliquerColonnesImprimees(s, kGenreListeMatieresImprimee);
+  s.ListeOrigine->viewport()->update();
+  s.ListeDestination->viewport()->update();
   return applique;
 }
 
@@ -372,8 +337,17 @@ void TFicheImpMatiereListe::PreparerSelection(controls::TOrzSelection& s) {
     liste->AjouterColonne(destination ? "3" : "1", 45, nullptr, nullptr, peindre(true), nullptr, "");
     liste->AjouterColonne(destination ? "4" : "2", destination ? 203 : 205, nullptr, nullptr, peindre(false), nullptr, "");
   }
-  s.SurRequetePassage = [](controls::TOrzSelection*, uint32_t element) { return PeutPasser(element); };
-  s.OnListeChange = [this](controls::TOrzSelection* sel) {
+  RemplirSelection(s);
+}
+
+void PreparerPanneauMatieres(listes::TFenetreFicheImpression& f, TFicheImpMatiereListe& matieres) {
+  listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
+  p.Logique.Contenu_Affichage = true;
+  p.OnDefinirContenuListe = [&matieres](controls::TOrzSelection* s) { matieres.PreparerSelection(*s); };
+  p.OnOrzSelectionSurRequetePassage = [](controls::TOrzSelection*, uint32_t element) {
+    return TFicheImpMatiereListe::PeutPasser(element);
+  };
+  p.OnOrzSelectionListeChange = [&matieres](controls::TOrzSelection* s) {
     // Refilling the lists from the catalogue is no change of the user's.
     static bool applique = false;
     if (applique) return;
@@ -381,9 +355,14 @@ void TFicheImpMatiereListe::PreparerSelection(controls::TOrzSelection& s) {
     struct Fin {
       ~Fin() { applique = false; }
     } fin;
-    AppliquerSelection(*sel);
+    matieres.AppliquerSelection(*s);
   };
-  RemplirSelection(s);
+  p.OnOrzSelectionClickBoutonHaut = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
+    listes::MonterColonneImprimee(*s, inferieur, superieur);
+  };
+  p.OnOrzSelectionClickBoutonBas = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
+    listes::DescendreColonneImprimee(*s, inferieur, superieur);
+  };
 }
 
 bool ImprimerListeMatieres(bool requeteSeule) {
@@ -392,11 +371,7 @@ bool ImprimerListeMatieres(bool requeteSeule) {
       [](listes::TFicheImpression& fiche) {
         auto& matieres = static_cast<TFicheImpMatiereListe&>(fiche);
         listes::MontrerFicheImpression(fiche, [&matieres](listes::TFenetreFicheImpression& f) {
-          QWidget* onglet = f.AjouterOnglet("VclQrImprimanteContenu");
-          auto* s = new controls::TOrzSelection(onglet);
-          s->setObjectName(QStringLiteral("OrzSelectionColonnes"));
-          s->setGeometry(4, 4, 540, 380);
-          matieres.PreparerSelection(*s);
+          PreparerPanneauMatieres(f, matieres);
         });
       });
   return true;

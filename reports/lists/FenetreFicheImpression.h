@@ -1,51 +1,34 @@
 #pragma once
-// The modal window of a report screen: a page-setup tab (page title, orientation, black and white,
-// separator lines), the choice of the elements printed with its three counts, and the buttons
-// "Aperçu", "Imprimer" and "Fermer" numbered 1, 2 and 3 for the screen's logic
-// (FicheImpression.h). Every change is kept at once under the screen's print number. A screen adds
-// its own tabs (the column selector of the column lists) with `AjouterOnglet`.
+// The modal window of a report screen: the print panel (reports/lists/QRVCLImprimante.h) over the
+// whole window, its buttons "Aperçu", "Imprimer" and "Fermer" handed to the screen's logic
+// (FicheImpression.h) as 1, 2 and 3. After a print the window closes; after a preview it stays.
 
-#include <QCheckBox>
 #include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <array>
+#include <functional>
 
 #include "reports/lists/FicheImpression.h"
+#include "reports/lists/QRVCLImprimante.h"
 
 namespace velcor::listes {
 
 class TFenetreFicheImpression : public QDialog {
  public:
   TFenetreFicheImpression(TFicheImpression& fiche, QWidget* parent);
+  ~TFenetreFicheImpression() override;
 
-  QTabWidget* Onglets;
-  QLineEdit* EditTitre;
-  QRadioButton* RBPortrait;
-  QRadioButton* RBPaysage;
-  QCheckBox* CBNoirEtBlanc;
-  QCheckBox* CBTraits;
-  std::array<QRadioButton*, 3> RBChoix{};
-  QPushButton* BoutonApercu;
-  QPushButton* BoutonImprimer;
-  QPushButton* BoutonFermer;
+  TQRVCLImprimante* QRVCLImprimante1;
 
-  // A tab of the screen's own, after the page setup.
-  QWidget* AjouterOnglet(const char* cleLegende);
   // The button's run; the window closes when the screen says so.
   void Cliquer(uint32_t bouton);
-  // The controls show the screen's settings and counts again.
-  void Actualiser();
+  // The panel's window made (its settings read or its first-use defaults), then the screen's
+  // counts and options; `preparer` sets the panel's content first (the column selector).
+  void CreerPanneau(const std::function<void(TFenetreFicheImpression&)>& preparer);
 
  protected:
   void changeEvent(QEvent* e) override;
 
  private:
-  void Noter();
   TFicheImpression& fiche_;
-  bool actualisant_ = false;
 };
 
 // Shows the screen modally in that window (the launcher's way of showing a report screen).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
@@ -18,17 +17,10 @@ TFicheImpression* TFicheImpression::EnImpression = nullptr;
 
 namespace {
 
-std::map<uint32_t, TParametresImpression>& Parametres() {
-  static std::map<uint32_t, TParametresImpression> parametres;
-  return parametres;
-}
-
 void MessageImpossible(const std::string& texte) {
   controls::OrzMessageDlg(true, texte, Traduire("SupImpressionImpressionImpossible"), controls::GM_Information,
                           controls::mdbOk);
 }
-
-constexpr const char* kClesChoix[3] = {"VclQrImprimanteSelection", "VclQrImprimanteExtraction", "VclQrImprimanteTout"};
 
 }  // namespace
 
@@ -46,41 +38,6 @@ int32_t LancerFicheImpression(bool requeteSeule, const std::function<std::unique
   }
   montrer(*fiche);
   return 1;
-}
-
-// ---- The choice of elements
-
-void TChoixElements::DefinirNombreSelection(uint32_t n) {
-  Nombres[0] = n;
-  Donnes[0] = true;
-  Actifs[0] = n != 0;
-  if (n == 0 && Choix == ChoixElements::Selection)
-    Choix = Disponible(ChoixElements::Extraction) ? ChoixElements::Extraction : ChoixElements::Tout;
-}
-
-void TChoixElements::DefinirNombreExtraction(uint32_t n) {
-  Nombres[1] = n;
-  Donnes[1] = true;
-  Actifs[1] = n != 0;
-  if (n == 0 && Choix == ChoixElements::Extraction)
-    Choix = Disponible(ChoixElements::Tout) ? ChoixElements::Tout : ChoixElements::Selection;
-  if (Choix == ChoixElements::Aucun) Choix = ChoixElements::Selection;
-}
-
-void TChoixElements::DefinirNombreTout(uint32_t n) {
-  Nombres[2] = n;
-  Donnes[2] = true;
-  Actifs[2] = n != 0;
-  if (n == 0) Choix = ChoixElements::Tout;
-}
-
-std::string TChoixElements::Legende(ChoixElements c) const {
-  const auto i = static_cast<std::size_t>(c);
-  if (i > 2) return {};
-  std::string texte = Traduire(kClesChoix[i]);
-  // Rebuilt from the key each time, so that a count given again replaces the former one.
-  if (Donnes[i]) texte += " (" + std::to_string(Nombres[i]) + ")";
-  return texte;
 }
 
 // ---- Cells
@@ -129,17 +86,6 @@ std::vector<ColonneImprimable> ColonnesImprimables(const std::vector<std::pair<s
   return imprimables;
 }
 
-// ---- Stored settings
-
-TParametresImpression* ParametresImpressionDe(uint32_t numero) {
-  auto it = Parametres().find(numero);
-  return it == Parametres().end() ? nullptr : &it->second;
-}
-
-TParametresImpression& ParametresImpressionPour(uint32_t numero) { return Parametres()[numero]; }
-
-void OublierParametresImpression() { Parametres().clear(); }
-
 // ---- The frame
 
 TFicheImpression::TFicheImpression(uint32_t numeroImpression, int32_t tailleLigne)
@@ -159,52 +105,58 @@ bool TFicheImpression::Creer() {
 }
 
 void TFicheImpression::InitialiserLesParametres() {
-  Panneau.PiedAffichage = false;
-  Panneau.EnteteAffichage = true;
-  Panneau.A_TitrePage = Traduire(CleTitrePage());
-  Panneau.A_PiedPage.clear();
-  Panneau.SelectionPortrait = true;
-  Panneau.ImprimerTraitSeparation = false;
+  TLogiqueImprimante& p = Panneau();
+  p.Cocher(kCasePied, false);
+  p.Cocher(kCaseEntete, true);
+  p.ChangerTitre(Traduire(CleTitrePage()));
+  p.ChangerPied(std::string());
+  p.ChoisirOrientation(true);
+  p.Cocher(kCaseTraitLignes, false);
+}
+
+void TFicheImpression::PreparerPanneau() {
+  // The settings live in the print-settings table for the session.
+  if (!TableParametresImpressionCreee()) CreerTableParametresImpression();
+  TLogiqueImprimante& p = Panneau();
+  p.Etat = &Rapport;
+  p.A_Titre = Traduire(CleTitreFenetre());
+  p.OnOnRecupererNoImpression = [this](uint32_t& numero) { numero = numero_; };
+  p.OnInitialiserLesParametres = [this] { InitialiserLesParametres(); };
 }
 
 void TFicheImpression::Montrer() {
-  const TParametresImpression* stocke = numero_ != 0 ? ParametresImpressionDe(numero_) : nullptr;
-  if (stocke != nullptr) {
-    Panneau = stocke->Panneau;
-  } else {
-    Panneau = TReglagesPanneau{};
-    InitialiserLesParametres();
-  }
-  NomEtablissement(Panneau.A_NomEtablissement);
-  Choix = TChoixElements{};
-  Choix.Choix = Panneau.Choix;
+  PreparerPanneau();
+  Panneau().CreerFenetre({Rapport.NomPolice});
+  ApresCreationPanneau();
+}
+
+void TFicheImpression::ApresCreationPanneau() {
+  TLogiqueImprimante& p = Panneau();
+  std::string nom;
+  NomEtablissement(nom);
+  p.A_NomEtablissement = nom;
+  Rapport.NomEtablissement = nom;
   DonnerNombres();
-  static const std::array<uint8_t, kTailleZoneFiche> zeros{};
-  LectureDesParametresOptionnels(stocke != nullptr ? stocke->Fiche.data() : zeros.data());
+  const auto stocke = ChercherParametresImpression(numero_);
+  static const std::array<uint8_t, kTailleZoneParametres> zeros{};
+  LectureDesParametresOptionnels(stocke ? stocke->data() + kDebutZoneEcran : zeros.data());
+}
+
+int TFicheImpression::ChoixCourant() const {
+  for (int i = 0; i < 3; ++i)
+    if (Panneau().Choix[static_cast<std::size_t>(i)].Coche) return i;
+  return -1;
 }
 
 void TFicheImpression::EcritureDesParametres() {
   // Print number 0 keeps nothing.
   if (numero_ == 0) return;
-  TParametresImpression& p = ParametresImpressionPour(numero_);
-  p.Panneau = Panneau;
-  p.Panneau.Choix = Choix.Choix;
-  EcritureDesParametresOptionnels(p.Fiche.data());
-}
-
-void TFicheImpression::AppliquerReglages() {
-  Rapport.TitrePage = Panneau.A_TitrePage;
-  Rapport.NomDuJob = Panneau.A_TitrePage;
-  Rapport.PiedPage = Panneau.A_PiedPage;
-  Rapport.NomEtablissement = Panneau.A_NomEtablissement;
-  Rapport.ImprimeEtablissement = !Panneau.A_NomEtablissement.empty();
-  Rapport.ImprimeEnteteDePage = Panneau.EnteteAffichage;
-  Rapport.ImprimePiedDePage = Panneau.PiedAffichage;
-  Rapport.ImprimeDate = Panneau.DateAffichage;
-  Rapport.ImprimeNumeroPage = Panneau.NumeroPageAffichage;
-  Rapport.TraitsEntreLignes = Panneau.ImprimerTraitSeparation;
-  Rapport.Orientation = Panneau.SelectionPortrait ? rapports::poPortrait : rapports::poLandscape;
-  Rapport.Couleur = !Panneau.ImprimerNoirEtBlanc;
+  TEnregistrementParametresImpression e{};
+  if (const auto existant = ChercherParametresImpression(numero_)) e = *existant;
+  for (int i = 0; i < 4; ++i) e[static_cast<std::size_t>(i)] = static_cast<uint8_t>(numero_ >> (8 * i));
+  EcritureDesParametresOptionnels(e.data() + kDebutZoneEcran);
+  EcrireParametresImpression(e);
+  Panneau().EcrireParametres();
 }
 
 bool TFicheImpression::ClickButton(uint32_t bouton) {
@@ -230,8 +182,8 @@ bool TFicheImpression::Executer(uint32_t bouton) {
     }
   } fin{*this};
   EnImpression = this;
-  ImpressionNoirEtBlanc = Panneau.ImprimerNoirEtBlanc;
-  AppliquerReglages();
+  ImpressionNoirEtBlanc = Panneau().ImprimerNoirEtBlanc;
+  Rapport.NomDuJob = Rapport.TitrePage;
   Rapport.OnDefinirColonne = [this](TQRVCLReport* r, TQRVCLBande*& b) {
     b->ViderColonnes();
     if (r->PageEnPreparation != 0) DefinirColonnes(*b);

@@ -1,15 +1,18 @@
 #pragma once
-// The frame every report screen is built on: the launcher with its error text, the choice of the
-// elements printed (selection, extraction or all) with its three counts, the settings kept per
-// print number (the panel's and the screen's own option bytes), the print-row table made and freed
-// per run, and the run itself: measure, fill under the wait window, prepare the pages, preview or
-// print, with the bands and the table freed on every exit.
+// The frame every report screen is built on: the launcher with its error text, the print panel's
+// logic given the screen's report, print number and first-use defaults (the panel keeps the choice
+// of elements with its three counts and its settings per print number), the screen's own option
+// bytes in the same record, the print-row table made and freed per run, and the run itself:
+// measure, fill under the wait window, prepare the pages, preview or print, with the bands and the
+// table freed on every exit.
 //
 // A screen derives from `TFicheImpression` and supplies what is its own: the refusal of an empty
 // report (`FormCreate`), its first-use defaults (`InitialiserLesParametres`), its counts
-// (`DonnerNombres`), its option bytes (read and written at offsets 1004 on of its record), its report
-// values before the measure, its print row and fill, its cells. The logic has no widget: the
-// window (FenetreFicheImpression.h) shows it and forwards the buttons.
+// (`DonnerNombres`), its option bytes (read and written at offsets 1004 on of its record of the
+// print-settings table), its report values before the measure, its print row and fill, its cells.
+// The settings and the choice of elements are the print panel's (reports/lists/QRVCLImprimante.h):
+// the screen's own panel logic until its window attaches the widget's. The logic has no widget of
+// its own: the window (FenetreFicheImpression.h) shows the panel and forwards its buttons.
 //
 // Print-row table: a record table of the screen's row size whose records begin with the 32-bit row
 // number, the key of its only index (1, unique); rows are numbered from 1 in the order they are
@@ -23,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "reports/lists/QRVCLImprimante.h"
 #include "reports/lists/QRVCLReport.h"
 
 namespace velcor::listes {
@@ -36,53 +40,6 @@ class TFicheImpression;
 // modally through `montrer` and frees it. With `requeteSeule` only answers. Answers 1.
 int32_t LancerFicheImpression(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpression>()>& creer,
                               const std::function<void(TFicheImpression&)>& montrer);
-
-// The three choices, in the order of their buttons.
-enum class ChoixElements : uint8_t { Selection = 0, Extraction = 1, Tout = 2, Aucun = 3 };
-
-// The choice of the elements printed with the count of each: a choice whose count is 0 is disabled
-// and a disabled choice that was chosen moves on (selection to extraction, else all; extraction to
-// all, else selection); a count of 0 for all disables all and makes it the choice. The counts are
-// given in the order selection, extraction, all.
-struct TChoixElements {
-  ChoixElements Choix = ChoixElements::Extraction;
-  std::array<uint32_t, 3> Nombres{};
-  std::array<bool, 3> Actifs{true, true, true};
-  std::array<bool, 3> Visibles{true, true, true};
-  void DefinirNombreSelection(uint32_t n);
-  void DefinirNombreExtraction(uint32_t n);
-  void DefinirNombreTout(uint32_t n);
-  // The button's caption: the text of its key, then " (n)" once its count is given.
-  std::string Legende(ChoixElements c) const;
-  std::array<bool, 3> Donnes{};
-
- private:
-  bool Disponible(ChoixElements c) const {
-    const auto i = static_cast<std::size_t>(c);
-    return Actifs[i] && Visibles[i];
-  }
-};
-
-// What the print panel keeps per print number: its page and list settings and the choice.
-struct TReglagesPanneau {
-  std::string A_TitrePage, A_PiedPage, A_NomEtablissement;
-  bool EnteteAffichage = true, PiedAffichage = false, DateAffichage = true, NumeroPageAffichage = true;
-  bool SelectionPortrait = true, ImprimerTraitSeparation = false, ImprimerNoirEtBlanc = false;
-  ChoixElements Choix = ChoixElements::Extraction;
-};
-
-// The settings stored under one print number: the panel's, and the 1000 bytes of the screen's own
-// options (offsets 1004 to 2003 of the record; `Fiche[0]` is offset 1004).
-inline constexpr int32_t kDebutZoneFiche = 1004;
-inline constexpr int32_t kTailleZoneFiche = 1000;
-struct TParametresImpression {
-  TReglagesPanneau Panneau;
-  std::array<uint8_t, kTailleZoneFiche> Fiche{};
-};
-// The stored settings of a print number, nil when it has none; `ParametresImpressionPour` makes them.
-TParametresImpression* ParametresImpressionDe(uint32_t numero);
-TParametresImpression& ParametresImpressionPour(uint32_t numero);
-void OublierParametresImpression();
 
 // The cell conventions of the report screens, for the cell routines. Heading: black bold on silver,
 // the long caption when its width fits the cell less two "i", else the short one, shortened with
@@ -131,7 +88,7 @@ class TFicheImpression {
   // portrait, no separator lines); a screen may add to it.
   virtual const char* CleTitrePage() const = 0;
   virtual void InitialiserLesParametres();
-  // The three counts, through `Choix.DefinirNombre…` in that order.
+  // The three counts, through the panel's `DefinirNombre…` in that order.
   virtual void DonnerNombres() = 0;
   // The screen's own options, from the bytes at offset 1004 on (all 0 without a stored record).
   virtual void LectureDesParametresOptionnels(const uint8_t* /*zone*/) {}
@@ -148,8 +105,21 @@ class TFicheImpression {
   // ---- The frame
   // Creation: `FormCreate`; true when the screen may be shown.
   bool Creer();
-  // Shown: the settings of the print number (or the first-use defaults), the counts, the options.
+  // The panel the screen works with: its own until a window attaches the widget's.
+  TLogiqueImprimante& Panneau() { return *panneau_; }
+  const TLogiqueImprimante& Panneau() const { return *panneau_; }
+  void AttacherPanneau(TLogiqueImprimante& panneau) { panneau_ = &panneau; }
+  void DetacherPanneau() { panneau_ = &propre_; }
+  // The panel given the screen's report, print number and first-use defaults, before its window
+  // is made.
+  void PreparerPanneau();
+  // Shown: the panel made on the screen's own logic (a window makes it with its widget instead),
+  // then `ApresCreationPanneau`.
   void Montrer();
+  // The panel made: the establishment name, the counts, the screen's options.
+  void ApresCreationPanneau();
+  // The choice of the panel (kChoixSelection, kChoixExtraction, kChoixTout; -1 when none).
+  int ChoixCourant() const;
   // An option changed: stored at once with the panel's settings.
   void EcritureDesParametres();
   // Buttons 1 preview, 2 print, 3 close; true when the screen is to close.
@@ -161,8 +131,6 @@ class TFicheImpression {
   bool FormActivate() const;
 
   uint32_t NumeroImpression() const { return numero_; }
-  TReglagesPanneau Panneau;
-  TChoixElements Choix;
   TQRVCLReport Rapport;
   bool ImpressionNoirEtBlanc = false;
   uint32_t NombreLignesParPage = 0;
@@ -185,8 +153,9 @@ class TFicheImpression {
   bool Executer(uint32_t bouton);
   void CreerTableLignesImpression();
   void LibererTableLignesImpression();
-  void AppliquerReglages();
   uint32_t numero_;
+  TLogiqueImprimante propre_;
+  TLogiqueImprimante* panneau_ = &propre_;
   int32_t tailleLigne_;
   void* table_ = nullptr;
   uint32_t derniereLigne_ = 0;

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -41,7 +44,6 @@
 namespace velcor::impcours {
 namespace {
 
-using listes::ChoixElements;
 using test::OutilPresent;
 using test::SortieCommande;
 
@@ -140,7 +142,7 @@ class ImpressionMatieres : public essai::BaseProgramme {
         TableCatalogueColonnes->Position = c.position;
         colonnes::EcrireColonneCourante();
       }
-    listes::OublierParametresImpression();
+    listes::LibererTableParametresImpression();
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
     SeparateurDecimal = separateur_;
     reseau::ModeAccesCourant = mode_;
@@ -158,9 +160,9 @@ class ImpressionMatieres : public essai::BaseProgramme {
     return XiNumeroCourant(TableMatieres);
   }
   // A run of button 2 with that choice: the PDF the fake printer made.
-  std::string Imprimer(TFicheImpMatiereListe& f, ChoixElements choix) {
+  std::string Imprimer(TFicheImpMatiereListe& f, int choix) {
     f.Montrer();
-    f.Choix.Choix = choix;
+    f.Panneau().CliquerChoix(choix);
     const std::size_t avant = platform::DocumentsFactices().size();
     EXPECT_TRUE(f.ClickButton(2)) << "a print closes the screen";
     EXPECT_EQ(platform::DocumentsFactices().size(), avant + 1);
@@ -210,7 +212,7 @@ TEST_F(ImpressionMatieres, TheFrameRefusesWithOneMessageAndFreesItsRunEachTime) 
            {"no row",
             [](FicheEssai& f) {
               f.Selection = [] { return std::vector<uint32_t>{}; };
-              f.Choix.Choix = ChoixElements::Selection;
+              f.Panneau().CliquerChoix(listes::kChoixSelection);
             },
             "VclQrReportAucuneDonneeAImprimer"},
            {"no column", [](FicheEssai& f) { f.sansColonne = true; }, "VclQrReportAucuneColonnesSelectionnee"}}) {
@@ -241,31 +243,47 @@ TEST_F(ImpressionMatieres, TheFrameRefusesWithOneMessageAndFreesItsRunEachTime) 
   EXPECT_TRUE(listes::TexteErreurImpression.empty());
 }
 
-TEST_F(ImpressionMatieres, AChoiceWhoseCountIsZeroMovesOnAndItsCaptionShowsItsCountOnce) {
+TEST_F(ImpressionMatieres, AChoiceWhoseCountIsZeroMovesOnAsTheScreenGivesItsCounts) {
   struct Cas {
-    ChoixElements stocke;
-    uint32_t selection, extraction, tout;
-    ChoixElements attendu;
+    int stocke;
+    std::vector<uint32_t> selection;
+    bool extraites;
+    int attendu;
   };
-  using C = ChoixElements;
-  for (const Cas& c : {Cas{C::Selection, 0, 3, 5, C::Extraction}, Cas{C::Selection, 0, 0, 5, C::Tout},
-                       Cas{C::Extraction, 2, 0, 5, C::Tout}, Cas{C::Extraction, 2, 0, 0, C::Tout},
-                       Cas{C::Tout, 2, 3, 0, C::Tout}, Cas{C::Aucun, 1, 1, 1, C::Selection},
-                       Cas{C::Selection, 1, 1, 1, C::Selection}, Cas{C::Tout, 1, 1, 1, C::Tout}}) {
-    listes::TChoixElements choix;
-    choix.Choix = c.stocke;
-    choix.DefinirNombreSelection(c.selection);
-    choix.DefinirNombreExtraction(c.extraction);
-    choix.DefinirNombreTout(c.tout);
-    const std::string cas = std::to_string(static_cast<int>(c.stocke)) + " " + std::to_string(c.selection) + "/" +
-                            std::to_string(c.extraction) + "/" + std::to_string(c.tout);
-    EXPECT_EQ(choix.Choix, c.attendu) << cas;
-    EXPECT_EQ(choix.Actifs, (std::array<bool, 3>{c.selection != 0, c.extraction != 0, c.tout != 0})) << cas;
+  // 0 selected, nothing extracted, nothing at all; a choice with its elements stays.
+  for (const Cas& c : {Cas{listes::kChoixSelection, {}, true, listes::kChoixExtraction},
+                       Cas{listes::kChoixSelection, {}, false, listes::kChoixTout},
+                       Cas{listes::kChoixExtraction, {1}, false, listes::kChoixTout},
+                       Cas{listes::kChoixSelection, {1}, true, listes::kChoixSelection},
+                       Cas{listes::kChoixTout, {1}, true, listes::kChoixTout}}) {
+    XiSauverPosition(TableMatieres);
+    for (bool ok = XiPremier(TableMatieres, 0); ok; ok = XiSuivant(TableMatieres, 0)) {
+      TableMatieres->DansExtraction = c.extraites ? 1 : 0;
+      XiModifier(TableMatieres);
+    }
+    XiRestaurerPosition(TableMatieres);
+    {
+      FicheEssai premier;
+      premier.Montrer();
+      premier.Panneau().CliquerChoix(c.stocke);
+    }
+    FicheEssai f;
+    f.Selection = [&c] { return c.selection; };
+    f.Montrer();
+    EXPECT_EQ(f.ChoixCourant(), c.attendu) << c.stocke << " " << c.selection.size() << " " << c.extraites;
+    EXPECT_EQ(f.Panneau().Choix[0].Actif, !c.selection.empty());
+    EXPECT_EQ(f.Panneau().Choix[0].Legende,
+              Traduire("VclQrImprimanteSelection") + " (" + std::to_string(c.selection.size()) + ")");
   }
-  listes::TChoixElements choix;
-  choix.DefinirNombreSelection(0);
-  choix.DefinirNombreSelection(4);
-  EXPECT_EQ(choix.Legende(C::Selection), Traduire("VclQrImprimanteSelection") + " (4)");
+  // Nothing shown at all: "all" disabled is the choice.
+  for (bool ok = XiPremier(TableMatieres, 0); ok; ok = XiSuivant(TableMatieres, 0)) {
+    TableMatieres->Visible = 0;
+    XiModifier(TableMatieres);
+  }
+  FicheEssai f;
+  f.Montrer();
+  EXPECT_EQ(f.ChoixCourant(), listes::kChoixTout);
+  EXPECT_FALSE(f.Panneau().Choix[listes::kChoixTout].Actif);
 }
 
 TEST_F(ImpressionMatieres, SettingsKeptUnderThePrintNumberBeatTheFirstUseDefaults) {
@@ -273,21 +291,21 @@ TEST_F(ImpressionMatieres, SettingsKeptUnderThePrintNumberBeatTheFirstUseDefault
     FicheEssai f;
     f.Montrer();
     EXPECT_EQ(f.initialisations, 1);
-    EXPECT_EQ(f.Panneau.A_TitrePage, Traduire("SupConstListe_des_mati\xE8res4"));
-    EXPECT_TRUE(f.Panneau.SelectionPortrait);
+    EXPECT_EQ(f.Panneau().A_TitrePage, Traduire("SupConstListe_des_mati\xE8res4"));
+    EXPECT_TRUE(f.Panneau().SelectionPortrait);
     EXPECT_EQ(f.optionLue, 0) << "no record yet: every option 0";
-    f.Panneau.A_TitrePage = "Mes matieres";
-    f.Panneau.SelectionPortrait = false;
-    f.Choix.Choix = ChoixElements::Tout;
+    f.Panneau().ChangerTitre("Mes matieres");
+    f.Panneau().ChoisirOrientation(false);
+    f.Panneau().CliquerChoix(listes::kChoixTout);
     f.optionEcrite = 7;
     f.EcritureDesParametres();
   }
   FicheEssai f;
   f.Montrer();
   EXPECT_EQ(f.initialisations, 0) << "the first-use defaults are not applied again";
-  EXPECT_EQ(f.Panneau.A_TitrePage, "Mes matieres");
-  EXPECT_FALSE(f.Panneau.SelectionPortrait);
-  EXPECT_EQ(f.Choix.Choix, ChoixElements::Tout);
+  EXPECT_EQ(f.Panneau().A_TitrePage, "Mes matieres");
+  EXPECT_FALSE(f.Panneau().SelectionPortrait);
+  EXPECT_EQ(f.ChoixCourant(), listes::kChoixTout);
   EXPECT_EQ(f.optionLue, 7) << "the screen's byte at offset 1004";
 }
 
@@ -296,13 +314,13 @@ TEST_F(ImpressionMatieres, SelectionFollowsTheListWhileExtractionAndAllFollowThe
   const std::vector<std::string> noms{"Anglais", "Biologie", "Chimie", "Dessin"};
   TFicheImpMatiereListe f;
   f.Selection = [this] { return std::vector<uint32_t>{chimie, anglais, biologie}; };
-  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, ChoixElements::Selection)), noms),
+  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, listes::kChoixSelection)), noms),
             (std::vector<std::string>{"Chimie", "Anglais", "Biologie"}));
-  const std::vector<Mot> extraction = MotsPdf(Imprimer(f, ChoixElements::Extraction));
+  const std::vector<Mot> extraction = MotsPdf(Imprimer(f, listes::kChoixExtraction));
   EXPECT_EQ(OrdreImprime(extraction, noms), (std::vector<std::string>{"Anglais", "Biologie", "Chimie"}));
-  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, ChoixElements::Tout)), noms), noms);
+  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, listes::kChoixTout)), noms), noms);
   // Two runs give the same rows.
-  const std::vector<Mot> encore = MotsPdf(Imprimer(f, ChoixElements::Extraction));
+  const std::vector<Mot> encore = MotsPdf(Imprimer(f, listes::kChoixExtraction));
   // (The header's time of day aside.)
   std::vector<std::string> a, b;
   const std::regex heure("[0-9]+:[0-9]+(:[0-9]+)?");
@@ -326,7 +344,7 @@ TEST_F(ImpressionMatieres, AllLeavesMarksAndSortKeysAsTheyWereAndKeepsAnOrderRec
     }
   };
   TFicheImpMatiereListe f;
-  const std::string pdf = Imprimer(f, ChoixElements::Tout);
+  const std::string pdf = Imprimer(f, listes::kChoixTout);
   EXPECT_GE(appels, 2) << "sorted for the print, then back for the list";
   EXPECT_EQ(Marques(), avant);
   ASSERT_TRUE(XiAllerA(TableMatieres, biologie));
@@ -341,7 +359,7 @@ TEST_F(ImpressionMatieres, AllLeavesMarksAndSortKeysAsTheyWereAndKeepsAnOrderRec
     r();
   };
   f.Montrer();
-  f.Choix.Choix = ChoixElements::Tout;
+  f.Panneau().CliquerChoix(listes::kChoixTout);
   EXPECT_ANY_THROW(f.ClickButton(2));
   EXPECT_EQ(ecrans::CritereTriCourant(ecrans::GenreTri::Matieres), colonnes::IndiceColonneMatiere("ColMatiereCode"));
   EXPECT_EQ(XiNumeroCourant(TableMatieres), chimie);
@@ -354,7 +372,7 @@ TEST_F(ImpressionMatieres, ThePdfShowsHeadingsCoefficientsTheCutColumnTheColourA
   ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
   ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
   TFicheImpMatiereListe f;
-  const std::string pdf = Imprimer(f, ChoixElements::Extraction);
+  const std::string pdf = Imprimer(f, listes::kChoixExtraction);
   const std::string info = SortieCommande("pdfinfo '" + pdf + "'");
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
   EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +595.* x 84[12].*A4"))) << info;
@@ -394,8 +412,8 @@ TEST_F(ImpressionMatieres, ThePdfShowsHeadingsCoefficientsTheCutColumnTheColourA
   EXPECT_EQ(marques(mots), 0) << "the check picture in colour";
   TFicheImpMatiereListe nb;
   nb.Montrer();
-  nb.Panneau.ImprimerNoirEtBlanc = true;
-  nb.Choix.Choix = ChoixElements::Extraction;
+  nb.Panneau().Cocher(listes::kCaseNoirEtBlanc, true);
+  nb.Panneau().CliquerChoix(listes::kChoixExtraction);
   ASSERT_TRUE(nb.ClickButton(2));
   EXPECT_GE(marques(MotsPdf(platform::DocumentsFactices().back().Pdf)), 3);
 }
@@ -414,11 +432,12 @@ TEST_F(ImpressionMatieres, TheSubjectsListPrintsThroughThePrintCommandAndItsWind
     ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
     vu = true;
     EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpMatiereListeTitreFenetre")));
-    EXPECT_EQ(fenetre->RBChoix[1]->text().toStdString(), Utf8(Traduire("VclQrImprimanteExtraction")) + " (3)");
-    EXPECT_FALSE(fenetre->RBChoix[0]->isEnabled()) << "no subject is selected";
+    listes::TQRVCLImprimante& panneau = *fenetre->QRVCLImprimante1;
+    EXPECT_EQ(panneau.Choix[1]->text().toStdString(), Utf8(Traduire("VclQrImprimanteExtraction")) + " (3)");
+    EXPECT_FALSE(panneau.Choix[0]->isEnabled()) << "no subject is selected";
     Capturer(*fenetre, "impression_matieres_mise_en_page");
-    fenetre->Onglets->setCurrentIndex(1);
-    auto* s = fenetre->findChild<controls::TOrzSelection*>(QStringLiteral("OrzSelectionColonnes"));
+    panneau.Onglets->setCurrentIndex(1);
+    controls::TOrzSelection* s = panneau.Selection();
     ASSERT_NE(s, nullptr);
     // The name may not leave the printed list; the identifier starts available.
     ASSERT_TRUE(colonnes::ChercherColonne(kGenreListeMatieresImprimee, "ColMatiereLibelle"));
@@ -438,7 +457,7 @@ TEST_F(ImpressionMatieres, TheSubjectsListPrintsThroughThePrintCommandAndItsWind
     EXPECT_FALSE(logique.AppliquerSelection(*s));
     EXPECT_EQ(messages, std::vector<std::string>{Traduire("SupImpContenuSelectionColonneObligatoire")});
     EXPECT_EQ(s->Destination.Nombre, 1);
-    fenetre->BoutonImprimer->click();
+    panneau.Imprimer->click();
   });
   commandes::CmdImpressionContexteClick(0);
   EXPECT_TRUE(vu);
