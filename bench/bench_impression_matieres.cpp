@@ -7,9 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "BaseBench.h"
+#include "ImprimantePdf.h"
 #include "columns/CatalogueColonnes.h"
 #include "courses/Matieres.h"
 #include "data/tables/TexteCourt.h"
@@ -29,7 +31,9 @@ void Construire() {
   static bool fait = false;
   if (fait) return;
   fait = true;
-  bench::Demarrer(shell::DemarrageClient);
+  ::bench::Demarrer(shell::DemarrageClient);
+  // The pages are measured on a printer; nothing is printed.
+  platform::ImprimanteDuProgramme().RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(QStringLiteral("/dev/null")));
   CreerToutesLesTables();
   InscrireToutesLesTables();
   uint32_t sequence = 0;

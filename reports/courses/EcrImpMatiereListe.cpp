@@ -237,6 +237,9 @@ void TFicheImpMatiereListe::RemplirLignesImpression() {
     }
   } fin;
   ecrans::TrierMatieres(1, true, false);
+  // The texts every row shares are looked up once.
+  marque_ = Traduire("EcrImpMatiereListeEstImprimable");
+  separateurHeures_ = Traduire("SupConstH");
   const std::vector<uint32_t> matieres = MatieresAImprimer();
   for (uint32_t m : matieres)
     if (XiAllerA(TableMatieres, m)) AjouterLigneMatiere();
@@ -245,15 +248,15 @@ void TFicheImpMatiereListe::RemplirLignesImpression() {
 void TFicheImpMatiereListe::AjouterLigneMatiere() {
   auto* l = static_cast<TypeLigneImpMatiere*>(NouvelleLigne());
   const TypeMatiere& m = *TableMatieres;
-  const std::string marque = Traduire("EcrImpMatiereListeEstImprimable");
+  const std::string& marque = marque_;
   const uint8_t visible = shell::MatiereCouranteVisible();
   l->Genre = 0;
   l->Couleur = m.Couleur;
   texte_court::Ecrire(l->Code, 16, texte_court::Lire(m.Code, kLongueurCodeMatiere));
   texte_court::Ecrire(l->Nom, 30, texte_court::Lire(m.Libelle, kLongueurLibelleMatiere));
   texte_court::Ecrire(l->NomLong, 65, texte_court::Lire(m.NomComplet, kLongueurNomCompletMatiere));
-  texte_court::Ecrire(l->MHJ, 10, ecrans::TexteMaxHeuresJourMatiere());
-  texte_court::Ecrire(l->MHH, 10, ecrans::TexteMaxHeuresHebdoMatiere());
+  texte_court::Ecrire(l->MHJ, 10, ecrans::TexteMaxHeuresJourMatiere(false, false, separateurHeures_));
+  texte_court::Ecrire(l->MHH, 10, ecrans::TexteMaxHeuresHebdoMatiere(false, false, separateurHeures_));
   texte_court::Ecrire(l->Famille, 50, LibelleSousFamilleElement(RangsFamillesAffichees[kFamilleMatieres], kFamilleMatieres));
   texte_court::Ecrire(l->Coefficient, 10, ecrans::TexteCoefficientMatiere(m.CoefficientDuvane));
   texte_court::Ecrire(l->Proprietaire, 3, texte_court::Lire(m.Proprietaire, 3));

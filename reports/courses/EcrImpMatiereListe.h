@@ -84,6 +84,7 @@ class TFicheImpMatiereListe : public listes::TFicheImpression {
 
  private:
   void AjouterLigneMatiere();
+  std::string marque_, separateurHeures_;
 };
 
 // Opens the subject list print through the launcher.
