@@ -333,6 +333,25 @@ TEST_F(ImpressionMatieres, SelectionFollowsTheListWhileExtractionAndAllFollowThe
       << "the list's own sort is back";
 }
 
+TEST_F(ImpressionMatieres, APreviewClosedLeavesTheScreenOpenForAnotherRun) {
+  TFicheImpMatiereListe f;
+  f.Montrer();
+  bool apercu = false;
+  QTimer::singleShot(0, [&apercu] {
+    QWidget* fenetre = QApplication::activeModalWidget();
+    ASSERT_NE(fenetre, nullptr) << "the preview is shown";
+    apercu = true;
+    fenetre->close();
+  });
+  const std::size_t avant = platform::DocumentsFactices().size();
+  EXPECT_FALSE(f.ClickButton(1)) << "the screen stays open after a preview";
+  EXPECT_TRUE(apercu);
+  EXPECT_EQ(platform::DocumentsFactices().size(), avant) << "a preview prints nothing";
+  EXPECT_EQ(f.TableLignes(), nullptr);
+  EXPECT_TRUE(f.ClickButton(2));
+  EXPECT_EQ(platform::DocumentsFactices().size(), avant + 1);
+}
+
 TEST_F(ImpressionMatieres, AllLeavesMarksAndSortKeysAsTheyWereAndKeepsAnOrderReceivedMeanwhile) {
   const auto avant = Marques();
   // A renaming received while the print sorts (its wait window handles messages).
