@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -654,6 +655,9 @@ TFicheImpCalendrier::TFicheImpCalendrier(uint32_t numero, std::vector<uint32_t> 
   std::vector<std::string> polices;
   for (const QString& f : QFontDatabase::families()) polices.push_back(platform::DepuisQString(f));
   Panneau->CreerFenetre(polices);
+  // The options tab holds what the calendars show: it is titled so.
+  if (Panneau->Onglets != nullptr && Panneau->Onglets->count() > 2)
+    Panneau->Onglets->setTabText(2, VersQString(TraduireCle("SupImpressionContenu")));
   l.DefinirNombreSelection(static_cast<int32_t>(selection_.size()), true);
   l.DefinirNombreExtraction(NombreCalendriers(), true);
   l.ActiverTout(false);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QImage>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "grid/FicheCalendrier.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/lists/FicheImpCalendrier.h"
@@ -353,6 +355,8 @@ TEST_F(ImpressionCalendriers, EnregistrementEtDeuxImpressions) {
     EXPECT_EQ((*d)[1004], 1);
     EXPECT_TRUE(fiche.Panneau->Logique.Choix[listes::kChoixSelection].Coche);
     EXPECT_FALSE(fiche.Panneau->Logique.Choix[listes::kChoixTout].Actif);
+    ASSERT_GT(fiche.Panneau->Onglets->count(), 2);
+    EXPECT_EQ(fiche.Panneau->Onglets->tabText(2), platform::VersQString(TraduireCle("SupImpressionContenu")));
     fiche.show();
     Capturer(fiche, "impression-calendriers");
     fiche.ClickButton(2);
