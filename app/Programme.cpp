@@ -6,6 +6,7 @@
 #include "commands/BrancherCommandes.h"
 #include "reports/courses/BrancherImpressionsCours.h"
 #include "reports/lists/ImpressionContexte.h"
+#include "reports/timetable/ImpressionContexte.h"
 #include "commands/CommandesFichier.h"
 #include "exchange/marquel/EcrExportManuelMarquel.h"
 #include "exchange/marquel/ExportMarquel.h"
@@ -386,6 +387,10 @@ void BrancherProgramme() {
   impcours::InstallerImpressionsCours();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
   shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
+  // A teacher's or student's timetable (sub-view 4), a diploma's, grouping's or room's (3): the
+  // timetables previewed.
+  for (const auto& [genre, vue] : {std::pair<uint8_t, uint8_t>{3, 4}, {4, 3}, {5, 4}, {6, 3}, {7, 3}})
+    listes::EnregistrerImpressionContexte(genre, vue, [](bool requeteSeule) { return rapports::ImprimerEmploiDuTemps(requeteSeule); });
   publication::InstallerPublicationNet();
   publication::InstallerEnvoiMail();
   publication::InstallerMessageAlerte();

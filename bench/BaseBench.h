@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "courses/Cours.h"
+#include "courses/Matieres.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -171,6 +172,32 @@ uint64_t ParcourirCoursEtLiens(bool liens, LireCours lireCours, LireLien lireLie
     XiRestaurerPosition(TableRelationsCours);
   }
   return somme;
+}
+
+// The courses base with 600 courses of one subject (its label given), and 200 teachers, those
+// of the base first: their record numbers.
+inline std::vector<uint32_t> DeuxCentsEnseignantsUneMatiere(const std::string& libelle) {
+  PreparerBaseCours(true);
+  *TableMatieres = TypeMatiere{};
+  TableMatieres->Identifiant = 40;
+  TableMatieres->Libelle[0] = static_cast<uint8_t>(libelle.size());
+  std::memcpy(TableMatieres->Libelle + 1, libelle.data(), libelle.size());
+  XiInserer(TableMatieres);
+  const uint32_t matiere = XiNumeroCourant(TableMatieres);
+  InsererCoursSynthetiques(600, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    TableCours->Matiere = matiere;
+    XiModifier(TableCours);
+  }
+  std::vector<uint32_t> enseignants;
+  for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
+    if (TableRessources->Genre == kGenreEnseignant) enseignants.push_back(XiNumeroCourant(TableRessources));
+  for (int k = 1; enseignants.size() < 200; ++k) {
+    const uint32_t r = Ressource(kGenreEnseignant, 1000 + k);
+    CreerRelationRessources(r, r);
+    enseignants.push_back(r);
+  }
+  return enseignants;
 }
 
 }  // namespace bench

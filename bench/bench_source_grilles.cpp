@@ -24,24 +24,7 @@ using Horloge = std::chrono::steady_clock;
 
 void BM_PreparerDeuxCentsEnseignantsLigneParSemaine(benchmark::State& etat) {
   bench::Demarrer(DemarrageCours);
-  bench::PreparerBaseCours(true);
-  *TableMatieres = TypeMatiere{};
-  TableMatieres->Identifiant = 40;
-  XiInserer(TableMatieres);
-  const uint32_t matiere = XiNumeroCourant(TableMatieres);
-  bench::InsererCoursSynthetiques(600, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
-  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
-    TableCours->Matiere = matiere;
-    XiModifier(TableCours);
-  }
-  std::vector<uint32_t> enseignants;
-  for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
-    if (TableRessources->Genre == kGenreEnseignant) enseignants.push_back(XiNumeroCourant(TableRessources));
-  for (int k = 1; enseignants.size() < 200; ++k) {
-    const uint32_t r = bench::Ressource(kGenreEnseignant, 1000 + k);
-    CreerRelationRessources(r, r);
-    enseignants.push_back(r);
-  }
+  const std::vector<uint32_t> enseignants = bench::DeuxCentsEnseignantsUneMatiere("");
   std::vector<int32_t> entrees;
   for (uint32_t r : enseignants) AjouterEntreeRessource(r, entrees);
   TOptionsImprimableEmploi options;

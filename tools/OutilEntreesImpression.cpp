@@ -21,15 +21,6 @@
 #include "reports/grid/SupImpression.h"
 #include "tools/SectionGeneraleOutil.h"
 
-namespace {
-
-bool AjouterRessourceOutilEntrees(void* liste) {
-  static_cast<std::vector<uint32_t>*>(liste)->push_back(XiNumeroCourant(TableRessources));
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 5) {
     std::fprintf(stderr, "usage : outil_entrees_impression BASE.SMP [GENRE [MISE_EN_PAGE [SEMAINES]]]\n");
@@ -54,13 +45,10 @@ int main(int argc, char** argv) {
     options.DefinirSemaines(TMethodesDomaine::DepuisTexte(argc > 4 ? argv[4] : "[1..52]"));
     options.MoisAImprimer = 0x3FFE;  // months 1 to 13
     std::vector<int32_t> entrees;
-    if (genre == kGenreEleveGrille) {
+    if (genre == kGenreEleveGrille)
       RemplirIndicesRessourcesAImprimer(1, 5, entrees);
-    } else {
-      std::vector<uint32_t> ressources;
-      ParcourirRessourcesDuGenre(static_cast<TypeGenreRessource>(genre), &AjouterRessourceOutilEntrees, &ressources);
-      for (uint32_t r : ressources) AjouterEntreeRessource(r, entrees);
-    }
+    else
+      entrees = EntreesDuGenre(static_cast<uint8_t>(genre));
     TRessourcesGrilles source(static_cast<uint8_t>(genre));
     source.Preparer(entrees, options);
     for (; !source.EstTermine(); source.Suivant()) {

@@ -152,6 +152,21 @@ void AjouterEntreeRessource(uint32_t ressource, std::vector<int32_t>& entrees) {
   RestaurerPositionRelationsRessources();
 }
 
+namespace {
+bool AjouterRessourceDuGenre(void* liste) {
+  static_cast<std::vector<uint32_t>*>(liste)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+}  // namespace
+
+std::vector<int32_t> EntreesDuGenre(uint8_t genre) {
+  std::vector<uint32_t> ressources;
+  if (TableRessources != nullptr) ParcourirRessourcesDuGenre(static_cast<TypeGenreRessource>(genre), &AjouterRessourceDuGenre, &ressources);
+  std::vector<int32_t> entrees;
+  for (uint32_t r : ressources) AjouterEntreeRessource(r, entrees);
+  return entrees;
+}
+
 void AjouterRessourcesFiltrees(std::vector<uint32_t>& liste, uint16_t filtre) {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return;
   const uint32_t r = XiNumeroCourant(TableRessources);

@@ -49,6 +49,8 @@ struct TypeRessourcesGrille {
 };
 // Inserts, sorted and once, the rank of the resource's own relation entry; nothing when it has none.
 void AjouterEntreeRessource(uint32_t ressource, std::vector<int32_t>& entrees);
+// The relation entries of every resource of the kind (0 to 5).
+std::vector<int32_t> EntreesDuGenre(uint8_t genre);
 // From the current resource, appends the resources whose courses its grid shows by the course
 // filter (a set of TypeOptionFiltreCours), the components of a grouping gathered again in turn;
 // duplicates removed, first occurrences kept.
