@@ -325,11 +325,7 @@ void PreparerContexte(ContexteCalculServices& cx) {
                 q.apresT1 = q.cfa && sf == "T1";
                 if (e.T2DeT1) e.SousFamille = 0;
                 q.cx->Durees.push_back(e);
-                std::string nom = q.nomFamille + "/";
-                if (nom.size() > 14) nom.resize(14);
-                nom += sf;
-                if (nom.size() > 30) nom.resize(30);
-                tableServices.NomsDurees.push_back(nom);
+                tableServices.NomsDurees.push_back(NomDureeFamille(q.nomFamille, sf));
                 return false;
               },
               d, true);
@@ -1516,6 +1512,14 @@ void DeployerServices(int32_t niveau) {
 
 const TotauxServicesType& TotauxServices() { return tableServices.Totaux; }
 const std::vector<std::string>& NomsDureesParFamilleServices() { return tableServices.NomsDurees; }
+
+std::string NomDureeFamille(const std::string& famille, const std::string& sousFamille) {
+  std::string nom = famille + "/";
+  if (nom.size() > 14) nom.resize(14);
+  nom += sousFamille;
+  if (nom.size() > 30) nom.resize(30);
+  return nom;
+}
 
 // --- Texts ----------------------------------------------------------------------------------------
 

@@ -206,6 +206,9 @@ struct TotauxServicesType {
 const TotauxServicesType& TotauxServices();
 // The names of the per-family durations of the computation (family "/" sub-family).
 const std::vector<std::string>& NomsDureesParFamilleServices();
+// The name of a family's sub-family duration, as the services table keeps it: "family/" cut to
+// 14 characters, then the whole cut to 30. Whoever looks a duration up by name builds it here.
+std::string NomDureeFamille(const std::string& famille, const std::string& sousFamille);
 // The family element kind of a view (subjects, teachers, classes, rooms).
 uint8_t GenreElementServices(uint8_t vue);
 

@@ -436,7 +436,7 @@ TRoutineColonne DureeSousFamilleService() {
     const TChampImportExport* champ = d != nullptr ? d->ChampEnPosition(kSensExportation, 0, colonne) : nullptr;
     if (champ == nullptr || NatureChamp(*champ) != 2) return;
     const auto* famille = dynamic_cast<const TChampImportExport*>(champ->Proprietaire);
-    const std::string nom = platform::Format("%s/%s", {famille->Libelle, champ->Intitule});
+    const std::string nom = NomDureeFamille(famille->Libelle, champ->Intitule);
     FormatDureeService f;
     f.Centiemes = false;
     texte = TexteDureeParNomLigneService(nom, f);

@@ -554,3 +554,15 @@ TEST_F(TableServices, ThePeriodsGoThroughTheUserConfiguration) {
 }
 
 }  // namespace
+
+// A sub-family's duration is named once for the services table and for whoever looks it up (the
+// export's family columns): "family/" within 14 characters, the whole within 30.
+TEST(NomDureeFamille, CutsTheFamilyThenTheWhole) {
+  const std::pair<std::pair<const char*, const char*>, const char*> cas[] = {
+      {{"Mat", "T1"}, "Mat/T1"},
+      {{"Enseignements generaux", "T1"}, "Enseignements T1"},
+      {{"Langues", "Anglais renforce en section europeenne"}, "Langues/Anglais renforce en se"},
+      {{"", "T2"}, "/T2"},
+  };
+  for (const auto& [entree, attendu] : cas) EXPECT_EQ(NomDureeFamille(entree.first, entree.second), attendu) << entree.first;
+}
