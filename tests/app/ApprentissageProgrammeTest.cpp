@@ -27,8 +27,11 @@
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/RessourcesAMettreAJour.h"
+#include "screens/resources/TrisListes.h"
 #include "data/tables/SousFamilles.h"
 #include "data/tables/Statuts.h"
+#include "foundation/Calendrier.h"
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -47,6 +50,16 @@
 #include "commands/CommandesEditer.h"
 #include "shell/EntreesEtatMenus.h"
 #include "screens/services/ServicesCFA.h"
+#include "screens/services/ImpressionsEnseignantsCFA.h"
+#include "reports/resources/ImpressionEnseignantsCFA.h"
+#include "reports/lists/ParametresImpression.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "platform/ui/Imprimante.h"
+#include "commands/CommandesFichier.h"
+#include "tests/support/OutilsFichiers.h"
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
 #include "accounting/CumulsSousFamilles.h"
 #include "accounting/QuotitesProfesseurs.h"
 #include "accounting/ServiceCFA.h"
@@ -591,6 +604,225 @@ TEST_F(ApprentissageProgramme, TheSupervisionListsRemainingVolumesByTheKindChose
   param.show();
   QApplication::processEvents();
   Capturer(param, "apprentissage_parametres_supervision");
+}
+
+
+// ---- The teacher prints' rows ----
+
+// Every relation record's bytes, in record order.
+std::vector<std::string> OctetsRelations() {
+  std::vector<std::string> o;
+  for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0))
+    o.emplace_back(reinterpret_cast<const char*>(TableRelationsRessources), sizeof(TypeRelationRessources));
+  return o;
+}
+
+TEST_F(ApprentissageProgramme, ThePrintScopesWalkTheListWithoutTouchingTheRelations) {
+  const uint32_t bertin = enseignants_[0], vidal = enseignants_[1];
+  const uint32_t aubry = Ressource(kGenreEnseignant, "AUBRY", 650);
+  essai::BaseProgramme::LigneListe(aubry, aubry);
+  ASSERT_TRUE(ChercherRelationPropre(vidal));
+  TableRelationsRessources->Extraite = 0;  // VIDAL is visible but not extracted
+  ASSERT_TRUE(XiModifier(TableRelationsRessources));
+  EXPECT_EQ(EnseignantsPorteeCFA(kPorteeExtractionCFA, {}), (std::vector<uint32_t>{aubry, bertin}));
+  EXPECT_EQ(EnseignantsPorteeCFA(kPorteeSelectionCFA, {bertin, aubry}), (std::vector<uint32_t>{aubry, bertin}))
+      << "the selection in the list's order";
+  EXPECT_EQ(EnseignantsPorteeCFA(kPorteeToutCFA, {}), (std::vector<uint32_t>{aubry, bertin, vidal}));
+  // A fill for all teachers leaves every relation as it was, byte for byte (the list sorted by its
+  // current criterion, as the print leaves it).
+  ecrans::TrierEnseignants(0, false, true);
+  const std::vector<std::string> avant = OctetsRelations();
+  TTableLignesCFA t(kImpressionBaseAnnuStat);
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { AjouterLigneBaseAnnuStat(t, true); });
+  EXPECT_EQ(OctetsRelations(), avant);
+  ASSERT_EQ(t.NombreLignes(), 3);
+  EXPECT_EQ(t.Ligne(3)->Textes[2], "VIDAL");
+  EXPECT_EQ(t.Ligne(2)->Textes[7], "800h00") << "the statutory T1";
+  EXPECT_EQ(t.Ligne(2)->Textes[8], "Formateur");
+  // Without the right to consult the occupation only the civility and the names are written.
+  TTableLignesCFA sansDroit(kImpressionBaseAnnuStat);
+  XiAllerA(TableRessources, bertin);
+  AjouterLigneBaseAnnuStat(sansDroit, false);
+  EXPECT_EQ(sansDroit.Ligne(1)->Textes[2], "BERTIN");
+  for (size_t i = 3; i < 14; ++i) EXPECT_EQ(sansDroit.Ligne(1)->Textes[i], "") << i;
+}
+
+TEST_F(ApprentissageProgramme, TheWeeklyPrintGivesEachTeacherItsWeeksTotalsAndAPage) {
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
+  // The hours stand as they were accumulated: no total is computed again from the (absent) courses.
+  ViderMiseAJour(MiseAJourRessources);
+  TOptionsRealiseParSemaine o;
+  o.Options = OptionsSuiviHebdomadaireParDefaut;
+  o.SemainesSelectionnees = {2};
+  TTableLignesCFA t(kImpressionRealiseParSemaine);
+  std::vector<TPageRealise> pages;
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { pages.push_back(AjouterLignesRealiseParSemaine(t, o, 60)); });
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(pages[0].Mensuel) << "BERTIN has a monthly quota";
+  EXPECT_EQ(pages[0].Colonnes, 15);
+  EXPECT_FALSE(pages[1].Mensuel);
+  EXPECT_EQ(pages[1].Colonnes, 13);
+  ASSERT_EQ(t.NombreLignes(), 120) << "52 weeks and 3 totals rows, padded to a page of 60, per teacher";
+  const TLigneImpressionCFA& s1 = *t.Ligne(1);
+  EXPECT_EQ(s1.Textes[kRpsLibelle], "01/09/2008") << "week 1 is labelled with the year's first day";
+  EXPECT_EQ(t.Ligne(2)->Textes[kRpsLibelle], "2");
+  EXPECT_EQ(t.Ligne(2)->Textes[kRpsT1], "20h00");
+  EXPECT_NE(t.Ligne(2)->Textes[kRpsEnseignant].find("BERTIN"), std::string::npos);
+  // September 2008: weeks 1 to 4 (or 5); every week row of a month spans the same rows.
+  EXPECT_EQ(s1.LignesDessus, 0);
+  const int32_t fin = s1.LignesDessous + 1;
+  EXPECT_EQ(t.Ligne(fin)->LignesDessous, 0);
+  EXPECT_EQ(t.Ligne(fin)->LignesDessus, fin - 1);
+  EXPECT_EQ(t.Ligne(fin + 1)->LignesDessus, 0) << "the next month starts";
+  EXPECT_FALSE(s1.Textes[kRpsNomMois].empty());
+  EXPECT_EQ(t.Ligne(53)->Genre, kLigneTotauxCFA);
+  EXPECT_EQ(t.Ligne(54)->Textes[kRpsT1], "20h00") << "the selection row over week 2";
+  EXPECT_EQ(t.Ligne(56)->Genre, kLigneBlancheCFA);
+  EXPECT_NE(t.Ligne(61)->Textes[kRpsEnseignant].find("VIDAL"), std::string::npos);
+  EXPECT_TRUE(t.Ligne(61)->Textes[kRpsNomMois].empty()) << "no month columns for VIDAL";
+  // VIDAL's 30 hours of T1 a week over 30 weeks pass its adjusted T1 on the year's total row.
+  EXPECT_EQ(t.Ligne(60 + 55)->Rouges[kRougeTotauxT1], 1);
+  EXPECT_EQ(t.Ligne(54)->Rouges[kRougeTotauxT1], 0);
+
+  // Only the selected weeks: in the selection's order, only the selection's totals row, no months.
+  o.SeulementSelection = true;
+  o.SemainesSelectionnees = {5, 2};
+  TTableLignesCFA s(kImpressionRealiseParSemaine);
+  XiAllerA(TableRessources, enseignants_[0]);
+  const TPageRealise p = AjouterLignesRealiseParSemaine(s, o, 4);
+  EXPECT_FALSE(p.Mensuel);
+  ASSERT_EQ(s.NombreLignes(), 4);
+  EXPECT_EQ(s.Ligne(1)->Textes[kRpsLibelle], "5");
+  EXPECT_EQ(s.Ligne(2)->Textes[kRpsLibelle], "2");
+  EXPECT_EQ(s.Ligne(3)->Genre, kLigneTotauxCFA);
+  EXPECT_EQ(s.Ligne(3)->Textes[kRpsT1], "20h00");
+  EXPECT_EQ(s.Ligne(4)->Genre, kLigneBlancheCFA);
+}
+
+TEST_F(ApprentissageProgramme, TheRecapitulationAndTimeNotUsedRowsAreTheListsCells) {
+  XiAllerA(TableRessources, enseignants_[1]);
+  TTableLignesCFA recap(kImpressionRecapitulatifAnnuel);
+  AjouterLigneRecapitulatifAnnuel(recap, false, false, true);
+  const TLigneImpressionCFA& r = *recap.Ligne(1);
+  EXPECT_EQ(r.Textes[1], "VIDAL");
+  for (size_t i = 2; i < 6; ++i) EXPECT_EQ(r.Textes[i], "") << "no base without the right " << i;
+  EXPECT_EQ(r.Textes[6], "900h00") << "the realised T1 is still written";
+  EXPECT_EQ(r.Rouges[0], 1) << "past the T1 of the year";
+  TTableLignesCFA horsMode(kImpressionRecapitulatifAnnuel);
+  AjouterLigneRecapitulatifAnnuel(horsMode, true, false, false);
+  EXPECT_EQ(horsMode.Ligne(1)->Textes[3], "800h00");
+  EXPECT_EQ(horsMode.Ligne(1)->Textes[6], "") << "the results only from the recapitulation mode";
+  TTableLignesCFA temps(kImpressionTempsNonUtilise);
+  AjouterLigneTempsNonUtilise(temps);
+  EXPECT_EQ(temps.Ligne(1)->Textes[1], "VIDAL");
+  EXPECT_EQ(temps.Ligne(1)->Rouges.size(), 5u);
+}
+
+
+// The report screens print through the fake printer; the PDF is read back by poppler.
+class ImpressionsCFAProgramme : public ApprentissageProgramme {
+ protected:
+  void SetUp() override {
+    ApprentissageProgramme::SetUp();
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
+    ViderMiseAJour(MiseAJourRessources);
+  }
+  void TearDown() override {
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    ApprentissageProgramme::TearDown();
+  }
+  // Prints the report of the mode for every teacher; the PDF's path, empty when nothing printed.
+  std::string Imprimer(int32_t mode) {
+    std::unique_ptr<ressources::TFicheImpressionEnseignantCFA> f = ressources::CreerImpressionEnseignantCFA(mode, nullptr);
+    if (f == nullptr) return {};
+    const size_t avant = platform::DocumentsFactices().size();
+    if (!f->Execution.Executer(kPorteeToutCFA, {}, false)) return {};
+    f->Execution.Liberer();
+    if (platform::DocumentsFactices().size() == avant) return {};
+    const platform::DocumentFactice& d = platform::DocumentsFactices().back();
+    if (!d.Pages.empty()) {
+      QImage image(QString::fromStdString(d.Pages.front()));
+      std::filesystem::create_directories("screens");
+      image.save(QString::fromStdString("screens/impression_cfa_" + std::to_string(mode) + ".png"));
+    }
+    return d.Pdf;
+  }
+  static std::string Page(const std::string& pdf, int page) {
+    return test::SortieCommande("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " -bbox '" + pdf + "' -");
+  }
+  static int Pages(const std::string& pdf) {
+    const std::string info = test::SortieCommande("pdfinfo '" + pdf + "'");
+    const size_t i = info.find("Pages:");
+    return i == std::string::npos ? -1 : std::atoi(info.c_str() + i + 6);
+  }
+  QTemporaryDir dossier_;
+};
+
+TEST_F(ImpressionsCFAProgramme, EachCentrePagePrintsItsReport) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(test::OutilPresent("pdfinfo")) << "pdfinfo (poppler-utils) is missing";
+  ConnecterSuperviseur();
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
+  ViderMiseAJour(MiseAJourRessources);
+  // The weekly print: a page per teacher, the teacher named in the page's title.
+  Montrer(12);
+  const std::string hebdo = Imprimer(12);
+  ASSERT_FALSE(hebdo.empty());
+  EXPECT_EQ(Pages(hebdo), 2);
+  const std::string p1 = Page(hebdo, 1), p2 = Page(hebdo, 2);
+  EXPECT_NE(p1.find("BERTIN"), std::string::npos);
+  EXPECT_EQ(p1.find("VIDAL"), std::string::npos);
+  EXPECT_NE(p1.find("20h00"), std::string::npos) << "BERTIN's T1 of week 2";
+  EXPECT_NE(p2.find("VIDAL"), std::string::npos);
+  EXPECT_NE(p2.find("30h00"), std::string::npos);
+  EXPECT_NE(p1.find(TMethodesCalendrier::NomDuMois(9, false, false)), std::string::npos) << "BERTIN's month column";
+  // The row prints: one page for both teachers.
+  for (int32_t mode : {11, 13, 14}) {
+    Montrer(static_cast<uint8_t>(mode));
+    const std::string pdf = Imprimer(mode);
+    ASSERT_FALSE(pdf.empty()) << mode;
+    EXPECT_EQ(Pages(pdf), 1) << mode;
+    const std::string texte = Page(pdf, 1);
+    EXPECT_NE(texte.find("BERTIN"), std::string::npos) << mode;
+    EXPECT_NE(texte.find("VIDAL"), std::string::npos) << mode;
+    if (mode == 11) EXPECT_NE(texte.find("Formateur"), std::string::npos);
+    if (mode == 14) EXPECT_NE(texte.find("900h"), std::string::npos) << "VIDAL's realised T1";
+  }
+  DeconnecterSuperviseur();
+}
+
+TEST_F(ImpressionsCFAProgramme, ThePrintCommandOpensTheReportOfThePageShown) {
+  Montrer(11);
+  ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the command is enabled on a centre page";
+  std::string titre;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      titre = w->windowTitle().toStdString();
+      Capturer(*w, "impression_cfa_panneau");
+      w->close();
+    }
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  EXPECT_EQ(titre, Traduire("EcrImpEnseignantBaseAnnuStatTitreFenetre"));
+  ecrans::FermerDonneeProfesseur();
+  QApplication::processEvents();
+  EXPECT_FALSE(shell::EntreesMenusCrochets.ImpressionContexte()) << "no centre page shown";
+}
+
+TEST_F(ImpressionsCFAProgramme, TheWeeklyOptionIsStoredInItsPrintSettings) {
+  listes::CreerTableParametresImpression();
+  EXPECT_FALSE(ressources::LireOptionLignesSelection()) << "no record: off";
+  ressources::EcrireOptionLignesSelection(true);
+  const auto e = listes::ChercherParametresImpression(21000);
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(std::vector<uint8_t>(e->begin(), e->begin() + 4), (std::vector<uint8_t>{0x08, 0x52, 0x00, 0x00}));
+  EXPECT_EQ((*e)[1004], 1);
+  EXPECT_TRUE(ressources::LireOptionLignesSelection());
+  ressources::EcrireOptionLignesSelection(false);
+  EXPECT_EQ((*listes::ChercherParametresImpression(21000))[1004], 0);
+  EXPECT_EQ(listes::NombreParametresImpression(), 1) << "rewritten, not added";
 }
 
 }  // namespace

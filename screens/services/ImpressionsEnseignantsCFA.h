@@ -1,0 +1,140 @@
+#pragma once
+// The rows of the four apprenticeship-centre teacher prints without their report screens: the
+// statutory base, the weekly realised hours, the time not yet used and the annual recapitulation.
+// Each print fills a table of rows (numbered from 1, one or more per teacher, every text cut to its
+// field's capacity) that its report pages then read row by row; the walk over the teachers of the
+// chosen scope, the width factor that makes the columns fill the printable width, and, for the
+// weekly print, the rows a teacher needs, the font that makes them fit one page, the month spans of
+// its complementary-hours columns and the blank rows that start every teacher on a page.
+//
+// The cell texts are those of the centre's teacher list and weekly follow-up (ColonnesProfesseursCFA,
+// SuiviHebdomadaireCFA, SupervisionEcartsT3CFA): a print shows what its page shows.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Domaine.h"
+
+namespace velcor::services {
+
+// Print numbers (the print panel keeps each report's settings under its number).
+inline constexpr int32_t kImpressionBaseAnnuStat = 20900, kImpressionRealiseParSemaine = 21000,
+                         kImpressionTempsNonUtilise = 21100, kImpressionRecapitulatifAnnuel = 21200;
+// The report of a teacher display mode (11 to 14); 0 for the others.
+int32_t ImpressionDuModeEnseignant(int32_t mode);
+
+// Row kinds.
+inline constexpr uint8_t kLigneEnseignantCFA = 0, kLigneTotauxCFA = 1, kLigneBlancheCFA = 2;
+
+struct TLigneImpressionCFA {
+  int32_t Numero = 0;
+  uint8_t Genre = kLigneEnseignantCFA;
+  std::vector<std::string> Textes;  // the report's text fields in order
+  int32_t LignesDessus = 0, LignesDessous = 0;  // weekly print: week rows above and below in the month
+  std::vector<uint8_t> Rouges;      // the report's red-mark bytes in order
+};
+
+// The field layout of a report's rows: the capacity of each text and the number of red marks.
+struct TFormatLigneCFA {
+  std::vector<int32_t> Capacites;
+  int32_t NombreRouges = 0;
+};
+const TFormatLigneCFA& FormatLigneCFA(int32_t impression);
+
+// Field indexes of the weekly print's texts and red marks.
+enum ChampRealiseParSemaine : int32_t {
+  kRpsEnseignant, kRpsLibelle, kRpsApport, kRpsT1, kRpsT2Conv, kRpsT2Prog, kRpsT2Reel, kRpsEcartT2, kRpsT3, kRpsA1,
+  kRpsTotal, kRpsHSS, kRpsA2, kRpsTotal2, kRpsNomMois, kRpsHCM
+};
+enum RougeRealiseParSemaine : int32_t {
+  kRougeSemaineT1, kRougeSemaineTotal2, kRougeTotauxApport, kRougeTotauxT1, kRougeTotauxT2Reel, kRougeTotauxT3,
+  kRougeTotauxTotal, kRougeTotauxA2
+};
+
+// The row table of a run: rows are numbered 1, 2, 3 ... in the order they are added.
+class TTableLignesCFA {
+ public:
+  explicit TTableLignesCFA(int32_t impression);
+  // A row of the table's kind with its texts cut to their capacities and its red marks (missing
+  // ones empty or 0); answers its number.
+  int32_t Ajouter(uint8_t genre, std::vector<std::string> textes, std::vector<uint8_t> rouges = {},
+                  int32_t dessus = 0, int32_t dessous = 0);
+  // Blank rows up to the next multiple of `lignesParPage` (nothing when already there).
+  void CompleterPage(int32_t lignesParPage);
+  int32_t NombreLignes() const { return static_cast<int32_t>(lignes_.size()); }
+  // Row n (1..count), or nullptr.
+  const TLigneImpressionCFA* Ligne(int32_t n) const;
+  int32_t Impression() const { return impression_; }
+
+ private:
+  int32_t impression_;
+  std::vector<TLigneImpressionCFA> lignes_;
+};
+
+// Scope choices of the print panel.
+inline constexpr int32_t kPorteeSelectionCFA = 0, kPorteeExtractionCFA = 1, kPorteeToutCFA = 2;
+// The teachers of a scope in list order: the selected ones (`selection`, teacher numbers) in the
+// order of the list, the visible extracted ones, or every visible teacher. The relations are only
+// read: an order received while a print runs is never undone by it.
+std::vector<uint32_t> EnseignantsPorteeCFA(int32_t portee, const std::vector<uint32_t>& selection);
+// The frame's walk: sorts the teachers with the stored print criterion, makes each teacher of the
+// scope current in turn for `ligne`, then sorts again with the current criterion and refreshes the
+// list; the resource table's current record is kept.
+void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& selection, const std::function<void()>& ligne);
+
+// The width factor: the printable width (page less margins, millimetres) in tenths of a millimetre
+// over the sum of the relative widths of the columns shown; 1 when that sum is 0.
+double FacteurLargeurCFA(double largeurPage, double margeGauche, double margeDroite, int32_t sommeLargeurs);
+
+// ---- Statutory base, time not used, annual recapitulation: one row per teacher ----
+// The texts of the current teacher; `droitOccupation` the right to consult the teachers' occupation.
+void AjouterLigneBaseAnnuStat(TTableLignesCFA& t, bool droitOccupation);
+void AjouterLigneTempsNonUtilise(TTableLignesCFA& t);
+// `baseActualisee`: the updated base is shown; `recapitulatifAffiche`: printed from that display mode.
+void AjouterLigneRecapitulatifAnnuel(TTableLignesCFA& t, bool droitOccupation, bool baseActualisee,
+                                     bool recapitulatifAffiche);
+// The relative widths of the base, time-not-used and recapitulation columns in order (the
+// recapitulation's optional columns by its option bits).
+std::vector<int32_t> LargeursBaseAnnuStat();
+std::vector<int32_t> LargeursTempsNonUtilise();
+std::vector<int32_t> LargeursRecapitulatifAnnuel(int32_t options);
+
+// ---- Weekly realised hours ----
+struct TOptionsRealiseParSemaine {
+  int32_t Options = 0;          // the follow-up's settings bits
+  bool SeulementSelection = false;  // the effective option: only the follow-up list's selected weeks
+  std::vector<int32_t> SemainesSelectionnees;  // in selection order
+};
+// The weeks printed: the selected ones with the option, else 1 to 52.
+std::vector<int32_t> SemainesRealiseParSemaine(const TOptionsRealiseParSemaine& o);
+// Rows a teacher needs: its weeks and one per totals row of the settings.
+int32_t LignesParEnseignantRealise(const TOptionsRealiseParSemaine& o);
+
+struct TPoliceRealise {
+  int32_t Taille = 0, LignesParPage = 0;
+  bool Possible = false;  // at least one row per page at 4 points or more
+};
+// Lowers the font from `taille` by one point while a page holds fewer than `lignesNecessaires`
+// rows, stopping after a measure below 4 points.
+TPoliceRealise AjusterPoliceRealise(int32_t taille, int32_t lignesNecessaires,
+                                    const std::function<int32_t(int32_t taille)>& lignesParPage);
+
+// One page per teacher: whether it has the month columns and how many columns it shows.
+struct TPageRealise {
+  bool Mensuel = false;
+  int32_t Colonnes = 0;
+};
+// The rows of the current teacher (its follow-up computed here), then blank rows to the end of
+// its page.
+TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o,
+                                            int32_t lignesParPage);
+// The columns a page shows (1..15) and their relative widths.
+std::vector<int32_t> ColonnesRealiseParSemaine(int32_t options, bool mensuel);
+int32_t LargeurColonneRealise(int32_t colonne);
+// The red mark of a totals row's A2: over the adjusted T1, T2 and T3 plus the year's A1 and A2,
+// all in minutes, as the Total is.
+bool TotalA2SuiviRouge(const TypeDomaineHebdomadaire& semaines);
+
+}  // namespace velcor::services
