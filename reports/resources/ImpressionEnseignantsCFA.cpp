@@ -234,6 +234,9 @@ TFicheImpressionEnseignantCFA::TFicheImpressionEnseignantCFA(TDescriptionImpress
     const bool entete = !Execution.Description.CleTitrePage.empty();
     l.EnteteAffichage = entete;
     l.A_TitrePage = entete ? Traduire(Execution.Description.CleTitrePage) : std::string();
+    // The title edit and the report start from the report's own title.
+    l.TitrePage = l.A_TitrePage;
+    Execution.Rapport.TitrePage = l.TitrePage;
   };
   l.OnClickButton = [this](uint32_t bouton) {
     if (bouton == 3) {
