@@ -8,7 +8,7 @@ namespace velcor::ressources {
 namespace {
 
 constexpr const char* kTitres[15] = {"SupConstSem.2",       "SupConstApport1",   "SupConstT12",
-                                     "SupConstT2_conv.5",   "SupConstT2_prog.5", "SupConstT2_r\xE9" "al.6",
+                                     "SupConstT2_conv.5",   "SupConstT2_prog.5", "SupConstT2_r\xE9""al.6",
                                      "SupConstEcart_t24",   "SupConstT32",       "SupConstA12",
                                      "SupConstTotal12",     "SupConstHs/s4",     "SupConstA22",
                                      "EcrQuotiteCFATotal2", "SupConstHc/m4",     ""};

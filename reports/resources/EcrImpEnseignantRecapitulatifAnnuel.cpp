@@ -8,6 +8,10 @@
 
 namespace velcor::ressources {
 
+namespace {
+constexpr const char* kCleRecapitulatif = "SupConstR\xE9""capitulatif_annuel3";
+}  // namespace
+
 TDescriptionImpressionCFA DescriptionRecapitulatifAnnuel() {
   TDescriptionImpressionCFA d =
       DescriptionDeLignes(services::kImpressionRecapitulatifAnnuel, "EcrImpEnseignantRecapitulatifAnnuelTitreFenetre", "EcrImpEnseignantRecapitulatifAnnuelTitrePage");
@@ -41,7 +45,7 @@ TDescriptionImpressionCFA DescriptionRecapitulatifAnnuel() {
   }
   const int32_t derniere = static_cast<int32_t>(d.Colonnes.size());
   d.Groupes = {{3, 6, Traduire(actualisee ? "EcrProfesseurBaseAnnuelleActualisee" : "SupConstBase_annuelle_statutaire3")},
-               {7, derniere, Traduire("SupConstR\xE9" "capitulatif_annuel3")}};
+               {7, derniere, Traduire(kCleRecapitulatif)}};
   d.Ligne = [actualisee, affiche](services::TTableLignesCFA& t) {
     services::AjouterLigneRecapitulatifAnnuel(t, reseau::DroitConsulterOccupationEnseignants(), actualisee, affiche);
   };
