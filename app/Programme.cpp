@@ -64,6 +64,7 @@
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/lists/FicheImpCalendrier.h"
+#include "reports/lists/ParametresImpression.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
 #include "publication/EcrEnvoiMail.h"
 #include "publication/EcrEnvoiMessAlerte.h"
@@ -393,6 +394,8 @@ void BrancherProgramme() {
   // timetables previewed.
   for (const auto& [genre, vue] : {std::pair<uint8_t, uint8_t>{3, 4}, {4, 3}, {5, 4}, {6, 3}, {7, 3}})
     listes::EnregistrerImpressionContexte(genre, vue, [](bool requeteSeule) { return rapports::ImprimerEmploiDuTemps(requeteSeule); });
+  // The report screens' print settings are read and written with the user configuration.
+  listes::InstallerParametresImpression();
   publication::InstallerPublicationNet();
   publication::InstallerEnvoiMail();
   publication::InstallerMessageAlerte();

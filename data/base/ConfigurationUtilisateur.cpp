@@ -40,6 +40,7 @@ ServicesOccupationConfiguration OccupationConfiguration;
 ServicesPeriodesConfiguration PeriodesServicesConfiguration;
 ServicesTextesMemorisesConfiguration TextesMemorisesConfiguration;
 ServicesProprietesGrilleConfiguration ProprietesGrilleConfiguration;
+ServicesParametresImpressionConfiguration ParametresImpressionConfiguration;
 
 namespace {
 
@@ -96,7 +97,7 @@ struct Configuration {
   // Item 17, per section: the section as read, for the sections whose table has no unit installed.
   OctetsConfigurationUtilisateur Sections[kNombreSectionsVisibilite];
   OctetsConfigurationUtilisateur Catalogue;                 // item 18, the whole record list
-  OctetsConfigurationUtilisateur Impression;                // item 19, current layout
+  OctetsConfigurationUtilisateur Impression;                // item 19, current layout, while its owner is not installed
   uint8_t CriteresTri[9] = {3, 3, 2, 2, 1, 2, 2, 6, 13};
   uint8_t ChoixImpressionCours[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int32_t RangCalendrier = 0;
@@ -351,7 +352,7 @@ void LireImpression(TStream& flux) {
   if (!SousConfigurationUtilisateur(4, 0, 4)) {
     OctetsConfigurationUtilisateur liste;
     if (LireListeBrute(flux, liste) && liste.size() >= 8 && std::memcmp(liste.data() + 4, &kTailleImpression, 4) == 0) {
-      config.Impression = std::move(liste);
+      ParametresImpressionConfiguration.Lire(liste);
     }
     return;
   }
@@ -377,7 +378,7 @@ void LireImpression(TStream& flux) {
     std::memcpy(zone + 593, panneau + 193, 307);
     std::memcpy(nouveau + 4 + 1000, ancien + 4 + 500, 500);
   }
-  config.Impression = std::move(liste);
+  ParametresImpressionConfiguration.Lire(liste);
 }
 
 void LireChoixImpressionCours(TStream& flux) {
@@ -740,6 +741,13 @@ bool GarderProprietesGrilleConfiguration(const std::vector<uint8_t>& octets) {
 
 std::vector<uint8_t> ProprietesGrilleGardeesConfiguration() { return config.ProprietesGrille; }
 
+bool GarderParametresImpressionConfiguration(const std::vector<uint8_t>& octets) {
+  config.Impression = octets;
+  return true;
+}
+
+std::vector<uint8_t> ParametresImpressionGardesConfiguration() { return config.Impression; }
+
 void LireConfigurationUtilisateur(TStream& flux) {
   TextesMemorisesConfiguration.Effacer();
   for (auto& bloc : config.TextesImportExport) std::fill(bloc.begin(), bloc.end(), uint8_t{0});
@@ -826,7 +834,7 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     ColonnesConfiguration.Ecrire(flux);
   else
     EcrireListeBrute(flux, config.Catalogue, 108);
-  EcrireListeBrute(flux, config.Impression, kTailleImpression);
+  EcrireListeBrute(flux, ParametresImpressionConfiguration.Ecrire(), kTailleImpression);
   EcrireCriteresTri(flux);
   EcrireBlocConfigurationUtilisateur(flux, config.ChoixImpressionCours, 10);
 

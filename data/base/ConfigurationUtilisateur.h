@@ -190,6 +190,21 @@ struct ServicesProprietesGrilleConfiguration {
 };
 extern ServicesProprietesGrilleConfiguration ProprietesGrilleConfiguration;
 
+// The print-settings table of the report screens (item 19) belongs to the list reports, which fill
+// these when they start; until then the item is kept as read and written back unchanged. `Lire` gets
+// the block in the current layout (count, record size 2004, the records; older records already
+// widened), and only when the stream held a valid one: a block that does not read leaves the table
+// as it was. `Ecrire` gives the block to write.
+bool GarderParametresImpressionConfiguration(const std::vector<uint8_t>& octets);
+std::vector<uint8_t> ParametresImpressionGardesConfiguration();
+struct ServicesParametresImpressionConfiguration {
+  TCrochet<bool(const std::vector<uint8_t>& octets)> Lire{"ParametresImpressionConfiguration.Lire", "reports/lists/ParametresImpression",
+                                                          Repli(&GarderParametresImpressionConfiguration)};
+  TCrochet<std::vector<uint8_t>()> Ecrire{"ParametresImpressionConfiguration.Ecrire", "reports/lists/ParametresImpression",
+                                          Repli(&ParametresImpressionGardesConfiguration)};
+};
+extern ServicesParametresImpressionConfiguration ParametresImpressionConfiguration;
+
 // What the floors above do after a configuration was read or given its defaults.
 extern TCrochet<void()> RafraichirApresConfiguration;
 // What the resource lists do after a configuration was read: their sort criteria come from it, so

@@ -2,7 +2,8 @@
 // refusals, consultation mode, a rename that moves a row keeping the week bar's choice, two selected
 // rows writing nothing, the deletion's commands in their order as our test server receives them, a
 // duplicate asked again after an empty name; the print rows as tables, the options' record, both
-// prints on the fake printer read back by pdfinfo, pdftotext and pdftoppm, and screenshots.
+// prints on the fake printer read back by pdfinfo, pdftotext and pdftoppm, the panel's settings
+// kept through the user configuration, and screenshots.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <regex>
 
 #include "controls/VclDialogue.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/TextesCourts.h"
 #include "data/tables/Calendriers.h"
@@ -26,6 +28,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/core/CalendrierFrancais.h"
+#include "platform/core/Flux.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/lists/FicheImpCalendrier.h"
 #include "reports/lists/ParametresImpression.h"
@@ -392,6 +395,63 @@ TEST_F(ImpressionCalendriers, EnregistrementEtDeuxImpressions) {
   }
   const std::string gris = platform::DocumentsFactices().back().Pdf;
   EXPECT_EQ(Pixels(gris, 1, listes::CouleurPeriode(1)), 0);
+}
+
+std::string EcrireConfiguration() {
+  platform::TMemoryStream flux;
+  EcrireConfigurationUtilisateur(flux);
+  return std::string(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.Size()));
+}
+
+void LireConfiguration(const std::string& octets) {
+  platform::TMemoryStream flux;
+  flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  flux.SetPosition(0);
+  LireConfigurationUtilisateur(flux);
+}
+
+// A margin changed on the panel is saved with the user configuration and back after the program
+// starts again (its table made anew, the configuration read); a configuration read then written
+// keeps its bytes, with the list reports' hooks filled and with them unset.
+TEST_F(ImpressionCalendriers, ReglagesDuPanneauDansLaConfiguration) {
+  const uint32_t a = Creer("Annuel");
+  InitialiserParametresUtilisateur();
+  {
+    listes::TFicheImpCalendrier fiche(grille::kImpressionCalendrierGeneral, {a});
+    fiche.Panneau->Logique.QuitterMarge(listes::kMargeGauche, "2,50");
+    EXPECT_EQ(fiche.Panneau->Logique.TextesMarges[listes::kMargeGauche], "250");
+  }
+  const std::string octets = EcrireConfiguration();
+  // The block: two records (general and detailed calendars) of 2004 bytes; the general one's left
+  // portrait margin at 4 + 61 + 2 x 8 in the record: 250 tenths of a millimetre.
+  const std::string entete("\x02\0\0\0\xD4\x07\0\0\xE1\x0F\x97\0", 12);
+  const size_t bloc = octets.find(entete);
+  ASSERT_NE(bloc, std::string::npos);
+  EXPECT_EQ(octets.substr(bloc + 8 + 77, 4), std::string("\xFA\0\0\0", 4));
+  EXPECT_EQ(octets.substr(bloc + 8 + 2004, 4), std::string("\xE2\x0F\x97\0", 4));
+
+  listes::LibererTableParametresImpression();
+  InitialiserParametresUtilisateur();
+  LireConfiguration(octets);
+  EXPECT_EQ(listes::NombreParametresImpression(), 2);
+  EXPECT_EQ(EcrireConfiguration(), octets);
+  {
+    listes::TFicheImpCalendrier fiche(grille::kImpressionCalendrierGeneral, {a});
+    EXPECT_EQ(fiche.Panneau->Logique.TextesMarges[listes::kMargeGauche], "250");
+  }
+
+  // Unset, the hooks keep the block as read, whatever the table holds.
+  const auto lire = ParametresImpressionConfiguration.Lire;
+  const auto ecrire = ParametresImpressionConfiguration.Ecrire;
+  ParametresImpressionConfiguration.Lire = nullptr;
+  ParametresImpressionConfiguration.Ecrire = nullptr;
+  listes::LibererTableParametresImpression();
+  LireConfiguration(octets);
+  EXPECT_EQ(EcrireConfiguration(), octets);
+  ParametresImpressionConfiguration.Lire = lire;
+  ParametresImpressionConfiguration.Ecrire = ecrire;
+  listes::CreerTableParametresImpression();
+  InitialiserParametresUtilisateur();
 }
 
 TEST_F(Calendriers, OuverteParLaBarreDesSemaines) {
