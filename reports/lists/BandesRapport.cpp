@@ -12,7 +12,8 @@ namespace velcor::listes {
 
 namespace {
 
-TCrochet<void(rapports::TRapport&)> CrochetApercu{"BandesRapport.Apercu", "reports/timetable", NonBranche};
+// Answers whether the pages were printed from the preview.
+TCrochet<bool(rapports::TRapport&)> CrochetApercu{"BandesRapport.Apercu", "reports/timetable", NonBranche};
 
 std::string Rogner(std::string t) {
   const auto debut = t.find_first_not_of(" \t");
@@ -48,9 +49,9 @@ std::string Evaluer(const std::string& expression, int32_t page) {
 
 }  // namespace
 
-void ApercuModal(rapports::TRapport& rapport) { CrochetApercu(rapport); }
+bool ApercuModal(rapports::TRapport& rapport) { return CrochetApercu(rapport); }
 
-void InstallerApercuListes(std::function<void(rapports::TRapport&)> apercu) { CrochetApercu = std::move(apercu); }
+void InstallerApercuListes(std::function<bool(rapports::TRapport&)> apercu) { CrochetApercu = std::move(apercu); }
 
 // The printable that lays the band pages out on the report mechanism: one block of the whole free
 // area per page, on which the page is drawn at its own place.
@@ -166,16 +167,18 @@ std::unique_ptr<rapports::TRapport> TRapportBandes::PreparerRapport() {
   return r;
 }
 
-void TRapportBandes::Apercu() {
+bool TRapportBandes::Apercu() {
   auto r = PreparerRapport();
   r->Previsualiser();
+  bool imprime = false;
   try {
-    ApercuModal(*r);
+    imprime = ApercuModal(*r);
   } catch (...) {
     r->Terminer();
     throw;
   }
   r->Terminer();
+  return imprime;
 }
 
 void TRapportBandes::Imprimer() { PreparerRapport()->Imprimer(); }

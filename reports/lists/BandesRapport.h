@@ -88,7 +88,8 @@ class TRapportBandes {
   const platform::ReferenceImpression& Reference();
 
   // The pages into the preview window (modal), onto the printer, into GIF images.
-  void Apercu();
+  // True when the user printed the pages from the preview.
+  bool Apercu();
   void Imprimer();
   // Each page rendered into a picture of that many pixels, handed over in page order.
   void ExporterPages(int largeur, int hauteur, const std::function<void(int32_t page, const QImage& image)>& surPage);
@@ -105,8 +106,8 @@ class TRapportBandes {
 
 // The preview window of the program for a report previewed with its pages kept (filled by the
 // preview's floor in the program's wiring).
-void ApercuModal(rapports::TRapport& rapport);
+bool ApercuModal(rapports::TRapport& rapport);
 // Fills that hook; the preview's floor calls it from the program's wiring.
-void InstallerApercuListes(std::function<void(rapports::TRapport&)> apercu);
+void InstallerApercuListes(std::function<bool(rapports::TRapport&)> apercu);
 
 }  // namespace velcor::listes

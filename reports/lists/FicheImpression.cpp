@@ -206,6 +206,7 @@ bool TFicheImpression::Executer(uint32_t bouton) {
     NombrePagesPreparees = Rapport.NombrePages;
     ImprimeDepuisApercu = false;
     if (bouton != 0) fermer = Rapport.ApercuOuImprimer(bouton == 1);
+    ImprimeDepuisApercu = bouton == 1 && fermer;
   }
   return fermer;
 }

@@ -166,10 +166,8 @@ bool TQRVCLReport::PreparerImpression(uint32_t nombreLignes, bool recalculer) {
 }
 
 bool TQRVCLReport::ApercuOuImprimer(bool apercu) {
-  if (apercu) {
-    Apercu();
-    return false;
-  }
+  // Printed from the preview counts as printed: the screen that asked closes as after a print.
+  if (apercu) return Apercu();
   Imprimer();
   return true;
 }

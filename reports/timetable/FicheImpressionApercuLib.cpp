@@ -578,6 +578,7 @@ void InstallerApercus() {
     apercu.DefinirRapport(&rapport);
     apercu.Cible = kCibleImpression;
     apercu.exec();
+    return apercu.Termine;
   });
 }
 

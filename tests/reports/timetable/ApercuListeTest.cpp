@@ -42,8 +42,17 @@ TEST(ApercuListe, TroisPagesDansLApercu) {
     apercu->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/apercu-liste.png"));
     apercu->reject();
   });
-  EXPECT_FALSE(liste.ApercuOuImprimer(true));
+  EXPECT_FALSE(liste.ApercuOuImprimer(true)) << "closed without printing";
   EXPECT_EQ(pages, 3);
+  // Printed from the preview: the screen that asked is told so, as after a print.
+  const size_t documents = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    auto* apercu = dynamic_cast<TFicheApercuImpression*>(QApplication::activeModalWidget());
+    ASSERT_NE(apercu, nullptr);
+    apercu->BoutonImprimer->OnClick(apercu->BoutonImprimer);
+  });
+  EXPECT_TRUE(liste.ApercuOuImprimer(true));
+  EXPECT_EQ(platform::DocumentsFactices().size(), documents + 1);
   liste.LibererBandes();
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
