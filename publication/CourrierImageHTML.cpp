@@ -104,9 +104,10 @@ std::string Base64EnLignes(const std::string& octets) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
   const size_t n = octets.size();
-  // Full lines of 54 bytes, then the last one (empty when n is a multiple of 54).
-  const size_t pleines = n / 54, reste = n % 54;
-  std::string sortie(pleines * 74 + (reste + 2) / 3 * 4 + 2, '\0');
+  // Lines of 18 groups of 4 characters, then the last one (empty when the groups fill their lines:
+  // 52 and 53 bytes fill a line as 54 do, padding included).
+  const size_t groupes = (n + 2) / 3;
+  std::string sortie(groupes * 4 + groupes / 18 * 2 + 2, '\0');
   char* s = sortie.data();
   for (size_t i = 0; i < n; i += 3) {
     const uint32_t a = o[i], b = i + 1 < n ? o[i + 1] : 0, c = i + 2 < n ? o[i + 2] : 0;

@@ -61,7 +61,7 @@ TEST(CourrierImage, TemplatesBase64AndFailureList) {
   const struct {
     size_t octets;
     std::vector<size_t> lignes;  // lengths of the lines, each ended by CR LF
-  } cas[] = {{55, {72, 4}}, {54, {72, 0}}, {0, {0}}, {108, {72, 72, 0}}};
+  } cas[] = {{55, {72, 4}}, {54, {72, 0}}, {53, {72, 0}}, {52, {72, 0}}, {51, {68}}, {0, {0}}, {108, {72, 72, 0}}, {107, {72, 72, 0}}};
   for (const auto& c : cas) {
     const std::string b64 = Base64EnLignes(std::string(c.octets, '\xFB'));
     std::vector<size_t> lignes;
