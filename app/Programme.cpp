@@ -49,6 +49,7 @@
 #include "columns/CatalogueColonnes.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "screens/services/BrancherServices.h"
+#include "reports/resources/BrancherImpressionsEquipesEleves.h"
 #include "reports/resources/ImpressionEnseignantsCFA.h"
 #include "accounting/TableServices.h"
 #include "data/tables/Eleves.h"
@@ -388,6 +389,7 @@ void BrancherProgramme() {
   // The print in context: the report screens registered by kind of data and sub-view.
   impcours::InstallerImpressionsCours();
   ressources::InstallerImpressionsEnseignantsCFA();
+  ressources::InstallerImpressionsEquipesEleves();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
   shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
   // A teacher's or student's timetable (sub-view 4), a diploma's, grouping's or room's (3): the

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QFontMetricsF>
+
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Canevas.h"
+#include "platform/ui/PageEnregistree.h"
 
 namespace velcor::listes {
 
@@ -196,7 +201,7 @@ bool TFicheImpression::Executer(uint32_t bouton) {
   Rapport.CalculerEspaceImpression();
   NombreLignesParPage = Rapport.LignesParPage;
   CreerTableLignesImpression();
-  if (TesteLignesParPage() && NombreLignesParPage == 0) {
+  if (TesteLignesParPage() && NombreLignesParPage < LignesEnteteContinuee() + 1) {
     MessageImpossible(Traduire("SupImpressionEspaceImpressionInsuffisant"));
     return false;
   }
@@ -234,6 +239,12 @@ void* TFicheImpression::NouvelleLigne() {
 }
 
 void TFicheImpression::InsererLigne() { XiInserer(table_); }
+
+double TFicheImpression::LargeurTexte(const std::string& texte) {
+  const platform::ReferenceImpression& ref = Rapport.Reference();
+  const QFontMetricsF m(platform::PoliceImpression(Rapport.PoliceRapport(), ref), &ref);
+  return m.horizontalAdvance(platform::VersQString(texte)) * 254.0 / ref.ResolutionX();
+}
 
 uint32_t TFicheImpression::NombreLignes() const {
   return table_ != nullptr ? static_cast<uint32_t>(XiNombre(table_)) : 0;

@@ -97,6 +97,10 @@ class TFicheImpression {
   virtual void AvantCalcul() {}
   // Whether the screen refuses a page without room before its fill.
   virtual bool TesteLignesParPage() const { return true; }
+  // The rows of the heading a list repeats at the top of a page it continues on: a page must hold
+  // them and one row more, or the run is refused before its fill (such a heading would open every
+  // page again and the fill would not end).
+  virtual uint32_t LignesEnteteContinuee() const { return 0; }
   // The fill: rows appended with `NouvelleLigne` / `InsererLigne`.
   virtual void RemplirLignesImpression() = 0;
   // The cells of one page's band (not called in the measuring pass).
@@ -143,6 +147,8 @@ class TFicheImpression {
   // Inserts the buffer.
   void InsererLigne();
   uint32_t NombreLignes() const;
+  // The width of a text in the report's font on its printer, in tenths of a millimetre.
+  double LargeurTexte(const std::string& texte);
 
  protected:
   // The blank row of a screen (the cleared buffer); zeros by default.

@@ -1,0 +1,24 @@
+#include "reports/resources/BrancherImpressionsEquipesEleves.h"
+
+#include "reports/lists/ImpressionContexte.h"
+#include "reports/resources/EcrImpEquipePedagogique.h"
+#include "reports/resources/EcrImpGroupeParties.h"
+#include "reports/resources/EcrImpSalleIntervenant.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::ressources {
+
+namespace {
+
+// The display modes of the pages (their buttons' order).
+constexpr uint8_t kModeEquipeDiplomes = 13, kModeIntervenantsSalles = 8, kModeComposantesGroupes = 5;
+
+}  // namespace
+
+void InstallerImpressionsEquipesEleves() {
+  listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kModeEquipeDiplomes, &ImprimerEquipePedagogique);
+  listes::EnregistrerImpressionContexte(shell::kGenreSalles, kModeIntervenantsSalles, &ImprimerSalleIntervenant);
+  listes::EnregistrerImpressionContexte(shell::kGenreRegroupements, kModeComposantesGroupes, &ImprimerGroupeParties);
+}
+
+}  // namespace velcor::ressources

@@ -1,0 +1,627 @@
+// The teaching-team prints of the diplomas and of the rooms in the program as main wires them: the
+// rows of one list per class or one for all (titles, group labels past the teachers, continued
+// headings, lists kept together), the fixed rows of the year and of the working weeks, the refusal
+// of a page too short for a continued heading with the panel's stored settings left as they were,
+// the PDF read back by poppler, and the window reached through the print command of the diplomas'
+// teaching-team mode and of the rooms' teachers mode. Then the print of the components of groups:
+// its title rows by the options, the group without component, the group sent to the next page,
+// the components continued over a page, the eye crossed in red (pdftoppm), "all" leaving every
+// extraction mark as it was with an order received during the walk kept, and the refusal of a
+// page too short for its heading.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "commands/CommandesFichier.h"
+#include "courses/Cours.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/Cp1252.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/ParametresImpression.h"
+#include "reports/resources/EcrImpEquipePedagogique.h"
+#include "reports/resources/EcrImpGroupeParties.h"
+#include "data/tables/VisibilitesRessources.h"
+#include <QImage>
+#include "reports/resources/EcrImpSalleIntervenant.h"
+#include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/SupEquipePedagogique.h"
+#include "screens/students/EcrAffDonneeGroupe.h"
+#include "shell/EcrAffDonneeClasse.h"
+#include "shell/EntreesEtatMenus.h"
+#include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
+#include "tests/controls/Capture.h"
+#include "tests/support/OutilsFichiers.h"
+
+namespace velcor::ressources {
+namespace {
+
+using test::OutilPresent;
+using test::SortieCommande;
+
+std::string Utf8(const std::string& cp1252) { return platform::Cp1252VersUtf8(cp1252); }
+
+struct Mot {
+  double x0, y0;
+  std::string texte;
+};
+std::vector<Mot> MotsPdf(const std::string& pdf, int page) {
+  const std::string html =
+      SortieCommande("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+  std::vector<Mot> mots;
+  const std::regex mot("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator(); ++it)
+    mots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+  return mots;
+}
+// The pixels of a page near that colour, from the PDF rendered by pdftoppm.
+int Pixels(const std::string& pdf, int page, platform::TColor couleur, int resolution = 40) {
+  const std::string base = pdf + "-p" + std::to_string(page);
+  SortieCommande("pdftoppm -r " + std::to_string(resolution) + " -png -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" + pdf +
+                 "' '" + base + "'");
+  const QImage image(QString::fromStdString(base + ".png"));
+  const QColor attendu = platform::VersQColor(couleur);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      n += std::abs(p.red() - attendu.red()) + std::abs(p.green() - attendu.green()) + std::abs(p.blue() - attendu.blue()) < 12;
+    }
+  return n;
+}
+bool Contient(const std::vector<Mot>& mots, const std::string& texte) {
+  return std::any_of(mots.begin(), mots.end(), [&](const Mot& m) { return m.texte == texte; });
+}
+
+// A printed row as the fill left it.
+struct Ligne {
+  uint8_t genre;
+  std::string libelle, enseignant, duree;
+  uint8_t avecEnseignant;
+};
+
+// A screen whose fill keeps a copy of its rows and of its rows per page.
+template <class Base>
+class Essai : public Base {
+ public:
+  std::vector<Ligne> lignes;
+  uint32_t L = 0;
+  void RemplirLignesImpression() override {
+    Base::RemplirLignesImpression();
+    L = this->NombreLignesParPage;
+    lignes.clear();
+    void* t = this->TableLignes();
+    for (bool ok = XiPremier(t, 1); ok; ok = XiSuivant(t, 1)) {
+      const auto* l = static_cast<const LigneImpressionEquipe*>(t);
+      lignes.push_back({l->Genre, texte_court::Lire(l->Libelle, 30), texte_court::Lire(l->Enseignant, 60),
+                        texte_court::Lire(l->Duree, 10), l->AvecEnseignant});
+    }
+  }
+};
+using EquipeEssai = Essai<TFicheImpEquipePedagogique>;
+
+class ImpressionEquipes : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
+    // Twelve classes, ten teachers, two rooms; one course of two hours a week on weeks 1 to 4
+    // with every teacher, the first twelve classes and the first room; the last class has none.
+    for (int i = 0; i < 13; ++i) {
+      const std::string nom = "C" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
+      classes.push_back(Ressource(kGenreClasse, nom, 600 + i));
+      LigneListe(classes.back(), classes.back());
+    }
+    for (int i = 0; i < 10; ++i) {
+      profs.push_back(Ressource(kGenreEnseignant, "PROF" + std::to_string(i), 700 + i));
+      LigneListe(profs.back(), profs.back());
+    }
+    for (int i = 0; i < 2; ++i) {
+      salles.push_back(Ressource(kGenreSalle, "SALLE" + std::to_string(i + 1), 800 + i));
+      LigneListe(salles.back(), salles.back());
+    }
+    const uint32_t m = Matiere();
+    const uint32_t c = Cours(900, kGenreCoursSimple, kEtatPlace, 4);
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    TableCours->Matiere = m;
+    ASSERT_TRUE(XiModifier(TableCours));
+    std::vector<uint32_t> liees(classes.begin(), classes.begin() + 12);
+    liees.insert(liees.end(), profs.begin(), profs.end());
+    liees.push_back(salles[0]);
+    LierCours(c, liees);
+  }
+  void TearDown() override {
+    ecrans::LibererEquipePedagogique();
+    listes::LibererTableParametresImpression();
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+    shell::DonneeClasse.ModeCourant = 0;
+    ecrans::DonneeSalle.ModeSalleCourant = 0;
+    BaseProgramme::TearDown();
+  }
+  // The relations of the resources' own rows.
+  static std::vector<uint32_t> Relations(const std::vector<uint32_t>& ressources) {
+    std::vector<uint32_t> r;
+    for (uint32_t x : ressources)
+      if (ChercherRelationPropre(x)) r.push_back(XiNumeroCourant(TableRelationsRessources));
+    return r;
+  }
+  // Prepares a run of the selection of those resources with the options and the period.
+  template <class F>
+  void Preparer(F& f, const std::vector<uint32_t>& ressources, bool parElement, bool parPage, bool annee = true) {
+    f.Selection = [r = Relations(ressources)] { return r; };
+    f.Choix = [annee] {
+      TChoixEquipe c;
+      c.Annee = annee;
+      c.Semaines.Inclure(1, 4);
+      return c;
+    };
+    f.Montrer();
+    f.UneListeParElement = parElement;
+    f.UneListeParPage = parPage;
+    f.Panneau().CliquerChoix(listes::kChoixSelection);
+  }
+  // The bottom margin moved until a page holds between `min` and `max` rows.
+  template <class F>
+  bool AjusterLignes(F& f, uint32_t min, uint32_t max) {
+    for (double marge = 10; marge < 280; marge += 2) {
+      f.Rapport.MargeBas = marge;
+      messages.clear();
+      f.PreparerPages();
+      if (f.L >= min && f.L <= max) return true;
+    }
+    return false;
+  }
+  std::vector<uint32_t> classes, profs, salles;
+  QTemporaryDir dossier_;
+};
+
+TEST_F(ImpressionEquipes, TheListsFollowTheirOptionsThePageAndThePeriod) {
+  struct Cas {
+    const char* nom;
+    int classes;
+    bool parElement, parPage;
+    uint32_t min, max;  // the rows per page asked (0: as measured)
+    std::function<void(const EquipeEssai&)> verifier;
+  };
+  const std::string suite = Traduire("EcrImpEquipePedagogiqueSuite");
+  const auto enseignants = [](const EquipeEssai& f) {
+    std::vector<Ligne> e;
+    for (const Ligne& l : f.lignes)
+      if (l.genre == kLigneEquipeEnseignant) e.push_back(l);
+    return e;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{
+           {"an empty team prints no title", 1, true, true, 0, 0,
+            [](const EquipeEssai& f) { EXPECT_TRUE(f.lignes.empty()); }},
+           {"one list per class on its page", 3, true, true, 0, 0,
+            [&](const EquipeEssai& f) {
+              ASSERT_GE(f.lignes.size(), 3 * static_cast<std::size_t>(f.L));
+              for (int k = 0; k < 3; ++k) {
+                const Ligne& t = f.lignes[static_cast<std::size_t>(k) * f.L];
+                EXPECT_EQ(t.genre, kLigneEquipeTitre);
+                EXPECT_EQ(t.libelle, "C0" + std::to_string(k + 1));
+                EXPECT_EQ(f.lignes[static_cast<std::size_t>(k) * f.L + 2].genre, kLigneEquipeEntete);
+              }
+              EXPECT_EQ(enseignants(f).size(), 30u);
+              EXPECT_EQ(enseignants(f)[0].duree, " 8h00");
+              EXPECT_EQ(enseignants(f)[0].enseignant, "PROF0");
+            }},
+           {"3 classes and 10 teachers for all", 3, false, false, 0, 0,
+            [&](const EquipeEssai& f) {
+              const std::vector<Ligne> e = enseignants(f);
+              ASSERT_EQ(e.size(), 10u);
+              EXPECT_EQ(f.lignes[0].genre, kLigneEquipeEntete) << "no title without one list per class";
+              EXPECT_EQ(e[0].libelle, "C01");
+              EXPECT_EQ(e[2].libelle, "C03");
+              EXPECT_EQ(e[3].libelle, "");
+              EXPECT_TRUE(std::all_of(e.begin(), e.end(), [](const Ligne& l) { return l.avecEnseignant == 1; }));
+            }},
+           {"12 classes and 10 teachers for all", 12, false, false, 0, 0,
+            [&](const EquipeEssai& f) {
+              const std::vector<Ligne> e = enseignants(f);
+              ASSERT_EQ(e.size(), 12u);
+              EXPECT_EQ(e[10].libelle, "C11");
+              EXPECT_EQ(e[10].avecEnseignant, 0);
+              EXPECT_EQ(e[11].avecEnseignant, 0);
+              EXPECT_EQ(e[9].avecEnseignant, 1);
+            }},
+           {"a list over a page goes on under its continued heading", 1, true, false, 6, 10,
+            [&](const EquipeEssai& f) {
+              ASSERT_GT(f.lignes.size(), f.L + 3);
+              const Ligne& t = f.lignes[f.L];
+              EXPECT_EQ(t.genre, kLigneEquipeTitre);
+              EXPECT_EQ(t.libelle, "C01 " + suite);
+              EXPECT_EQ(f.lignes[f.L + 1].genre, kLigneEquipeBlanche);
+              EXPECT_EQ(f.lignes[f.L + 2].genre, kLigneEquipeEntete);
+              EXPECT_EQ(enseignants(f).size(), 10u);
+            }},
+           {"a list that fits a page but not its rest starts a new page", 2, true, false, 16, 24,
+            [&](const EquipeEssai& f) {
+              // 13 rows and a blank for the first; the second's 13 go to the next page.
+              ASSERT_GE(f.lignes.size(), f.L + 13);
+              EXPECT_EQ(f.lignes[f.L].genre, kLigneEquipeTitre);
+              EXPECT_EQ(f.lignes[f.L].libelle, "C02");
+              EXPECT_EQ(f.lignes[14].genre, kLigneEquipeBlanche);
+            }},
+       }) {
+    EquipeEssai f;
+    std::vector<uint32_t> choisies(classes.begin(), classes.begin() + c.classes);
+    if (std::string(c.nom).find("empty") != std::string::npos) choisies = {classes[12]};
+    Preparer(f, choisies, c.parElement, c.parPage);
+    if (c.max != 0) {
+      ASSERT_TRUE(AjusterLignes(f, c.min, c.max)) << c.nom;
+    } else {
+      f.PreparerPages();
+    }
+    EXPECT_EQ(f.Rapport.LignesFixes, 1u) << c.nom;
+    c.verifier(f);
+    if (HasFailure()) ADD_FAILURE() << c.nom;
+  }
+  // The working weeks: five fixed rows.
+  EquipeEssai f;
+  Preparer(f, {classes[0]}, true, true, false);
+  f.PreparerPages();
+  EXPECT_EQ(f.Rapport.LignesFixes, 5u);
+  EXPECT_EQ(f.lignes.size(), f.L);
+}
+
+TEST_F(ImpressionEquipes, APageShorterThanAContinuedHeadingIsRefusedOnBothScreensAndTheSettingsStay) {
+  const std::string refus = Traduire("SupImpressionEspaceImpressionInsuffisant");
+  for (bool salle : {false, true}) {
+    std::unique_ptr<TFicheImpEquipePedagogique> f;
+    if (salle)
+      f = std::make_unique<TFicheImpSalleIntervenant>();
+    else
+      f = std::make_unique<TFicheImpEquipePedagogique>();
+    Preparer(*f, salle ? std::vector<uint32_t>{salles[0]} : std::vector<uint32_t>{classes[0]}, true, false);
+    f->Panneau().Cocher(listes::kCaseNoirEtBlanc, true);
+    const auto avant = listes::ChercherParametresImpression(f->NumeroImpression());
+    ASSERT_TRUE(avant.has_value());
+    // Three rows a page: the title, its blank and the header leave no room for a teacher.
+    bool vu = false;
+    for (double marge = 10; marge < 280 && !vu; marge += 1) {
+      f->Rapport.MargeBas = marge;
+      messages.clear();
+      const uint32_t pages = f->PreparerPages();
+      if (f->NombreLignesParPage == 3) {
+        vu = true;
+        EXPECT_EQ(pages, 0u) << salle;
+        EXPECT_EQ(messages, std::vector<std::string>{refus}) << salle;
+      }
+    }
+    EXPECT_TRUE(vu) << "no margin gave three rows a page";
+    EXPECT_TRUE(f->Panneau().ImprimerNoirEtBlanc) << "the panel keeps the user's black and white";
+    EXPECT_EQ(listes::ChercherParametresImpression(f->NumeroImpression()), avant) << "the stored record is unchanged";
+    // One list for all needs the header and one row: three rows print.
+    f->UneListeParElement = false;
+    messages.clear();
+    EXPECT_GT(f->PreparerPages(), 0u);
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
+TEST_F(ImpressionEquipes, ThePagesReadBackShowTheTeamsThePeriodAndTheContinuedTitle) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  for (bool annee : {true, false}) {
+    EquipeEssai f;
+    Preparer(f, {classes[0], classes[1]}, true, true, annee);
+    ASSERT_TRUE(f.ClickButton(2)) << "a print closes the screen";
+    const std::string pdf = platform::DocumentsFactices().back().Pdf;
+    const std::vector<Mot> p1 = MotsPdf(pdf, 1), p2 = MotsPdf(pdf, 2);
+    EXPECT_TRUE(Contient(p1, "C01"));
+    EXPECT_TRUE(Contient(p1, "PROF9"));
+    EXPECT_TRUE(Contient(p1, "8h00"));
+    EXPECT_TRUE(Contient(p2, "C02")) << "one list per page";
+    if (annee) {
+      EXPECT_TRUE(Contient(p1, Utf8("compl\xE8te")));
+    } else {
+      EXPECT_TRUE(Contient(p1, Utf8("concern\xE9") + "e(s)"));
+      EXPECT_TRUE(Contient(p1, "52")) << "the week cells";
+      EXPECT_TRUE(Contient(p1, "octobre") || Contient(p1, "oct.")) << "the month scale";
+      EXPECT_GT(Pixels(pdf, 1, platform::clRed), 0) << "the filter's weeks in red";
+    }
+  }
+  // In black and white the filter's weeks are grey, and the panel keeps the user's setting.
+  ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  EquipeEssai f;
+  Preparer(f, {classes[0]}, true, true, false);
+  f.Panneau().Cocher(listes::kCaseNoirEtBlanc, true);
+  ASSERT_TRUE(f.ClickButton(2));
+  const std::string pdf = platform::DocumentsFactices().back().Pdf;
+  EXPECT_EQ(Pixels(pdf, 1, platform::clRed), 0);
+  EXPECT_GT(Pixels(pdf, 1, platform::clGray), 0);
+  EXPECT_TRUE(f.Panneau().ImprimerNoirEtBlanc);
+}
+
+TEST_F(ImpressionEquipes, TheDiplomasAndRoomsPagesPrintTheirTeamsThroughThePrintCommand) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  struct Cas {
+    shell::TypeGenreDonnees genre;
+    std::function<void(uint8_t)> mode;
+    uint8_t vue;
+    const char* titre;
+    const char* boite;
+    std::string attendu;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{
+           {shell::kGenreDiplomes, [](uint8_t m) { shell::DonneeClasse.ModeCourant = m; }, 13,
+            "EcrImpEquipePedagogiqueTitreFenetre", "UneListeParDiplome", "C01"},
+           {shell::kGenreSalles, [](uint8_t m) { ecrans::DonneeSalle.ModeSalleCourant = m; }, 8,
+            "EcrImpSalleIntervenantTitreFenetre", "UneListeParSalle", "SALLE1"}}) {
+    shell::ZoneDonnees.GenreCourant = c.genre;
+    c.mode(c.vue);
+    ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << c.titre;
+    bool vu = false;
+    const std::size_t avant = platform::DocumentsFactices().size();
+    QTimer::singleShot(0, [&] {
+      auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+      ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
+      vu = true;
+      EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire(c.titre)));
+      auto* une = fenetre->findChild<QCheckBox*>(c.boite);
+      auto* page = fenetre->findChild<QCheckBox*>("UneListeParPage");
+      ASSERT_NE(une, nullptr);
+      ASSERT_NE(page, nullptr);
+      EXPECT_TRUE(une->isChecked()) << "on at first use";
+      EXPECT_TRUE(page->isChecked());
+      // The second option follows the first, and both are stored at each click.
+      une->click();
+      EXPECT_FALSE(page->isEnabled());
+      const uint32_t numero = c.genre == shell::kGenreSalles ? kNumeroImpressionSalleIntervenant : kNumeroImpressionEquipePedagogique;
+      const auto stocke = listes::ChercherParametresImpression(numero);
+      ASSERT_TRUE(stocke.has_value());
+      EXPECT_EQ((*stocke)[listes::kDebutZoneEcran], 0);
+      EXPECT_EQ((*stocke)[listes::kDebutZoneEcran + 1], 1);
+      une->click();
+      EXPECT_TRUE(page->isEnabled());
+      fenetre->QRVCLImprimante1->Logique.CliquerChoix(listes::kChoixTout);
+      Capturer(*fenetre, c.genre == shell::kGenreSalles ? "impression_intervenants_salles" : "impression_equipes_diplomes");
+      fenetre->QRVCLImprimante1->Imprimer->click();
+    });
+    commandes::CmdImpressionContexteClick(0);
+    EXPECT_TRUE(vu) << c.titre;
+    ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << c.titre;
+    EXPECT_TRUE(Contient(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), c.attendu)) << c.titre;
+    c.mode(0);
+  }
+}
+
+// ---- The components of groups
+
+struct LigneComposante {
+  uint8_t genre;
+  std::string texte, effectif;
+  uint8_t visible, affichee;
+};
+
+class ComposantesEssai : public TFicheImpGroupeParties {
+ public:
+  std::vector<LigneComposante> lignes;
+  uint32_t L = 0;
+  void RemplirLignesImpression() override {
+    TFicheImpGroupeParties::RemplirLignesImpression();
+    L = NombreLignesParPage;
+    lignes.clear();
+    void* t = TableLignes();
+    for (bool ok = XiPremier(t, 1); ok; ok = XiSuivant(t, 1)) {
+      const auto* l = static_cast<const LigneImpressionComposante*>(t);
+      lignes.push_back({l->Genre, texte_court::Lire(l->Texte, 86), texte_court::Lire(l->Effectif, 10), l->Visible,
+                        l->VisibiliteAffichee});
+    }
+  }
+};
+
+class ImpressionComposantes : public ImpressionEquipes {
+ protected:
+  void SetUp() override {
+    ImpressionEquipes::SetUp();
+    // G1 of two classes, G2 of none (hidden), G3 of the thirteen classes.
+    g1 = Groupe("G1", 901, {classes[0], classes[1]});
+    g2 = Groupe("G2", 902, {});
+    g3 = Groupe("G3", 903, classes);
+    CreerVisibiliteRessource(g1, 1);
+    CreerVisibiliteRessource(g2, 0);
+    ASSERT_EQ(VisibiliteRessourceDe(g1), 1);
+    ASSERT_EQ(VisibiliteRessourceDe(g2), 0);
+  }
+  uint32_t Groupe(const std::string& nom, int32_t ident, const std::vector<uint32_t>& composantes) {
+    const uint32_t g = Ressource(kGenreGroupe, nom, ident);
+    LigneListe(g, g);
+    for (uint32_t c : composantes) LigneListe(g, c);
+    return g;
+  }
+  void Preparer(ComposantesEssai& f, const std::vector<uint32_t>& groupes) {
+    f.Selection = [r = Relations(groupes)] { return r; };
+    f.Montrer();
+    f.Panneau().CliquerChoix(listes::kChoixSelection);
+  }
+  // The group rows' extraction marks, by record number.
+  static std::vector<std::pair<uint32_t, uint8_t>> Marques() {
+    std::vector<std::pair<uint32_t, uint8_t>> m;
+    SauverPositionRelationsRessources();
+    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0))
+      if (TableRelationsRessources->GenrePremiere == kGenreGroupe)
+        m.push_back({XiNumeroCourant(TableRelationsRessources), TableRelationsRessources->Extraite});
+    RestaurerPositionRelationsRessources();
+    return m;
+  }
+  uint32_t g1 = 0, g2 = 0, g3 = 0;
+};
+
+TEST_F(ImpressionComposantes, TitlesComponentsAndPagesFollowTheOptions) {
+  const std::string suite = Traduire("SupConstSuiteEntreParentheses");
+  {
+    // The three information options on: two title rows; G2 has the line of no component.
+    ComposantesEssai f;
+    Preparer(f, {g1, g2});
+    f.PreparerPages();
+    ASSERT_GE(f.lignes.size(), 8u);
+    EXPECT_EQ(f.lignes[0].genre, kLigneComposanteTitre);
+    EXPECT_EQ(f.lignes[0].texte.rfind("G1", 0), 0u) << f.lignes[0].texte;
+    EXPECT_EQ(f.lignes[1].genre, kLigneComposanteTitre);
+    EXPECT_NE(f.lignes[1].texte.find(Traduire("SupConstEffectif1")), std::string::npos);
+    EXPECT_EQ(f.lignes[2].genre, kLigneComposanteEntete);
+    EXPECT_EQ(f.lignes[3].genre, kLigneComposante);
+    EXPECT_EQ(f.lignes[3].texte, "C01");
+    EXPECT_EQ(f.lignes[4].texte, "C02");
+    EXPECT_EQ(f.lignes[5].genre, kLigneComposanteBlanche);
+    EXPECT_EQ(f.lignes[8].genre, kLigneAucuneComposante);
+  }
+  {
+    // Options off: one title row per group.
+    ComposantesEssai f;
+    Preparer(f, {g1, g2});
+    f.Occupation = f.Effectif = f.Filtre = f.Code = false;
+    f.PreparerPages();
+    ASSERT_EQ(f.lignes.size(), 7u);
+    EXPECT_EQ(f.lignes[0].texte, "G1");
+    EXPECT_EQ(f.lignes[1].genre, kLigneComposanteEntete);
+    EXPECT_EQ(f.lignes[5].genre, kLigneComposanteTitre);
+    EXPECT_EQ(f.lignes[6].genre, kLigneAucuneComposante);
+  }
+  {
+    // Eight rows a page: G1 takes six, the two left are too few for G2's title rows.
+    ComposantesEssai f;
+    Preparer(f, {g1, g2});
+    ASSERT_TRUE(AjusterLignes(f, 8, 8));
+    ASSERT_GE(f.lignes.size(), 11u);
+    EXPECT_EQ(f.lignes[6].genre, kLigneComposanteBlanche);
+    EXPECT_EQ(f.lignes[7].genre, kLigneComposanteBlanche);
+    EXPECT_EQ(f.lignes[8].genre, kLigneComposanteTitre);
+    // G3's thirteen components run over the page: its titles continued and the header again.
+    ComposantesEssai g;
+    Preparer(g, {g3});
+    ASSERT_TRUE(AjusterLignes(g, 8, 8));
+    ASSERT_GT(g.lignes.size(), 11u);
+    EXPECT_EQ(g.lignes[8].genre, kLigneComposanteTitre);
+    EXPECT_NE(g.lignes[8].texte.find(suite), std::string::npos) << g.lignes[8].texte;
+    EXPECT_EQ(g.lignes[9].genre, kLigneComposanteTitre);
+    EXPECT_EQ(g.lignes[10].genre, kLigneComposanteEntete);
+    EXPECT_EQ(g.lignes[11].texte, "C06");
+    // Three rows a page cannot hold the two title rows, the header and a component.
+    bool vu = false;
+    for (double marge = 10; marge < 280 && !vu; marge += 1) {
+      g.Rapport.MargeBas = marge;
+      messages.clear();
+      const uint32_t pages = g.PreparerPages();
+      if (g.NombreLignesParPage == 3) {
+        vu = true;
+        EXPECT_EQ(pages, 0u);
+        EXPECT_EQ(messages, std::vector<std::string>{Traduire("SupImpressionEspaceImpressionInsuffisant")});
+      }
+    }
+    EXPECT_TRUE(vu) << "no margin gave three rows a page";
+  }
+}
+
+TEST_F(ImpressionComposantes, AllLeavesTheMarksAsTheyWereAndKeepsAnOrderReceivedMeanwhile) {
+  // G2's rows not extracted; G1's taken out of the extraction by an order during the walk.
+  ASSERT_TRUE(ChercherRelationPropre(g2));
+  TableRelationsRessources->Extraite = 0;
+  ASSERT_TRUE(XiModifier(TableRelationsRessources));
+  ASSERT_TRUE(ChercherRelationPropre(g1));
+  const uint32_t ligneG1 = XiNumeroCourant(TableRelationsRessources);
+  std::vector<std::pair<uint32_t, uint8_t>> attendu = Marques();
+  for (auto& [numero, marque] : attendu)
+    if (numero == ligneG1) marque = 0;
+  ComposantesEssai f;
+  f.Montrer();
+  f.Panneau().CliquerChoix(listes::kChoixTout);
+  bool recu = false;
+  f.ApresElement = [&](uint32_t) {
+    if (recu) return;
+    recu = true;
+    ASSERT_TRUE(XiAllerA(TableRelationsRessources, ligneG1));
+    TableRelationsRessources->Extraite = 0;
+    ASSERT_TRUE(XiModifier(TableRelationsRessources));
+  };
+  f.PreparerPages();
+  EXPECT_TRUE(recu);
+  const auto titres = std::count_if(f.lignes.begin(), f.lignes.end(), [](const LigneComposante& l) {
+    return l.genre == kLigneComposanteTitre && l.texte.find(Traduire("SupConstEffectif1")) == std::string::npos;
+  });
+  EXPECT_GE(titres, 3) << "every group printed, G2 too";
+  EXPECT_EQ(Marques(), attendu);
+}
+
+TEST_F(ImpressionComposantes, TheHiddenGroupShowsTheEyeCrossedInRedOrTheWordsInBlackAndWhite) {
+  ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  int rougeVisible = 0;
+  for (uint32_t groupe : {g1, g2}) {
+    for (bool nb : {false, true}) {
+      ComposantesEssai f;
+      Preparer(f, {groupe});
+      f.Filtre = true;
+      f.Panneau().Cocher(listes::kCaseNoirEtBlanc, nb);
+      ASSERT_TRUE(f.ClickButton(2));
+      const std::string pdf = platform::DocumentsFactices().back().Pdf;
+      const int rouge = Pixels(pdf, 1, platform::clRed, 200);
+      const std::vector<Mot> mots = MotsPdf(pdf, 1);
+      if (nb) {
+        EXPECT_EQ(rouge, 0);
+        EXPECT_TRUE(Contient(mots, Utf8(Traduire(groupe == g2 ? "EcrImpGroupePartiesInvisible" : "EcrImpGroupePartiesVisible"))));
+      } else if (groupe == g1) {
+        rougeVisible = rouge;
+      } else {
+        EXPECT_GT(rouge, rougeVisible) << "the hidden group's eye is crossed in red";
+        EXPECT_FALSE(Contient(mots, Utf8(Traduire("EcrImpGroupePartiesInvisible"))));
+        const std::string aucune = Utf8(Traduire("EcrImpGroupePartiesAucuneComposante"));
+        EXPECT_TRUE(Contient(mots, aucune.substr(0, aucune.find(' '))));
+      }
+    }
+  }
+}
+
+TEST_F(ImpressionComposantes, TheGroupingsPagePrintsItsComponentsThroughThePrintCommand) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  shell::ZoneDonnees.GenreCourant = shell::kGenreRegroupements;
+  ecrans::DonneeGroupe.ModeCourant = 5;
+  ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
+  bool vu = false;
+  const std::size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+    ASSERT_NE(fenetre, nullptr);
+    vu = true;
+    EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpGroupePartiesTitreFenetre")));
+    auto* code = fenetre->findChild<QCheckBox*>("CheckBoxRegroupCode");
+    auto* filtre = fenetre->findChild<QCheckBox*>("CheckBoxRegroupFiltre");
+    ASSERT_NE(code, nullptr);
+    ASSERT_NE(filtre, nullptr);
+    EXPECT_TRUE(code->isChecked());
+    EXPECT_FALSE(filtre->isChecked());
+    filtre->click();
+    const auto stocke = listes::ChercherParametresImpression(kNumeroImpressionGroupeParties);
+    ASSERT_TRUE(stocke.has_value());
+    EXPECT_EQ((*stocke)[listes::kDebutZoneEcran + 3], 1) << "stored at the click";
+    fenetre->QRVCLImprimante1->Logique.CliquerChoix(listes::kChoixTout);
+    Capturer(*fenetre, "impression_composantes_groupes");
+    fenetre->QRVCLImprimante1->Imprimer->click();
+  });
+  commandes::CmdImpressionContexteClick(0);
+  EXPECT_TRUE(vu);
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+  EXPECT_TRUE(Contient(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), "C13"));
+  ecrans::DonneeGroupe.ModeCourant = 0;
+}
+
+}  // namespace
+}  // namespace velcor::ressources
