@@ -50,6 +50,7 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "screens/services/BrancherServices.h"
 #include "reports/resources/BrancherImpressionsEquipesEleves.h"
+#include "reports/resources/BrancherImpressionsRessources.h"
 #include "reports/resources/ImpressionEnseignantsCFA.h"
 #include "accounting/TableServices.h"
 #include "data/tables/Eleves.h"
@@ -390,6 +391,7 @@ void BrancherProgramme() {
   impcours::InstallerImpressionsCours();
   ressources::InstallerImpressionsEnseignantsCFA();
   ressources::InstallerImpressionsEquipesEleves();
+  ressources::InstallerImpressionsRessources();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
   shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
   // A teacher's or student's timetable (sub-view 4), a diploma's, grouping's or room's (3): the

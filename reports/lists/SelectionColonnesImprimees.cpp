@@ -81,7 +81,7 @@ bool Appliquer(controls::TOrzSelection& s, colonnes::TypeGenreListe genre, contr
 
 }  // namespace
 
-void RemplirSelectionColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre) {
+void RemplirSelectionColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre, const TOffreColonne& offre) {
   EnsembleVider(s.Origine);
   EnsembleVider(s.Destination);
   if (TableCatalogueColonnes != nullptr) {
@@ -92,7 +92,8 @@ void RemplirSelectionColonnes(controls::TOrzSelection& s, colonnes::TypeGenreLis
       XiAllerA(TableCatalogueColonnes, n);
       const TypeColonneListe& c = *TableCatalogueColonnes;
       if (c.Genre != genre || c.Position < 1) continue;
-      if ((c.Drapeaux & colonnes::DrapeauColonneAffichable) == 0) continue;
+      const bool offerte = (c.Drapeaux & colonnes::DrapeauColonneAffichable) != 0;
+      if (offre ? !offre(colonnes::IdentifiantColonneCourante(), offerte) : !offerte) continue;
       s.AjouterElement(n, (c.Drapeaux & colonnes::DrapeauColonneAffichee) != 0);
     }
     colonnes::RestaurerPositionColonnes();

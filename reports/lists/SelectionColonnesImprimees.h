@@ -7,6 +7,8 @@
 // catalogue (and, for list reports, into the report's column chooser).
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "columns/TablesColonnes.h"
 
@@ -17,7 +19,12 @@ class TOrzSortedStringList;
 
 namespace velcor::listes {
 
-void RemplirSelectionColonnes(controls::TOrzSelection& selection, colonnes::TypeGenreListe genre);
+// `offre`, when given, decides which columns the selector lists from their identifier and the
+// catalogue's offered bit (a screen that restricts its offer in memory, leaving the catalogue as
+// it is); without it, the offered columns.
+using TOffreColonne = std::function<bool(const std::string& identifiant, bool offerte)>;
+void RemplirSelectionColonnes(controls::TOrzSelection& selection, colonnes::TypeGenreListe genre,
+                              const TOffreColonne& offre = {});
 // The events of the selector's buttons: `inferieur` the element now lower in the printed list,
 // `superieur` the one now above it.
 void DescendreColonneImprimee(controls::TOrzSelection& selection, uint32_t inferieur, uint32_t superieur);

@@ -1,0 +1,421 @@
+#include "reports/resources/ImpressionListesRessources.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "columns/CatalogueColonnes.h"
+#include "controls/Dessin.h"
+#include "controls/OrzSelection.h"
+#include "data/tables/Familles.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/ui/Ressources.h"
+#include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/SelectionColonnesImprimees.h"
+#include "screens/resources/ListeRessources.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::ressources {
+
+using listes::TQRVCLBande;
+using platform::Canevas;
+using platform::TRect;
+
+const std::array<MembreListeRessources, 5>& MembresListesRessources() {
+  static const std::array<MembreListeRessources, 5> membres{{
+      {"TFicheImpEnseignantListe", kNumeroImpressionEnseignants, 5, 4, kGenreEnseignant, shell::kGenreEnseignants,
+       "EcrImpEnseignantListeTitreFenetre", "SupConstListe_des_professeurs3", {"ColProfNom"}, "ColProfVisible",
+       "ColProfFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneEnseignant, 64},
+      {"TFicheImpDiplomeListe", kNumeroImpressionDiplomes, 9, 8, kGenreClasse, shell::kGenreDiplomes,
+       "EcrImpDiplomeListeTitreFenetre", "SupConstListe_des_dipl\xF4mes4", {"ColClasseNom"}, "ColClasseVisible",
+       "ColClasseFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneClasse, 21},
+      {"TFicheImpGroupeListe", kNumeroImpressionGroupes, 7, 6, kGenreGroupe, shell::kGenreRegroupements,
+       "EcrImpGroupeListeTitreFenetre", "SupConstListe_des_groupes3", {"ColGroupeNom"}, "ColGroupeVisible", nullptr, 1,
+       SourceSelection::ListeRessources, &colonnes::IndiceColonneGroupe, 9},
+      {"TFicheImpEleveListe", kNumeroImpressionEleves, 13, 12, -1, shell::kGenreEleves,
+       "EcrImpEleveListeImpressionListeDesEtudiants", "EcrImpEleveListeListeDesEtudiants",
+       {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe"}, "ColEleveVisible", nullptr, 2,
+       SourceSelection::ListeEleves, &colonnes::IndiceColonneEleve, 14},
+      {"TFicheImpSalleListe", kNumeroImpressionSalles, 11, 10, kGenreSalle, shell::kGenreSalles,
+       "EcrImpSalleListeTitreFenetre", "SupConstListe_des_salles3", {"ColSalleNom"}, "ColSalleVisible",
+       "ColSalleFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneSalle, 12},
+  }};
+  return membres;
+}
+
+const MembreListeRessources* MembreListeDeNumero(uint32_t numero) {
+  for (const MembreListeRessources& m : MembresListesRessources())
+    if (m.NumeroImpression == numero) return &m;
+  return nullptr;
+}
+
+std::string Rogner(const std::string& t) {
+  const auto debut = t.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+
+namespace {
+
+struct Legendes {
+  std::string Court, Long;
+};
+Legendes LegendesColonne(colonnes::TypeGenreListe genre, const std::string& identifiant) {
+  Legendes l;
+  colonnes::SauverPositionColonnes();
+  if (colonnes::ChercherColonne(genre, identifiant)) {
+    l.Court = texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt);
+    l.Long = texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+  }
+  colonnes::RestaurerPositionColonnes();
+  return l;
+}
+
+int32_t GenreFamilleDuMembre(const MembreListeRessources& m) {
+  switch (m.GenreRessource) {
+    case kGenreEnseignant: return kFamilleEnseignants;
+    case kGenreSalle: return kFamilleSalles;
+    default: return kFamilleClasses;
+  }
+}
+
+// The name of the family the page shows for the member's kind; empty when none is chosen.
+std::string NomFamilleAffichee(const MembreListeRessources& m) {
+  const int32_t genre = GenreFamilleDuMembre(m);
+  const int32_t rang = RangsFamillesAffichees[genre];
+  if (rang <= 0 || TableFamilles == nullptr) return {};
+  XiSauverPosition(TableFamilles);
+  const std::string nom = AllerAFamilleDeRang(rang, static_cast<TypeGenreElementFamille>(genre)) ? NomFamilleCourante()
+                                                                                                   : std::string();
+  XiRestaurerPosition(TableFamilles);
+  return nom;
+}
+
+// The identifier at a number of the member's column table.
+std::string IdentifiantDeNumero(const MembreListeRessources& m, int32_t numero) {
+  const auto lignes = colonnes::ColonnesStatiquesDuGenre(m.GenreImprime);
+  return numero >= 0 && static_cast<size_t>(numero) < lignes.size() ? std::string(lignes[static_cast<size_t>(numero)].Identifiant)
+                                                                    : std::string();
+}
+
+}  // namespace
+
+void DessinerTexteCouleur(TQRVCLBande& bande, Canevas& c, const TRect& r, const std::string& texte, unsigned format,
+                          platform::TColor couleur, bool italique, bool gras) {
+  rapports::TFontStyles style = 0;
+  if (italique) style |= rapports::ElementEnsemble(rapports::fsItalic);
+  if (gras) style |= rapports::ElementEnsemble(rapports::fsBold);
+  bande.DefinirPolice(c, couleur, style);
+  TQRVCLBande::EcrireTexte(c, r, texte, format, true, ".");
+  TQRVCLBande::TracerBords(c, r, listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche,
+                           platform::clBlack);
+}
+
+void DessinerVisibilite(TQRVCLBande& bande, Canevas& c, const TRect& r, bool noirEtBlanc, uint8_t visible,
+                        const std::string& marque) {
+  if (!noirEtBlanc && visible != 0)
+    listes::DessinerImageColonne(bande, c, r, platform::ImageNommeeGardee("OEIL"));
+  else
+    listes::DessinerTexteColonne(bande, c, r, visible != 0 ? marque : std::string(), kCentre);
+}
+
+void DessinerTitreRessource(TQRVCLBande& bande, Canevas& c, const TRect& r, const MembreListeRessources& m,
+                            const std::string& identifiant, bool noirEtBlanc) {
+  if (identifiant == m.ColonneVisible && !noirEtBlanc) {
+    listes::DessinerImageColonne(bande, c, r, platform::ImageNommeeGardee("OEIL"), platform::clSilver);
+    return;
+  }
+  if (m.ColonneFamille != nullptr && identifiant == m.ColonneFamille) {
+    const std::string famille = NomFamilleAffichee(m);
+    if (!famille.empty()) {
+      listes::DessinerTitreColonne(bande, c, r, famille, famille);
+      return;
+    }
+  }
+  const Legendes l = LegendesColonne(m.GenreImprime, identifiant);
+  listes::DessinerTitreColonne(bande, c, r, l.Court, l.Long);
+}
+
+void DessinerCelluleRessource(TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne& etat, Canevas& c, TRect& r,
+                              int32_t numero) {
+  auto* f = dynamic_cast<TFicheImpRessourceListe*>(listes::TFicheImpression::EnImpression);
+  if (f == nullptr) return;
+  if (etat.LigneFixe) {
+    if (ligne != 0 || f->DessinerTitre(*bande, c, r, numero)) return;
+    DessinerTitreRessource(*bande, c, r, f->Membre, IdentifiantDeNumero(f->Membre, numero), f->NoirEtBlanc());
+    return;
+  }
+  const auto* l = static_cast<const EnteteLigneImp*>(f->TableLignes());
+  if (!etat.LigneLue || l == nullptr || l->Genre == 1) return;
+  f->DessinerValeur(*bande, c, r, numero, l);
+}
+
+int32_t RetraitCinqMillimetres(Canevas& c) {
+  const QPaintDevice* d = c.Peintre().device();
+  return d != nullptr ? static_cast<int32_t>(5.0 * d->logicalDpiX() / 25.4) : 0;
+}
+
+void DessinerCelluleComposante(TQRVCLBande& b, Canevas& c, const TRect& r, const std::string& texte, bool tete,
+                               bool composantes, bool rouge, uint8_t genreRessource, platform::TColor couleurPartition) {
+  TRect t = r;
+  rapports::TFontStyles style = 0;
+  platform::TColor couleur = platform::clBlack;
+  if (tete) {
+    if (composantes) style = rapports::ElementEnsemble(rapports::fsBold);
+    if (rouge) couleur = platform::clRed;
+  } else {
+    const int32_t retrait = RetraitCinqMillimetres(c);
+    t.Left += retrait;
+    if (composantes && (genreRessource == kGenreTD || genreRessource == kGenreOption)) {
+      style = rapports::ElementEnsemble(rapports::fsItalic);
+      const QPaintDevice* d = c.Peintre().device();
+      const int32_t cote = d != nullptr ? static_cast<int32_t>(1.5 * d->logicalDpiX() / 25.4) : 0;
+      TRect carre{r.Left, r.Top, r.Left + cote, r.Top + cote};
+      const int32_t h = r.Hauteur();
+      if (cote < h) {
+        const int32_t decalage = (h - cote) / 2;
+        carre = TRect{carre.Left + decalage, carre.Top + decalage, carre.Right + decalage, carre.Bottom + decalage};
+      }
+      b.RemplirFond(c, carre, couleurPartition, false);
+    }
+  }
+  b.DefinirPolice(c, couleur, style);
+  TQRVCLBande::EcrireTexte(c, t, texte, kGauche, true, ".");
+  TQRVCLBande::TracerBords(c, r, listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche,
+                           platform::clBlack);
+}
+
+platform::TColor CouleurPartitionCourante() {
+  if (TableRessources == nullptr || (TableRessources->Genre != kGenreTD && TableRessources->Genre != kGenreOption))
+    return platform::clWhite;
+  SauverPositionPartitions();
+  const platform::TColor couleur = AllerAPartitionDeLaPartie(XiNumeroCourant(TableRessources))
+                                       ? static_cast<platform::TColor>(TablePartitions->Couleur)
+                                       : platform::clWhite;
+  RestaurerPositionPartitions();
+  return couleur;
+}
+
+// ---- The frame
+
+TFicheImpRessourceListe::TFicheImpRessourceListe(const MembreListeRessources& membre, int32_t tailleLigne)
+    : TFicheImpression(membre.NumeroImpression, tailleLigne), Membre(membre) {
+  if (membre.Selection == SourceSelection::ListeRessources)
+    Selection = [genre = membre.GenreRessource] {
+      const ecrans::TListeRessources* liste = ecrans::ListeRessourcesOuverte(genre);
+      return liste != nullptr ? liste->RelationsSelectionnees() : std::vector<uint32_t>{};
+    };
+}
+
+void TFicheImpRessourceListe::ViderLigneImpression(void* ligne) { static_cast<EnteteLigneImp*>(ligne)->Genre = 1; }
+
+bool TFicheImpRessourceListe::ColonneOfferte(const std::string& identifiant) const {
+  if (const std::optional<bool> offre = OffreColonne(identifiant)) return *offre;
+  colonnes::SauverPositionColonnes();
+  const bool offerte = colonnes::ChercherColonne(Membre.GenreImprime, identifiant) &&
+                       (TableCatalogueColonnes->Drapeaux & colonnes::DrapeauColonneAffichable) != 0;
+  colonnes::RestaurerPositionColonnes();
+  return offerte;
+}
+
+void TFicheImpRessourceListe::DonnerNombres() {
+  listes::TLogiqueImprimante& p = Panneau();
+  p.DefinirNombreSelection(Selection ? static_cast<int32_t>(Selection().size()) : 0, true);
+  // The counts are those of the rows the fill walks.
+  p.DefinirNombreExtraction(static_cast<int32_t>(RelationsDeLaListe(true).size()), true);
+  p.DefinirNombreTout(static_cast<int32_t>(RelationsDeLaListe(false).size()), true);
+}
+
+std::vector<uint32_t> TFicheImpRessourceListe::RelationsDeLaListe(bool extraitesSeulement) const {
+  std::vector<uint32_t> relations;
+  if (TableRelationsRessources == nullptr || Membre.GenreRessource < 0) return relations;
+  const auto genre = static_cast<uint8_t>(Membre.GenreRessource);
+  const bool composantes = AvecComposantes();
+  TypeRelationRessources* r = TableRelationsRessources;
+  const int32_t index = extraitesSeulement ? kIndexRelationVisibleExtraite : kIndexRelationVisible;
+  SauverPositionRelationsRessources();
+  std::memset(static_cast<void*>(r), 0, sizeof(TypeRelationRessources));
+  r->Visible = 1;
+  r->Extraite = extraitesSeulement ? 1 : 0;
+  r->GenrePremiere = genre;
+  r->CleGroupe = INT32_MIN;
+  r->CleMembre = INT32_MIN;
+  XiChercher(r, index);
+  for (bool b = XiNumeroCourant(r) != 0; b; b = XiSuivant(r, index)) {
+    if (r->Visible != 1 || r->GenrePremiere != genre || (extraitesSeulement && r->Extraite != 1)) break;
+    if (!composantes && r->GenreSeconde != genre) continue;
+    relations.push_back(XiNumeroCourant(r));
+  }
+  RestaurerPositionRelationsRessources();
+  return relations;
+}
+
+std::vector<uint32_t> TFicheImpRessourceListe::ElementsAImprimer() {
+  const int choix = ChoixCourant();
+  // The selection is read as record numbers before anything is sorted: the rows printed are the
+  // rows selected, in the order they were selected.
+  if (choix == listes::kChoixSelection) return Selection ? Selection() : std::vector<uint32_t>{};
+  if (choix != listes::kChoixExtraction && choix != listes::kChoixTout) return {};
+  struct Fin {
+    TFicheImpRessourceListe& f;
+    ~Fin() { f.Trier(0, true); }
+  } fin{*this};
+  Trier(1, false);
+  return RelationsDeLaListe(choix == listes::kChoixExtraction);
+}
+
+bool TFicheImpRessourceListe::AllerAElement(uint32_t element) { return AllerARelationEtRessource(element); }
+
+void TFicheImpRessourceListe::RemplirLignesImpression() {
+  if (TableRessources == nullptr || TableRelationsRessources == nullptr) return;
+  Marque = Traduire("EcrImpMatiereListeEstImprimable");
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+  struct Fin {
+    ~Fin() {
+      RestaurerPositionRelationsRessources();
+      RestaurerPositionRessources();
+    }
+  } fin;
+  for (uint32_t e : ElementsAImprimer())
+    if (AllerAElement(e)) AjouterLigne();
+}
+
+std::vector<listes::ColonneImprimable> TFicheImpRessourceListe::ColonnesDeLaBande() {
+  std::vector<std::pair<std::string, int32_t>> offertes;
+  for (auto& c : colonnes::ColonnesImprimees(Membre.GenreImprime))
+    if (ColonneOfferte(c.first)) offertes.push_back(std::move(c));
+  const double zone = Rapport.LargeurPage() - Rapport.MargeGauche - Rapport.MargeDroite;
+  std::vector<listes::ColonneImprimable> bande;
+  // The zone is cut as the chooser shows the columns; a column without a cell then leaves a gap
+  // that narrows the print.
+  for (listes::ColonneImprimable& c : listes::ColonnesImprimables(offertes, zone))
+    if (ACellule(Membre.IndiceColonne(c.Identifiant))) bande.push_back(std::move(c));
+  return bande;
+}
+
+void TFicheImpRessourceListe::DefinirColonnes(TQRVCLBande& bande) {
+  for (const listes::ColonneImprimable& c : ColonnesDeLaBande())
+    bande.AjouterColonneAvecDonnee(0, 255, c.Largeur, &DessinerCelluleRessource, Membre.IndiceColonne(c.Identifiant));
+}
+
+// ---- The column selector
+
+void TFicheImpRessourceListe::RemplirSelection(controls::TOrzSelection& s) {
+  colonnes::SauverPositionColonnes();
+  colonnes::RenumeroterColonnesGenre(Membre.GenreImprime);
+  colonnes::RestaurerPositionColonnes();
+  listes::RemplirSelectionColonnes(s, Membre.GenreImprime, [this](const std::string& id, bool offerte) {
+    const std::optional<bool> offre = OffreColonne(id);
+    return offre ? *offre : offerte;
+  });
+  s.ListeOrigine->viewport()->update();
+  s.ListeDestination->viewport()->update();
+}
+
+bool TFicheImpRessourceListe::PeutPasser(uint32_t element) const {
+  colonnes::SauverPositionColonnes();
+  bool libre = true;
+  if (XiAllerA(TableCatalogueColonnes, element)) {
+    const std::string id = colonnes::IdentifiantColonneCourante();
+    for (const std::string& fixe : Membre.ColonnesFixes)
+      if (id == fixe) libre = false;
+  }
+  colonnes::RestaurerPositionColonnes();
+  return libre;
+}
+
+bool TFicheImpRessourceListe::AppliquerSelection(controls::TOrzSelection& s) {
+  const bool applique = listes::AppliquerColonnesImprimees(s, Membre.GenreImprime);
+  // Refilled with the screen's offer, which the catalogue does not hold.
+  RemplirSelection(s);
+  return applique;
+}
+
+void TFicheImpRessourceListe::PreparerSelection(controls::TOrzSelection& s) {
+  for (controls::TOrzStringList* liste : {s.ListeOrigine, s.ListeDestination}) {
+    const bool destination = liste == s.ListeDestination;
+    liste->SupprimerColonnes();
+    liste->SetFixedRows(0);
+    const auto element = [&s, destination](const controls::TOrzStringList* l, int row) -> uint32_t {
+      const EnsembleCardinaux& e = destination ? s.Destination : s.Origine;
+      const int i = row - l->FixedRows();
+      return i >= 0 && i < e.Nombre ? e.Valeurs[i] : 0;
+    };
+    const auto peindre = [this, element, destination](bool court) {
+      return [this, element, destination, court](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                                                 controls::TListOrzDrawState etat) {
+        platform::Canevas canevas(*l->Canvas());
+        const uint32_t n = element(l, row);
+        const bool choisie = (etat & controls::gdSelected) != 0;
+        canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
+        canevas.FillRect(r);
+        canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
+        if (n == 0) return;
+        colonnes::SauverPositionColonnes();
+        XiAllerA(TableCatalogueColonnes, n);
+        const std::string id = colonnes::IdentifiantColonneCourante();
+        const std::string texte = court ? texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt)
+                                        : texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+        colonnes::RestaurerPositionColonnes();
+        if (id == Membre.ColonneVisible) {
+          const QImage& oeil = platform::ImageNommeeGardee("OEIL");
+          l->Canvas()->drawImage(r.Left + 5, r.Top + (r.Hauteur() - oeil.height()) / 2, oeil);
+          return;
+        }
+        // The columns that stay printed are written in red among the printed ones.
+        if (destination && !choisie && !PeutPasser(n)) canevas.Font.Couleur = platform::clRed;
+        controls::DessinerTexteCellule(canevas, r, 2, 1, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
+      };
+    };
+    liste->AjouterColonne(destination ? "3" : "1", 45, nullptr, nullptr, peindre(true), nullptr, "");
+    liste->AjouterColonne(destination ? "4" : "2", destination ? 203 : 205, nullptr, nullptr, peindre(false), nullptr, "");
+  }
+  RemplirSelection(s);
+}
+
+void PreparerPanneauRessources(listes::TFenetreFicheImpression& f, TFicheImpRessourceListe& fiche) {
+  listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
+  p.Logique.Contenu_Affichage = true;
+  p.OnDefinirContenuListe = [&fiche](controls::TOrzSelection* s) { fiche.PreparerSelection(*s); };
+  p.OnOrzSelectionSurRequetePassage = [&fiche](controls::TOrzSelection*, uint32_t element) {
+    return fiche.PeutPasser(element);
+  };
+  p.OnOrzSelectionListeChange = [&fiche](controls::TOrzSelection* s) {
+    // Refilling the lists from the catalogue is no change of the user's.
+    static bool applique = false;
+    if (applique) return;
+    applique = true;
+    struct Fin {
+      ~Fin() { applique = false; }
+    } fin;
+    fiche.AppliquerSelection(*s);
+  };
+  p.OnOrzSelectionClickBoutonHaut = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
+    listes::MonterColonneImprimee(*s, inferieur, superieur);
+  };
+  p.OnOrzSelectionClickBoutonBas = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
+    listes::DescendreColonneImprimee(*s, inferieur, superieur);
+  };
+}
+
+bool LancerImpressionListe(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpRessourceListe>()>& creer) {
+  listes::LancerFicheImpression(
+      requeteSeule, [&creer]() -> std::unique_ptr<listes::TFicheImpression> { return creer(); },
+      [](listes::TFicheImpression& fiche) {
+        auto& liste = static_cast<TFicheImpRessourceListe&>(fiche);
+        listes::MontrerFicheImpression(fiche, [&liste](listes::TFenetreFicheImpression& f) {
+          PreparerPanneauRessources(f, liste);
+        });
+      });
+  return true;
+}
+
+}  // namespace velcor::ressources

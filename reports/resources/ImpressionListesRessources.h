@@ -1,0 +1,197 @@
+#pragma once
+// The resource list prints (teachers, diplomas, groups, students, rooms): one table of the five
+// members (print number, the catalogue kind printed and the list kind shown, titles, the columns
+// that stay printed, the visibility and family columns, the number of sort cursors, where the
+// selection is read), and the frame they share over the report screen frame: the counts, the rows
+// to print, the printed columns restricted to those the screen offers, the headings, the
+// visibility cell and the column selector.
+//
+// Rows to print, by the panel's choice:
+// - selection: the selected rows of the open list, read as record numbers before any sort, printed
+//   in selection order;
+// - extraction: the list's extracted rows in the print's sort order;
+// - all: every visible row of the list's kind in the print's sort order, read from the key order
+//   that ignores the extraction: no extraction mark is set or undone, so an order received during
+//   the fill is never overwritten.
+// The print sort is applied for the time it takes to read the order, and the list's own sort comes
+// back on every exit (an exception included), before the fill pumps messages.
+//
+// Columns: what a member withdraws from its offer (the presence-weeks view, the user's rights, the
+// management settings) is decided in memory for the screen: the catalogue's offered and printed
+// bits stay as the user left them, and a withdrawn column neither shows in the selector nor prints.
+//
+// Print rows: every member's row record starts with its 32-bit row number and a row kind byte
+// (0 data, 1 blank); the texts are short strings (a length byte and the characters) cut to their
+// capacity.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "columns/TablesColonnes.h"
+#include "data/tables/TexteCourt.h"
+#include "reports/lists/FicheImpression.h"
+
+namespace velcor::controls {
+class TOrzSelection;
+}
+
+namespace velcor::listes {
+class TFenetreFicheImpression;
+}
+
+namespace velcor::ressources {
+
+// Where a member reads the selected rows.
+enum class SourceSelection : uint8_t { ListeRessources, ListeEleves };
+
+struct MembreListeRessources {
+  const char* Forme;
+  uint32_t NumeroImpression;
+  colonnes::TypeGenreListe GenreImprime;  // the catalogue kind of the printed columns
+  colonnes::TypeGenreListe GenreEcran;    // the list screen's kind
+  int32_t GenreRessource;                 // the resource kind of its rows; -1 for students
+  uint8_t GenreDonnees;                   // the data area's kind of data whose page it prints
+  const char* CleTitreFenetre;
+  const char* CleTitrePage;
+  std::vector<std::string> ColonnesFixes;  // cannot change list in the selector
+  const char* ColonneVisible;
+  const char* ColonneFamille;  // nil: no family column
+  uint8_t NombreTris;
+  SourceSelection Selection;
+  uint8_t (*IndiceColonne)(const std::string& identifiant);
+  int32_t NombreIndices;  // entries of its column number table
+};
+
+// Teachers, diplomas, groups, students, rooms, in that order.
+const std::array<MembreListeRessources, 5>& MembresListesRessources();
+// The member of a print number; nil for another number.
+const MembreListeRessources* MembreListeDeNumero(uint32_t numeroImpression);
+
+inline constexpr uint32_t kNumeroImpressionEnseignants = 20100;
+inline constexpr uint32_t kNumeroImpressionDiplomes = 30100;
+inline constexpr uint32_t kNumeroImpressionEleves = 40100;
+inline constexpr uint32_t kNumeroImpressionGroupes = 50100;
+inline constexpr uint32_t kNumeroImpressionSalles = 60100;
+
+// Every row record begins so.
+struct EnteteLigneImp {
+  uint32_t Numero;
+  uint8_t Genre;  // 0 data, 1 blank
+};
+
+// A short string field written from a text, cut to its capacity, and read back.
+template <std::size_t N>
+void EcrireChamp(uint8_t (&champ)[N], const std::string& texte) {
+  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
+}
+template <std::size_t N>
+std::string Champ(const uint8_t (&champ)[N]) {
+  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
+}
+// Blanks trimmed at both ends.
+std::string Rogner(const std::string& texte);
+
+// The DrawText flags of the cells: left 4, right 6, centred 5.
+inline constexpr unsigned kGauche = 4, kDroite = 6, kCentre = 5;
+
+class TFicheImpRessourceListe : public listes::TFicheImpression {
+ public:
+  TFicheImpRessourceListe(const MembreListeRessources& membre, int32_t tailleLigne);
+
+  const MembreListeRessources& Membre;
+  // The rows selected in the open list, in selection order, as the fill takes them (relation
+  // record numbers; student record numbers for students). The open list's by default.
+  std::function<std::vector<uint32_t>()> Selection;
+
+  const char* CleTitreFenetre() const override { return Membre.CleTitreFenetre; }
+  const char* CleTitrePage() const override { return Membre.CleTitrePage; }
+  void DonnerNombres() override;
+  void RemplirLignesImpression() override;
+  void DefinirColonnes(listes::TQRVCLBande& bande) override;
+
+  // What the member offers of a column beside the catalogue: true offered, false withdrawn,
+  // nothing: the catalogue's offered bit.
+  virtual std::optional<bool> OffreColonne(const std::string& /*identifiant*/) const { return std::nullopt; }
+  bool ColonneOfferte(const std::string& identifiant) const;
+  // Whether a column number has a cell (number 0 never has one).
+  virtual bool ACellule(int32_t numero) const { return numero > 0 && numero < Membre.NombreIndices; }
+  // The value of a data row's cell.
+  virtual void DessinerValeur(listes::TQRVCLBande& bande, platform::Canevas& c, platform::TRect& r, int32_t numero,
+                              const void* ligne) = 0;
+  // The heading of a column whose number the member draws itself (true when drawn).
+  virtual bool DessinerTitre(listes::TQRVCLBande& /*bande*/, platform::Canevas& /*c*/, platform::TRect& /*r*/,
+                             int32_t /*numero*/) {
+    return false;
+  }
+
+  // The identifiers of the printed columns that the band takes (offered, with a cell), in order.
+  std::vector<listes::ColonneImprimable> ColonnesDeLaBande();
+  // The rows the run prints, in print order (relation record numbers; students: student record
+  // numbers), read as the head comment says.
+  virtual std::vector<uint32_t> ElementsAImprimer();
+  // The rows shown by the list of the member's kind, in the current key order: extracted only or
+  // every visible one; components as the list shows them.
+  std::vector<uint32_t> RelationsDeLaListe(bool extraitesSeulement) const;
+  // The list shows its components (the diplomas' parts and options, the groups' components).
+  virtual bool AvecComposantes() const { return false; }
+  // The member's sort: `quel` 0 the list's criterion, 1 the print's; the list redrawn when asked.
+  virtual void Trier(uint8_t quel, bool rafraichir) = 0;
+
+  bool NoirEtBlanc() const { return ImpressionNoirEtBlanc; }
+
+  // ---- The column selector (elements: catalogue record numbers of the printed kind)
+  void RemplirSelection(controls::TOrzSelection& s);
+  bool PeutPasser(uint32_t element) const;
+  bool AppliquerSelection(controls::TOrzSelection& s);
+  void PreparerSelection(controls::TOrzSelection& s);
+
+ protected:
+  void ViderLigneImpression(void* ligne) override;
+  // Appends the row of the current resource (the resource table on it) or student.
+  virtual void AjouterLigne() = 0;
+  // The row of a relation or student made current before `AjouterLigne`; false skips it.
+  virtual bool AllerAElement(uint32_t element);
+  // The text of "EcrImpMatiereListeEstImprimable", looked up once per run.
+  std::string Marque;
+};
+
+// The cell routine of every member: headings on title line 0, values of data rows.
+void DessinerCelluleRessource(listes::TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne& etat,
+                              platform::Canevas& c, platform::TRect& r, int32_t numero);
+// The common value cells: a text (black, or the colour given: red or green become black in
+// black-and-white print), and the visibility column (the eye in colour print for a visible row,
+// else the mark centred).
+void DessinerTexteCouleur(listes::TQRVCLBande& bande, platform::Canevas& c, const platform::TRect& r,
+                          const std::string& texte, unsigned format, platform::TColor couleur, bool italique = false,
+                          bool gras = false);
+void DessinerVisibilite(listes::TQRVCLBande& bande, platform::Canevas& c, const platform::TRect& r, bool noirEtBlanc,
+                        uint8_t visible, const std::string& marque);
+// The heading of a column by the family rule: the name of the family the page shows, else the
+// column's captions.
+void DessinerTitreRessource(listes::TQRVCLBande& bande, platform::Canevas& c, const platform::TRect& r,
+                            const MembreListeRessources& membre, const std::string& identifiant, bool noirEtBlanc);
+
+// The indent of a component row: 5 mm at the canvas's horizontal resolution, truncated.
+int32_t RetraitCinqMillimetres(platform::Canevas& c);
+// The code and name cells of the diplomas and groups: a head row (class, group) is bold while the
+// components are shown, its name red when asked (black in black-and-white print); a component row
+// starts 5 mm further in, and a part or option shown among the components is italic with a 1.5 mm
+// square of its partition's colour in the indent. The text is written without a frame, then the
+// whole cell framed.
+void DessinerCelluleComposante(listes::TQRVCLBande& bande, platform::Canevas& c, const platform::TRect& r,
+                               const std::string& texte, bool tete, bool composantes, bool rouge, uint8_t genreRessource,
+                               platform::TColor couleurPartition);
+// The colour of the current resource's partition (a part or option), the partition table's
+// position kept; white for another resource.
+platform::TColor CouleurPartitionCourante();
+
+// The print panel of a member's window: its "Contenu" tab with the column selector.
+void PreparerPanneauRessources(listes::TFenetreFicheImpression& f, TFicheImpRessourceListe& fiche);
+// Opens a member's screen through the launcher.
+bool LancerImpressionListe(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpRessourceListe>()>& creer);
+
+}  // namespace velcor::ressources

@@ -1,0 +1,411 @@
+// The resource list prints in the program as main wires it: the member table screen by screen, the
+// rows of a selection taken before the print sort, "all" that marks nothing and keeps an order
+// received during the fill, the screen's offer of columns kept out of the catalogue, the password
+// mark, the rooms' indent and site, the groups' components, read back from the fake printer's PDF
+// by poppler; then the teachers page's print command and its window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "columns/CatalogueColonnes.h"
+#include "commands/CommandesFichier.h"
+#include "controls/OrzSelection.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/Cp1252.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/ImpressionContexte.h"
+#include "reports/resources/EcrImpDiplomeListe.h"
+#include "reports/resources/EcrImpEleveListe.h"
+#include "reports/resources/EcrImpEnseignantListe.h"
+#include "reports/resources/EcrImpGroupeListe.h"
+#include "reports/resources/EcrImpSalleListe.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/resources/ListeEnseignants.h"
+#include "screens/resources/TrisListes.h"
+#include "shell/EntreesEtatMenus.h"
+#include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
+#include "tests/controls/Capture.h"
+#include "tests/support/OutilsFichiers.h"
+
+namespace velcor::ressources {
+namespace {
+
+using test::OutilPresent;
+using test::SortieCommande;
+
+std::string Utf8(const std::string& cp1252) { return platform::Cp1252VersUtf8(cp1252); }
+
+struct Mot {
+  double x0, y0, x1, y1;
+  std::string texte;
+};
+std::vector<Mot> MotsPdf(const std::string& pdf) {
+  const std::string html = SortieCommande("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+  std::vector<Mot> mots;
+  const std::regex mot("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator(); ++it)
+    mots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+  return mots;
+}
+const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) {
+  for (const Mot& m : mots)
+    if (m.texte == texte) return &m;
+  return nullptr;
+}
+std::vector<std::string> OrdreImprime(const std::vector<Mot>& mots, const std::vector<std::string>& noms) {
+  std::vector<const Mot*> trouves;
+  for (const std::string& n : noms)
+    if (const Mot* m = Chercher(mots, n)) trouves.push_back(m);
+  std::sort(trouves.begin(), trouves.end(), [](const Mot* a, const Mot* b) { return a->y0 < b->y0; });
+  std::vector<std::string> ordre;
+  for (const Mot* m : trouves) ordre.push_back(m->texte);
+  return ordre;
+}
+
+// A teacher print that keeps a copy of each row it appends and may run a routine on the first one.
+class EnseignantsEssai : public TFicheImpEnseignantListe {
+ public:
+  std::vector<TypeLigneImpEnseignant> lignes;
+  std::function<void()> pendantLeRemplissage;
+
+ protected:
+  void AjouterLigne() override {
+    if (pendantLeRemplissage && lignes.empty()) pendantLeRemplissage();
+    TFicheImpEnseignantListe::AjouterLigne();
+    lignes.push_back(*static_cast<const TypeLigneImpEnseignant*>(TableLignes()));
+  }
+};
+
+class ImpressionListesRessources : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
+    mode_ = reseau::ModeAccesCourant;
+    reseau::ModeAccesCourant = reseau::ModeModification;
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
+    critereEcran_ = ecrans::CritereTriEcran(ecrans::GenreTri::Enseignants);
+    critereImpression_ = ecrans::CritereTriImpression(ecrans::GenreTri::Enseignants);
+    drapeaux_ = DrapeauxCatalogue();
+    // The codes run the other way from the names: the list (by code) and the print (by name) differ.
+    aubert = Enseignant("Aubert", "ZZ", 1);
+    bernard = Enseignant("Bernard", "YY", 2);
+    caron = Enseignant("Caron", "XX", 3);
+    dupont = Enseignant("Dupont", "WW", 4);
+    ASSERT_TRUE(ChercherRelationPropre(dupont));
+    TableRelationsRessources->Extraite = 0;
+    ASSERT_TRUE(XiModifier(TableRelationsRessources));
+    ecrans::FixerCritereTriEcran(ecrans::GenreTri::Enseignants, colonnes::IndiceColonneEnseignant("ColProfCode"));
+    ecrans::FixerCritereTriImpression(ecrans::GenreTri::Enseignants, colonnes::IndiceColonneEnseignant("ColProfNom"));
+    ecrans::TrierEnseignants(0, false, false);
+  }
+  void TearDown() override {
+    ecrans::ModePresenceEnseignants() = false;
+    ecrans::FixerCritereTriEcran(ecrans::GenreTri::Enseignants, critereEcran_);
+    ecrans::FixerCritereTriImpression(ecrans::GenreTri::Enseignants, critereImpression_);
+    for (const auto& [numero, drapeaux] : drapeaux_)
+      if (XiAllerA(TableCatalogueColonnes, numero) && TableCatalogueColonnes->Drapeaux != drapeaux) {
+        TableCatalogueColonnes->Drapeaux = drapeaux;
+        colonnes::EcrireColonneCourante();
+      }
+    listes::LibererTableParametresImpression();
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    reseau::ModeAccesCourant = mode_;
+    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+    shell::ZoneDonnees.DrapeauxListes[kGenreGroupe] = false;
+    ecrans::DonneeProfesseur.ModeCourant = 0;
+    BaseProgramme::TearDown();
+  }
+  uint32_t Enseignant(const std::string& nom, const std::string& code, int32_t ident) {
+    const uint32_t n = Ressource(kGenreEnseignant, nom, ident);
+    EXPECT_TRUE(XiAllerA(TableRessources, n));
+    texte_court::Ecrire(TableRessources->Code, kLongueurCode, code);
+    EXPECT_TRUE(XiModifier(TableRessources));
+    LigneListe(n, n);
+    return n;
+  }
+  static uint32_t Relation(uint32_t ressource) {
+    EXPECT_TRUE(ChercherRelationPropre(ressource));
+    return XiNumeroCourant(TableRelationsRessources);
+  }
+  // The catalogue's flags of every column of the resource prints, by record number.
+  static std::map<uint32_t, uint8_t> DrapeauxCatalogue() {
+    std::map<uint32_t, uint8_t> d;
+    colonnes::SauverPositionColonnes();
+    for (bool ok = XiPremier(TableCatalogueColonnes, 0); ok; ok = XiSuivant(TableCatalogueColonnes, 0))
+      for (const MembreListeRessources& m : MembresListesRessources())
+        if (TableCatalogueColonnes->Genre == m.GenreImprime) d[XiNumeroCourant(TableCatalogueColonnes)] = TableCatalogueColonnes->Drapeaux;
+    colonnes::RestaurerPositionColonnes();
+    return d;
+  }
+  // Every relation's bytes, by record number.
+  static std::map<uint32_t, std::string> Relations() {
+    std::map<uint32_t, std::string> m;
+    SauverPositionRelationsRessources();
+    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0))
+      m[XiNumeroCourant(TableRelationsRessources)] =
+          std::string(reinterpret_cast<const char*>(TableRelationsRessources), sizeof(TypeRelationRessources));
+    RestaurerPositionRelationsRessources();
+    return m;
+  }
+  std::string Imprimer(listes::TFicheImpression& f, int choix) {
+    f.Montrer();
+    f.Panneau().CliquerChoix(choix);
+    const std::size_t avant = platform::DocumentsFactices().size();
+    EXPECT_TRUE(f.ClickButton(2)) << "a print closes the screen";
+    EXPECT_EQ(platform::DocumentsFactices().size(), avant + 1);
+    return platform::DocumentsFactices().size() > avant ? platform::DocumentsFactices().back().Pdf : std::string();
+  }
+  uint32_t aubert = 0, bernard = 0, caron = 0, dupont = 0;
+  QTemporaryDir dossier_;
+
+ private:
+  std::map<uint32_t, uint8_t> drapeaux_;
+  uint8_t mode_ = 0, critereEcran_ = 0, critereImpression_ = 0;
+};
+
+TEST_F(ImpressionListesRessources, TheMemberTableOpensEachScreenWithItsNumberKindColumnsAndSelection) {
+  struct Attendu {
+    uint32_t numero;
+    colonnes::TypeGenreListe genre;
+    std::vector<std::string> fixes;
+    SourceSelection source;
+    std::function<std::unique_ptr<TFicheImpRessourceListe>()> creer;
+  };
+  const std::vector<Attendu> attendus{
+      {20100, 5, {"ColProfNom"}, SourceSelection::ListeRessources,
+       [] { return std::make_unique<TFicheImpEnseignantListe>(); }},
+      {30100, 9, {"ColClasseNom"}, SourceSelection::ListeRessources,
+       [] { return std::make_unique<TFicheImpDiplomeListe>(); }},
+      {50100, 7, {"ColGroupeNom"}, SourceSelection::ListeRessources,
+       [] { return std::make_unique<TFicheImpGroupeListe>(); }},
+      {40100, 13, {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe"}, SourceSelection::ListeEleves,
+       [] { return std::make_unique<TFicheImpEleveListe>(); }},
+      {60100, 11, {"ColSalleNom"}, SourceSelection::ListeRessources,
+       [] { return std::make_unique<TFicheImpSalleListe>(); }},
+  };
+  ASSERT_EQ(MembresListesRessources().size(), attendus.size());
+  for (size_t i = 0; i < attendus.size(); ++i) {
+    const Attendu& a = attendus[i];
+    const MembreListeRessources& m = MembresListesRessources()[i];
+    EXPECT_EQ(MembreListeDeNumero(a.numero), &m) << a.numero;
+    EXPECT_EQ(m.GenreImprime, a.genre) << a.numero;
+    EXPECT_EQ(m.GenreEcran + 1, m.GenreImprime) << a.numero << ": the printed kind follows the screen's";
+    EXPECT_EQ(m.ColonnesFixes, a.fixes) << a.numero;
+    EXPECT_EQ(m.Selection, a.source) << a.numero;
+    EXPECT_EQ(m.NombreTris, a.source == SourceSelection::ListeEleves ? 2 : 1) << a.numero;
+    EXPECT_EQ(static_cast<int32_t>(colonnes::ColonnesStatiquesDuGenre(m.GenreImprime).size()), m.NombreIndices) << a.numero;
+    // Its screen: the member's number, titles and fixed columns.
+    std::unique_ptr<TFicheImpRessourceListe> f = a.creer();
+    EXPECT_EQ(f->NumeroImpression(), a.numero);
+    EXPECT_EQ(&f->Membre, &m);
+    EXPECT_NE(Traduire(f->CleTitreFenetre()), f->CleTitreFenetre()) << a.numero << ": a key of the dictionary";
+    EXPECT_NE(Traduire(f->CleTitrePage()), f->CleTitrePage()) << a.numero;
+    for (const std::string& fixe : a.fixes) {
+      ASSERT_TRUE(colonnes::ChercherColonne(a.genre, fixe)) << fixe;
+      EXPECT_FALSE(f->PeutPasser(XiNumeroCourant(TableCatalogueColonnes))) << fixe;
+    }
+    ASSERT_TRUE(colonnes::ChercherColonne(a.genre, m.ColonneVisible)) << m.ColonneVisible;
+    EXPECT_TRUE(f->PeutPasser(XiNumeroCourant(TableCatalogueColonnes)));
+  }
+}
+
+TEST_F(ImpressionListesRessources, ASelectionPrintsTheSelectedTeachersWhateverThePrintSort) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  const std::vector<std::string> noms{"Aubert", "Bernard", "Caron", "Dupont"};
+  TFicheImpEnseignantListe f;
+  f.Selection = [this] { return std::vector<uint32_t>{Relation(caron), Relation(aubert)}; };
+  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, listes::kChoixSelection)), noms), (std::vector<std::string>{"Caron", "Aubert"}))
+      << "the rows selected, in selection order, not the ranks they had in the list";
+  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, listes::kChoixExtraction)), noms),
+            (std::vector<std::string>{"Aubert", "Bernard", "Caron"}));
+  EXPECT_EQ(OrdreImprime(MotsPdf(Imprimer(f, listes::kChoixTout)), noms), noms);
+  EXPECT_EQ(ecrans::CritereTriCourant(ecrans::GenreTri::Enseignants), colonnes::IndiceColonneEnseignant("ColProfCode"))
+      << "the list's own sort is back";
+  // The list's extracted rows in its own order (by code) again.
+  std::vector<uint32_t> lignes;
+  for (int32_t rang = 1; AllerARelationDeRang(kGenreEnseignant, 2, rang); ++rang) lignes.push_back(TableRelationsRessources->Seconde);
+  EXPECT_EQ(lignes, (std::vector<uint32_t>{caron, bernard, aubert}));
+}
+
+TEST_F(ImpressionListesRessources, AllMarksNothingAndKeepsAnOrderReceivedDuringTheFill) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  const auto avant = Relations();
+  EnseignantsEssai f;
+  // An order received while the fill pumps: Bernard leaves the extraction.
+  const uint32_t relationBernard = Relation(bernard);
+  f.pendantLeRemplissage = [relationBernard] {
+    SauverPositionRelationsRessources();
+    ASSERT_TRUE(XiAllerA(TableRelationsRessources, relationBernard));
+    TableRelationsRessources->Extraite = 0;
+    ASSERT_TRUE(XiModifier(TableRelationsRessources));
+    RestaurerPositionRelationsRessources();
+  };
+  const std::vector<Mot> mots = MotsPdf(Imprimer(f, listes::kChoixTout));
+  EXPECT_EQ(f.lignes.size(), 4u) << "every teacher, the one outside the extraction included";
+  EXPECT_NE(Chercher(mots, "Dupont"), nullptr);
+  const auto apres = Relations();
+  ASSERT_EQ(apres.size(), avant.size());
+  for (const auto& [numero, octets] : avant) {
+    if (numero == relationBernard) {
+      EXPECT_EQ(reinterpret_cast<const TypeRelationRessources*>(apres.at(numero).data())->Extraite, 0)
+          << "the order received is kept";
+      continue;
+    }
+    EXPECT_EQ(apres.at(numero), octets) << "relation " << numero << " unchanged";
+  }
+}
+
+TEST_F(ImpressionListesRessources, TheOfferIsTheScreensAndTheCatalogueStaysAsTheUserLeftIt) {
+  const auto avant = DrapeauxCatalogue();
+  ecrans::ModePresenceEnseignants() = true;
+  EnseignantsEssai f;
+  f.DroitOccupation = [] { return false; };
+  struct Cas {
+    const char* colonne;
+    bool offerte;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{{"ColProfEmail", false},
+                                                 {"ColProfMotDePasse", false},
+                                                 {"ColProfFamille", false},
+                                                 {"ColProfOccAnnuel", false},
+                                                 {"ColProfT1Periode", false},
+                                                 {"ColProfT1", false},
+                                                 {"ColProfNom", true},
+                                                 {"ColProfPresents", true}})
+    EXPECT_EQ(f.ColonneOfferte(c.colonne), c.offerte) << c.colonne << " in the presence-weeks view";
+  f.DroitOccupation = [] { return true; };
+  EXPECT_TRUE(f.ColonneOfferte("ColProfT1Periode")) << "with the right";
+  // The printed e-mail column of the catalogue does not print in this view.
+  for (const listes::ColonneImprimable& c : f.ColonnesDeLaBande()) EXPECT_NE(c.Identifiant, "ColProfEmail");
+  Imprimer(f, listes::kChoixTout);
+  ecrans::ModePresenceEnseignants() = false;
+  EXPECT_FALSE(f.ColonneOfferte("ColProfPresents")) << "outside the view";
+  EXPECT_TRUE(f.ColonneOfferte("ColProfEmail"));
+  EXPECT_EQ(DrapeauxCatalogue(), avant) << "no offered or printed bit changed";
+}
+
+TEST_F(ImpressionListesRessources, APasswordPrintsAsAFixedMarkAndTheEmailAsStored) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(XiAllerA(TableRessources, aubert));
+  texte_court::Ecrire(TableRessources->Enseignant.MotDePasse, kLongueurMotDePasse, "s3cretPass");
+  texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, "a.aubert@ecole.fr");
+  ASSERT_TRUE(XiModifier(TableRessources));
+  ASSERT_TRUE(colonnes::ChercherColonne(5, "ColProfMotDePasse"));
+  EnseignantsEssai f;
+  f.Selection = [this] { return std::vector<uint32_t>{Relation(aubert), Relation(bernard)}; };
+  const std::string pdf = Imprimer(f, listes::kChoixSelection);
+  ASSERT_EQ(f.lignes.size(), 2u);
+  EXPECT_EQ(Champ(f.lignes[0].MotDePasse), "*****");
+  EXPECT_EQ(Champ(f.lignes[1].MotDePasse), "") << "no password, no mark";
+  EXPECT_EQ(Champ(f.lignes[0].Email), "a.aubert@ecole.fr");
+  EXPECT_EQ(SortieCommande("pdftotext '" + pdf + "' -").find("s3cret"), std::string::npos);
+}
+
+TEST_F(ImpressionListesRessources, RoomsOfARoomGroupAreIndentedAndARoomWithoutSiteShowsItsMark) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  const uint32_t bloc = Ressource(kGenreSalle, "Bloc", 20);
+  ASSERT_TRUE(XiAllerA(TableRessources, bloc));
+  TableRessources->Salle.NombreSalles = 2;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  const uint32_t b1 = Ressource(kGenreSalle, "Labo", 21);
+  const uint32_t seule = Ressource(kGenreSalle, "Atelier", 22);
+  for (uint32_t s : {bloc, b1, seule}) LigneListe(s, s);
+  LigneListe(bloc, b1);
+  ASSERT_TRUE(SitesDeLaBase().FixerGestionSitesActive(1, true));
+  TFicheImpSalleListe f;
+  EXPECT_TRUE(f.ColonneOfferte("ColSalleSite"));
+  const std::vector<Mot> mots = MotsPdf(Imprimer(f, listes::kChoixTout));
+  const Mot* atelier = Chercher(mots, "Atelier");
+  ASSERT_NE(atelier, nullptr);
+  // "Labo" prints twice (its own row and under its group): the indented one is 5 mm further in.
+  std::vector<double> labos;
+  for (const Mot& m : mots)
+    if (m.texte == "Labo") labos.push_back(m.x0);
+  ASSERT_FALSE(labos.empty());
+  const double retrait = *std::max_element(labos.begin(), labos.end()) - atelier->x0;
+  EXPECT_NEAR(retrait, 5 / 25.4 * 72, 1.0);
+  EXPECT_NE(Chercher(mots, "&lt;&lt;&gt;&gt;"), nullptr) << "the site of a room without one";
+  ASSERT_TRUE(SitesDeLaBase().FixerGestionSitesActive(0, true));
+  EXPECT_FALSE(f.ColonneOfferte("ColSalleSite")) << "sites not managed";
+}
+
+TEST_F(ImpressionListesRessources, GroupsAreBoldWithTheirComponentsIndented) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdffonts")) << "pdffonts (poppler-utils) is missing";
+  const uint32_t groupe = Ressource(kGenreGroupe, "Langues", 30);
+  const uint32_t vide = Ressource(kGenreGroupe, "Vide", 31);
+  const uint32_t classe = Ressource(kGenreClasse, "Terminale", 32);
+  for (uint32_t r : {groupe, vide, classe}) LigneListe(r, r);
+  LigneListe(groupe, classe);
+  shell::ZoneDonnees.DrapeauxListes[kGenreGroupe] = true;
+  TFicheImpGroupeListe f;
+  const std::string pdf = Imprimer(f, listes::kChoixTout);
+  const std::vector<Mot> mots = MotsPdf(pdf);
+  const Mot* langues = Chercher(mots, "Langues");
+  const Mot* terminale = Chercher(mots, "Terminale");
+  ASSERT_NE(langues, nullptr);
+  ASSERT_NE(terminale, nullptr);
+  EXPECT_GT(terminale->y0, langues->y0) << "the component under its group";
+  EXPECT_NEAR(terminale->x0 - langues->x0, 5 / 25.4 * 72, 1.0);
+  EXPECT_NE(SortieCommande("pdffonts '" + pdf + "'").find("Bold"), std::string::npos) << "the groups in bold";
+}
+
+TEST_F(ImpressionListesRessources, TheTeacherListPrintsThroughThePrintCommandAndItsWindow) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  ecrans::DonneeProfesseur.ModeCourant = shell::kCodeListe;
+  EXPECT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the list mode has its print";
+  bool vu = false;
+  const std::size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&vu] {
+    auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+    ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
+    vu = true;
+    EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpEnseignantListeTitreFenetre")));
+    listes::TQRVCLImprimante& panneau = *fenetre->QRVCLImprimante1;
+    EXPECT_EQ(panneau.Choix[1]->text().toStdString(), Utf8(Traduire("VclQrImprimanteExtraction")) + " (3)");
+    EXPECT_EQ(panneau.Choix[2]->text().toStdString(), Utf8(Traduire("VclQrImprimanteTout")) + " (4)");
+    Capturer(*fenetre, "impression_enseignants_mise_en_page");
+    panneau.Onglets->setCurrentIndex(1);
+    controls::TOrzSelection* s = panneau.Selection();
+    ASSERT_NE(s, nullptr);
+    // The apprenticeship centre's columns are not offered to this print.
+    ASSERT_TRUE(colonnes::ChercherColonne(5, "ColProfT1"));
+    const uint32_t t1 = XiNumeroCourant(TableCatalogueColonnes);
+    int32_t position = 0;
+    EXPECT_FALSE(EnsembleChercherLineaire(t1, s->Origine, position));
+    EXPECT_FALSE(EnsembleChercherLineaire(t1, s->Destination, position));
+    Capturer(*fenetre, "impression_enseignants_contenu");
+    panneau.Choix[2]->click();
+    panneau.Imprimer->click();
+  });
+  commandes::CmdImpressionContexteClick(0);
+  EXPECT_TRUE(vu);
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
+  EXPECT_NE(Chercher(MotsPdf(platform::DocumentsFactices().back().Pdf), "Dupont"), nullptr);
+}
+
+}  // namespace
+}  // namespace velcor::ressources
