@@ -10,6 +10,8 @@
 #include "data/tables/ParcoursCoursRessources.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "grid/DescriptionCours.h"
+#include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/ListeEnseignants.h"
 #include "screens/resources/TrisListes.h"
 
@@ -72,6 +74,12 @@ bool TFicheImpEnseignantListe::ACellule(int32_t n) const { return (n >= 1 && n <
 
 void TFicheImpEnseignantListe::Trier(uint8_t quel, bool rafraichir) { ecrans::TrierEnseignants(quel, false, rafraichir); }
 
+void TFicheImpEnseignantListe::RemplirLignesImpression() {
+  semainesPeriode_ = SemainesFiltreTravail();
+  separateurHeures_ = Traduire("SupConstH");
+  TFicheImpRessourceListe::RemplirLignesImpression();
+}
+
 void TFicheImpEnseignantListe::AjouterLigne() {
   auto* l = static_cast<TypeLigneImpEnseignant*>(NouvelleLigne());
   const TypeRessource& r = *TableRessources;
@@ -91,14 +99,15 @@ void TFicheImpEnseignantListe::AjouterLigne() {
     EcrireChamp(l->Famille, SousFamilleRessourceCourante(RangsFamillesAffichees));
     EcrireChamp(l->Email, LireChaineCourte(r.Enseignant.Email, kLongueurEmail));
     if (DroitOccupation && DroitOccupation()) {
+      // The centre's hours computed once for the four period texts (over the list's period).
       CalculerServiceEnseignantCFA(true);
-      EcrireChamp(l->T1Periode, TexteCellule("ColProfT1Periode"));
-      EcrireChamp(l->T2ThPeriode, TexteCellule("ColProfT2ThPeriode"));
-      EcrireChamp(l->T2ThRealisePeriode, TexteCellule("ColProfT2ThRealisePeriode"));
-      EcrireChamp(l->T3RealisePeriode, TexteCellule("ColProfT3RealisePeriode"));
-      const std::string h = Traduire("SupConstH");
-      EcrireChamp(l->MHJ, TexteMaxHeuresJour(false, false, h));
-      EcrireChamp(l->MHH, TexteMaxHeuresHebdo(false, false, h));
+      const TypeDomaineHebdomadaire& semaines = semainesPeriode_;
+      EcrireChamp(l->T1Periode, ecrans::TexteT1PeriodeEnseignant(semaines, false, true, {}));
+      EcrireChamp(l->T2ThPeriode, ecrans::TexteT2ThPeriodeEnseignant(semaines, false, true, {}));
+      EcrireChamp(l->T2ThRealisePeriode, ecrans::TexteT2ThRealisePeriodeEnseignant(semaines, false, true, {}));
+      EcrireChamp(l->T3RealisePeriode, ecrans::TexteT3RealisePeriodeEnseignant(semaines, false, true, {}));
+      EcrireChamp(l->MHJ, TexteMaxHeuresJour(false, false, separateurHeures_));
+      EcrireChamp(l->MHH, TexteMaxHeuresHebdo(false, false, separateurHeures_));
       EcrireChamp(l->ServiceDu, TexteCellule("ColProfApportAnnuel"));
       EcrireChamp(l->Occupation, TexteVolumeRessource(false, false));
       EcrireChamp(l->OccupationPonderee, TexteCellule("ColProfOccPond"));

@@ -20,6 +20,9 @@
 // e-mail prints as stored.
 
 #include <cstdint>
+#include <string>
+
+#include "foundation/Domaine.h"
 
 #include "reports/resources/ImpressionListesRessources.h"
 
@@ -64,9 +67,14 @@ class TFicheImpEnseignantListe : public TFicheImpRessourceListe {
   void DessinerValeur(listes::TQRVCLBande& bande, platform::Canevas& c, platform::TRect& r, int32_t numero,
                       const void* ligne) override;
   void Trier(uint8_t quel, bool rafraichir) override;
+  void RemplirLignesImpression() override;
 
  protected:
   void AjouterLigne() override;
+
+ private:
+  TypeDomaineHebdomadaire semainesPeriode_;
+  std::string separateurHeures_;
 };
 
 bool ImprimerListeEnseignants(bool requeteSeule);
