@@ -62,6 +62,7 @@
 #include "platform/ui/Canevas.h"
 #include "publication/EmailEmploi.h"
 #include "publication/web/GestionnaireHTML.h"
+#include "publication/web/RapportEmploiHTML.h"
 #include "publication/FicheEmailEmploi.h"
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
@@ -381,6 +382,12 @@ void BrancherProgramme() {
   rapports::CrochetsImpressionEmail.MailerEmplois = &publication::MailerEmplois;
   // The timetable print screen in web mode publishes through the publication manager.
   rapports::CrochetsImpressionWeb.PublierEmplois = &publication::PublierEmplois;
+  rapports::CrochetsImpressionWeb.CreerRapport = [](const TypeDomaineHebdomadaire& semaines, uint8_t genre,
+                                                    const std::vector<int32_t>& entrees,
+                                                    std::unique_ptr<rapports::TRapport>& rapport) {
+    rapport = publication::CreerRapportEmploiHTML(semaines, genre, entrees);
+    return true;
+  };
   // Fichier > "Exporter vers Marquel...": its window of date and folder, then the export.
   commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;

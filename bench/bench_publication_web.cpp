@@ -2,10 +2,14 @@
 // the publication manager, then the teachers' navigation pages produced, against writing the same
 // GIFs and image pages alone, in the same run. Counters: `rapport` the publication's time over the
 // baseline's (goal at most 2), `scan_s` the scan of the 20,000 images (goal at most 1 s).
+// Then the supervision opened on a folder of 20,000 images and 500 parameter files, and one tab
+// change to it, against listing and reading back the same names alone: `ouverture_s` and
+// `onglet_s` (goal at most 1 s each), `rapport_ouverture` and `rapport_onglet` (goal at most 2).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QTabWidget>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +19,11 @@
 #include "data/base/ParametresBase.h"
 #include "platform/core/Flux.h"
 #include "platform/ui/ImageGif.h"
+#include "publication/web/FicheHTML.h"
 #include "publication/web/GestionnaireHTML.h"
 #include "publication/web/ProducteurPagesHTML.h"
 #include "reports/engine/ImpressionMecanisme.h"
+#include "shell/ModesAffichage.h"
 
 namespace {
 
@@ -37,17 +43,22 @@ std::string Gif() {
   return std::string(reinterpret_cast<const char*>(o.data()), o.size());
 }
 
-void BM_PublicationEnseignants(benchmark::State& etat) {
-  static const bool base = [] {
+// The base of both benchmarks, made once: its 500 teachers.
+const std::vector<uint32_t>& Enseignants() {
+  static const std::vector<uint32_t> enseignants = [] {
     bench::PreparerBaseEleves();
     for (int r = 1; r <= kEnseignants; ++r) bench::Ressource(kGenreEnseignant, r);
-    return true;
+    std::vector<uint32_t> e;
+    for (uint32_t n = 1; n <= XiPlusHautNumero(TableRessources); ++n)
+      if (const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n)); r && r->Genre == kGenreEnseignant)
+        e.push_back(n);
+    return e;
   }();
-  (void)base;
-  std::vector<uint32_t> enseignants;
-  for (uint32_t n = 1; n <= XiPlusHautNumero(TableRessources); ++n)
-    if (const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n)); r && r->Genre == kGenreEnseignant)
-      enseignants.push_back(n);
+  return enseignants;
+}
+
+void BM_PublicationEnseignants(benchmark::State& etat) {
+  const std::vector<uint32_t>& enseignants = Enseignants();
   const std::string gif = Gif();
   const fs::path dossier = fs::temp_directory_path() / ("velcor-bench-pub-" + std::to_string(::getpid()));
   double tPublication = 0, tBase = 0, tScan = 0;
@@ -102,5 +113,55 @@ void BM_PublicationEnseignants(benchmark::State& etat) {
   etat.counters["scan_s"] = tScan / static_cast<double>(etat.iterations());
 }
 BENCHMARK(BM_PublicationEnseignants)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The supervision of 500 teachers' timetables of 40 weekly images each.
+void BM_SupervisionEnseignants(benchmark::State& etat) {
+  std::vector<int32_t> numeros;
+  for (uint32_t n : Enseignants()) numeros.push_back(static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n))->Numero);
+  const fs::path dossier = fs::temp_directory_path() / ("velcor-bench-sup-" + std::to_string(::getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier / "pub" / "enseignants");
+  TypeDomaineHebdomadaire toutes{};
+  toutes.Inclure(1, kPages);
+  const std::string xml = TGestionnaireHTML::ParametresXML({}, {});
+  for (int32_t numero : numeros) {
+    std::ofstream(dossier / "pub" / "enseignants" / (NomPublie('E', numero, false, toutes, 0) + ".xml")) << xml;
+    for (int s = 1; s <= kPages; ++s) {
+      TypeDomaineHebdomadaire d{};
+      d.Inclure(s);
+      std::ofstream(dossier / "pub" / "enseignants" / (NomPublie('E', numero, false, d, 0) + ".gif")) << "GIF89a";
+    }
+  }
+  std::ofstream(dossier / "pub" / "index.htm") << "<meta name=\"versionts\" content=\"5\" />";
+  const TNomFichierCompletHTML racine((dossier / "pub" / "index.htm").string());
+  double tOuverture = 0, tOnglet = 0, tBase = 0;
+  for (auto _ : etat) {
+    // The baseline: the folder listed and every name read back.
+    auto t0 = Horloge::now();
+    int32_t lus = 0;
+    for (const fs::directory_entry& f : fs::directory_iterator(dossier / "pub" / "enseignants"))
+      lus += LireNomPublie(f.path().filename().string()) ? 1 : 0;
+    benchmark::DoNotOptimize(lus);
+    tBase += std::chrono::duration<double>(Horloge::now() - t0).count();
+    // Opened on the rooms' tab (the data window shows rooms), then the teachers' tab.
+    velcor::shell::ZoneDonnees.GenreCourant = velcor::shell::kGenreSalles;
+    t0 = Horloge::now();
+    TFicheHTML fiche(nullptr, racine);
+    fiche.show();
+    fiche.FormShow();
+    tOuverture += std::chrono::duration<double>(Horloge::now() - t0).count();
+    t0 = Horloge::now();
+    fiche.PageControl->setCurrentIndex(0);
+    tOnglet += std::chrono::duration<double>(Horloge::now() - t0).count();
+    if (fiche.NombreAffiches() != kEnseignants) etat.SkipWithError("not every timetable listed");
+  }
+  fs::remove_all(dossier);
+  const double n = static_cast<double>(etat.iterations());
+  etat.counters["ouverture_s"] = tOuverture / n;
+  etat.counters["onglet_s"] = tOnglet / n;
+  etat.counters["rapport_ouverture"] = tBase > 0 ? tOuverture / tBase : 0;
+  etat.counters["rapport_onglet"] = tBase > 0 ? tOnglet / tBase : 0;
+}
+BENCHMARK(BM_SupervisionEnseignants)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

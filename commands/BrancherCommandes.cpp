@@ -15,6 +15,8 @@
 #include "courses/Extraction.h"
 #include "courses/ExtractionRessources.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "publication/web/FicheHTML.h"
+#include "publication/web/FicheRepertoireDestination.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
@@ -85,6 +87,10 @@ void InstallerCommandes() {
   Installer("CmdCreerRaccourciClick", [](int32_t) { CmdCreerRaccourciClick(); },
             [](int32_t) { return reseau::IdentProfilServeurCourant != 0; });
   Installer("CmdUneLangueClick", &CmdUneLangueClick);
+  // Internet > Publication HTML.
+  Installer("CmdPublicationHTMLClick", [](int32_t) { publication::PublierPagesWeb(); });
+  Installer("GererlespagesHTMLClick", [](int32_t) { publication::GererPagesWeb(); });
+  Installer("CmdRepertoireDestinationClick", [](int32_t) { publication::OuvrirRepertoireDestination(); });
 
   // Editer.
   Installer("CmdSelectionnerToutClick", &CmdSelectionnerToutClick, &SelectionnerToutPresent);

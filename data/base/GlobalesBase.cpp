@@ -1,6 +1,7 @@
 #include "data/base/GlobalesBase.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -111,8 +112,10 @@ std::string DossierBase() {
 }
 
 // The base's file name without folder, extension and trailing blanks.
-std::string NomCourtBase() {
-  std::string nom = NomFichierBase;
+namespace {
+
+// A file name without its folder, its extension and its trailing blanks.
+std::string NomCourt(std::string nom) {
   const size_t separateur = nom.find_last_of("\\/");
   if (separateur != std::string::npos) nom.erase(0, separateur + 1);
   const size_t point = nom.rfind('.');
@@ -120,6 +123,10 @@ std::string NomCourtBase() {
   while (!nom.empty() && nom.back() == ' ') nom.pop_back();
   return nom;
 }
+
+}  // namespace
+
+std::string NomCourtBase() { return NomCourt(NomFichierBase); }
 
 // The older layouts of the 42 counters: (first position, first stored value, count) runs.
 struct Correspondance {
@@ -408,12 +415,14 @@ void EcrireSauvegardeArchivage(TStream& flux) {
   e.Date(s.ProchainArchivage);
 }
 
-std::string RacineHTMLParDefaut() {
-  std::string dossier = velcor::platform::CheminProgramme();
-  const size_t separateur = dossier.find_last_of("\\/");
-  dossier = separateur == std::string::npos ? std::string() : dossier.substr(0, separateur + 1);
-  return dossier + "Dossier_HTML\\" + NomCourtBase() + "\\index.htm";
+std::string RacineHTMLDeBase(const std::string& nomBase) {
+  std::string donnees;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') donnees = xdg;
+  else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != 0) donnees = std::string(home) + "/.local/share";
+  return donnees + "/Velcor/Dossier_HTML/" + NomCourt(nomBase) + "/index.htm";
 }
+
+std::string RacineHTMLParDefaut() { return RacineHTMLDeBase(NomFichierBase); }
 
 void EcrireGlobalesBase(TStream& flux) {
   Ecrivain e(flux);

@@ -127,8 +127,11 @@ void EcrireGlobalesBase(velcor::platform::TStream& flux);
 // EReadError when the bytes end inside the section, EGrilleBaseInvalide for an unusable grid; the
 // base parameters leave their loading mode in every case.
 void LireGlobalesBase(velcor::platform::TStream& flux);
-// The default HTML root: the program's folder, "Dossier_HTML\", the base's file name without its
-// extension and trailing blanks, "\index.htm".
+// The default HTML root of a base: under the user's data folder ($XDG_DATA_HOME, else
+// $HOME/.local/share), "Velcor/Dossier_HTML/", the base's file name without folder, extension
+// and trailing blanks, "/index.htm": a folder the user can write to once the program is
+// installed (the program's own folder is not). RacineHTMLParDefaut names the open base's.
+std::string RacineHTMLDeBase(const std::string& nomBase);
 std::string RacineHTMLParDefaut();
 void InitialiserSauvegardeArchivage();
 void LireSauvegardeArchivage(velcor::platform::TStream& flux);

@@ -18,6 +18,8 @@
 #include "reports/engine/OptionsImpression.h"
 #include "reports/engine/Proprietes.h"
 #include "reports/engine/SauvegardeurXML.h"
+#include "reports/grid/SupImpression.h"
+#include "publication/web/RapportEmploiHTML.h"
 #include "shell/VersionProduit.h"
 
 namespace velcor::publication {
@@ -177,11 +179,15 @@ void TGestionnaireHTML::TraiterPage(rapports::TRapport&, int32_t page, platform:
     const std::string ancien = Lire(cheminParametres, ok);
     if (ok) SupprimerFichiersListes(static_cast<uint8_t>(genre), parametres + ".xml", ancien);
   }
-  std::error_code e;
-  fs::create_directories(CheminSysteme(dossier), e);
-  if (!fs::is_directory(CheminSysteme(dossier), e))
-    throw rapports::EExceptionImpressionAnnoncee(
-        TraduireFormat("SupGestImpHtmlProblemeRepertoire", {NomFichierRacine.Repertoire()}));
+  // The folder is made once per kind in a run.
+  if (dossier != dossierFait_) {
+    std::error_code e;
+    fs::create_directories(CheminSysteme(dossier), e);
+    if (!fs::is_directory(CheminSysteme(dossier), e))
+      throw rapports::EExceptionImpressionAnnoncee(
+          TraduireFormat("SupGestImpHtmlProblemeRepertoire", {NomFichierRacine.Repertoire()}));
+    dossierFait_ = dossier;
+  }
   DerniereRessource = ressource;
   if (!EcrireFichierTexte(cheminParametres, ParametresXML(parametres_, ImagesRessource)))
     throw fs::filesystem_error("parametres", CheminSysteme(cheminParametres), std::make_error_code(std::errc::io_error));
@@ -215,11 +221,17 @@ int32_t ScannerParametresPublies(const TNomFichierCompletHTML& racine, uint8_t g
   return ScannerParametres(racine, genre, *TableParametresPublies);
 }
 
-int32_t CompterEmploisModifies(const TNomFichierCompletHTML& racine, uint8_t genre) {
+std::vector<TypeEmploiPublie> EmploisModifies(const TNomFichierCompletHTML& racine, uint8_t genre) {
   TTableEmploisPublies table;
   ScannerParametres(racine, genre, table);
-  return static_cast<int32_t>(
-      std::count_if(table.Elements().begin(), table.Elements().end(), [](const TypeEmploiPublie& e) { return e.Modifie != 0; }));
+  std::vector<TypeEmploiPublie> modifies;
+  std::copy_if(table.Elements().begin(), table.Elements().end(), std::back_inserter(modifies),
+               [](const TypeEmploiPublie& e) { return e.Modifie != 0; });
+  return modifies;
+}
+
+int32_t CompterEmploisModifies(const TNomFichierCompletHTML& racine, uint8_t genre) {
+  return static_cast<int32_t>(EmploisModifies(racine, genre).size());
 }
 
 bool LireVersionRacine(const TNomFichierCompletHTML& racine, std::string& version) {
@@ -294,8 +306,8 @@ void CopierPublication(const TNomFichierCompletHTML& ancienne, const TNomFichier
   }
 }
 
-bool PublierEmplois(rapports::TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesWeb& source,
-                    uint8_t genre) {
+void PublierPages(rapports::TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesWeb& source,
+                  uint8_t genre) {
   const TNomFichierCompletHTML racine(ParametresDeLaBase().RacineHTML);
   const uint8_t genrePages = genre == 2 || genre == 5 ? genre : 0;
   TGestionnaireHTML gestionnaire(racine, parametres, source);
@@ -303,15 +315,56 @@ bool PublierEmplois(rapports::TRapport& rapport, const TypeParametresEmploi& par
     rapport.GenererImages([&gestionnaire](rapports::TRapport& r, int32_t page, platform::TStream*& flux) {
       gestionnaire.TraiterPage(r, page, flux);
     });
-  } catch (const rapports::EExceptionImpressionInterruption&) {
-    gestionnaire.ProduirePages(genrePages);
-    return false;
   } catch (...) {
     gestionnaire.ProduirePages(genrePages);
     throw;
   }
   gestionnaire.ProduirePages(genrePages);
+}
+
+bool PublierEmplois(rapports::TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesWeb& source,
+                    uint8_t genre) {
+  try {
+    PublierPages(rapport, parametres, source, genre);
+  } catch (const rapports::EExceptionImpressionInterruption&) {
+    return false;
+  }
   return true;
+}
+
+void TGestionnaireHTML::Regenerer(uint8_t genre, uint32_t ressource, const std::string& xml, TypeEnsembleMois mois,
+                                  const TypeDomaineHebdomadaire& semaines) {
+  XiSauverPosition(TableRessources);
+  struct Restaurer {
+    ~Restaurer() { XiRestaurerPosition(TableRessources); }
+  } restaurer;
+  // The three trees first: a file that does not hold them publishes nothing.
+  QDomDocument document;
+  if (!document.setContent(QByteArray(xml.data(), static_cast<qsizetype>(xml.size()))))
+    throw rapports::EExceptionSauvegardeurXML("parametres illisibles");
+  const QDomNode parametres = document.documentElement().childNodes().at(1);
+  if (parametres.childNodes().size() < 3) throw rapports::EExceptionSauvegardeurXML("parametres incomplets");
+  rapports::TProprietes arbres[3];
+  for (int i = 0; i < 3; ++i) rapports::TSauvegardeurXML::LireXML(arbres[i], parametres.childNodes().at(i));
+  auto optionsRapport = std::make_unique<rapports::TOptionsRapport>();
+  auto optionsImprimable = std::make_unique<rapports::TOptionsImprimable>();
+  auto optionsEmploi = std::make_unique<rapports::TOptionsImprimableEmploi>();
+  optionsRapport->LireProprietes(arbres[0]);
+  optionsImprimable->LireProprietes(arbres[1]);
+  optionsEmploi->LireProprietes(arbres[2]);
+
+  TypeDomaineHebdomadaire annee{};
+  annee.Inclure(kPremiereSemaineDomaine, kDerniereSemaineDomaine);
+  TRapportEmploiHTML rapport(annee, std::make_unique<rapports::TRessourcesGrilles>(genre));
+  std::vector<int32_t> entrees;
+  rapports::AjouterEntreeRessource(ressource, entrees);
+  rapport.GetImprimableEmploi().DefinirIndicesRessources(entrees);
+  TypeParametresEmploi p;
+  p.Ressources = {ressource};
+  p.Semaines = semaines;
+  p.Mois = mois;
+  rapport.DefinirParametres(p, std::move(optionsRapport), std::move(optionsImprimable), std::move(optionsEmploi));
+  rapport.Generer();
 }
 
 }  // namespace velcor::publication

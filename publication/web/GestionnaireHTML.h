@@ -54,6 +54,12 @@ class TGestionnaireHTML {
   // The images, image pages, the parameter file and the resource's period page.
   void SupprimerEmploiPublie(uint8_t genre, const std::string& cheminParametres) const;
   void ProduirePages(uint8_t genre) const;
+  // Publishes again one timetable of the kind from its parameter file's content: the resource's
+  // timetable with the three stored option trees over the given period (months, or weeks), on
+  // the base's root page. A file that does not hold the three trees raises; the resource table's
+  // position is kept.
+  static void Regenerer(uint8_t genre, uint32_t ressource, const std::string& xml, TypeEnsembleMois mois,
+                        const TypeDomaineHebdomadaire& semaines);
   static uint64_t CodeSemaines(const TypeDomaineHebdomadaire& semaines) { return CodeSemainesPubliees(semaines); }
 
   uint32_t DerniereRessource = 0;
@@ -66,6 +72,7 @@ class TGestionnaireHTML {
   TSourcePagesWeb source_;
   std::unique_ptr<platform::TMemoryStream> flux_;
   std::string cheminGif_;
+  std::string dossierFait_;
 };
 
 // The images of a parameter file's list, in order; empty when it cannot be read.
@@ -75,6 +82,8 @@ std::vector<std::string> ImagesDesParametres(const std::string& xml);
 extern std::unique_ptr<TTableEmploisPublies> TableParametresPublies;
 int32_t ScannerParametresPublies(const TNomFichierCompletHTML& racine, uint8_t genre);
 int32_t CompterEmploisModifies(const TNomFichierCompletHTML& racine, uint8_t genre);
+// The parameter files of the kind whose published weeks meet their resource's changed weeks.
+std::vector<TypeEmploiPublie> EmploisModifies(const TNomFichierCompletHTML& racine, uint8_t genre);
 
 // The version the root page's version meta holds; false when there is no root page.
 bool LireVersionRacine(const TNomFichierCompletHTML& racine, std::string& version);
@@ -87,8 +96,11 @@ void CopierFichiersPublies(const std::string& source, const std::string& destina
 void CopierPublication(const TNomFichierCompletHTML& ancienne, const TNomFichierCompletHTML& nouvelle);
 
 // The publication run of a report on the base's root page: every page rendered and handled by a
-// manager, then the pages of the kind produced, also after a failure (which goes on); false when
-// the user interrupted it.
+// manager, then the pages of the kind produced, also after a failure or an interruption, which go
+// on to the caller.
+void PublierPages(rapports::TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesWeb& source,
+                  uint8_t genre);
+// The same; false when the user interrupted it.
 bool PublierEmplois(rapports::TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesWeb& source,
                     uint8_t genre);
 

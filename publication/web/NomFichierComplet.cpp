@@ -1,6 +1,6 @@
 #include "publication/web/NomFichierComplet.h"
 
-#include <cstdlib>
+#include "data/base/GlobalesBase.h"
 
 namespace velcor::publication {
 
@@ -22,16 +22,7 @@ std::string TNomFichierComplet::Extension() const {
   return NomFichier.substr(point);
 }
 
-std::string TNomFichierCompletHTML::RacineParDefaut(const std::string& nomBase) {
-  std::string donnees;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') donnees = xdg;
-  else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != 0) donnees = std::string(home) + "/.local/share";
-  std::string nom = nomBase;
-  if (const size_t s = DernierSeparateur(nom); s != std::string::npos) nom = nom.substr(s + 1);
-  if (const size_t point = nom.find_last_of('.'); point != std::string::npos) nom.resize(point);
-  while (!nom.empty() && nom.back() == ' ') nom.pop_back();
-  return donnees + "/Velcor/Dossier_HTML/" + nom + "/index.htm";
-}
+std::string TNomFichierCompletHTML::RacineParDefaut(const std::string& nomBase) { return RacineHTMLDeBase(nomBase); }
 
 std::string CheminSysteme(const std::string& nom) {
   std::string c = nom;

@@ -2,6 +2,7 @@
 
 #include "publication/ProducteurPage.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -150,11 +151,26 @@ TypeEnsembleMois MoisDepuisHexa(const std::string& code) {
 }
 
 void TTableEmploisPublies::Ordonner() {
-  std::stable_sort(elements_.begin(), elements_.end(), [](const TypeEmploiPublie& a, const TypeEmploiPublie& b) {
-    if (a.Genre != b.Genre) return a.Genre < b.Genre;
-    const QString la = platform::VersQString(a.Libelle).toLower(), lb = platform::VersQString(b.Libelle).toLower();
-    return QString::localeAwareCompare(la, lb) < 0;
+  // One collation key per distinct label (a resource's files share theirs), compared as bytes.
+  const QCollator collation;
+  std::unordered_map<std::string, QCollatorSortKey> cles;
+  std::vector<const QCollatorSortKey*> cle(elements_.size());
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    auto it = cles.find(elements_[i].Libelle);
+    if (it == cles.end())
+      it = cles.emplace(elements_[i].Libelle, collation.sortKey(platform::VersQString(elements_[i].Libelle).toLower())).first;
+    cle[i] = &it->second;
+  }
+  std::vector<size_t> ordre(elements_.size());
+  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+    if (elements_[a].Genre != elements_[b].Genre) return elements_[a].Genre < elements_[b].Genre;
+    return cle[a]->compare(*cle[b]) < 0;
   });
+  std::vector<TypeEmploiPublie> tries;
+  tries.reserve(elements_.size());
+  for (size_t i : ordre) tries.push_back(std::move(elements_[i]));
+  elements_ = std::move(tries);
 }
 
 void CreerTableImagesPubliees() { TableImagesPubliees = std::make_unique<TTableEmploisPublies>(); }
@@ -173,7 +189,7 @@ uint32_t RessourceDeNumero(int32_t numero) {
   return 0;
 }
 
-std::string LibellePublie(int genre, uint32_t ressource) {
+std::string LibelleRessourcePublie(int genre, uint32_t ressource) {
   const auto* r = TableRessources != nullptr ? static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, ressource)) : nullptr;
   if (r == nullptr) return std::string();
   const std::string nom = texte_court::Lire(r->Nom, kLongueurNom);
@@ -185,7 +201,11 @@ std::string LibellePublie(int genre, uint32_t ressource) {
     const std::string code = texte_court::Lire(r->Code, kLongueurCode);
     libelle = code.empty() ? nom : code + "-" + nom;
   }
-  std::string h = TexteEnHtmlAvecBR(libelle);
+  return libelle;
+}
+
+std::string LibellePublie(int genre, uint32_t ressource) {
+  std::string h = TexteEnHtmlAvecBR(LibelleRessourcePublie(genre, ressource));
   if (h.size() > 250) h.resize(250);
   return h;
 }
@@ -454,12 +474,15 @@ void TProducteurPagesHTML::EcrirePageImage(const std::string& chemin, const std:
   page = ProduirePage(page, [&](const std::string& b, const std::string&) {
     return b == "FICHIER" ? nomImage : b == "RENVOIS" ? renvois : std::string();
   });
+  // The notice under every image, escaped once while its text stays the same.
+  static thread_local std::string texteMention, mention;
+  if (const std::string t = TraduireCle("SupGestImpHtmlEmploiRealiseAvecTS"); t != texteMention || mention.empty()) {
+    texteMention = t;
+    mention = TFragmentHtml::TexteEnHtml(&EntitesHtmlParDefaut(), t + " (https://velcor.example/)", kPageUsAscii);
+  }
   page += "<IMG style=\"display:none\"></IMG><BR><p align=\"center\" ><font Name=\"Arial\" size=\"1px\">"
           "<a href=\"https://velcor.example/\" target=\"New\">" +
-          TFragmentHtml::TexteEnHtml(&EntitesHtmlParDefaut(),
-                                    TraduireCle("SupGestImpHtmlEmploiRealiseAvecTS") + " (https://velcor.example/)",
-                                    kPageUsAscii) +
-          "</A></Font></p>";
+          mention + "</A></Font></p>";
   if (!EcrireFichierTexte(chemin, page)) throw fs::filesystem_error("page", CheminSysteme(chemin), std::make_error_code(std::errc::io_error));
 }
 

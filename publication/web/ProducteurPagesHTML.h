@@ -79,6 +79,7 @@ class TTableEmploisPublies {
   // Sorts into the label order; called once the scan has inserted everything.
   void Ordonner();
   const std::vector<TypeEmploiPublie>& Elements() const { return elements_; }
+  TypeEmploiPublie& Element(int32_t i) { return elements_[static_cast<size_t>(i)]; }
   int32_t Nombre() const { return static_cast<int32_t>(elements_.size()); }
 
  private:
@@ -92,7 +93,10 @@ void LibererTableImagesPubliees();
 
 // The kind folder of a publication root ("\" separators, as stored).
 std::string DossierGenre(const TNomFichierCompletHTML& racine, int genre);
-// The label of a published resource by the folder's kind, escaped, 250 characters at most.
+// The label of a published resource by the folder's kind: a teacher's name and first name, else
+// the code and name joined by "-"; empty when it does not exist.
+std::string LibelleRessourcePublie(int genre, uint32_t ressource);
+// The same escaped for HTML, 250 characters at most.
 std::string LibellePublie(int genre, uint32_t ressource);
 // The record number of the resource of that unique number; 0 when none.
 uint32_t RessourceDeNumero(int32_t numero);

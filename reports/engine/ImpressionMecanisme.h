@@ -316,6 +316,13 @@ struct CrochetsImpressionWebType {
   TCrochet<bool(TRapport& rapport, const TypeParametresEmploi& parametres, const TSourcePagesRapport& source,
                 uint8_t genre)>
       PublierEmplois{"ImpressionWeb.PublierEmplois", "publication/web/GestionnaireHTML", false};
+  // The print screen in web mode makes its report here: the timetables of those relation entries
+  // over a grid source of the resource kind, the printed weeks given; the screen then sets its
+  // options and runs the report's `Generer`, which publishes (an interruption or a failure goes
+  // on to it). Unset, there is no report: false, nothing is published.
+  TCrochet<bool(const TypeDomaineHebdomadaire& semaines, uint8_t genre, const std::vector<int32_t>& entrees,
+                std::unique_ptr<TRapport>& rapport)>
+      CreerRapport{"ImpressionWeb.CreerRapport", "publication/web/RapportEmploiHTML", false};
 };
 extern CrochetsImpressionWebType CrochetsImpressionWeb;
 

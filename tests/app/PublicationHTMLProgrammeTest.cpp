@@ -9,24 +9,45 @@
 
 #include <unistd.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "controls/FicheImpressionPatienter.h"
 #include "controls/FicheModale.h"
+#include "controls/OrzSortedStringList.h"
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "shell/FicheMenus.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
+#include "platform/core/CalendrierFrancais.h"
 #include "platform/core/Flux.h"
 #include "platform/ui/ImageGif.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "data/base/ParametresBase.h"
 #include "reports/engine/RapportEssai.h"
+#include "publication/web/FicheHTML.h"
+#include "publication/web/FicheRepertoireDestination.h"
 #include "publication/web/GestionnaireHTML.h"
 #include "publication/web/ProducteurPagesHTML.h"
+#include "publication/web/RapportEmploiHTML.h"
+#include "reports/engine/OptionsGrille.h"
+#include "reports/grid/SupImpression.h"
 #include "reports/engine/ImpressionMecanisme.h"
 #include "tests/app/BaseProgramme.h"
 
@@ -94,8 +115,11 @@ class PublicationHTMLProgramme : public essai::BaseProgramme {
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dossier_);
     racine_.NomFichier = (dossier_ / "pub" / "index.htm").string();
+    // The page images take their size from the program's printer: a fake one.
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice((dossier_ / "imprimante").string()));
   }
   void TearDown() override {
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
     fs::remove_all(dossier_);
     BaseProgramme::TearDown();
   }
@@ -347,6 +371,277 @@ TEST_F(PublicationHTMLProgramme, TheReportEnginesPagesThroughThePrintScreensHook
                    "'); print(im.format, '%dx%d' % im.size)\""),
             "GIF 761x1090\n") << "python3-pil";
   EXPECT_NE(Lu(Dossier("enseignants") / "E0000000123.htm").find("E0000000123S0000000000002.htm"), std::string::npos);
+}
+
+// The print screen's report made through the wiring for a teacher's weeks 1 and 2, one grid a
+// week: two images and one parameter file naming both weeks; then the timetable published again
+// from that file alone (the GIFs deleted first come back, the stored grid layout kept), and a file
+// without its three trees publishing nothing.
+TEST_F(PublicationHTMLProgramme, TheWebReportPublishesAndRegeneratesFromItsParameterFile) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  LigneListe(a, a);
+  const std::string avant = ParametresDeLaBase().RacineHTML;
+  ParametresDeLaBase().RacineHTML = racine_.NomFichier;
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(1, 2);
+  std::vector<int32_t> entrees;
+  rapports::AjouterEntreeRessource(a, entrees);
+  std::unique_ptr<rapports::TRapport> rapport;
+  ASSERT_TRUE(rapports::CrochetsImpressionWeb.CreerRapport(semaines, 0, entrees, rapport));
+  auto& web = dynamic_cast<TRapportEmploiHTML&>(*rapport);
+  EXPECT_EQ(web.Parametres.Ressources, std::vector<uint32_t>{a});
+  web.Options().Orientation = rapports::poPortrait;
+  web.GetImprimableEmploi().OptionsGrille->GrilleAImprimer = rapports::impUneGrilleParSemaine;
+  web.GetImprimableEmploi().OptionsGrille->NbGrillesMaxParPage = 4;
+  rapport->Generer();
+  const fs::path xml = Dossier("enseignants") / "E0000000123S0000000000003.xml";
+  const fs::path gif1 = Dossier("enseignants") / "E0000000123S0000000000001.gif";
+  const fs::path gif2 = Dossier("enseignants") / "E0000000123S0000000000002.gif";
+  ASSERT_TRUE(fs::exists(xml));
+  EXPECT_TRUE(fs::exists(gif1) && fs::exists(gif2)) << "one grid a page, whatever the screen asked";
+  const std::string contenu = LireFichier(xml);
+  EXPECT_EQ(ImagesDesParametres(contenu),
+            (std::vector<std::string>{"E0000000123S0000000000001", "E0000000123S0000000000002"}));
+  // The footnotes delegated after the page and one grid a page, as stored for the regeneration.
+  EXPECT_NE(contenu.find("nom=\"GestionRenvois\" val=\"2\""), std::string::npos) << contenu;
+  EXPECT_NE(contenu.find("nom=\"NbGrillesMaxParPage\" val=\"1\""), std::string::npos);
+
+  fs::remove(gif1);
+  fs::remove(gif2);
+  TGestionnaireHTML::Regenerer(0, a, contenu, 0, semaines);
+  EXPECT_TRUE(fs::exists(gif1) && fs::exists(gif2));
+  EXPECT_EQ(ImagesDesParametres(LireFichier(xml)), ImagesDesParametres(contenu));
+  EXPECT_NE(Lu(Dossier("enseignants") / "E0000000123.htm").find("E0000000123S0000000000002.htm"), std::string::npos);
+
+  for (const std::string& mauvais : {std::string("<Document/>"), std::string("pas du xml"),
+                                     std::string("<Document><a/><ParametrePublication><Rapport/></ParametrePublication></Document>")}) {
+    SCOPED_TRACE(mauvais);
+    fs::remove(gif1);
+    EXPECT_ANY_THROW(TGestionnaireHTML::Regenerer(0, a, mauvais, 0, semaines));
+    EXPECT_FALSE(fs::exists(gif1));
+  }
+  ParametresDeLaBase().RacineHTML = avant;
+}
+
+// The supervision on a folder the fake engine filled: two teachers (one stale), no room. Its edge
+// cases in turn on one screen: the empty kind, both boxes cleared, the sort by each column's own
+// name, Ctrl+A then delete, a failing regeneration closing its window, consultation, the browser.
+TEST_F(PublicationHTMLProgramme, TheSupervisionListsFiltersSortsRegeneratesAndDeletes) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  const uint32_t b = Personne(kGenreEnseignant, "ABEL", "Lea", 124);
+  LigneListe(a, a);
+  LigneListe(b, b);
+  TypeDomaineHebdomadaire deux{};
+  deux.Inclure(1, 2);
+  Publier({{a, 1}, {a, 2}}, false, deux, 0);
+  Publier({{b, 1}}, false, Semaine(1), 0);
+  ASSERT_TRUE(XiAllerA(TableRessources, a));
+  TableRessources->DomaineModifie = Semaine(2);
+  ASSERT_TRUE(XiModifier(TableRessources));
+  const std::string avant = ParametresDeLaBase().RacineHTML;
+  ParametresDeLaBase().RacineHTML = racine_.NomFichier;
+  ParametresUtilisateur().SetHtmlModifiees(1);
+  ParametresUtilisateur().SetHtmlAJour(1);
+  const uint8_t mode = reseau::ModeAccesCourant;
+  reseau::ModeAccesCourant = reseau::ModeModification;
+
+  TFicheHTML fiche(nullptr, racine_);
+  fiche.show();
+  EXPECT_EQ(fiche.GenreAffiche, 0);
+  EXPECT_EQ(fiche.NombreAffiches(), 2);
+  EXPECT_EQ(fiche.LabelEnseigantModifies->text().toStdString(), "1");
+  EXPECT_TRUE(fiche.BtnButtonToutRegenerer->isEnabled());
+  EXPECT_TRUE(fiche.BtnVisualiser->isEnabled());
+  EXPECT_FALSE(fiche.BtnSupprimerSelection->isEnabled()) << "nothing selected";
+  ASSERT_NE(fiche.EmploiDeLigne(1), nullptr);
+  EXPECT_EQ(fiche.EmploiDeLigne(1)->Ressource, static_cast<int32_t>(b)) << "the newest file first";
+  EXPECT_EQ(fiche.EmploiDeLigne(2)->Modifie, 1);
+  EXPECT_TRUE(fiche.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/supervision_html.png")));
+
+  // The sort follows the column's own name, whatever its title says.
+  fiche.Liste->SetColonneTriee(1, "Nom");
+  fiche.ListeSurTrierColonnes();
+  EXPECT_EQ(fiche.EmploiDeLigne(1)->Ressource, static_cast<int32_t>(b)) << "ABEL before MARTIN";
+  const TypeEmploiPublie& e = *fiche.EmploiDeLigne(2);
+  EXPECT_EQ(CleTriEmploiPublie(e, 7, "Nom"), 7);
+  EXPECT_EQ(CleTriEmploiPublie(e, 7, "5"), 0);
+  EXPECT_LT(CleTriEmploiPublie(e, 7, "DateD"), CleTriEmploiPublie(e, 7, "DateF"));
+  EXPECT_EQ(CleTriEmploiPublie(e, 7, "Infos"), platform::EncoderDate(3000, 12, 31) - e.DateFichier);
+  EXPECT_EQ(TexteColonneEmploiPublie(e, "Nom"), "MARTIN Paul");
+
+  // Only the stale ones, then none: the counts stay in the captions; a kept selection survives.
+  fiche.Liste->SelectionnerLigne(2);
+  fiche.CheckBoxAjour->click();
+  EXPECT_EQ(fiche.NombreAffiches(), 1);
+  EXPECT_EQ(fiche.Liste->NombreSelectionnes(), 1) << "MARTIN, stale, still selected";
+  fiche.CheckBoxModifies->click();
+  EXPECT_EQ(fiche.NombreAffiches(), 0);
+  EXPECT_NE(fiche.CheckBoxModifies->text().toStdString().find("(1)"), std::string::npos);
+  EXPECT_NE(fiche.CheckBoxAjour->text().toStdString().find("(1)"), std::string::npos);
+  EXPECT_EQ(ParametresUtilisateur().HtmlModifiees(), 0);
+  fiche.CheckBoxModifies->click();
+  fiche.CheckBoxAjour->click();
+
+  // The rooms: nothing published.
+  fiche.PageControl->setCurrentIndex(2);
+  EXPECT_EQ(fiche.GenreAffiche, 5);
+  EXPECT_EQ(fiche.NombreAffiches(), 0);
+  EXPECT_FALSE(fiche.BtnVisualiser->isEnabled());
+  EXPECT_FALSE(fiche.BtnGenererSelection->isEnabled());
+  fiche.PageControl->setCurrentIndex(0);
+
+  // The browser gets the kind's page as a file URL.
+  std::string url;
+  const auto lanceur = LanceurNavigateur;
+  LanceurNavigateur = [&url](const std::string& u) { return url = u, true; };
+  fiche.BtnVisualiser->click();
+  LanceurNavigateur = lanceur;
+  EXPECT_EQ(url, "file://" + (dossier_ / "pub" / "enseignants.htm").string());
+
+  // A regeneration of every stale one failing on an unreadable parameter file: its window is
+  // closed and the list and summary refreshed.
+  const fs::path xa = Dossier("enseignants") / (NomPublie('E', 123, false, deux, 0) + ".xml");
+  const std::string bon = LireFichier(xa);
+  std::ofstream(xa, std::ios::trunc) << "<Document>illisible";
+  messages.clear();
+  fiche.BtnButtonToutRegenerer->click();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(dynamic_cast<controls::TFicheImpressionPatienter*>(w) != nullptr && w->isVisible()) << "wait window left open";
+  EXPECT_FALSE(messages.empty()) << "the failure is told";
+  EXPECT_EQ(fiche.NombreAffiches(), 2);
+  // Restored, it regenerates: the stale weeks are cleared.
+  std::ofstream(xa, std::ios::trunc) << bon;
+  fs::remove(Dossier("enseignants") / (NomPublie('E', 123, false, Semaine(2), 0) + ".gif"));
+  fiche.BtnButtonToutRegenererClick();
+  EXPECT_EQ(fiche.LabelEnseigantModifies->text().toStdString(), "0");
+  EXPECT_FALSE(fiche.BtnButtonToutRegenerer->isEnabled());
+
+  // Consultation: neither regeneration nor deletion.
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  fiche.Liste->SelectionnerLigne(1);
+  fiche.ListeSurSelection();
+  EXPECT_FALSE(fiche.BtnSupprimerSelection->isEnabled());
+  EXPECT_FALSE(fiche.BtnGenererSelection->isEnabled());
+  reseau::ModeAccesCourant = reseau::ModeModification;
+
+  // Ctrl+A then delete after one question: every timetable of the kind goes, the list page stays.
+  QTest::keyClick(fiche.Liste->Liste, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(fiche.Liste->NombreSelectionnes(), 2);
+  EXPECT_TRUE(fiche.BtnSupprimerSelection->isEnabled());
+  reponses = {controls::mrYes};
+  fiche.BtnSupprimerSelection->click();
+  EXPECT_EQ(fiche.NombreAffiches(), 0);
+  size_t restants = 0;
+  for (const auto& f : fs::directory_iterator(Dossier("enseignants"))) restants += f.path().filename() != "_enseignants.htm";
+  EXPECT_EQ(restants, 0u);
+  EXPECT_EQ(Compter(Lu(Dossier("enseignants") / "_enseignants.htm"), "option "), 1u);
+
+  reseau::ModeAccesCourant = mode;
+  ParametresDeLaBase().RacineHTML = avant;
+}
+
+// The destination: a new folder without a publication gets a copy after Yes; a new name in the
+// same folder renames the root page; without the administration of the profile nothing changes.
+TEST_F(PublicationHTMLProgramme, TheDestinationScreenCopiesRenamesAndNeedsTheAdministrator) {
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  Publier({{a, 1}}, false, Semaine(1), 0);
+  std::ofstream(racine_.NomFichier) << "<html><meta name=\"versionts\" content=\"5\" /></html>";
+  const std::string avant = ParametresDeLaBase().RacineHTML;
+  ParametresDeLaBase().RacineHTML = racine_.NomFichier;
+  const uint8_t mode = reseau::ModeAccesCourant;
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  TNomFichierCompletHTML racine(ParametresDeLaBase().RacineHTML);
+  {
+    TFicheRepertoireDestination fiche(nullptr, racine);
+    fiche.FormShow();
+    EXPECT_FALSE(fiche.BtnModifier->isEnabled()) << "nobody administers the profile";
+    EXPECT_FALSE(fiche.CheckBoxSuiviModification->isEnabled());
+  }
+  ConnecterSuperviseur();
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  TFicheRepertoireDestination fiche(nullptr, racine);
+  fiche.show();
+  EXPECT_TRUE(fiche.BtnModifier->isEnabled());
+  EXPECT_EQ(fiche.EditPath->text().toStdString(), (dossier_ / "pub").string());
+  EXPECT_EQ(fiche.LabelRacine->text().toStdString(), "index.htm");
+  EXPECT_TRUE(fiche.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/destination_html.png")));
+
+  std::string choix;
+  fiche.DemanderFichier = [&choix](std::string& nom, const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&) {
+    if (choix.empty()) return false;
+    nom = choix;
+    return true;
+  };
+  // Cancelled: nothing changes.
+  fiche.BtnModifier->click();
+  EXPECT_EQ(ParametresDeLaBase().RacineHTML, racine_.NomFichier);
+
+  // A new folder: copied after Yes, the old one stays.
+  const fs::path neuf = dossier_ / "neuf" / "web";
+  choix = (neuf / "index.htm").string();
+  reponses = {controls::mrYes};
+  fiche.BtnModifier->click();
+  EXPECT_EQ(ParametresDeLaBase().RacineHTML, choix);
+  EXPECT_EQ(fiche.EditPath->text().toStdString(), neuf.string());
+  std::vector<std::string> copies;
+  for (const auto& f : fs::recursive_directory_iterator(neuf)) copies.push_back(fs::relative(f.path(), neuf).string());
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies, (std::vector<std::string>{"_bandeau.htm", "enseignants", "enseignants.htm", "enseignants/E0000000123.htm",
+                                              "enseignants/E0000000123S0000000000001.gif",
+                                              "enseignants/E0000000123S0000000000001.htm",
+                                              "enseignants/E0000000123S0000000000001.xml", "enseignants/_enseignants.htm",
+                                              "index.htm"}));
+  EXPECT_TRUE(fs::exists(racine_.NomFichier)) << "the old publication stays";
+
+  // Only the file name in the same folder: the root page is renamed, nothing copied.
+  choix = (neuf / "accueil.htm").string();
+  fiche.BtnModifier->click();
+  EXPECT_TRUE(fs::exists(neuf / "accueil.htm"));
+  EXPECT_FALSE(fs::exists(neuf / "index.htm"));
+  EXPECT_EQ(fiche.LabelRacine->text().toStdString(), "accueil.htm");
+
+  // A root folder missing when the dialog opens is made for it, then removed when unused.
+  ParametresDeLaBase().RacineHTML = racine.NomFichier = (dossier_ / "absent" / "x" / "index.htm").string();
+  choix.clear();
+  fiche.BtnModifier->click();
+  EXPECT_FALSE(fs::exists(dossier_ / "absent"));
+
+  DeconnecterSuperviseur();
+  reseau::ModeAccesCourant = mode;
+  ParametresDeLaBase().RacineHTML = avant;
+}
+
+// Internet > Publication HTML > "Gérer les pages web..." opens the supervision on the base's root.
+TEST_F(PublicationHTMLProgramme, TheMenusOpenTheSupervisionAndTheDestination) {
+  ASSERT_NE(shell::FicheMenus, nullptr);
+  const std::string avant = ParametresDeLaBase().RacineHTML;
+  ParametresDeLaBase().RacineHTML = racine_.NomFichier;
+  for (const char* element : {"CmdGestionHTML2", "CmdRepertoireDestination"}) {
+    SCOPED_TRACE(element);
+    QAction* item = shell::FicheMenus->Element(element);
+    ASSERT_NE(item, nullptr);
+    const bool actif = item->isEnabled(), visible = item->isVisible();
+    item->setEnabled(true);
+    item->setVisible(true);
+    std::string ouverte;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+      auto* w = dynamic_cast<QDialog*>(QApplication::activeModalWidget());
+      if (w == nullptr) return;
+      ouverte = w->objectName().toStdString();
+      if (auto* f = dynamic_cast<TFicheHTML*>(w)) EXPECT_EQ(f->GenreAffiche, 0);
+      EXPECT_TRUE(w->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/") + w->objectName() + QStringLiteral("_menu.png")));
+      w->reject();
+    });
+    minuteur.start(20);
+    item->trigger();
+    minuteur.stop();
+    EXPECT_EQ(ouverte, std::string(element) == "CmdGestionHTML2" ? "FicheHTML" : "FicheRepertoireDestination");
+    item->setEnabled(actif);
+    item->setVisible(visible);
+  }
+  ParametresDeLaBase().RacineHTML = avant;
 }
 
 TEST_F(PublicationHTMLProgramme, ARootPageNamedHtmlGivesHtmlPages) {

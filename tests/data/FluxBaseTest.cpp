@@ -106,7 +106,7 @@ TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
   ProgressionFluxBase = nullptr;
   EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {18, "Mme"}}));
   EXPECT_EQ(NomFichierBase, "Ecole");
-  EXPECT_NE(ParametresDeLaBase().RacineHTML.find("Dossier_HTML\\Ecole\\index.htm"), std::string::npos)
+  EXPECT_NE(ParametresDeLaBase().RacineHTML.find("/Velcor/Dossier_HTML/Ecole/index.htm"), std::string::npos)
       << "a blank HTML root is named after the stream's base";
   EXPECT_EQ(progression.size(), 42u);
   EXPECT_EQ(progression.back(), 41);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -210,14 +211,22 @@ TEST_F(SectionGenerale, CurrentLayoutWrittenAndReadBack) {
   EXPECT_FALSE(BaseDeVersionAncienne());
 }
 
-TEST_F(SectionGenerale, BlankHtmlRootTakesTheDefaultUnderTheProgramFolder) {
+TEST_F(SectionGenerale, BlankHtmlRootTakesTheDefaultUnderTheUsersDataFolder) {
   NomFichierBase = "/bases/Lycee Nord  .SMP";
   TMemoryStream flux;
   EcrireGlobalesBase(flux);
   flux.SetPosition(0);
   LireGlobalesBase(flux);
   const std::string& racine = ParametresDeLaBase().RacineHTML;
-  EXPECT_NE(racine.find("Dossier_HTML\\Lycee Nord\\index.htm"), std::string::npos) << racine;
+  const char* home = std::getenv("HOME");
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string donnees = xdg != nullptr && xdg[0] == '/' ? xdg : std::string(home ? home : "") + "/.local/share";
+  EXPECT_EQ(racine, donnees + "/Velcor/Dossier_HTML/Lycee Nord/index.htm");
+  // The user's data folder when set, else his home's.
+  ::setenv("XDG_DATA_HOME", "/d", 1);
+  EXPECT_EQ(RacineHTMLDeBase("C:\\Bases\\Lycee Nord  .tsb"), "/d/Velcor/Dossier_HTML/Lycee Nord/index.htm");
+  if (xdg != nullptr) ::setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+  else ::unsetenv("XDG_DATA_HOME");
 }
 
 // Base 2.0.12, the oldest layout read: 4 slots over 2 hours, 5 days; the header's word 12 is the
@@ -294,7 +303,7 @@ TEST_F(SectionGenerale, Version4_0_2ReadFromHandWrittenBytes) {
                                  114, 0,   0,   115, 116, 117, 118, 0,   119, 120, 121, 122, 123, 124,
                                  125, 126, 127, 0,   128, 129, 130, 131, 132, 133, 134, 0,   0,   0};
   for (int i = 0; i < 42; ++i) EXPECT_EQ(CompteursSequence[i], attendus[i]) << "counter " << i;
-  EXPECT_NE(ParametresDeLaBase().RacineHTML.find("Dossier_HTML\\"), std::string::npos);
+  EXPECT_NE(ParametresDeLaBase().RacineHTML.find("/Velcor/Dossier_HTML/"), std::string::npos);
   EXPECT_EQ(Reglages.NomEtablissement, "Coll\xE8ge");
   EXPECT_EQ(Globales.Sauvegarde.IntervalleHeures, 1) << "an interval of 0 reads as 1";
   EXPECT_EQ(Globales.Sauvegarde.DossierSauvegarde, "d1");
