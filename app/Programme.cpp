@@ -13,6 +13,7 @@
 #include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
 #include "exchange/export/EcrExport.h"
+#include "exchange/import/EcrImport.h"
 #include "exchange/export/ModulesExport.h"
 #include "exchange/import/ModulesImport.h"
 
@@ -412,6 +413,7 @@ void BrancherProgramme() {
   publication::InstallerMessageAlerte();
   // Fichier > "Exporter en texte..." opens the export screen on the current page's data type.
   echange::InstallerCommandeExporter();
+  echange::InstallerCommandeImporter();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the
   // sorts and the placement windows keep or set the selection of courses through the actions' frame.

@@ -118,7 +118,7 @@ void DessinerTitreColonneImport(controls::TOrzStringList* liste, int colonne, in
   platform::Canevas canevas(*liste->Canvas());
   canevas.Font.Gras = true;
   const TChampImportExport* champ = ChampDeColonne(colonne + 1);
-  const std::string texte = champ != nullptr ? TexteChamp(champ, 1, 0) : TraduireCle("VclImportExportChampIgnore");
+  const std::string texte = TexteChamp(champ, 2, kSensImportation);
   controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
   if (ImageListeDeroulanteImport != nullptr) canevas.Draw(rect.Right - 25, rect.Top + 4, *ImageListeDeroulanteImport);
 }

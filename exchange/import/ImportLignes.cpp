@@ -5,6 +5,7 @@
 
 #include "courses/CommandesCours.h"
 #include "courses/Cours.h"
+#include "courses/ExtractionRessources.h"
 #include "courses/Matieres.h"
 #include "courses/ModePlacementCours.h"
 #include "courses/ModificationsCours.h"
@@ -344,6 +345,7 @@ void TImportLignes::Brancher() {
   };
   c.Diplomes.SurFinImport = [this](TOrzFichierImportExport&, platform::TStream*) {
     const TCompteursImport& n = Compteurs;
+    if (SurFinPasse) SurFinPasse(kDonneeDiplomes);
     Rapport(kDonneeDiplomes,
             {{n.NbClassesCreees, "EcrImportFormatMessageFinClassesS", "EcrImportFormatMessageFinClassesP",
               "EcrImportAucuneClasse"},
@@ -375,6 +377,7 @@ void TImportLignes::Brancher() {
   };
   c.Eleves.SurFinImport = [this](TOrzFichierImportExport&, platform::TStream*) {
     const TCompteursImport& n = Compteurs;
+    if (SurFinPasse) SurFinPasse(kDonneeEleves);
     Rapport(kDonneeEleves,
             {{n.NbElevesCrees, "EcrImportFormatMessageFinElevesS", "EcrImportFormatMessageFinElevesP",
               "EcrImportAucunEleve"},
@@ -1369,6 +1372,7 @@ uint32_t TImportLignes::ChercherOuCreerClasseLien() {
   const uint32_t classe = XiNumeroCourant(TableRessources);
   if (!l.ValLienIdentDiplome.empty()) ModifierIdentifiantRessource(l.ValLienIdentDiplome);
   XiAllerA(TableRessources, classe);
+  AjouterRessourceAExtraction(1);
   ++Compteurs.NbClassesCreees;
   return classe;
 }
@@ -1391,6 +1395,7 @@ uint32_t TImportLignes::ChercherOuCreerPartieLien(uint32_t classe, const std::st
   const uint32_t partie = XiNumeroCourant(TableRessources);
   if (!identifiant.empty()) ModifierIdentifiantRessource(identifiant);
   XiAllerA(TableRessources, partie);
+  AjouterRessourceAExtraction(1);
   ++(genre == kGenreTD ? Compteurs.NbTDCrees : Compteurs.NbOptionsCreees);
   return partie;
 }
@@ -1480,6 +1485,8 @@ bool TImportLignes::ChercherOuCreerRessourceListe(uint8_t genre, const std::stri
     TypeRessource r = *TableRessources;
     if (Ecrire(r.Identifiant, kLongueurIdentifiant, identifiant)) ModifierRessource(r);
   }
+  // The new resource joins the main window's extraction (the server's answer does it too: twice is once).
+  AjouterRessourceAExtraction(1);
   switch (genre) {
     case kGenreEnseignant: ++Compteurs.NbEnseignantsCrees; break;
     case kGenreClasse: ++Compteurs.NbClassesCreees; break;

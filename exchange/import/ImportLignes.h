@@ -90,6 +90,9 @@ class TImportLignes {
   std::string MotifRejetLigne;
   // After an import pass, the report of the data type (18 entries at most), for the screen to show.
   std::function<void(int32_t donnee, const std::vector<TEntreeRapportImport>& entrees)> SurRapport;
+  // At the end of every pass of classes or students (a preview's too), before the report: the
+  // screen applies the main window's extraction again and sorts the diplomas' list.
+  std::function<void(int32_t donnee)> SurFinPasse;
 
   // Operations shared by the data types' handlers; each leaves the item found or created current.
   std::string NomFamilleParDefaut() const;
