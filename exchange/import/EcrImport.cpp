@@ -17,6 +17,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -460,6 +461,7 @@ TFicheImport::TFicheImport(uint8_t source, QWidget* parent)
   AffListe->setMouseTracking(true);
   AffListe->viewport()->setMouseTracking(true);
   AffListe->viewport()->installEventFilter(this);
+  AffListe->installEventFilter(this);
   AffListe->OnColWidthsChanged = [this](controls::TOrzCustomList*) { ColonneMenu = -1; };
   lz->addWidget(PanelListeVisualisation, 0, 0);
   lz->addWidget(AffListe, 0, 0);
@@ -478,7 +480,22 @@ TFicheImport::TFicheImport(uint8_t source, QWidget* parent)
   lb->addWidget(BtnFermer);
   racine->addWidget(PanelBoutons);
 
+  // Every control is found by its name (the pilot of the real program reaches them so).
+  setObjectName("FicheImport");
+  const std::pair<QObject*, const char*> noms[] = {
+      {LabelNomFichier, "LabelNomFichier"}, {BtnChangerSource, "BtnChangerSource"}, {CBChoixDonnees, "CBChoixDonnees"},
+      {SelTab, "SelTab"}, {SelVirgule, "SelVirgule"}, {SelEspace, "SelEspace"}, {SelPointVirgule, "SelPointVirgule"},
+      {SelAutre, "SelAutre"}, {EditAutre, "EditAutre"}, {LabelNomFormat, "LabelNomFormat"},
+      {BtnSaveFormat, "BtnSaveFormat"}, {BtnLoadFormat, "BtnLoadFormat"}, {ChampsPremiereLigne, "ChampsPremiereLigne"},
+      {RBAjouterDonnees, "RBAjouterDonnees"}, {RBRemplacerPartiellementDonnees, "RBRemplacerPartiellementDonnees"},
+      {RBRemplacerTotalementDonnees, "RBRemplacerTotalementDonnees"}, {CBToutVisualiser, "CBToutVisualiser"},
+      {AffListe, "AffListe"}, {PanelListeVisualisation, "PanelListeVisualisation"},
+      {CheckBoxFermerImport, "CheckBoxFermerImport"}, {BtnImporter, "BtnImporter"}, {BtnFermer, "BtnFermer"},
+      {PanelModeImportation, "PanelModeImportation"}, {PanelOptions, "PanelOptions"}};
+  for (const auto& [o, nom] : noms) o->setObjectName(nom);
+
   PopupChoixColonne = new QMenu(this);
+  PopupChoixColonne->setObjectName("PopupChoixColonne");
   PopupChoixColonne->setStyle(styleMenu_.get());
   PopupChoixColonne->setFont(PoliceMenu());
   BulleCellule = new TErreurHintWindow(this);
@@ -541,6 +558,9 @@ TFicheImport::TFicheImport(uint8_t source, QWidget* parent)
   connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { BtnLoadFormatClick(); });
   connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
   connect(BtnFermer, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+  // Escape closes as Fermer does, wherever the focus is (the grid keeps its keys otherwise).
+  auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(echap, &QShortcut::activated, this, [this] { done(QDialog::Accepted); });
   connect(PopupChoixColonne, &QMenu::triggered, this, [this](QAction* a) { ChoixChampClick(a->data().toInt()); });
 }
 
@@ -952,6 +972,11 @@ void TFicheImport::SurvolerListe(QPoint point) {
 }
 
 bool TFicheImport::eventFilter(QObject* objet, QEvent* e) {
+  // The grid keeps the keys it gets; Escape closes the screen from it too.
+  if (objet == AffListe && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    done(QDialog::Accepted);
+    return true;
+  }
   if (objet != AffListe->viewport()) return QDialog::eventFilter(objet, e);
   switch (e->type()) {
     case QEvent::MouseMove: SurvolerListe(static_cast<QMouseEvent*>(e)->position().toPoint()); break;

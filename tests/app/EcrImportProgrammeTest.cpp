@@ -470,7 +470,10 @@ TEST_F(EcrImportProgramme, TheCloseBoxNeverAsksFermerAndEscapeAskForAModifiedFor
     reponses = {controls::mrNo};
     if (c.geste == 0) f->close();
     if (c.geste == 1) QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
-    if (c.geste == 2) QTest::keyClick(f.get(), Qt::Key_Escape);
+    // Escape where a planner's focus is after placing fields: on the grid.
+    f->activateWindow();
+    f->AffListe->setFocus();
+    if (c.geste == 2) QTest::keyClick(f->AffListe, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible()) << c.nom;
     EXPECT_EQ(f->result(), c.geste == 0 ? QDialog::Rejected : QDialog::Accepted) << c.nom;
     EXPECT_EQ(messages, c.demande ? std::vector<std::string>{question} : std::vector<std::string>{}) << c.nom;

@@ -1,0 +1,57 @@
+// A planner imports subjects from the real program: the local server on a copy of the sample
+// school, the client offscreen. On the subjects' page, Fichier > "Importer du texte..." asks for the
+// file first, then opens the import screen on subjects with the preview of the file (the default
+// format places code then label); Importer creates them through the server and reports it, and the
+// screen closes. The screen is saved under build/screens/import/.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <fstream>
+#include <string>
+
+#include "tests/tools/ClientEtServeur.h"
+
+namespace {
+
+using essai_client::ServeurLocal;
+
+const std::string kImport = VELCOR_BINARY_DIR "/screens/import/";
+
+TEST_F(ServeurLocal, FichierImporterDuTexteOuvreLEcranEtImporteLesMatieres) {
+  QDir().mkpath(QString::fromStdString(kImport));
+  const std::filesystem::path source = dossier / "matieres.txt";
+  std::ofstream(source, std::ios::binary) << "PAL\tPal\xC3\xA9ographie\r\nSIG\tSigillographie\r\n\t\r\n";
+  Demarrer();
+  const QStringList actions = {
+      QString::fromUtf8("onglet\tOngletDonnees\tMati\u00e8res"),
+      "menu\t@QMenuBar\tFichier\tImporter du texte...",
+      "voir\t@QFileDialog/fileNameEdit",
+      "taper\t@QFileDialog/fileNameEdit\t" + QString::fromStdString(source.string()),
+      "touche\t@QFileDialog/fileNameEdit\tReturn",
+      "voir\tFicheImport/AffListe",
+      "clic\tFicheImport/SelTab",
+      "texte\tFicheImport/CBChoixDonnees",
+      "capture\t" + QString::fromStdString(kImport + "1-apercu.png") + "\tFicheImport",
+      "clic\tFicheImport/BtnImporter",
+      // Fermer asks to save the modified format (answered yes): the save dialog, then the main window.
+      "clic\tFicheImport/BtnFermer",
+      "voir\t@QFileDialog/fileNameEdit",
+      "taper\t@QFileDialog/fileNameEdit\t" + QString::fromStdString((dossier / "Tabulations.FIM").string()),
+      "touche\t@QFileDialog/fileNameEdit\tReturn",
+      "actif\tEcranPrincipal",
+  };
+  int statut = -1;
+  const std::string sortie = Client(actions, statut);
+  EXPECT_EQ(statut, 0) << sortie;
+  EXPECT_NE(sortie.find("texte=Mati\u00e8res"), std::string::npos) << sortie;
+  // The messages come out as the program holds its texts (Windows-1252).
+  EXPECT_NE(sortie.find("message=2 mati\xE8res cr\xE9\xE9" "es\r\nAucune mati\xE8re mise \xE0 jour\r\n\r\n1 ligne ignor\xE9" "e"),
+            std::string::npos)
+      << sortie;
+  EXPECT_TRUE(std::filesystem::exists(dossier / "Tabulations.FIM")) << sortie;
+  EXPECT_GT(QFileInfo(QString::fromStdString(kImport + "1-apercu.png")).size(), 0) << sortie;
+}
+
+}  // namespace
