@@ -17,7 +17,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -558,9 +557,6 @@ TFicheImport::TFicheImport(uint8_t source, QWidget* parent)
   connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { BtnLoadFormatClick(); });
   connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
   connect(BtnFermer, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-  // Escape closes as Fermer does, wherever the focus is (the grid keeps its keys otherwise).
-  auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(echap, &QShortcut::activated, this, [this] { done(QDialog::Accepted); });
   connect(PopupChoixColonne, &QMenu::triggered, this, [this](QAction* a) { ChoixChampClick(a->data().toInt()); });
 }
 
@@ -609,6 +605,10 @@ void TFicheImport::FormShow() {
   PanelLocalisationFichierImport->setVisible(Source == 0);
   MettreAJourFormatImport();
   MettreAJourPopupChoixColonne();
+  // The screen is never made smaller than its separator group beside the browse button, nor lower
+  // than its buttons, options and format panels.
+  layout()->activate();
+  setMinimumSize(TailleMinimale().expandedTo(minimumSizeHint()));
   enAffichage_ = false;
   PrevisualiserFichierImport(true);
 }
@@ -972,9 +972,12 @@ void TFicheImport::SurvolerListe(QPoint point) {
 }
 
 bool TFicheImport::eventFilter(QObject* objet, QEvent* e) {
-  // The grid keeps the keys it gets; Escape closes the screen from it too.
-  if (objet == AffListe && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-    done(QDialog::Accepted);
+  // The grid keeps the keys it gets; Escape closes the screen from it too (claimed before any
+  // shortcut of another window may take it).
+  if (objet == AffListe && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    e->accept();
+    if (e->type() == QEvent::KeyPress) done(QDialog::Accepted);
     return true;
   }
   if (objet != AffListe->viewport()) return QDialog::eventFilter(objet, e);

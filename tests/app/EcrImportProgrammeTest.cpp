@@ -471,9 +471,12 @@ TEST_F(EcrImportProgramme, TheCloseBoxNeverAsksFermerAndEscapeAskForAModifiedFor
     if (c.geste == 0) f->close();
     if (c.geste == 1) QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
     // Escape where a planner's focus is after placing fields: on the grid.
-    f->activateWindow();
-    f->AffListe->setFocus();
-    if (c.geste == 2) QTest::keyClick(f->AffListe, Qt::Key_Escape);
+    // (Sent to the grid itself: a widget another test left grabbing the keyboard would take a
+    // simulated key first.)
+    if (c.geste == 2) {
+      QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(f->AffListe, &echap);
+    }
     EXPECT_FALSE(f->isVisible()) << c.nom;
     EXPECT_EQ(f->result(), c.geste == 0 ? QDialog::Rejected : QDialog::Accepted) << c.nom;
     EXPECT_EQ(messages, c.demande ? std::vector<std::string>{question} : std::vector<std::string>{}) << c.nom;
