@@ -17,6 +17,7 @@
 #include "BaseEleves.h"
 #include "bench/BaseBench.h"
 #include "data/base/ParametresBase.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "platform/core/Flux.h"
 #include "platform/ui/ImageGif.h"
 #include "publication/web/FicheHTML.h"
@@ -134,6 +135,13 @@ void BM_SupervisionEnseignants(benchmark::State& etat) {
   }
   std::ofstream(dossier / "pub" / "index.htm") << "<meta name=\"versionts\" content=\"5\" />";
   const TNomFichierCompletHTML racine((dossier / "pub" / "index.htm").string());
+  // Teachers sharing a number share their files: the parameter files the folder holds.
+  int32_t parametres = 0;
+  for (const fs::directory_entry& f : fs::directory_iterator(dossier / "pub" / "enseignants"))
+    parametres += f.path().extension() == ".xml" ? 1 : 0;
+  // Both filters on: every timetable listed.
+  ParametresUtilisateur().SetHtmlModifiees(1);
+  ParametresUtilisateur().SetHtmlAJour(1);
   double tOuverture = 0, tOnglet = 0, tBase = 0;
   for (auto _ : etat) {
     // The baseline: the folder listed and every name read back.
@@ -153,7 +161,7 @@ void BM_SupervisionEnseignants(benchmark::State& etat) {
     t0 = Horloge::now();
     fiche.PageControl->setCurrentIndex(0);
     tOnglet += std::chrono::duration<double>(Horloge::now() - t0).count();
-    if (fiche.NombreAffiches() != kEnseignants) etat.SkipWithError("not every timetable listed");
+    if (fiche.NombreAffiches() != parametres) etat.SkipWithError("not every parameter file listed");
   }
   fs::remove_all(dossier);
   const double n = static_cast<double>(etat.iterations());

@@ -460,18 +460,15 @@ void TFicheHTML::RegenererModifies(uint8_t genre, controls::TFicheImpressionPati
   }
 }
 
-void TFicheHTML::BtnButtonToutRegenererClick() {
-  if (!Modification()) return;
+void TFicheHTML::RegenererSousAttente(uint32_t nombre, const std::function<void(controls::TFicheImpressionPatienter&)>& routine) {
   std::exception_ptr erreur;
   {
     controls::TFicheImpressionPatienter attente(this, TraduireCle("EcrWebMiseAJourPageHTML"), true);
     attente.FixerDepart(0);
-    attente.FixerArrivee(static_cast<uint32_t>(Modifies[0] + Modifies[1] + Modifies[2]));
+    attente.FixerArrivee(nombre);
     attente.Afficher();
     try {
-      if (Modifies[1] > 0) RegenererModifies(2, attente);
-      if (Modifies[0] > 0) RegenererModifies(0, attente);
-      if (Modifies[2] > 0) RegenererModifies(5, attente);
+      routine(attente);
     } catch (...) {
       erreur = std::current_exception();
     }
@@ -482,33 +479,32 @@ void TFicheHTML::BtnButtonToutRegenererClick() {
   if (erreur) controls::TraiterExceptionApplication(erreur);
 }
 
+void TFicheHTML::BtnButtonToutRegenererClick() {
+  if (!Modification()) return;
+  RegenererSousAttente(static_cast<uint32_t>(Modifies[0] + Modifies[1] + Modifies[2]),
+                       [this](controls::TFicheImpressionPatienter& attente) {
+                         if (Modifies[1] > 0) RegenererModifies(2, attente);
+                         if (Modifies[0] > 0) RegenererModifies(0, attente);
+                         if (Modifies[2] > 0) RegenererModifies(5, attente);
+                       });
+}
+
 void TFicheHTML::BtnGenererSelection2Click() {
   if (!Modification() || !TableParametresPublies) return;
   std::vector<int32_t> lignes;
   for (int i = 1; i <= Liste->NombreSelectionnes(); ++i) lignes.push_back(Liste->LigneSelectionnee(i));
-  std::exception_ptr erreur;
-  {
-    controls::TFicheImpressionPatienter attente(this, TraduireCle("EcrWebMiseAJourPageHTML"), true);
-    attente.FixerDepart(0);
-    attente.FixerArrivee(static_cast<uint32_t>(lignes.size()));
-    attente.Afficher();
-    try {
-      for (int ligne : lignes) {
-        const TypeEmploiPublie* e = EmploiDeLigne(ligne);
-        if (e == nullptr) continue;
-        TGestionnaireHTML::Regenerer(e->Genre, static_cast<uint32_t>(e->Ressource),
-                                     LireTout(CheminParametres(NomFichierRacine, *e)), e->Mois, e->Semaines);
-        attente.Avancer(1);
-        QApplication::processEvents();
-        if (attente.Interrompu()) break;
-      }
-    } catch (...) {
-      erreur = std::current_exception();
+  // The selected rows, stale or not, until the wait window is interrupted.
+  RegenererSousAttente(static_cast<uint32_t>(lignes.size()), [&](controls::TFicheImpressionPatienter& attente) {
+    for (int ligne : lignes) {
+      const TypeEmploiPublie* e = EmploiDeLigne(ligne);
+      if (e == nullptr) continue;
+      TGestionnaireHTML::Regenerer(e->Genre, static_cast<uint32_t>(e->Ressource),
+                                   LireTout(CheminParametres(NomFichierRacine, *e)), e->Mois, e->Semaines);
+      attente.Avancer(1);
+      QApplication::processEvents();
+      if (attente.Interrompu()) break;
     }
-  }
-  ActualiserListe();
-  ActualiserRecapitulatif();
-  if (erreur) controls::TraiterExceptionApplication(erreur);
+  });
 }
 
 void TFicheHTML::BtnSupprimerSelectionClick() {

@@ -103,6 +103,8 @@ class TFicheHTML : public QDialog {
 
  private:
   bool Modification() const;
+  // Runs a regeneration of `nombre` timetables under the printing wait window and its gauge.
+  void RegenererSousAttente(uint32_t nombre, const std::function<void(controls::TFicheImpressionPatienter&)>& routine);
   void ClasserIndex2();
   void Terminer();
   std::vector<int32_t> index2_;        // records by rank in the second index

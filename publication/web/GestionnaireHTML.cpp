@@ -204,8 +204,9 @@ void TGestionnaireHTML::TraiterPage(rapports::TRapport&, int32_t page, platform:
 namespace {
 
 // The parameter files of a kind folder, with their stale flag.
-int32_t ScannerParametres(const TNomFichierCompletHTML& racine, uint8_t genre, TTableEmploisPublies& table) {
-  const int32_t n = ScannerDossierPublie(racine, genre, ".xml", table);
+int32_t ScannerParametres(const TNomFichierCompletHTML& racine, uint8_t genre, TTableEmploisPublies& table,
+                          bool libelles = true) {
+  const int32_t n = ScannerDossierPublie(racine, genre, ".xml", table, libelles);
   for (const TypeEmploiPublie& e : table.Elements()) {
     const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, static_cast<uint32_t>(e.Ressource)));
     auto& m = const_cast<TypeEmploiPublie&>(e);
@@ -223,7 +224,7 @@ int32_t ScannerParametresPublies(const TNomFichierCompletHTML& racine, uint8_t g
 
 std::vector<TypeEmploiPublie> EmploisModifies(const TNomFichierCompletHTML& racine, uint8_t genre) {
   TTableEmploisPublies table;
-  ScannerParametres(racine, genre, table);
+  ScannerParametres(racine, genre, table, false);
   std::vector<TypeEmploiPublie> modifies;
   std::copy_if(table.Elements().begin(), table.Elements().end(), std::back_inserter(modifies),
                [](const TypeEmploiPublie& e) { return e.Modifie != 0; });

@@ -211,7 +211,7 @@ std::string LibellePublie(int genre, uint32_t ressource) {
 }
 
 int32_t ScannerDossierPublie(const TNomFichierCompletHTML& racine, int genre, const std::string& extension,
-                             TTableEmploisPublies& table) {
+                             TTableEmploisPublies& table, bool libelles) {
   std::error_code e;
   const fs::path dossier = CheminSysteme(DossierGenre(racine, genre));
   if (!fs::is_directory(dossier, e)) return 0;
@@ -224,7 +224,7 @@ int32_t ScannerDossierPublie(const TNomFichierCompletHTML& racine, int genre, co
         parNumero.emplace(r->Numero, n);
   }
   // A resource's label, escaped once for all its files.
-  std::unordered_map<uint32_t, std::string> libelles;
+  std::unordered_map<uint32_t, std::string> parRessource;
   int32_t compte = 0;
   for (const fs::directory_entry& f : fs::directory_iterator(dossier, e)) {
     const std::string nom = f.path().filename().string();
@@ -242,13 +242,15 @@ int32_t ScannerDossierPublie(const TNomFichierCompletHTML& racine, int genre, co
     p.DateFichier = DateEcriture(f.path());
     if (lu->Periode == 'S') p.Semaines = DomaineDepuisHexa(lu->Code);
     else p.Mois = MoisDepuisHexa(lu->Code);
-    auto l = libelles.find(r->second);
-    if (l == libelles.end()) l = libelles.emplace(r->second, LibellePublie(genre, r->second)).first;
-    p.Libelle = l->second;
+    if (libelles) {
+      auto l = parRessource.find(r->second);
+      if (l == parRessource.end()) l = parRessource.emplace(r->second, LibellePublie(genre, r->second)).first;
+      p.Libelle = l->second;
+    }
     table.Inserer(std::move(p));
     ++compte;
   }
-  table.Ordonner();
+  if (libelles) table.Ordonner();
   return compte;
 }
 
@@ -360,6 +362,14 @@ std::string TProducteurPagesHTML::Liste() const {
 }
 
 std::string TProducteurPagesHTML::LibellePeriode(const TypeEmploiPublie& e) const {
+  // The resources of a folder share a few periods: each label is made once.
+  const std::string cle = (e.Semaines.EstVide() ? "M" : "S") + e.CodePeriode;
+  auto it = libellesPeriodes_.find(cle);
+  if (it == libellesPeriodes_.end()) it = libellesPeriodes_.emplace(cle, FaireLibellePeriode(e)).first;
+  return it->second;
+}
+
+std::string TProducteurPagesHTML::FaireLibellePeriode(const TypeEmploiPublie& e) const {
   const TParametresBase& b = ParametresDeLaBase();
   if (!e.Semaines.EstVide())
     return TexteEnHtmlAvecBR(TMethodesDomaineTS::TexteDomaineEntreJours(e.Semaines, b.PremierJourOuvre(), "duau d mmmm yyyy",

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -102,9 +103,10 @@ std::string LibellePublie(int genre, uint32_t ressource);
 uint32_t RessourceDeNumero(int32_t numero);
 
 // The files of a kind folder with that extension (".gif", ".xml") that follow the scheme and
-// whose resource exists, into `table`; answers the count inserted.
+// whose resource exists, into `table`; answers the count inserted. Without `libelles` (a count),
+// the labels are left empty and the table unordered.
 int32_t ScannerDossierPublie(const TNomFichierCompletHTML& racine, int genre, const std::string& extension,
-                             TTableEmploisPublies& table);
+                             TTableEmploisPublies& table, bool libelles = true);
 int32_t ScannerImagesPubliees(const TNomFichierCompletHTML& racine, int genre);
 
 class TProducteurPagesHTML {
@@ -130,6 +132,8 @@ class TProducteurPagesHTML {
   std::string Liste() const;
   std::string Periodes() const;
   std::string LibellePeriode(const TypeEmploiPublie& e) const;
+  std::string FaireLibellePeriode(const TypeEmploiPublie& e) const;
+  mutable std::unordered_map<std::string, std::string> libellesPeriodes_;
   size_t courant_ = 0;  // the current record of TableImagesPubliees
 };
 
