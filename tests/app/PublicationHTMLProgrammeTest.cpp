@@ -30,8 +30,10 @@
 #include "controls/OrzSortedStringList.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
+#include "courses/PeriodeTravail.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "shell/FicheMenus.h"
+#include "shell/ModesAffichage.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
@@ -641,6 +643,51 @@ TEST_F(PublicationHTMLProgramme, TheMenusOpenTheSupervisionAndTheDestination) {
     item->setEnabled(actif);
     item->setVisible(visible);
   }
+  ParametresDeLaBase().RacineHTML = avant;
+}
+
+// Internet > Publication HTML > "Création des pages web..." on the teachers' page: the timetables
+// of the extraction published over the period of work, then the supervision listing them.
+TEST_F(PublicationHTMLProgramme, TheCreationCommandPublishesTheKindThenOpensTheSupervision) {
+  ASSERT_NE(shell::FicheMenus, nullptr);
+  const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
+  LigneListe(a, a);
+  const std::string avant = ParametresDeLaBase().RacineHTML;
+  ParametresDeLaBase().RacineHTML = racine_.NomFichier;
+  const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
+  const TypeDomaineHebdomadaire periode = SemainesPeriode;
+  TypeDomaineHebdomadaire deux{};
+  deux.Inclure(1, 2);
+  DefinirSemainesPeriode(deux);
+  QAction* item = shell::FicheMenus->Element("CmdCreationHTML2");
+  ASSERT_NE(item, nullptr);
+  const bool actif = item->isEnabled(), visible = item->isVisible();
+  item->setEnabled(true);
+  item->setVisible(true);
+  int32_t listes = -1;
+  QTimer minuteur;
+  QObject::connect(&minuteur, &QTimer::timeout, [&] {
+    auto* f = dynamic_cast<TFicheHTML*>(QApplication::activeModalWidget());
+    if (f == nullptr) return;
+    listes = f->NombreAffiches() + (f->CheckBoxModifies->isChecked() && f->CheckBoxAjour->isChecked() ? 0 : 100);
+    f->reject();
+  });
+  ParametresUtilisateur().SetHtmlModifiees(1);
+  ParametresUtilisateur().SetHtmlAJour(1);
+  for (shell::TypeGenreDonnees k : {shell::kGenreMatieres, shell::kGenreEnseignants}) {
+    shell::ZoneDonnees.GenreCourant = k;
+    minuteur.start(20);
+    item->trigger();
+    minuteur.stop();
+  }
+  EXPECT_EQ(listes, 1) << "opened once, after the teachers' publication";
+  EXPECT_TRUE(fs::exists(Dossier("enseignants") / "E0000000123S0000000000003.xml"));
+  EXPECT_TRUE(fs::exists(Dossier("enseignants") / "E0000000123S0000000000003.gif")) << "one grid for the period";
+  EXPECT_TRUE(fs::exists(dossier_ / "pub" / "index.htm"));
+  item->setEnabled(actif);
+  item->setVisible(visible);
+  shell::ZoneDonnees.GenreCourant = genre;
+  DefinirSemainesPeriode(periode);
   ParametresDeLaBase().RacineHTML = avant;
 }
 
