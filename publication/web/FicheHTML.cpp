@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -300,7 +301,11 @@ void TFicheHTML::ActualiserRecapitulatif() {
 
 void TFicheHTML::DefinirColonnes() {
   Liste->SupprimerColonnes();
-  const int largeurs[] = {120, 211, 70, 70, Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
+  // The widths of the dates are widened to what their texts take in this font, so that none is cut.
+  const QFontMetrics m(Liste->font());
+  const int date = m.horizontalAdvance(QStringLiteral("31 12 2026")) + 12;
+  const int largeurs[] = {std::max(120, m.horizontalAdvance(QStringLiteral("31/12/2026 00:00:00")) + 12), 211,
+                          std::max(70, date), std::max(70, date), Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
   for (int c = 0; c < 5; ++c) {
     const std::string nom = kColonnes[c];
     std::string titre;
