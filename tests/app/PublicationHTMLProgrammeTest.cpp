@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "controls/FicheImpressionPatienter.h"
@@ -526,6 +527,23 @@ TEST_F(PublicationHTMLProgramme, TheSupervisionListsFiltersSortsRegeneratesAndDe
   EXPECT_FALSE(fiche.BtnGenererSelection->isEnabled());
   reseau::ModeAccesCourant = reseau::ModeModification;
 
+  // Ctrl+A, then the selection regenerated until the wait window's interruption, after the first.
+  QTest::keyClick(fiche.Liste->Liste, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(fiche.Liste->NombreSelectionnes(), 2);
+  for (const auto& f : fs::directory_iterator(Dossier("enseignants")))
+    if (f.path().extension() == ".gif") fs::remove(f.path());
+  reponses = {controls::mrYes};
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* attente = dynamic_cast<controls::TFicheImpressionPatienter*>(w); attente && attente->isVisible())
+        attente->InterrompreClick();
+  });
+  fiche.BtnGenererSelection->click();
+  std::set<std::string> regeneres;
+  for (const auto& f : fs::directory_iterator(Dossier("enseignants")))
+    if (f.path().extension() == ".gif") regeneres.insert(f.path().filename().string().substr(0, 11));
+  EXPECT_EQ(regeneres.size(), 1u) << "stopped after the first timetable";
+
   // Ctrl+A then delete after one question: every timetable of the kind goes, the list page stays.
   QTest::keyClick(fiche.Liste->Liste, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(fiche.Liste->NombreSelectionnes(), 2);
@@ -560,6 +578,12 @@ TEST_F(PublicationHTMLProgramme, TheDestinationScreenCopiesRenamesAndNeedsTheAdm
     EXPECT_FALSE(fiche.CheckBoxSuiviModification->isEnabled());
   }
   ConnecterSuperviseur();
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  {
+    TFicheRepertoireDestination fiche(nullptr, racine);
+    fiche.FormShow();
+    EXPECT_FALSE(fiche.BtnModifier->isEnabled()) << "an administrator in consultation";
+  }
   reseau::ModeAccesCourant = reseau::ModeModification;
   TFicheRepertoireDestination fiche(nullptr, racine);
   fiche.show();
