@@ -6,6 +6,7 @@
 #include "commands/BrancherCommandes.h"
 #include "reports/courses/BrancherImpressionsCours.h"
 #include "reports/lists/ImpressionContexte.h"
+#include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "reports/timetable/ImpressionContexte.h"
 #include "commands/CommandesFichier.h"
 #include "exchange/marquel/EcrExportManuelMarquel.h"
@@ -401,6 +402,8 @@ void BrancherProgramme() {
   ressources::InstallerImpressionsEquipesEleves();
   ressources::InstallerImpressionsRessources();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
+  // Fichier > "Imprimer les états particuliers": the special notices screen.
+  commandes::CrochetsCommandesFichier.ImprimerEtatsParticuliers = &rapports::ImprimerEtatsParticuliers;
   shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
   // A teacher's or student's timetable (sub-view 4), a diploma's, grouping's or room's (3): the
   // timetables previewed.

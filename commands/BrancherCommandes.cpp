@@ -78,6 +78,8 @@ void InstallerCommandes() {
   Installer("CmdStatistiquesVerificationBaseClick", [](int32_t) { CmdStatistiquesVerificationBaseClick(); });
   Installer("CmdImpressionContexteClick", &CmdImpressionContexteClick,
             [](int32_t) { return ImpressionContextePresente(); });
+  Installer("CmdImprimerSpClick", [](int32_t) { CmdImprimerSpClick(); },
+            [](int32_t) { return static_cast<bool>(CrochetsCommandesFichier.ImprimerEtatsParticuliers); });
   Installer("CmdExporterVersMarquelClick", [](int32_t) { CmdExporterVersMarquelClick(); },
             [](int32_t) { return ExportMarquelPresent() && ecrans::ModuleConnexion() != nullptr; });
   InstallerSansTest("BtnModeFonctionnementClick", [](int32_t) { BtnModeFonctionnementClick(); },

@@ -162,6 +162,11 @@ bool ImpressionContextePresente() {
          static_cast<bool>(CrochetsCommandesFichier.ImprimerPlanningContexte);
 }
 
+void CmdImprimerSpClick() {
+  if (GardeSaisie()) return;
+  CrochetsCommandesFichier.ImprimerEtatsParticuliers();
+}
+
 void CmdImpressionContexteClick(int32_t tag) {
   if (GardeSaisie()) return;
   QToolButton* bouton = shell::FicheMenus != nullptr ? shell::FicheMenus->Bouton("PrintBtn") : nullptr;

@@ -24,6 +24,10 @@ struct CrochetsCommandesFichierType {
   // the menus form's Tag; unset, nothing prints.
   TCrochet<void(int32_t tag)> ImprimerPlanningContexte{"CommandesFichier.ImprimerPlanningContexte",
                                                        "reports/timetable", NonBranche};
+  // The special notices screen (Fichier > "Imprimer les états particuliers"); unset, the item stays
+  // disabled.
+  TCrochet<void()> ImprimerEtatsParticuliers{"CommandesFichier.ImprimerEtatsParticuliers",
+                                             "reports/timetable/EcrImpEtatsParticuliers", NonBranche};
   // The export window to the sibling product (it may change the date and the folder; false when not
   // validated) and the export itself (import and export).
   TCrochet<bool(TDateTime& date, std::string& dossier)> ChoisirExportMarquel{"CommandesFichier.ChoisirExportMarquel",
@@ -54,6 +58,7 @@ void CmdEnvoiBaseAssistanceClick();
 
 // Print the current view; `tag` is the menus form's.
 void CmdImpressionContexteClick(int32_t tag);
+void CmdImprimerSpClick();
 bool ImpressionContextePresente();
 
 // The exclusive use taken when no client holds it, left when this client holds it.

@@ -160,17 +160,6 @@ void TFicheImpMatiereListe::FormCreate() {
   if (NombreMatieres(1) == 0) listes::TexteErreurImpression = Traduire("SupImpressionAucuneDonneeAImprimer");
 }
 
-namespace {
-
-// The print kind's columns not placed yet take the places after the others, so that the selector
-// lists them in print order.
-void PlacerColonnesMatieres() {
-  colonnes::SauverPositionColonnes();
-  colonnes::RenumeroterColonnesGenre(kGenreListeMatieresImprimee);
-  colonnes::RestaurerPositionColonnes();
-}
-
-}  // namespace
 
 void TFicheImpMatiereListe::DonnerNombres() {
   listes::TLogiqueImprimante& p = Panneau();
@@ -281,10 +270,7 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
 // ---- The column selector
 
 void TFicheImpMatiereListe::RemplirSelection(controls::TOrzSelection& s) {
-  PlacerColonnesMatieres();
-  listes::RemplirSelectionColonnes(s, kGenreListeMatieresImprimee);
-  s.ListeOrigine->viewport()->update();
-  s.ListeDestination->viewport()->update();
+  listes::RemplirSelecteurColonnes(s, kGenreListeMatieresImprimee);
 }
 
 bool TFicheImpMatiereListe::PeutPasser(uint32_t element) {
@@ -295,77 +281,33 @@ bool TFicheImpMatiereListe::PeutPasser(uint32_t element) {
 }
 
 bool TFicheImpMatiereListe::AppliquerSelection(controls::TOrzSelection& s) {
-  const bool applique = listes::AppliquerColonnesImprimees(s, kGenreListeMatieresImprimee);
-  s.ListeOrigine->viewport()->update();
-  s.ListeDestination->viewport()->update();
-  return applique;
+  return listes::AppliquerSelecteurColonnes(s, kGenreListeMatieresImprimee);
 }
+
+namespace {
+
+listes::SelecteurColonnes SelecteurMatieres() {
+  listes::SelecteurColonnes s;
+  s.Genre = kGenreListeMatieresImprimee;
+  s.PeutPasser = &TFicheImpMatiereListe::PeutPasser;
+  // The visibility column shows its eye.
+  s.DessinerCellule = [](controls::TOrzStringList* l, const std::string& id, const platform::TRect& r) {
+    if (id != "ColMatiereVisible") return false;
+    const QImage& oeil = platform::ImageNommeeGardee("OEIL");
+    l->Canvas()->drawImage(r.Left + 5, r.Top + (r.Hauteur() - oeil.height()) / 2, oeil);
+    return true;
+  };
+  return s;
+}
+
+}  // namespace
 
 void TFicheImpMatiereListe::PreparerSelection(controls::TOrzSelection& s) {
-  for (controls::TOrzStringList* liste : {s.ListeOrigine, s.ListeDestination}) {
-    const bool destination = liste == s.ListeDestination;
-    liste->SupprimerColonnes();
-    liste->SetFixedRows(0);
-    const auto element = [&s, destination](const controls::TOrzStringList* l, int row) -> uint32_t {
-      const EnsembleCardinaux& e = destination ? s.Destination : s.Origine;
-      const int i = row - l->FixedRows();
-      return i >= 0 && i < e.Nombre ? e.Valeurs[i] : 0;
-    };
-    const auto peindre = [element, destination](bool court) {
-      return [element, destination, court](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
-                                           controls::TListOrzDrawState etat) {
-        platform::Canevas canevas(*l->Canvas());
-        const uint32_t n = element(l, row);
-        const bool choisie = (etat & controls::gdSelected) != 0;
-        canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
-        canevas.FillRect(r);
-        canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
-        if (n == 0) return;
-        colonnes::SauverPositionColonnes();
-        XiAllerA(TableCatalogueColonnes, n);
-        const std::string id = colonnes::IdentifiantColonneCourante();
-        const std::string texte = court ? texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt)
-                                        : texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
-        colonnes::RestaurerPositionColonnes();
-        if (id == "ColMatiereVisible") {
-          const QImage& oeil = platform::ImageNommeeGardee("OEIL");
-          l->Canvas()->drawImage(r.Left + 5, r.Top + (r.Hauteur() - oeil.height()) / 2, oeil);
-          return;
-        }
-        // The mandatory name column is written in red among the printed ones.
-        if (destination && id == kColonneLibelle && !choisie) canevas.Font.Couleur = platform::clRed;
-        controls::DessinerTexteCellule(canevas, r, 2, 1, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
-      };
-    };
-    liste->AjouterColonne(destination ? "3" : "1", 45, nullptr, nullptr, peindre(true), nullptr, "");
-    liste->AjouterColonne(destination ? "4" : "2", destination ? 203 : 205, nullptr, nullptr, peindre(false), nullptr, "");
-  }
-  RemplirSelection(s);
+  listes::PreparerListesSelecteur(s, SelecteurMatieres());
 }
 
-void PreparerPanneauMatieres(listes::TFenetreFicheImpression& f, TFicheImpMatiereListe& matieres) {
-  listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
-  p.Logique.Contenu_Affichage = true;
-  p.OnDefinirContenuListe = [&matieres](controls::TOrzSelection* s) { matieres.PreparerSelection(*s); };
-  p.OnOrzSelectionSurRequetePassage = [](controls::TOrzSelection*, uint32_t element) {
-    return TFicheImpMatiereListe::PeutPasser(element);
-  };
-  p.OnOrzSelectionListeChange = [&matieres](controls::TOrzSelection* s) {
-    // Refilling the lists from the catalogue is no change of the user's.
-    static bool applique = false;
-    if (applique) return;
-    applique = true;
-    struct Fin {
-      ~Fin() { applique = false; }
-    } fin;
-    matieres.AppliquerSelection(*s);
-  };
-  p.OnOrzSelectionClickBoutonHaut = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
-    listes::MonterColonneImprimee(*s, inferieur, superieur);
-  };
-  p.OnOrzSelectionClickBoutonBas = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
-    listes::DescendreColonneImprimee(*s, inferieur, superieur);
-  };
+void PreparerPanneauMatieres(listes::TFenetreFicheImpression& f, TFicheImpMatiereListe&) {
+  listes::PreparerSelecteurColonnes(*f.QRVCLImprimante1, SelecteurMatieres());
 }
 
 bool ImprimerListeMatieres(bool requeteSeule) {

@@ -201,7 +201,7 @@ bool TFicheImpression::Executer(uint32_t bouton) {
   Rapport.CalculerEspaceImpression();
   NombreLignesParPage = Rapport.LignesParPage;
   CreerTableLignesImpression();
-  if (TesteLignesParPage() && NombreLignesParPage < LignesEnteteContinuee() + 1) {
+  if (EspaceInsuffisant(NombreLignesParPage)) {
     MessageImpossible(Traduire("SupImpressionEspaceImpressionInsuffisant"));
     return false;
   }

@@ -101,6 +101,12 @@ class TFicheImpression {
   // them and one row more, or the run is refused before its fill (such a heading would open every
   // page again and the fill would not end).
   virtual uint32_t LignesEnteteContinuee() const { return 0; }
+  // The refusal of a page without room, before the fill ("SupImpressionEspaceImpressionInsuffisant"):
+  // by default a page that cannot hold the continued heading and one row when the screen tests it;
+  // a screen may ask for more.
+  virtual bool EspaceInsuffisant(uint32_t lignesParPage) const {
+    return TesteLignesParPage() && lignesParPage < LignesEnteteContinuee() + 1;
+  }
   // The fill: rows appended with `NouvelleLigne` / `InsererLigne`.
   virtual void RemplirLignesImpression() = 0;
   // The cells of one page's band (not called in the measuring pass).
@@ -135,6 +141,8 @@ class TFicheImpression {
   bool FormActivate() const;
 
   uint32_t NumeroImpression() const { return numero_; }
+  // A screen whose print number follows a choice of its own (its settings kept per number).
+  void ChangerNumeroImpression(uint32_t numero) { numero_ = numero; }
   TQRVCLReport Rapport;
   bool ImpressionNoirEtBlanc = false;
   uint32_t NombreLignesParPage = 0;

@@ -7,7 +7,11 @@
 #include "controls/OrzSortedStringList.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Xi.h"
+#include "controls/Dessin.h"
+#include "data/tables/TexteCourt.h"
 #include "kernel/Traduction.h"
+#include "platform/ui/Canevas.h"
+#include "reports/lists/QRVCLImprimante.h"
 
 namespace velcor::listes {
 
@@ -135,6 +139,87 @@ bool AppliquerColonnesImprimees(controls::TOrzSelection& s, colonnes::TypeGenreL
 bool AppliquerColonnesImprimeesListe(controls::TOrzSelection& s, controls::TOrzSortedStringList& choix,
                                      colonnes::TypeGenreListe genre) {
   return Appliquer(s, genre, &choix);
+}
+
+// ---- The selector of a report screen
+
+void RemplirSelecteurColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre) {
+  colonnes::SauverPositionColonnes();
+  colonnes::RenumeroterColonnesGenre(genre);
+  colonnes::RestaurerPositionColonnes();
+  RemplirSelectionColonnes(s, genre);
+  s.ListeOrigine->viewport()->update();
+  s.ListeDestination->viewport()->update();
+}
+
+bool AppliquerSelecteurColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre) {
+  const bool applique = AppliquerColonnesImprimees(s, genre);
+  s.ListeOrigine->viewport()->update();
+  s.ListeDestination->viewport()->update();
+  return applique;
+}
+
+void PreparerListesSelecteur(controls::TOrzSelection& s, const SelecteurColonnes& selecteur) {
+  for (controls::TOrzStringList* liste : {s.ListeOrigine, s.ListeDestination}) {
+    const bool destination = liste == s.ListeDestination;
+    liste->SupprimerColonnes();
+    liste->SetFixedRows(0);
+    const auto element = [&s, destination](const controls::TOrzStringList* l, int row) -> uint32_t {
+      const EnsembleCardinaux& e = destination ? s.Destination : s.Origine;
+      const int i = row - l->FixedRows();
+      return i >= 0 && i < e.Nombre ? e.Valeurs[i] : 0;
+    };
+    const auto peindre = [element, destination, selecteur](bool court) {
+      return [element, destination, court, selecteur](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                                                      controls::TListOrzDrawState etat) {
+        platform::Canevas canevas(*l->Canvas());
+        const uint32_t n = element(l, row);
+        const bool choisie = (etat & controls::gdSelected) != 0;
+        canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
+        canevas.FillRect(r);
+        canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
+        if (n == 0) return;
+        colonnes::SauverPositionColonnes();
+        XiAllerA(TableCatalogueColonnes, n);
+        const std::string id = colonnes::IdentifiantColonneCourante();
+        const std::string texte = court ? texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt)
+                                        : texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+        colonnes::RestaurerPositionColonnes();
+        if (selecteur.DessinerCellule && selecteur.DessinerCellule(l, id, r)) return;
+        // A mandatory column is written in red among the printed ones.
+        if (destination && !choisie && selecteur.PeutPasser && !selecteur.PeutPasser(n)) canevas.Font.Couleur = platform::clRed;
+        controls::DessinerTexteCellule(canevas, r, 2, 1, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
+      };
+    };
+    liste->AjouterColonne(destination ? "3" : "1", 45, nullptr, nullptr, peindre(true), nullptr, "");
+    liste->AjouterColonne(destination ? "4" : "2", destination ? 203 : 205, nullptr, nullptr, peindre(false), nullptr, "");
+  }
+  RemplirSelecteurColonnes(s, selecteur.Genre);
+}
+
+void PreparerSelecteurColonnes(TQRVCLImprimante& p, const SelecteurColonnes& selecteur) {
+  p.Logique.Contenu_Affichage = true;
+  p.OnDefinirContenuListe = [selecteur](controls::TOrzSelection* s) { PreparerListesSelecteur(*s, selecteur); };
+  p.OnOrzSelectionSurRequetePassage = [selecteur](controls::TOrzSelection*, uint32_t element) {
+    return !selecteur.PeutPasser || selecteur.PeutPasser(element);
+  };
+  p.OnOrzSelectionListeChange = [selecteur](controls::TOrzSelection* s) {
+    // Refilling the lists from the catalogue is no change of the user's.
+    static bool applique = false;
+    if (applique) return;
+    applique = true;
+    struct Fin {
+      ~Fin() { applique = false; }
+    } fin;
+    AppliquerSelecteurColonnes(*s, selecteur.Genre);
+    if (selecteur.ApresChangement) selecteur.ApresChangement();
+  };
+  p.OnOrzSelectionClickBoutonHaut = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
+    MonterColonneImprimee(*s, inferieur, superieur);
+  };
+  p.OnOrzSelectionClickBoutonBas = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
+    DescendreColonneImprimee(*s, inferieur, superieur);
+  };
 }
 
 }  // namespace velcor::listes

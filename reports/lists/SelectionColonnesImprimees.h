@@ -11,13 +11,17 @@
 #include <string>
 
 #include "columns/TablesColonnes.h"
+#include "platform/ui/Geometrie.h"
 
 namespace velcor::controls {
 class TOrzSelection;
 class TOrzSortedStringList;
+class TOrzStringList;
 }  // namespace velcor::controls
 
 namespace velcor::listes {
+
+class TQRVCLImprimante;
 
 // `offre`, when given, decides which columns the selector lists from their identifier and the
 // catalogue's offered bit (a screen that restricts its offer in memory, leaving the catalogue as
@@ -34,5 +38,23 @@ void MonterColonneImprimee(controls::TOrzSelection& selection, uint32_t inferieu
 bool AppliquerColonnesImprimees(controls::TOrzSelection& selection, colonnes::TypeGenreListe genre);
 bool AppliquerColonnesImprimeesListe(controls::TOrzSelection& selection, controls::TOrzSortedStringList& choix,
                                      colonnes::TypeGenreListe genre);
+
+// The selector of a report screen's print panel over the catalogue's print kind `genre`: two columns
+// per list (short and long captions, 45 and 205 pixels, 45 and 203 on the printed side), a column
+// that may not leave the printed list (`PeutPasser` false) written in red there; `DessinerCellule`
+// may draw a column's cell itself (true when it did). The panel's events move and apply the lists;
+// `ApresChangement` runs after each application.
+struct SelecteurColonnes {
+  colonnes::TypeGenreListe Genre = 0;
+  std::function<bool(uint32_t element)> PeutPasser;
+  std::function<bool(controls::TOrzStringList* liste, const std::string& identifiant, const platform::TRect& r)>
+      DessinerCellule;
+  std::function<void()> ApresChangement;
+};
+// The kind's columns not placed yet take the places after the others, then the lists are filled.
+void RemplirSelecteurColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre);
+bool AppliquerSelecteurColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre);
+void PreparerListesSelecteur(controls::TOrzSelection& s, const SelecteurColonnes& selecteur);
+void PreparerSelecteurColonnes(TQRVCLImprimante& panneau, const SelecteurColonnes& selecteur);
 
 }  // namespace velcor::listes

@@ -79,21 +79,6 @@ constexpr double kDebutDatesModification = 34700.0;
 
 std::string TexteCourtCours(const uint8_t* champ, int32_t n) { return texte_court::Lire(champ, n); }
 
-// Whether the current row shows a value its split course's fractions may not share: the whole
-// course when they all share it, each fraction only when they differ, a simple course always.
-bool ValeurSurCetteLigne(bool (*identique)()) {
-  const uint8_t genre = TableCours->Genre;
-  if (genre == kGenreCoursSimple) return true;
-  if (genre == kGenreCoursEntier) return identique();
-  const uint32_t fraction = XiNumeroCourant(TableCours);
-  const TypeCours tampon = *TableCours;
-  bool differentes = false;
-  if (AllerAuCoursEntier()) differentes = !identique();
-  XiAllerA(TableCours, fraction);
-  *TableCours = tampon;
-  return differentes;
-}
-
 std::string TexteHeuresCours(bool surPeriode) {
   const int64_t creneaux = surPeriode ? DureePlaceeSurSemainesCours(SemainesPeriode) : DureeAnnuelleCours();
   return TexteHeure(static_cast<int32_t>(creneaux * 2));
@@ -114,6 +99,20 @@ void InformerListeCours(const std::string& texte) {
 }
 
 }  // namespace
+
+bool ValeurCoursSurCetteLigne(bool (*identique)()) {
+  const uint8_t genre = TableCours->Genre;
+  if (genre == kGenreCoursSimple) return true;
+  if (genre == kGenreCoursEntier) return identique();
+  const uint32_t fraction = XiNumeroCourant(TableCours);
+  const TypeCours tampon = *TableCours;
+  bool differentes = false;
+  if (AllerAuCoursEntier()) differentes = !identique();
+  XiAllerA(TableCours, fraction);
+  *TableCours = tampon;
+  return differentes;
+}
+
 
 std::span<const ColonneListeCours> ColonnesListeCours() { return kColonnesListeCoursDefaut; }
 
@@ -256,7 +255,7 @@ CelluleCours CelluleListeCours(const std::string& id, bool triRegroupement) {
       t.Gras = true;
     }
   } else if (id == "ColCoursDuree") {
-    if (ValeurSurCetteLigne(&DureeIdentiqueCoursFils)) t.Texte = TexteDureeCoursCourant();
+    if (ValeurCoursSurCetteLigne(&DureeIdentiqueCoursFils)) t.Texte = TexteDureeCoursCourant();
     if (c.Genre != kGenreCoursSimple)
       t.Fond = (c.DifferencesFractions & 0x04) ? 0x5913EA : (c.DifferencesFractions & 0x02) ? 0x1094F7 : 0xE8B753;
   } else if (id == "ColCoursPeriode") {
@@ -271,7 +270,7 @@ CelluleCours CelluleListeCours(const std::string& id, bool triRegroupement) {
       t.Etat = c.Mobile == 0 ? 0 : 1;
     }
   } else if (id == "ColCoursTypologie") {
-    if (ValeurSurCetteLigne(&TypologieIdentiqueCoursFils)) t.Texte = TexteTypologieCoursCourant();
+    if (ValeurCoursSurCetteLigne(&TypologieIdentiqueCoursFils)) t.Texte = TexteTypologieCoursCourant();
     t.Decalage += 20;
   } else if (id == "ColCoursEtat") {
     t.Fond = couleurMatiere();
@@ -314,9 +313,9 @@ CelluleCours CelluleListeCours(const std::string& id, bool triRegroupement) {
                 ">>";
     }
   } else if (id == "ColCoursPond") {
-    if (ValeurSurCetteLigne(&PonderationIdentiqueCoursFils)) t.Texte = TextePonderationCoursCourant();
+    if (ValeurCoursSurCetteLigne(&PonderationIdentiqueCoursFils)) t.Texte = TextePonderationCoursCourant();
   } else if (id == "ColCoursPondT2") {
-    if (ValeurSurCetteLigne(&PonderationT2IdentiqueCoursFils)) t.Texte = TextePonderationT2CoursCourant();
+    if (ValeurCoursSurCetteLigne(&PonderationT2IdentiqueCoursFils)) t.Texte = TextePonderationT2CoursCourant();
   } else if (id == "ColCoursEff") {
     t.Texte = TexteEffectifCoursCourant();
     t.Droite = true;
@@ -334,7 +333,7 @@ CelluleCours CelluleListeCours(const std::string& id, bool triRegroupement) {
       t.Image = CoursEnAccesLimite() ? ImageCelluleCours::Cadenas : ImageCelluleCours::CadenasOuvert;
     t.Texte = TexteProprietaireCoursCourant();
   } else if (id == "ColCoursMemo") {
-    if (ValeurSurCetteLigne(&MemoIdentiqueCoursFils)) t.Texte = TexteUneLigneMemoCoursCourant();
+    if (ValeurCoursSurCetteLigne(&MemoIdentiqueCoursFils)) t.Texte = TexteUneLigneMemoCoursCourant();
     t.Gras = entier;
   } else if (id == "ColCoursDernierModifiant") {
     t.Texte = TexteCourtCours(c.UtilisateurModification, 3);

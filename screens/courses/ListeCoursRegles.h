@@ -94,6 +94,9 @@ struct CelluleCours {
   uint8_t Etat = 0;                   // the picture's state, for the state column
   ImageCelluleCours ImageSecondaire = ImageCelluleCours::Aucune;
 };
+// Whether the current course shows a value its split course's fractions may not share: the whole
+// course when they all share it, each fraction only when they differ, a simple course always.
+bool ValeurCoursSurCetteLigne(bool (*identique)());
 // Row colours by state: failed red, placed black, to place blue, not placeable grey.
 platform::TColor CouleurEtatCours(uint8_t etat);
 inline constexpr platform::TColor kFondFraction = 0xE1E1E1;

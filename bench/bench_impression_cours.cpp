@@ -1,0 +1,90 @@
+// The course list print of 10,000 courses ("all"), each linked to a class, a room and a teacher
+// on six weeks, three in four placed: one iteration fills the print rows (the print's sort, the
+// blocks of every course, the list's sort back), detailed by period and by session. The baselines,
+// in the same run: the course sort alone (`TrierCours` in print mode) and one walk of the courses
+// and their links. The goal: each fill within three sorts plus one walk. Rows per second are the
+// items processed.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BaseBench.h"
+#include "ImprimantePdf.h"
+#include "columns/CatalogueColonnes.h"
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "platform/ui/Imprimante.h"
+#include "reports/courses/EcrImpCoursListe.h"
+#include "screens/resources/TrisListes.h"
+#include "shell/ModulesShell.h"
+
+namespace {
+
+using namespace velcor;
+
+constexpr int kCoursImp = 10000;
+
+void Construire() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  ::bench::Demarrer(shell::DemarrageClient);
+  platform::ImprimanteDuProgramme().RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(QStringLiteral("/dev/null")));
+  ::bench::PreparerBaseCours(false);
+  ::bench::InsererCoursSynthetiques(kCoursImp, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
+  SemainesConsiderees = kDomaineComplet;
+  colonnes::ConstruireCatalogueColonnes(true);
+  for (const char* id : {"ColCoursDuree", "ColCoursMatiere", "ColCoursProf", "ColCoursClasse", "ColCoursSalle", "ColCoursPeriode"})
+    colonnes::ModifierDrapeauxColonne(impcours::kGenreListeCoursImprimee, id, true,
+                                      colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee);
+}
+
+void Remplir(benchmark::State& state, bool parPeriode) {
+  Construire();
+  impcours::TFicheImpCoursListe fiche;
+  fiche.Selection = [] { return std::vector<uint32_t>{}; };
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  fiche.Options.ParPeriode = parPeriode;
+  fiche.Options.ParSeance = !parPeriode;
+  fiche.NombreLignesParPage = 60;
+  std::size_t lignes = 0;
+  for (auto _ : state) {
+    fiche.RemplirLignesImpression();
+    lignes = fiche.LignesRemplies().size();
+    benchmark::DoNotOptimize(lignes);
+  }
+  state.counters["lignes"] = static_cast<double>(lignes);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lignes));
+  if (lignes == 0) state.SkipWithError("no row was made");
+}
+
+void BM_ImpressionCoursParPeriode(benchmark::State& state) { Remplir(state, true); }
+BENCHMARK(BM_ImpressionCoursParPeriode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImpressionCoursParSeance(benchmark::State& state) { Remplir(state, false); }
+BENCHMARK(BM_ImpressionCoursParSeance)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline: the print's sort of every course.
+void BM_TrierCoursImpression(benchmark::State& state) {
+  Construire();
+  for (auto _ : state) {
+    uint8_t niveaux = 3;
+    ecrans::TrierCours(niveaux, 1, false, false, false);
+  }
+}
+BENCHMARK(BM_TrierCoursImpression)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline: one walk of the courses and their links.
+void BM_ParcoursCoursEtLiens(benchmark::State& state) {
+  Construire();
+  for (auto _ : state) {
+    const uint64_t somme = ::bench::ParcourirCoursEtLiens(
+        true, [](const TypeCours& c) { return c.Duree; }, [](const TypeRelationCours& l) { return l.Ressource; });
+    benchmark::DoNotOptimize(somme);
+  }
+}
+BENCHMARK(BM_ParcoursCoursEtLiens)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,1127 @@
+#include "reports/courses/EcrImpCoursListe.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "columns/CatalogueColonnes.h"
+#include "columns/TablesColonnes.h"
+#include "courses/AccesLimitesCours.h"
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/FractionsCours.h"
+#include "courses/Matieres.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RequetesCours.h"
+#include "courses/TextesCours.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/TextesHeures.h"
+#include "data/tables/TextesRessources.h"
+#include "data/tables/UsedSites.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Ressources.h"
+#include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/ParametresImpression.h"
+#include "reports/lists/SelectionColonnesImprimees.h"
+#include "screens/courses/ListeCoursRegles.h"
+#include "screens/resources/TrisListes.h"
+
+namespace velcor::impcours {
+
+using listes::TQRVCLBande;
+using platform::Canevas;
+using platform::TRect;
+
+OptionsImpCoursListe OptionsCoursListeParDefaut() { return OptionsImpCoursListe{}; }
+OptionsImpCoursListe OptionsCoursListe;
+
+void EcrireOctetsOptionsCours(const OptionsImpCoursListe& o, uint8_t* zone) {
+  zone[0] = o.SigneCapacite ? 1 : 0;
+  zone[1] = o.ParSeance ? 1 : 0;
+  zone[2] = o.ParPeriode ? 1 : 0;
+  zone[3] = o.Redondance ? 1 : 0;
+  for (int e = 0; e < 6; ++e) zone[4 + e] = (o.Etats >> e) & 1u;
+}
+
+OptionsImpCoursListe LireOctetsOptionsCours(const uint8_t* zone) {
+  OptionsImpCoursListe o;
+  o.SigneCapacite = zone[0] != 0;
+  o.ParSeance = zone[1] != 0;
+  // The two detail options exclude each other: by session wins a record that holds both.
+  o.ParPeriode = zone[2] != 0 && !o.ParSeance;
+  o.Redondance = zone[3] != 0;
+  o.Etats = 0;
+  for (int e = 0; e < 6; ++e)
+    if (zone[4 + e] != 0) o.Etats |= static_cast<EnsembleEtatsCours>(1u << e);
+  if (o.Etats == 0) o.Etats = kEtatsParDefaut;
+  return o;
+}
+
+namespace {
+
+// Column indexes of the course print.
+enum : int {
+  cRegroupement = 1, cDuree, cDureePlacee, cDureeAnnuelle, cPeriode, cJourHeure, cFractionnement, cMobile, cEtat,
+  cTypologie, cCouleur, cMatiere, cProf, cClasse, cSalle, cSite, cEff, cEffCalcule, cPond, cPondT2, cProprietaire,
+  cMemo, cDernierModifiant, cDateModif, cDerniereModif
+};
+constexpr platform::TColor kGris = 0x808080;
+constexpr uint8_t kStyleGras = 1, kStyleItalique = 2, kStyleSouligne = 4;
+
+template <std::size_t N>
+void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
+  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
+}
+template <std::size_t N>
+std::string Champ(const uint8_t (&champ)[N]) {
+  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
+}
+
+bool EtatPlace(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
+// Placed, or to place on fixed weeks: one session a week.
+bool CommePlace(const TypeCours& c) {
+  return EtatPlace(c.Etat) || (c.Etat == kEtatAPlacer && c.StatutPlace == 0 && c.Mobile == 0);
+}
+bool NonPlaceMobile(const TypeCours& c) {
+  return (c.Etat == kEtatEchec || c.Etat == kEtatAPlacer || c.Etat == kEtatNonPlacable) && c.Mobile != 0;
+}
+
+TypeDomaineHebdomadaire UneSemaine(int s) {
+  TypeDomaineHebdomadaire d{};
+  d.Inclure(s);
+  return d;
+}
+
+// The teachers, groups (classes, parts, options) and rooms of the current course present on the
+// weeks, in link order; rooms with their repeats.
+struct RessourcesBloc {
+  std::vector<uint32_t> Enseignants, Groupes, Salles;
+};
+RessourcesBloc RessourcesSurSemaines(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                                     bool avecEnseignants, bool avecGroupes, bool avecSalles) {
+  RessourcesBloc r;
+  for (const LienCoursCourant& l : liens) {
+    if ((l.Semaines & semaines).EstVide()) continue;
+    if (l.Genre == kGenreEnseignant) {
+      if (avecEnseignants && std::find(r.Enseignants.begin(), r.Enseignants.end(), l.Ressource) == r.Enseignants.end())
+        r.Enseignants.push_back(l.Ressource);
+    } else if (l.Genre == kGenreSalle) {
+      if (avecSalles) r.Salles.push_back(l.Ressource);
+    } else if (l.Genre >= kGenreGroupe && l.Genre <= kGenreOption) {
+      if (avecGroupes && std::find(r.Groupes.begin(), r.Groupes.end(), l.Ressource) == r.Groupes.end())
+        r.Groupes.push_back(l.Ressource);
+    }
+  }
+  return r;
+}
+
+// The weeks of a period cut so that every resource of the links is present on all of a part's weeks
+// or on none; parts in the order of their first week.
+std::vector<TypeDomaineHebdomadaire> DecouperSelonRessources(std::vector<TypeDomaineHebdomadaire> periodes,
+                                                             const std::vector<LienCoursCourant>& liens) {
+  for (const LienCoursCourant& l : liens) {
+    std::vector<TypeDomaineHebdomadaire> coupees;
+    for (const TypeDomaineHebdomadaire& p : periodes) {
+      const TypeDomaineHebdomadaire dedans = p & l.Semaines, dehors = p - l.Semaines;
+      if (!dedans.EstVide()) coupees.push_back(dedans);
+      if (!dehors.EstVide()) coupees.push_back(dehors);
+    }
+    periodes = std::move(coupees);
+  }
+  std::sort(periodes.begin(), periodes.end(), [](const auto& a, const auto& b) {
+    return TMethodesDomaine::PremiereSemaine(a) < TMethodesDomaine::PremiereSemaine(b);
+  });
+  return periodes;
+}
+
+// The weeks in order, a new group starting at each week where a resource's presence changes.
+std::vector<TypeDomaineHebdomadaire> DecouperSeances(const TypeDomaineHebdomadaire& semaines,
+                                                     const std::vector<LienCoursCourant>& liens) {
+  std::vector<TypeDomaineHebdomadaire> groupes;
+  std::vector<bool> avant;
+  for (int s = 1; s <= 52; ++s) {
+    if (!semaines.Contient(s)) continue;
+    std::vector<bool> presence;
+    for (const LienCoursCourant& l : liens) presence.push_back(l.Semaines.Contient(s));
+    if (groupes.empty() || presence != avant) groupes.emplace_back();
+    groupes.back().Inclure(s);
+    avant = std::move(presence);
+  }
+  return groupes;
+}
+
+// The periods of the runs of consecutive weeks.
+std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<TypeDomaineHebdomadaire> t;
+  for (int s = 1; s <= 52; ++s) {
+    if (!semaines.Contient(s)) continue;
+    if (t.empty() || !semaines.Contient(s - 1)) t.emplace_back();
+    t.back().Inclure(s);
+  }
+  return t;
+}
+
+}  // namespace
+
+std::string TexteSeancesMobiles(int32_t n) {
+  return std::to_string(n) + " " +
+         Traduire(n < 2 ? "EcrImpEnseignantCoursSeanceMobile" : "EcrImpEnseignantCoursSeancesMobiles");
+}
+
+std::string TextePeriodeLigneCours(int32_t ligne, const TypeDomaineHebdomadaire& semaines, bool parSeance,
+                                   bool detailParPeriode) {
+  if (TableCours == nullptr) return {};
+  const TypeCours c = *TableCours;
+  const bool commePlace = CommePlace(c);
+  const int32_t nombre = TMethodesDomaine::NombreSemaines(semaines);
+  const auto mobiles = [&c] { return TexteSeancesMobiles(static_cast<int32_t>(c.NombreSemaines)); };
+  if (detailParPeriode && nombre >= ligne) return commePlace ? TexteDatesCoursCourant(semaines) : mobiles();
+  if (parSeance) {
+    if (c.Genre == kGenreCoursEntier) return TexteDatesCoursCourant(semaines);
+    if (!commePlace || nombre < ligne) return mobiles();
+    const TypeDomaineHebdomadaire seance = UneSemaine(TMethodesDomaine::NiemeSemaine(semaines, ligne));
+    if (!EtatPlace(c.Etat)) return TexteDatesCoursCourant(seance);
+    TParametresBase& base = ParametresDeLaBase();
+    const int32_t jour = base.JourDuCreneau(static_cast<int32_t>(c.Place));
+    return Traduire("EcrImpCoursListeSeanceLe") + " " +
+           TMethodesDomaineTS::TexteDomaineDuJour(seance, jour, "dd mmm", base.PremiereDate());
+  }
+  return NonPlaceMobile(c) ? mobiles() : TexteDatesCoursCourant(semaines);
+}
+
+std::string TexteGroupeDeRang(uint32_t ressource, uint8_t& style) {
+  style = 0;
+  if (TableRessources == nullptr) return {};
+  XiSauverPosition(TableRessources);
+  std::string texte;
+  if (XiAllerA(TableRessources, ressource)) {
+    const uint8_t genre = TableRessources->Genre;
+    if (genre == kGenreGroupe) style = kStyleGras | kStyleSouligne;
+    if (genre == kGenreTD || genre == kGenreOption) style = kStyleGras | kStyleItalique;
+    texte = LibelleGroupeOuPartie(false, true, true);
+  }
+  XiRestaurerPosition(TableRessources);
+  return texte;
+}
+
+void CouleursLigneCours(TypeLigneImpCours& l) {
+  if (TableCours == nullptr) return;
+  const TypeCours& c = *TableCours;
+  const platform::TColor texte = ecrans::CouleurEtatCours(c.Etat);
+  for (int i = 0; i < kColonnesCours; ++i) {
+    l.CouleurTexteColonne[i] = static_cast<int32_t>(texte);
+    l.FondColonne[i] = static_cast<int32_t>(platform::clWhite);
+  }
+  if (c.Genre == kGenreCoursEntier || c.Genre == kGenreFraction)
+    l.FondColonne[cDuree] = (c.DifferencesFractions & 0x04) ? 0x5913EA : (c.DifferencesFractions & 0x02) ? 0x1094F7 : 0xE8B753;
+}
+
+std::vector<SalleComptee> CompterSallesRepetees(const std::vector<uint32_t>& salles) {
+  std::vector<SalleComptee> comptees;
+  for (uint32_t s : salles) {
+    auto it = std::find_if(comptees.begin(), comptees.end(), [s](const SalleComptee& c) { return c.Salle == s; });
+    if (it == comptees.end())
+      comptees.push_back({s, 1});
+    else
+      ++it->Nombre;
+  }
+  return comptees;
+}
+
+// ---- The screen
+
+struct TFicheImpCoursListe::Bloc {
+  TypeDomaineHebdomadaire Semaines{};
+  std::vector<uint32_t> Enseignants, Groupes;
+  std::vector<SalleComptee> Salles;
+  bool DernierePeriode = true;
+  uint8_t Cotes = kCotesTous;
+  bool ParSeance = false;  // by session with the period column printed
+};
+
+TFicheImpCoursListe::TFicheImpCoursListe()
+    : TFicheImpression(kNumeroImpressionCours, static_cast<int32_t>(sizeof(TypeLigneImpCours))),
+      Selection([] { return ecrans::ServicesTris.ListeCoursSelectionnes(); }) {}
+
+TFicheImpCoursListe::~TFicheImpCoursListe() = default;
+
+void TFicheImpCoursListe::FormCreate() {
+  colonnes::ModifierDrapeauxColonne(kGenreListeCoursImprimee, "ColCoursSite", SitesDeLaBase().SitesActifsPour(nullptr),
+                                    colonnes::DrapeauColonneAffichable);
+  if (TableCours == nullptr || NombreCoursVisiblesDansPeriode() == 0)
+    listes::TexteErreurImpression = Traduire("SupImpressionAucuneDonneeAImprimer");
+}
+
+void TFicheImpCoursListe::PreparerColonnesCours() {
+  for (const char* id : {"ColCoursDuree", "ColCoursMatiere", "ColCoursProf"})
+    colonnes::ModifierDrapeauxColonne(kGenreListeCoursImprimee, id, true,
+                                      colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee);
+  if (!reseau::DroitConsulterEnseignants())
+    colonnes::ModifierDrapeauxColonne(kGenreListeCoursImprimee, "ColCoursProf", false,
+                                      colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee);
+  if (!SitesDeLaBase().SitesActifsPour(nullptr))
+    colonnes::ModifierDrapeauxColonne(kGenreListeCoursImprimee, "ColCoursSite", false,
+                                      colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee);
+}
+
+bool TFicheImpCoursListe::ColonneImprimee(const std::string& identifiant) {
+  return colonnes::ColonneEstAffichee(kGenreListeCoursImprimee, identifiant);
+}
+
+bool TFicheImpCoursListe::PeutPasser(uint32_t element) {
+  colonnes::SauverPositionColonnes();
+  bool libre = true;
+  if (XiAllerA(TableCatalogueColonnes, element)) {
+    const std::string id = colonnes::IdentifiantColonneCourante();
+    libre = id != "ColCoursDuree" && id != "ColCoursMatiere" && id != "ColCoursProf";
+  }
+  colonnes::RestaurerPositionColonnes();
+  return libre;
+}
+
+void TFicheImpCoursListe::DonnerNombres() {
+  listes::TLogiqueImprimante& p = Panneau();
+  int32_t selectionnes = 0;
+  if (Selection && TableCours != nullptr) {
+    SauverPointeurCours();
+    for (uint32_t c : Selection())
+      if (XiAllerA(TableCours, c) && TableCours->Genre != kGenreCoursEntier) ++selectionnes;
+    RestaurerPointeurCours();
+  }
+  p.DefinirNombreSelection(selectionnes, true);
+  p.DefinirNombreExtraction(TableCours != nullptr ? NombreCoursExtraits() : 0, true);
+  p.DefinirNombreTout(TableCours != nullptr ? NombreCoursVisiblesDansPeriode() : 0, true);
+}
+
+void TFicheImpCoursListe::InitialiserLesParametres() {
+  TFicheImpression::InitialiserLesParametres();
+  // No settings were kept for the print number yet: the options start from their defaults.
+  premiereUtilisation_ = true;
+}
+
+void TFicheImpCoursListe::LireOptions() {
+  const auto stocke = listes::ChercherParametresImpression(kNumeroImpressionCours);
+  const bool defauts = !stocke || premiereUtilisation_;
+  Options = defauts ? OptionsCoursListeParDefaut() : LireOctetsOptionsCours(stocke->data() + listes::kDebutZoneEcran);
+  OptionsCoursListe = Options;
+  if (defauts && stocke) EcrireOptions();
+  premiereUtilisation_ = false;
+}
+
+void TFicheImpCoursListe::EcrireOptions() {
+  OptionsCoursListe = Options;
+  EcritureDesParametres();
+}
+
+void TFicheImpCoursListe::LectureDesParametresOptionnels(const uint8_t*) {
+  LireOptions();
+  AfficherOptions();
+}
+
+void TFicheImpCoursListe::EcritureDesParametresOptionnels(uint8_t* zone) const { EcrireOctetsOptionsCours(Options, zone); }
+
+void TFicheImpCoursListe::ChangerParPeriode(bool v) {
+  Options.ParPeriode = v;
+  if (v) Options.ParSeance = false;
+  EcrireOptions();
+  AfficherOptions();
+}
+void TFicheImpCoursListe::ChangerParSeance(bool v) {
+  Options.ParSeance = v;
+  if (v) Options.ParPeriode = false;
+  EcrireOptions();
+  AfficherOptions();
+}
+void TFicheImpCoursListe::ChangerRedondance(bool v) {
+  Options.Redondance = v;
+  EcrireOptions();
+}
+void TFicheImpCoursListe::ChangerSigneCapacite(bool v) {
+  Options.SigneCapacite = v;
+  EcrireOptions();
+}
+void TFicheImpCoursListe::ChangerEtats(EnsembleEtatsCours etats) {
+  Options.Etats = etats == 0 ? kEtatsParDefaut : etats;
+  EcrireOptions();
+  AfficherEtatsChoisis();
+}
+
+std::vector<int32_t> TFicheImpCoursListe::EtatsChoisis() const {
+  std::vector<int32_t> etats;
+  for (int32_t ordre = 1; ordre <= 6; ++ordre) {
+    const int32_t e = EtatCoursDOrdre(ordre);
+    if (e < 6 && ((Options.Etats >> e) & 1u) != 0) etats.push_back(e);
+  }
+  return etats;
+}
+
+std::string TFicheImpCoursListe::TexteNombreEtats() const { return std::to_string(EtatsChoisis().size()) + "/6"; }
+
+void TFicheImpCoursListe::AfficherOptions() {
+  const auto fixer = [](QCheckBox* b, bool v) {
+    if (b == nullptr) return;
+    const bool bloque = b->blockSignals(true);
+    b->setChecked(v);
+    b->blockSignals(bloque);
+  };
+  fixer(CheckBoxCoursParPeriode, Options.ParPeriode);
+  fixer(CheckBoxCoursParSeance, Options.ParSeance);
+  fixer(CheckBoxRedondance, Options.Redondance);
+  fixer(CheckBoxImprimerSigneCapacite, Options.SigneCapacite);
+  AfficherEtatsChoisis();
+  ActiverSigneCapacite(ColonneImprimee("ColCoursSalle"));
+}
+
+void TFicheImpCoursListe::AfficherEtatsChoisis() {
+  if (PanelChoixEtats == nullptr || GroupBoxImageEtats == nullptr) return;
+  const std::vector<int32_t> etats = EtatsChoisis();
+  PanelChoixEtats->setText(platform::VersQString(TexteNombreEtats()));
+  PanelChoixEtats->setVisible(true);
+  for (QLabel* w : GroupBoxImageEtats->findChildren<QLabel*>()) delete w;
+  std::string noms;
+  for (std::size_t j = 0; j < etats.size(); ++j) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      DessinerImageEtatCours(etats[j], QRect(0, 0, 16, 16), p);
+    }
+    auto* l = new QLabel(GroupBoxImageEtats);
+    l->setPixmap(QPixmap::fromImage(image));
+    l->setGeometry(static_cast<int>(18 * j + 2), 6, 16, 16);
+    l->setToolTip(platform::VersQString(LibelleEtatCours(etats[j])));
+    l->show();
+    noms += (j == 0 ? "" : ", ") + LibelleEtatCours(etats[j]);
+  }
+  PanelChoixEtats->setToolTip(platform::VersQString(noms));
+}
+
+void TFicheImpCoursListe::ActiverSigneCapacite(bool actif) {
+  if (PanelSigneCapacite == nullptr) return;
+  PanelSigneCapacite->setEnabled(actif);
+  for (QWidget* w : PanelSigneCapacite->findChildren<QWidget*>()) w->setEnabled(actif);
+}
+
+void TFicheImpCoursListe::ViderLigneImpression(void* ligne) {
+  auto* l = static_cast<TypeLigneImpCours*>(ligne);
+  l->Genre = kLigneBlanche;
+  for (int i = 0; i < kColonnesCours; ++i) l->FondColonne[i] = static_cast<int32_t>(platform::clWhite);
+}
+
+// ---- The fill
+
+std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
+  std::set<int32_t> rangs;
+  const auto prendre = [&rangs, this](int32_t rang) {
+    const uint32_t cours = XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
+    if (cours == 0 || !XiAllerA(TableCours, cours)) return;
+    if (((Options.Etats >> TableCours->Etat) & 1u) == 0) return;
+    if (TableCours->Genre == kGenreFraction) {
+      const uint32_t entier = CoursEntierDe(cours);
+      if (entier != 0) {
+        const int32_t r = XiRangDuNumero(TableCours, entier, kIndexCoursListe);
+        if (r > 0) rangs.insert(r);
+      }
+    }
+    rangs.insert(rang);
+  };
+  const int choix = ChoixCourant();
+  if (choix == listes::kChoixSelection) {
+    for (uint32_t c : Selection ? Selection() : std::vector<uint32_t>{}) {
+      const int32_t r = XiRangDuNumero(TableCours, c, kIndexCoursListe);
+      if (r > 0) prendre(r);
+    }
+  } else {
+    const int32_t n = choix == listes::kChoixTout ? NombreCoursVisiblesDansPeriode() : NombreCoursExtraits();
+    for (int32_t r = 1; r <= n; ++r) prendre(r);
+  }
+  return {rangs.begin(), rangs.end()};
+}
+
+void TFicheImpCoursListe::RemplirLignesImpression() {
+  if (TableCours == nullptr) return;
+  SauverPointeurCours();
+  // The list's order (both levels) and the course's position come back whatever happens.
+  struct Fin {
+    ~Fin() {
+      uint8_t niveaux = 3;
+      ecrans::TrierCours(niveaux, 0, true, false, true);
+      RestaurerPointeurCours();
+    }
+  } fin;
+  uint8_t niveaux = 3;
+  ecrans::TrierCours(niveaux, 1, true, false, false);
+  critereImpression_ = ecrans::CritereTriCourant(ecrans::GenreTri::Cours, 0);
+  colonnePeriode_ = ColonneImprimee("ColCoursPeriode");
+  colonneProf_ = ColonneImprimee("ColCoursProf");
+  colonneClasse_ = ColonneImprimee("ColCoursClasse");
+  colonneSalle_ = ColonneImprimee("ColCoursSalle");
+  lignes_.clear();
+  for (int32_t rang : CollecterCours()) BlocsDuCours(rang);
+  if (TableLignes() == nullptr) return;
+  for (const TypeLigneImpCours& l : lignes_) {
+    auto* tampon = static_cast<TypeLigneImpCours*>(NouvelleLigne());
+    const uint32_t numero = tampon->Numero;
+    *tampon = l;
+    tampon->Numero = numero;
+    InsererLigne();
+  }
+}
+
+void TFicheImpCoursListe::BlocsDuCours(int32_t rang) {
+  const uint32_t cours = XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
+  const uint32_t suivant = XiNumeroAuRang(TableCours, rang + 1, kIndexCoursListe);
+  suivantNonFraction_ = true;
+  if (suivant != 0 && XiAllerA(TableCours, suivant)) suivantNonFraction_ = TableCours->Genre != kGenreFraction;
+  if (!XiAllerA(TableCours, cours)) return;
+  const TypeCours c = *TableCours;
+  const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
+  std::vector<LienCoursCourant> liens = LiensCoursCourant();
+  // Only the resources of the printed columns count.
+  std::erase_if(liens, [this](const LienCoursCourant& l) {
+    if (l.Genre == kGenreEnseignant) return !colonneProf_;
+    if (l.Genre == kGenreSalle) return !colonneSalle_;
+    if (l.Genre >= kGenreGroupe && l.Genre <= kGenreOption) return !colonneClasse_;
+    return true;
+  });
+  const bool npm = NonPlaceMobile(c);
+  const bool detail = Options.ParPeriode || Options.ParSeance;
+  std::vector<TypeDomaineHebdomadaire> periodes;
+  if (!detail || W.EstVide() || c.Genre == kGenreCoursEntier || npm)
+    periodes.push_back(W);
+  else if (Options.ParPeriode)
+    periodes = DecouperSelonRessources(Tranches(W), liens);
+  else
+    periodes = DecouperSeances(W, liens);
+  for (std::size_t p = 0; p < periodes.size(); ++p) {
+    Bloc b;
+    b.Semaines = periodes[p];
+    const RessourcesBloc r =
+        RessourcesSurSemaines(liens, detail && !npm ? periodes[p] : W, colonneProf_, colonneClasse_, colonneSalle_);
+    b.Enseignants = r.Enseignants;
+    b.Groupes = r.Groupes;
+    b.Salles = CompterSallesRepetees(r.Salles);
+    b.DernierePeriode = p + 1 == periodes.size();
+    b.Cotes = periodes.size() == 1 ? kCotesTous : p == 0 ? kCotesHautEtBords : b.DernierePeriode ? kCotesBasEtBords : kCotesBords;
+    b.ParSeance = Options.ParSeance && colonnePeriode_;
+    XiAllerA(TableCours, cours);
+    AjouterBlocCours(b);
+  }
+}
+
+void TFicheImpCoursListe::CompleterPage() {
+  const uint32_t P = NombreLignesParPage;
+  if (P == 0) return;
+  while (lignes_.size() % P != 0) {
+    TypeLigneImpCours blanche{};
+    ViderLigneImpression(&blanche);
+    lignes_.push_back(blanche);
+  }
+}
+
+void TFicheImpCoursListe::AjouterBlocCours(const Bloc& b) {
+  const TypeCours& c = *TableCours;
+  std::size_t L = std::max<std::size_t>({1, b.Enseignants.size(), b.Groupes.size(), b.Salles.size()});
+  if (b.ParSeance && c.Genre != kGenreCoursEntier && CommePlace(c))
+    L = std::max<std::size_t>(L, static_cast<std::size_t>(TMethodesDomaine::NombreSemaines(b.Semaines)));
+  // Without a page measure the whole report is one page.
+  const std::size_t P = NombreLignesParPage != 0 ? NombreLignesParPage : SIZE_MAX / 2;
+  const auto reste = [this, P] { return P - lignes_.size() % P; };
+  bool scinde = false;
+  if (L > 1 && reste() < L) {
+    if (L < P) {
+      if (!lignes_.empty()) {
+        TypeLigneImpCours& d = lignes_.back();
+        if (d.Cotes == kCotesHautEtBords) d.Cotes = kCotesTous;
+        if (d.Cotes == kCotesBords) d.Cotes = kCotesBasEtBords;
+        d.FinDePage = 1;
+      }
+      CompleterPage();
+    } else {
+      scinde = true;
+    }
+  }
+  const std::size_t S = scinde ? std::min(L, reste()) : L;
+  uint8_t cotes = b.Cotes;
+  if ((Options.ParPeriode || Options.ParSeance) && !lignes_.empty()) {
+    if (lignes_.size() % P + S == P) {
+      if (cotes == kCotesHautEtBords) cotes = kCotesTous;
+      if (cotes == kCotesBords) cotes = kCotesBasEtBords;
+    }
+    if (lignes_.size() % P == 0) {
+      if (cotes == kCotesBasEtBords) cotes = kCotesTous;
+      if (cotes == kCotesBords) cotes = kCotesHautEtBords;
+    }
+  }
+  AjouterLigneCours(b, static_cast<int32_t>(S), 1, cotes);
+  for (std::size_t i = 2; i <= L; ++i) {
+    if (lignes_.back().Genre == kLignePrincipale || lignes_.back().Genre == kLigneSuite) {
+      if (scinde && lignes_.size() % P == 0) {
+        AjouterLigneCours(b, static_cast<int32_t>(std::min(L - i + 1, P)), static_cast<int32_t>(i), cotes);
+        continue;
+      }
+    }
+    LigneSuite(b, static_cast<int32_t>(i), cotes);
+  }
+  // Page ends of the block and its last line.
+  const std::size_t debut = lignes_.size() - L;
+  for (std::size_t n = debut; n < lignes_.size(); ++n)
+    if ((n + 1) % P == 0) lignes_[n].FinDePage = 1;
+  if (L > 1 && reste() < L && lignes_.size() % P != 0) lignes_.back().FinDePage = 1;
+}
+
+void TFicheImpCoursListe::LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int32_t ligne) {
+  const TypeCours& c = *TableCours;
+  const std::size_t i = static_cast<std::size_t>(ligne - 1);
+  if (i < b.Enseignants.size()) Ecrire(l.Enseignant, LibelleEnseignantDe(b.Enseignants[i], false, false, true, " ", false));
+  if (i < b.Groupes.size()) {
+    uint8_t style = 0;
+    Ecrire(l.Groupe, TexteGroupeDeRang(b.Groupes[i], style));
+    l.StyleColonne[cClasse] |= style;
+  }
+  if (i < b.Salles.size()) {
+    std::string salle = LibelleSalleDe(b.Salles[i].Salle, false);
+    if (b.Salles[i].Nombre > 1) salle += " (" + std::to_string(b.Salles[i].Nombre) + ")";
+    Ecrire(l.Salle, salle);
+  }
+  if (b.ParSeance && c.Genre != kGenreCoursEntier && CommePlace(c))
+    Ecrire(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, true, false));
+}
+
+void TFicheImpCoursListe::LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes) {
+  const TypeCours& c = *TableCours;
+  TypeLigneImpCours l{};
+  if (Options.Redondance) {
+    l = lignes_.back();
+    std::memset(l.Enseignant, 0, sizeof l.Enseignant);
+    std::memset(l.Groupe, 0, sizeof l.Groupe);
+    std::memset(l.Salle, 0, sizeof l.Salle);
+    std::memset(l.StyleColonne, 0, sizeof l.StyleColonne);
+    l.FinDePage = 0;
+  } else {
+    l.MarqueFraction = lignes_.back().MarqueFraction;
+  }
+  l.Genre = kLigneSuite;
+  l.Etendue = 0;
+  l.Cotes = cotes;
+  CouleursLigneCours(l);
+  if (c.Genre == kGenreCoursEntier) std::memset(l.StyleColonne, kStyleItalique, sizeof l.StyleColonne);
+  LignesDeRang(l, b, ligne);
+  lignes_.push_back(l);
+}
+
+void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int32_t ligne, uint8_t cotes) {
+  const TypeCours c = *TableCours;
+  const bool entier = c.Genre == kGenreCoursEntier, fraction = c.Genre == kGenreFraction;
+  const bool noirEtBlanc = ImpressionNoirEtBlanc;
+  TypeLigneImpCours l{};
+  ViderLigneImpression(&l);
+  if (Options.Redondance && !lignes_.empty()) {
+    // The course texts of the row before stay: a row repeats the values it does not write.
+    l = lignes_.back();
+    std::memset(l.Enseignant, 0, sizeof l.Enseignant);
+    std::memset(l.Groupe, 0, sizeof l.Groupe);
+    std::memset(l.Salle, 0, sizeof l.Salle);
+    std::memset(l.Periode, 0, sizeof l.Periode);
+    std::memset(l.StyleColonne, 0, sizeof l.StyleColonne);
+    l.FinDePage = 0;
+  }
+  l.Genre = kLignePrincipale;
+  l.Etendue = etendue;
+  l.Cotes = cotes;
+  CouleursLigneCours(l);
+  l.MarqueFraction = entier ? kCoursEntierFractionne
+                     : fraction ? (b.DernierePeriode && suivantNonFraction_ ? kDerniereFraction : kFractionCours)
+                                : kCoursNonFractionne;
+  if (entier) std::memset(l.StyleColonne, kStyleItalique, sizeof l.StyleColonne);
+  if (cotes == kCotesTous || cotes == kCotesHautEtBords) {
+    const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
+    const auto texte = [](const char* id) { return ecrans::CelluleListeCours(id, false).Texte; };
+    Ecrire(l.Typologie, texte("ColCoursTypologie"));
+    // Site.
+    const bool siteATexte = !entier || SiteIdentiqueCoursFils(W);
+    if (siteATexte) {
+      uint32_t site = kAucunSite;
+      bool plusieurs = false;
+      if (!SiteDe(2, site, plusieurs, W)) {
+        Ecrire(l.Site, Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence"));
+      } else {
+        l.SiteDetermine = 1;
+        if (site == kAucunSite && plusieurs) {
+          Ecrire(l.Site, "<<" + TexteSallesCoursCourant(W, 3) + ">>");
+        } else if (site != kAucunSite) {
+          Ecrire(l.Site, SitesDeLaBase().NomDuSite(site));
+          l.SiteReel = 1;
+          l.CouleurSite = SitesDeLaBase().CouleurDuSite(site);
+        }
+      }
+      if (entier) l.SiteCommunFractions = 1;
+      *TableCours = c;
+    }
+    if (fraction && !CoursCourantDansSemaines(SemainesConsiderees))
+      for (int col : {cDuree, cDureePlacee, cPeriode, cJourHeure, cTypologie, cMatiere, cProf, cClasse,
+                      cDernierModifiant, cDateModif, cDerniereModif})
+        l.CouleurTexteColonne[col] = static_cast<int32_t>(kGris);
+    // The values a split course's fractions share go on the whole course, the others on each fraction.
+    Ecrire(l.Duree, texte("ColCoursDuree"));
+    if (ecrans::ValeurCoursSurCetteLigne(&EffectifIdentiqueCoursFils)) Ecrire(l.Effectif, texte("ColCoursEff"));
+    if (ecrans::ValeurCoursSurCetteLigne(&EffectifCalculeIdentiqueCoursFils))
+      Ecrire(l.EffectifCalcule, texte("ColCoursEffCalcule"));
+    *TableCours = c;
+    if (ecrans::ValeurCoursSurCetteLigne(&TypologieIdentiqueCoursFils) && c.Typologie != 0)
+      l.CouleurTypologie = static_cast<int32_t>(CouleurTypologieCoursCourant());
+    else
+      l.CouleurTypologie = static_cast<int32_t>(platform::clWhite);
+    *TableCours = c;
+    Ecrire(l.Ponderation, texte("ColCoursPond"));
+    Ecrire(l.PonderationT2, texte("ColCoursPondT2"));
+    Ecrire(l.JourHeure, texte("ColCoursJourHeure"));
+    Ecrire(l.Matiere, texte("ColCoursMatiere"));
+    Ecrire(l.DernierModifiant, texte("ColCoursDernierModifiant"));
+    Ecrire(l.DateModif, texte("ColCoursDateModif"));
+    Ecrire(l.DerniereModif, texte("ColCoursDerniereModif"));
+    Ecrire(l.DureePlacee, TexteHeure(static_cast<int32_t>(DureePlaceeSurSemainesCours(W) * 2)));
+    *TableCours = c;
+    Ecrire(l.DureeAnnuelle, TexteHeure(static_cast<int32_t>(DureeAnnuelleCours() * 2)));
+    *TableCours = c;
+    if (!fraction) {
+      const std::string regroupement = TexteRegroupementCoursCourant();
+      Ecrire(l.Regroupement, regroupement);
+      if (!regroupement.empty() && critereImpression_ == ecrans::kCritereRegroupement && !noirEtBlanc) {
+        l.FondColonne[cRegroupement] = c.CouleurRegroupement;
+        l.CouleurTexteColonne[cRegroupement] = static_cast<int32_t>(platform::clWhite);
+        l.StyleColonne[cRegroupement] |= kStyleGras;
+      }
+    }
+    if (c.Mobile != 0 && !fraction && c.Etat != kEtatNonPlacable) {
+      l.StyleColonne[cMobile] |= kStyleGras;
+      Ecrire(l.Mobile, c.StatutPlace == 2 ? "C" : "M");
+    }
+    if (c.NiveauProtection == 1) {
+      l.Protege = 1;
+      l.AccesLimite = CoursEnAccesLimite() ? 1 : 0;
+      *TableCours = c;
+    }
+    Ecrire(l.Proprietaire, TexteProprietaireCoursCourant());
+    if (!fraction) {
+      l.ImageFractionAffichee = !noirEtBlanc && c.Etat != kEtatNonPlacable ? 1 : 0;
+      if (noirEtBlanc)
+        Ecrire(l.LettreFraction, c.StatutPlace == 0 ? "F" : "V");
+      else
+        l.FractionFixe = c.StatutPlace == 0 ? 1 : 0;
+    }
+    if (!noirEtBlanc && TableMatieres != nullptr && c.Matiere != 0) {
+      XiSauverPosition(TableMatieres);
+      if (XiAllerA(TableMatieres, c.Matiere)) l.FondColonne[cCouleur] = TableMatieres->Couleur;
+      XiRestaurerPosition(TableMatieres);
+    }
+    if (!entier) {
+      l.ImageEtatAffichee = noirEtBlanc ? 0 : 1;
+      l.Etat = c.Etat;
+      if (noirEtBlanc) Ecrire(l.TexteEtat, LibelleEtatCours(c.Etat));
+    }
+    Ecrire(l.Memo, texte("ColCoursMemo"));
+    *TableCours = c;
+  }
+  // Every line: its period, teacher, group and room, the capacity and room access flags.
+  Ecrire(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, b.ParSeance, Options.ParPeriode));
+  if (!entier) {
+    TypeDomaineHebdomadaire depassees;
+    int32_t exces[52];
+    l.CapaciteInsuffisante = SemainesSallesInsuffisantes(b.Semaines, 0, depassees, exces) ? 1 : 0;
+    *TableCours = c;
+  }
+  for (const SalleComptee& s : b.Salles)
+    if (RessourceEnAccesLimiteCours(s.Salle)) l.SalleEnAccesLimite = 1;
+  LignesDeRang(l, b, ligne);
+  lignes_.push_back(l);
+}
+
+// ---- The cells
+
+namespace {
+
+const TypeLigneImpCours* LigneCourante() {
+  const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
+  return f != nullptr ? static_cast<const TypeLigneImpCours*>(f->TableLignes()) : nullptr;
+}
+bool NoirEtBlanc() {
+  return listes::TFicheImpression::EnImpression != nullptr && listes::TFicheImpression::EnImpression->ImpressionNoirEtBlanc;
+}
+bool RedondanceImprimee() { return OptionsCoursListe.Redondance; }
+
+rapports::TFontStyles Style(uint8_t bits) {
+  rapports::TFontStyles s = 0;
+  if (bits & kStyleGras) s |= rapports::ElementEnsemble(rapports::fsBold);
+  if (bits & kStyleItalique) s |= rapports::ElementEnsemble(rapports::fsItalic);
+  if (bits & kStyleSouligne) s |= rapports::ElementEnsemble(rapports::fsUnderline);
+  return s;
+}
+
+std::string IdentifiantDIndice(int32_t indice) {
+  for (const colonnes::LigneColonneStatique& l : colonnes::ColonnesStatiquesDuGenre(kGenreListeCoursImprimee))
+    if (colonnes::IndiceColonneCours(l.Identifiant) == indice) return l.Identifiant;
+  return {};
+}
+
+void DessinerTitre(TQRVCLBande& b, Canevas& c, TRect& r, int32_t indice) {
+  if (indice == cCouleur) {
+    listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("PAL1521"), platform::clSilver);
+    return;
+  }
+  std::string court, long_;
+  colonnes::SauverPositionColonnes();
+  if (colonnes::ChercherColonne(kGenreListeCoursImprimee, IdentifiantDIndice(indice))) {
+    court = texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt);
+    long_ = texte_court::Lire(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+  }
+  colonnes::RestaurerPositionColonnes();
+  listes::DessinerTitreColonne(b, c, r, court, long_);
+}
+
+std::string TexteDeColonne(const TypeLigneImpCours& l, int32_t indice) {
+  switch (indice) {
+    case cRegroupement: return Champ(l.Regroupement);
+    case cDuree: return Champ(l.Duree);
+    case cDureePlacee: return Champ(l.DureePlacee);
+    case cDureeAnnuelle: return Champ(l.DureeAnnuelle);
+    case cPeriode: return Champ(l.Periode);
+    case cJourHeure: return Champ(l.JourHeure);
+    case cMobile: return Champ(l.Mobile);
+    case cTypologie: return Champ(l.Typologie);
+    case cMatiere: return Champ(l.Matiere);
+    case cProf: return Champ(l.Enseignant);
+    case cClasse: return Champ(l.Groupe);
+    case cSalle: return Champ(l.Salle);
+    case cSite: return Champ(l.Site);
+    case cEff: return Champ(l.Effectif);
+    case cEffCalcule: return Champ(l.EffectifCalcule);
+    case cPond: return Champ(l.Ponderation);
+    case cPondT2: return Champ(l.PonderationT2);
+    case cProprietaire: return Champ(l.Proprietaire);
+    case cMemo: return Champ(l.Memo);
+    case cDernierModifiant: return Champ(l.DernierModifiant);
+    case cDateModif: return Champ(l.DateModif);
+    case cDerniereModif: return Champ(l.DerniereModif);
+    case cFractionnement: return Champ(l.LettreFraction);
+    case cEtat: return Champ(l.TexteEtat);
+    default: return {};
+  }
+}
+
+unsigned Alignement(int32_t indice) {
+  switch (indice) {
+    case cDuree: case cDureePlacee: case cDureeAnnuelle: case cJourHeure: case cEff: case cEffCalcule: case cPond:
+    case cPondT2:
+      return platform::DT_VCENTER | platform::DT_RIGHT | platform::DT_SINGLELINE;
+    case cFractionnement: case cMobile: case cEtat:
+      return platform::DT_VCENTER | platform::DT_CENTER | platform::DT_SINGLELINE;
+    default:
+      return platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE;
+  }
+}
+
+bool ColonneDeLigne(int32_t indice) {
+  return indice == cPeriode || indice == cProf || indice == cClasse || indice == cSalle || indice == cDuree;
+}
+// Text over the whole block (centred on it) rather than on the main row's line.
+bool TexteSurBloc(int32_t indice) {
+  switch (indice) {
+    case cDureePlacee: case cDureeAnnuelle: case cJourHeure: case cMobile: case cEff: case cEffCalcule: case cPond:
+    case cPondT2: case cMemo: case cSite:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DessinerCelluleCours(TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne& etat, Canevas& c, TRect& r,
+                          int32_t indice) {
+  TQRVCLBande& b = *bande;
+  if (etat.LigneFixe) {
+    if (ligne == 0) DessinerTitre(b, c, r, indice);
+    return;
+  }
+  const TypeLigneImpCours* pl = LigneCourante();
+  if (!etat.LigneLue || pl == nullptr || pl->Genre == kLigneBlanche) return;
+  const TypeLigneImpCours& l = *pl;
+  const bool principale = l.Genre == kLignePrincipale;
+  const bool ligneCol = ColonneDeLigne(indice);
+  const bool fraction = l.MarqueFraction == kFractionCours || l.MarqueFraction == kDerniereFraction;
+  const platform::TColor texteCouleur = static_cast<platform::TColor>(l.CouleurTexteColonne[indice]);
+  const platform::TColor fond = static_cast<platform::TColor>(l.FondColonne[indice]);
+  const int32_t hauteurTexte = c.TextHeight("T");
+  // 5 mm.
+  const int32_t retrait = b.Rapport()->XImprimante(50) - b.Rapport()->XImprimante(0);
+  // The block of a main row: from its line down over its span.
+  TRect bloc = r;
+  if (principale && l.Etendue > 1) b.LimitesLignes(bloc, ligne, ligne + static_cast<uint32_t>(l.Etendue) - 1);
+  const auto cadrerBloc = [&](platform::TColor f) {
+    b.RemplirFond(c, bloc, f, true);
+    if (l.Cotes == kCotesBords || l.Cotes == kCotesBasEtBords) {
+      TQRVCLBande::TracerBords(c, bloc, listes::kBordHaut, kGris);
+    }
+    TQRVCLBande::TracerBords(c, bloc, l.Cotes, platform::clBlack);
+  };
+  const auto ecrire = [&](const TRect& zone, const std::string& t) {
+    b.DefinirPolice(c, texteCouleur, Style(l.StyleColonne[indice]));
+    TQRVCLBande::EcrireTexte(c, zone, t, Alignement(indice), true, ".");
+  };
+  const auto finDePage = [&] {
+    if (l.FinDePage != 0) TQRVCLBande::TracerBords(c, r, listes::kBordBas, platform::clBlack);
+  };
+
+  if (ligneCol) {
+    if (indice == cDuree) {
+      if (principale) cadrerBloc(platform::clWhite);
+      TRect zone = r;
+      if (!NoirEtBlanc() && l.MarqueFraction != kCoursNonFractionne) {
+        b.RemplirFond(c, r, fond, false);
+        const int32_t bord = hauteurTexte / 6;
+        if (principale && l.MarqueFraction == kCoursEntierFractionne) {
+          zone.Left += bord;
+          zone.Top += bord;
+          zone.Bottom -= bord;
+        }
+        zone.Right -= bord;
+        if (l.MarqueFraction == kDerniereFraction && (l.Etendue <= 1 || l.FinDePage != 0)) {
+          TRect bas = r;
+          bas.Top = (r.Top + r.Bottom) / 2;
+          b.RemplirFond(c, bas, platform::clWhite, false);
+        }
+        b.RemplirFond(c, zone, platform::clWhite, false);
+      }
+      if (principale || RedondanceImprimee()) ecrire(zone, TexteDeColonne(l, indice));
+      TQRVCLBande::TracerBords(c, r, listes::kBordGauche | listes::kBordDroit, platform::clBlack);
+      if (principale) TQRVCLBande::TracerBords(c, bloc, l.Cotes, platform::clBlack);
+      finDePage();
+      return;
+    }
+    if (principale) cadrerBloc(platform::clWhite);
+    TRect zone = r;
+    if (indice == cSalle && l.CapaciteInsuffisante != 0 && OptionsCoursListe.SigneCapacite) {
+      b.DefinirPolice(c, NoirEtBlanc() ? platform::clBlack : platform::clRed, rapports::ElementEnsemble(rapports::fsBold));
+      TQRVCLBande::EcrireTexte(c, zone, "<", platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE, false, "");
+      zone.Left += c.TextWidth("< ");
+    }
+    if (fraction && indice != cPeriode) zone.Left += retrait;
+    ecrire(zone, TexteDeColonne(l, indice));
+    TQRVCLBande::TracerBords(c, r, listes::kBordGauche | listes::kBordDroit, platform::clBlack);
+    finDePage();
+    return;
+  }
+
+  // Block columns: on the main row only, unless the values are repeated (never the colour).
+  if (!principale && (!RedondanceImprimee() || indice == cCouleur)) {
+    TQRVCLBande::TracerBords(c, r, listes::kBordGauche | listes::kBordDroit, platform::clBlack);
+    finDePage();
+    return;
+  }
+  const TRect& zoneBloc = principale ? bloc : r;
+  switch (indice) {
+    case cCouleur:
+      cadrerBloc(NoirEtBlanc() ? platform::clWhite : fond);
+      break;
+    case cFractionnement:
+      cadrerBloc(fond);
+      if (l.ImageFractionAffichee != 0) {
+        TRect carre = r;
+        listes::TQRVCLReport::CarreCentre(carre, 0.875);
+        b.Rapport()->DessinerImage(c, carre, platform::ImageNommeeGardee(l.FractionFixe ? "COURSFIXE" : "COURSVARIABLE"), fond);
+      } else {
+        ecrire(r, TexteDeColonne(l, indice));
+      }
+      break;
+    case cEtat:
+      cadrerBloc(fond);
+      if (l.ImageEtatAffichee != 0) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+          QPainter p(&image);
+          DessinerImageEtatCours(l.Etat, QRect(0, 0, 16, 16), p);
+        }
+        TRect carre = r;
+        listes::TQRVCLReport::CarreCentre(carre, 0.875);
+        b.Rapport()->DessinerImage(c, carre, image, fond);
+      } else {
+        ecrire(r, TexteDeColonne(l, indice));
+      }
+      break;
+    case cTypologie: {
+      cadrerBloc(fond);
+      TRect zone = r;
+      if (!NoirEtBlanc() && !Champ(l.Typologie).empty()) {
+        const int32_t cote = b.Rapport()->XImprimante(15) - b.Rapport()->XImprimante(0);
+        TRect carre = platform::Rect(r.Left + (retrait - cote) / 2, (r.Top + r.Bottom - cote) / 2,
+                                     r.Left + (retrait - cote) / 2 + cote, (r.Top + r.Bottom + cote) / 2);
+        b.RemplirFond(c, carre, static_cast<platform::TColor>(l.CouleurTypologie), false);
+        zone.Left += retrait;
+      }
+      ecrire(zone, TexteDeColonne(l, indice));
+      break;
+    }
+    case cSite: {
+      cadrerBloc(platform::clWhite);
+      TRect zone = r;
+      if (!NoirEtBlanc() && l.SiteReel != 0) {
+        const int32_t h = r.Bottom - r.Top;
+        TRect carre = platform::Rect(r.Left + h / 5, r.Top + h / 5, r.Left + h / 5 + 3 * h / 5, r.Bottom - h / 5);
+        b.RemplirFond(c, carre, static_cast<platform::TColor>(l.CouleurSite), false);
+        zone.Left += h;
+      }
+      rapports::TFontStyles s = Style(l.StyleColonne[indice]);
+      if (l.SiteCommunFractions == 0 && l.MarqueFraction == kCoursEntierFractionne)
+        s &= ~rapports::ElementEnsemble(rapports::fsItalic);
+      b.DefinirPolice(c, l.SiteDetermine ? texteCouleur : platform::clRed, s);
+      TQRVCLBande::EcrireTexte(c, zone, TexteDeColonne(l, indice), Alignement(indice), true, ".");
+      break;
+    }
+    case cProprietaire: {
+      cadrerBloc(fond);
+      if (fraction) break;
+      TRect zone = r;
+      if (l.Protege != 0) {
+        TRect carre = platform::Rect(r.Left, r.Top, r.Left + retrait, r.Bottom);
+        listes::TQRVCLReport::CarreCentre(carre, 0.875);
+        const char* image = NoirEtBlanc() ? (l.AccesLimite ? "PROTECT_R" : "PROTECT_V") : (l.AccesLimite ? "PROTEGE" : "AUTORISE");
+        b.Rapport()->DessinerImage(c, carre, platform::ImageNommeeGardee(image), fond);
+      }
+      zone.Left += retrait;
+      ecrire(zone, TexteDeColonne(l, indice));
+      break;
+    }
+    default: {
+      cadrerBloc(fond);
+      TRect zone = TexteSurBloc(indice) ? zoneBloc : r;
+      if (fraction && (indice == cMatiere || indice == cDernierModifiant || indice == cDateModif || indice == cDerniereModif))
+        zone.Left += retrait;
+      if (indice == cRegroupement) zone.Left += hauteurTexte / 6;
+      ecrire(zone, TexteDeColonne(l, indice));
+      break;
+    }
+  }
+  finDePage();
+}
+
+}  // namespace
+
+void TFicheImpCoursListe::DefinirColonnes(TQRVCLBande& bande) {
+  const double zone = Rapport.LargeurPage() - Rapport.MargeGauche - Rapport.MargeDroite;
+  for (const listes::ColonneImprimable& c :
+       listes::ColonnesImprimables(colonnes::ColonnesImprimees(kGenreListeCoursImprimee), zone)) {
+    const int32_t indice = colonnes::IndiceColonneCours(c.Identifiant);
+    if (indice < 1 || indice > 25) continue;
+    bande.AjouterColonneAvecDonnee(0, 255, c.Largeur, &DessinerCelluleCours, indice);
+  }
+}
+
+// ---- The window
+
+namespace {
+
+QLabel* Libelle(const std::string& texte, QWidget* parent) {
+  return new QLabel(platform::VersQString(texte), parent);
+}
+
+void PreparerPanneauCours(listes::TFenetreFicheImpression& f, TFicheImpCoursListe& fiche) {
+  listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
+  TFicheImpCoursListe::PreparerColonnesCours();
+  p.Logique.Contenu_Affichage = true;
+  p.Logique.Options_Affichage = true;
+  listes::SelecteurColonnes selecteur;
+  selecteur.Genre = kGenreListeCoursImprimee;
+  selecteur.PeutPasser = &TFicheImpCoursListe::PeutPasser;
+  selecteur.ApresChangement = [&fiche] { fiche.ActiverSigneCapacite(TFicheImpCoursListe::ColonneImprimee("ColCoursSalle")); };
+  listes::PreparerSelecteurColonnes(p, selecteur);
+
+  auto* groupes = new QWidget(&p);
+  auto* disposition = new QVBoxLayout(groupes);
+  fiche.GroupBoxDetaillerCours = new QGroupBox(platform::VersQString(" " + Traduire("EcrImpCoursListeGBDetaillerCours") + " "), groupes);
+  auto* detail = new QVBoxLayout(fiche.GroupBoxDetaillerCours);
+  fiche.CheckBoxCoursParPeriode = new QCheckBox(platform::VersQString(Traduire("EcrImpCoursListeDetailCoursParPeriode")));
+  fiche.CheckBoxCoursParSeance =
+      new QCheckBox(platform::VersQString(Traduire("EcrImpCoursListeDetailCoursParSeanceEnseignement")));
+  fiche.CheckBoxRedondance = new QCheckBox(platform::VersQString(Traduire("EcrImpCoursListeRepeterInfosRedondantes")));
+  detail->addWidget(fiche.CheckBoxCoursParPeriode);
+  detail->addWidget(fiche.CheckBoxCoursParSeance);
+  detail->addWidget(fiche.CheckBoxRedondance);
+  disposition->addWidget(fiche.GroupBoxDetaillerCours);
+
+  fiche.GroupBoxContenuCours = new QGroupBox(platform::VersQString(" " + Traduire("EcrImpCoursListeCoursAImprimer") + " "), groupes);
+  auto* contenu = new QHBoxLayout(fiche.GroupBoxContenuCours);
+  fiche.LabelTexteEtatsCours = Libelle(Traduire("EcrImpCoursListeEtatsCours"), fiche.GroupBoxContenuCours);
+  fiche.PanelChoixEtats = new QLabel(fiche.GroupBoxContenuCours);
+  fiche.PanelChoixEtats->setFrameShape(QFrame::Panel);
+  fiche.PanelChoixEtats->setMinimumWidth(30);
+  fiche.BoutonChoixEtat = new QPushButton("...", fiche.GroupBoxContenuCours);
+  fiche.BoutonChoixEtat->setFixedWidth(24);
+  fiche.GroupBoxImageEtats = new QWidget(fiche.GroupBoxContenuCours);
+  fiche.GroupBoxImageEtats->setMinimumSize(18 * 6 + 4, 28);
+  contenu->addWidget(fiche.LabelTexteEtatsCours);
+  contenu->addWidget(fiche.PanelChoixEtats);
+  contenu->addWidget(fiche.BoutonChoixEtat);
+  contenu->addWidget(fiche.GroupBoxImageEtats);
+  contenu->addStretch();
+  disposition->addWidget(fiche.GroupBoxContenuCours);
+
+  fiche.PanelSigneCapacite = new QWidget(groupes);
+  auto* signe = new QHBoxLayout(fiche.PanelSigneCapacite);
+  signe->addWidget(Libelle(Traduire("EcrImpCoursListeSalle"), fiche.PanelSigneCapacite));
+  signe->addWidget(Libelle("\xAB", fiche.PanelSigneCapacite));
+  auto* inferieur = Libelle("<", fiche.PanelSigneCapacite);
+  inferieur->setStyleSheet("color: red; font-weight: bold");
+  signe->addWidget(inferieur);
+  signe->addWidget(Libelle("\xBB", fiche.PanelSigneCapacite));
+  signe->addWidget(Libelle(Traduire("EcrImpCoursListeCapaciteInsuffisante"), fiche.PanelSigneCapacite));
+  fiche.CheckBoxImprimerSigneCapacite =
+      new QCheckBox(platform::VersQString(Traduire("EcrImpCoursListeImprimerSigne")), fiche.PanelSigneCapacite);
+  signe->addWidget(fiche.CheckBoxImprimerSigneCapacite);
+  signe->addStretch();
+  disposition->addWidget(fiche.PanelSigneCapacite);
+  disposition->addStretch();
+  p.AjouterControleOptions(groupes);
+
+  QObject::connect(fiche.CheckBoxCoursParPeriode, &QCheckBox::toggled, groupes, [&fiche](bool v) { fiche.ChangerParPeriode(v); });
+  QObject::connect(fiche.CheckBoxCoursParSeance, &QCheckBox::toggled, groupes, [&fiche](bool v) { fiche.ChangerParSeance(v); });
+  QObject::connect(fiche.CheckBoxRedondance, &QCheckBox::toggled, groupes, [&fiche](bool v) { fiche.ChangerRedondance(v); });
+  QObject::connect(fiche.CheckBoxImprimerSigneCapacite, &QCheckBox::toggled, groupes,
+                   [&fiche](bool v) { fiche.ChangerSigneCapacite(v); });
+  QObject::connect(fiche.BoutonChoixEtat, &QPushButton::clicked, groupes, [&fiche] {
+    EnsembleEtatsCours etats = fiche.Options.Etats;
+    if (ChoisirEtatsCours(etats)) fiche.ChangerEtats(etats);
+  });
+}
+
+}  // namespace
+
+bool ImprimerListeCours(bool requeteSeule) {
+  listes::LancerFicheImpression(
+      requeteSeule, [] { return std::make_unique<TFicheImpCoursListe>(); },
+      [](listes::TFicheImpression& fiche) {
+        auto& cours = static_cast<TFicheImpCoursListe&>(fiche);
+        listes::MontrerFicheImpression(fiche, [&cours](listes::TFenetreFicheImpression& f) { PreparerPanneauCours(f, cours); });
+        cours.GroupBoxDetaillerCours = nullptr;
+        cours.CheckBoxCoursParPeriode = cours.CheckBoxCoursParSeance = cours.CheckBoxRedondance = nullptr;
+        cours.CheckBoxImprimerSigneCapacite = nullptr;
+        cours.GroupBoxContenuCours = nullptr;
+        cours.LabelTexteEtatsCours = cours.PanelChoixEtats = nullptr;
+        cours.BoutonChoixEtat = nullptr;
+        cours.GroupBoxImageEtats = cours.PanelSigneCapacite = nullptr;
+      });
+  return true;
+}
+
+}  // namespace velcor::impcours
