@@ -61,4 +61,10 @@ class PilotePdf : public platform::PiloteImpression {
   QString chemin_;
 };
 
+// The program's printer replaced by one whose pages go nowhere: the pages are measured on it, nothing
+// is printed.
+inline void ImprimanteSansSortie() {
+  platform::ImprimanteDuProgramme().RemplacerPilote(std::make_unique<PilotePdf>(QStringLiteral("/dev/null")));
+}
+
 }  // namespace velcor::bench

@@ -25,19 +25,22 @@ using namespace velcor;
 
 constexpr int kCoursImp = 10000;
 
+// The base, made on the first call.
 void Construire() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  ::bench::Demarrer(shell::DemarrageClient);
-  platform::ImprimanteDuProgramme().RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(QStringLiteral("/dev/null")));
-  ::bench::PreparerBaseCours(false);
-  ::bench::InsererCoursSynthetiques(kCoursImp, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
-  SemainesConsiderees = kDomaineComplet;
-  colonnes::ConstruireCatalogueColonnes(true);
-  for (const char* id : {"ColCoursDuree", "ColCoursMatiere", "ColCoursProf", "ColCoursClasse", "ColCoursSalle", "ColCoursPeriode"})
-    colonnes::ModifierDrapeauxColonne(impcours::kGenreListeCoursImprimee, id, true,
-                                      colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee);
+  static const bool base = [] {
+    ::bench::Demarrer(shell::DemarrageClient);
+    velcor::bench::ImprimanteSansSortie();
+    ::bench::PreparerBaseCours(false);
+    ::bench::InsererCoursSynthetiques(kCoursImp, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
+    SemainesConsiderees = kDomaineComplet;
+    colonnes::ConstruireCatalogueColonnes(true);
+    for (const char* id :
+         {"ColCoursDuree", "ColCoursMatiere", "ColCoursProf", "ColCoursClasse", "ColCoursSalle", "ColCoursPeriode"})
+      colonnes::ModifierDrapeauxColonne(impcours::kGenreListeCoursImprimee, id, true,
+                                        colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee);
+    return true;
+  }();
+  (void)base;
 }
 
 void Remplir(benchmark::State& state, bool parPeriode) {

@@ -32,8 +32,7 @@ void Construire() {
   if (fait) return;
   fait = true;
   ::bench::Demarrer(shell::DemarrageClient);
-  // The pages are measured on a printer; nothing is printed.
-  platform::ImprimanteDuProgramme().RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(QStringLiteral("/dev/null")));
+  velcor::bench::ImprimanteSansSortie();
   CreerToutesLesTables();
   InscrireToutesLesTables();
   uint32_t sequence = 0;

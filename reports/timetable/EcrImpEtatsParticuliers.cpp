@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -162,17 +163,24 @@ void TListeProfAbsent::Remplir(const std::vector<int32_t>& rangsCours) {
       RestaurerPointeurCours();
     }
   } fin;
+  std::map<uint32_t, std::size_t> rangs;
+  for (std::size_t i = 0; i < enseignants_.size(); ++i) rangs[enseignants_[i].Enseignant] = i;
   for (int32_t rang : rangsCours) {
     const uint32_t cours = XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
     if (cours == 0 || !XiAllerA(TableCours, cours)) continue;
     for (uint32_t e : EnseignantsOrdonnes(SemainesCoursCourant())) {
-      auto it = std::find_if(enseignants_.begin(), enseignants_.end(),
-                             [e](const TypeEnseignantAbsent& a) { return a.Enseignant == e; });
-      if (it != enseignants_.end()) {
-        auto pos = std::lower_bound(it->Cours.begin(), it->Cours.end(), cours);
-        if (pos == it->Cours.end() || *pos != cours) it->Cours.insert(pos, cours);
+      const auto it = rangs.find(e);
+      if (it != rangs.end()) {
+        std::vector<uint32_t>& liste = enseignants_[it->second].Cours;
+        auto pos = std::lower_bound(liste.begin(), liste.end(), cours);
+        if (pos == liste.end() || *pos != cours) liste.insert(pos, cours);
       } else {
-        AjouterEnseignant(e, cours, NomCompletEnseignantDe(e, false, true));
+        rangs[e] = enseignants_.size();
+        TypeEnseignantAbsent a;
+        a.Enseignant = e;
+        a.Nom = NomCompletEnseignantDe(e, false, true).substr(0, 50);
+        a.Cours = {cours};
+        enseignants_.push_back(std::move(a));
       }
     }
   }
@@ -195,16 +203,17 @@ void TListeProfAbsent::AjouterEnseignant(uint32_t enseignant, uint32_t cours, co
 
 void TListeProfAbsent::ActualiserPeriode(const TypeDomaineHebdomadaire& periode) {
   if (TableCours == nullptr) return;
+  // The teachers present over the period, gathered once over every listed course.
+  std::set<uint32_t> cours, presents;
+  for (const TypeEnseignantAbsent& a : enseignants_) cours.insert(a.Cours.begin(), a.Cours.end());
   SauverPointeurCours();
+  for (uint32_t c : cours)
+    if (XiAllerA(TableCours, c))
+      for (uint32_t e : RessourcesDuCours(periode & SemainesCoursCourant(), kGenreEnseignant, kGenreEnseignant, false))
+        presents.insert(e);
+  RestaurerPointeurCours();
   for (TypeEnseignantAbsent& a : enseignants_) {
-    bool present = false;
-    for (uint32_t c : a.Cours) {
-      if (present) break;
-      if (!XiAllerA(TableCours, c)) continue;
-      const std::vector<uint32_t> e =
-          RessourcesDuCours(periode & SemainesCoursCourant(), kGenreEnseignant, kGenreEnseignant, false);
-      present = std::find(e.begin(), e.end(), a.Enseignant) != e.end();
-    }
+    const bool present = presents.contains(a.Enseignant);
     a.Absence &= periode;
     if (a.Editeur != nullptr) {
       if (!present) a.Editeur->setVisible(false);
@@ -213,7 +222,6 @@ void TListeProfAbsent::ActualiserPeriode(const TypeDomaineHebdomadaire& periode)
     }
     a.HorsPeriode = present ? 0 : 1;
   }
-  RestaurerPointeurCours();
   Trier();
 }
 
