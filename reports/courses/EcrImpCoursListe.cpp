@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <bitset>
 #include <set>
 
 #include "columns/CatalogueColonnes.h"
@@ -464,6 +465,13 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
   uint8_t niveaux = 3;
   ecrans::TrierCours(niveaux, 1, true, false, false);
   critereImpression_ = ecrans::CritereTriCourant(ecrans::GenreTri::Cours, 0);
+  // Only the printed columns' values are computed.
+  imprimees_.reset();
+  for (const auto& [identifiant, largeur] : colonnes::ColonnesImprimees(kGenreListeCoursImprimee)) {
+    (void)largeur;
+    const uint8_t indice = colonnes::IndiceColonneCours(identifiant);
+    if (indice < kColonnesCours) imprimees_.set(indice);
+  }
   colonnePeriode_ = ColonneImprimee("ColCoursPeriode");
   colonneProf_ = ColonneImprimee("ColCoursProf");
   colonneClasse_ = ColonneImprimee("ColCoursClasse");
@@ -649,9 +657,10 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
   if (cotes == kCotesTous || cotes == kCotesHautEtBords) {
     const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
     const auto texte = [](const char* id) { return ecrans::CelluleListeCours(id, false).Texte; };
-    Ecrire(l.Typologie, texte("ColCoursTypologie"));
+    const auto imprimee = [this](int colonne) { return imprimees_.test(static_cast<std::size_t>(colonne)); };
+    if (imprimee(cTypologie)) Ecrire(l.Typologie, texte("ColCoursTypologie"));
     // Site.
-    const bool siteATexte = !entier || SiteIdentiqueCoursFils(W);
+    const bool siteATexte = imprimee(cSite) && (!entier || SiteIdentiqueCoursFils(W));
     if (siteATexte) {
       uint32_t site = kAucunSite;
       bool plusieurs = false;
@@ -676,27 +685,27 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
         l.CouleurTexteColonne[col] = static_cast<int32_t>(kGris);
     // The values a split course's fractions share go on the whole course, the others on each fraction.
     Ecrire(l.Duree, texte("ColCoursDuree"));
-    if (ecrans::ValeurCoursSurCetteLigne(&EffectifIdentiqueCoursFils)) Ecrire(l.Effectif, texte("ColCoursEff"));
-    if (ecrans::ValeurCoursSurCetteLigne(&EffectifCalculeIdentiqueCoursFils))
+    if (imprimee(cEff) && ecrans::ValeurCoursSurCetteLigne(&EffectifIdentiqueCoursFils)) Ecrire(l.Effectif, texte("ColCoursEff"));
+    if (imprimee(cEffCalcule) && ecrans::ValeurCoursSurCetteLigne(&EffectifCalculeIdentiqueCoursFils))
       Ecrire(l.EffectifCalcule, texte("ColCoursEffCalcule"));
     *TableCours = c;
-    if (ecrans::ValeurCoursSurCetteLigne(&TypologieIdentiqueCoursFils) && c.Typologie != 0)
+    if (imprimee(cTypologie) && ecrans::ValeurCoursSurCetteLigne(&TypologieIdentiqueCoursFils) && c.Typologie != 0)
       l.CouleurTypologie = static_cast<int32_t>(CouleurTypologieCoursCourant());
     else
       l.CouleurTypologie = static_cast<int32_t>(platform::clWhite);
     *TableCours = c;
-    Ecrire(l.Ponderation, texte("ColCoursPond"));
-    Ecrire(l.PonderationT2, texte("ColCoursPondT2"));
-    Ecrire(l.JourHeure, texte("ColCoursJourHeure"));
+    if (imprimee(cPond)) Ecrire(l.Ponderation, texte("ColCoursPond"));
+    if (imprimee(cPondT2)) Ecrire(l.PonderationT2, texte("ColCoursPondT2"));
+    if (imprimee(cJourHeure)) Ecrire(l.JourHeure, texte("ColCoursJourHeure"));
     Ecrire(l.Matiere, texte("ColCoursMatiere"));
-    Ecrire(l.DernierModifiant, texte("ColCoursDernierModifiant"));
-    Ecrire(l.DateModif, texte("ColCoursDateModif"));
-    Ecrire(l.DerniereModif, texte("ColCoursDerniereModif"));
-    Ecrire(l.DureePlacee, TexteHeure(static_cast<int32_t>(DureePlaceeSurSemainesCours(W) * 2)));
+    if (imprimee(cDernierModifiant)) Ecrire(l.DernierModifiant, texte("ColCoursDernierModifiant"));
+    if (imprimee(cDateModif)) Ecrire(l.DateModif, texte("ColCoursDateModif"));
+    if (imprimee(cDerniereModif)) Ecrire(l.DerniereModif, texte("ColCoursDerniereModif"));
+    if (imprimee(cDureePlacee)) Ecrire(l.DureePlacee, TexteHeure(static_cast<int32_t>(DureePlaceeSurSemainesCours(W) * 2)));
     *TableCours = c;
-    Ecrire(l.DureeAnnuelle, TexteHeure(static_cast<int32_t>(DureeAnnuelleCours() * 2)));
+    if (imprimee(cDureeAnnuelle)) Ecrire(l.DureeAnnuelle, TexteHeure(static_cast<int32_t>(DureeAnnuelleCours() * 2)));
     *TableCours = c;
-    if (!fraction) {
+    if (!fraction && imprimee(cRegroupement)) {
       const std::string regroupement = TexteRegroupementCoursCourant();
       Ecrire(l.Regroupement, regroupement);
       if (!regroupement.empty() && critereImpression_ == ecrans::kCritereRegroupement && !noirEtBlanc) {
@@ -714,7 +723,7 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
       l.AccesLimite = CoursEnAccesLimite() ? 1 : 0;
       *TableCours = c;
     }
-    Ecrire(l.Proprietaire, TexteProprietaireCoursCourant());
+    if (imprimee(cProprietaire)) Ecrire(l.Proprietaire, TexteProprietaireCoursCourant());
     if (!fraction) {
       l.ImageFractionAffichee = !noirEtBlanc && c.Etat != kEtatNonPlacable ? 1 : 0;
       if (noirEtBlanc)
@@ -732,12 +741,12 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
       l.Etat = c.Etat;
       if (noirEtBlanc) Ecrire(l.TexteEtat, LibelleEtatCours(c.Etat));
     }
-    Ecrire(l.Memo, texte("ColCoursMemo"));
+    if (imprimee(cMemo)) Ecrire(l.Memo, texte("ColCoursMemo"));
     *TableCours = c;
   }
   // Every line: its period, teacher, group and room, the capacity and room access flags.
-  Ecrire(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, b.ParSeance, Options.ParPeriode));
-  if (!entier) {
+  if (colonnePeriode_) Ecrire(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, b.ParSeance, Options.ParPeriode));
+  if (!entier && colonneSalle_) {
     TypeDomaineHebdomadaire depassees;
     int32_t exces[52];
     l.CapaciteInsuffisante = SemainesSallesInsuffisantes(b.Semaines, 0, depassees, exces) ? 1 : 0;

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -206,6 +207,7 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
   uint8_t critereImpression_ = 0;
   bool suivantNonFraction_ = false;
   bool premiereUtilisation_ = false;
+  std::bitset<kColonnesCours> imprimees_;
   std::vector<TypeLigneImpCours> lignes_;
 };
 
