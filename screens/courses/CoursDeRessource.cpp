@@ -151,19 +151,38 @@ int32_t CoefficientPonderationCDR(uint32_t ponderation) {
 
 std::string NomDeTexteCourtCDR(const uint8_t* champ) { return std::string(reinterpret_cast<const char*>(champ + 1), champ[0]); }
 
-// The hours a curriculum brings of a subject, all typologies together (hundredths of an hour).
-std::map<uint32_t, int32_t> ApportsDuCursusCDR(uint32_t cursus) {
-  std::map<uint32_t, int32_t> apports;
-  if (TableApportsMatieres == nullptr || cursus == 0) return apports;
-  XiSauverPosition(TableApportsMatieres);
-  for (bool b = XiPremier(TableApportsMatieres, kIndexApportElement); b; b = XiSuivant(TableApportsMatieres, kIndexApportElement))
-    if (TableApportsMatieres->GenreElement == kGenreApportCursus && TableApportsMatieres->Element == cursus)
-      apports[TableApportsMatieres->Matiere] += TableApportsMatieres->Heures;
-  XiRestaurerPosition(TableApportsMatieres);
+// The contributions that apply to a class or a part (its curriculum's and modules'), in order.
+std::vector<TypeApportMatiere> ApportsDeRessourceCDR(uint32_t ressource) {
+  std::vector<TypeApportMatiere> apports;
+  if (TableApportsMatieres == nullptr) return apports;
+  ParcourirApportsDeRessource(ressource, [](void* d) {
+    static_cast<std::vector<TypeApportMatiere>*>(d)->push_back(*TableApportsMatieres);
+    return false;
+  }, &apports);
   return apports;
 }
 
+// A subject's planned seconds for a class or a part: the first applicable contribution of that
+// subject and typology.
+int32_t HeuresApportMatiereCDR(uint32_t ressource, uint32_t matiere, uint32_t typologie) {
+  for (const TypeApportMatiere& a : ApportsDeRessourceCDR(ressource))
+    if (a.Matiere == matiere && a.Typologie == typologie) return DureeSatureeCDR(static_cast<int64_t>(a.Heures) * 36);
+  return 0;
+}
+
 }  // namespace
+
+TDateTime DateSeanceSansSemaine(int32_t semaine, int32_t passe) {
+  return ParametresDeLaBase().DerniereDate() + 1000.0 * semaine + passe;
+}
+
+int32_t DureeSatureeCDR(int64_t secondes) {
+  if (secondes > INT32_MAX) return INT32_MAX;
+  if (secondes < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(secondes);
+}
+
+int32_t EcartHeures(int64_t fait, int64_t prevu) { return prevu != 0 ? DureeSatureeCDR(fait - prevu) : 0; }
 
 TDateTime PremierJourOuvreSemaine(int32_t semaine) {
   const TParametresBase& p = ParametresDeLaBase();
@@ -342,8 +361,8 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
       s.Regroupement = d.Regroupement == kRegroupementFamille
                            ? (d.Famille != 0 ? SousFamilleDeLElement(d.Famille, matiere) : 0)
                            : c.Typologie;
-      s.Duree = static_cast<int32_t>(static_cast<int64_t>(c.Duree) * 3600 / parHeure);
-      s.DureePonderee = static_cast<int32_t>(static_cast<int64_t>(s.Duree) * coefficient(c.Ponderation) / 36000);
+      s.Duree = DureeSatureeCDR(static_cast<int64_t>(c.Duree) * 3600 / parHeure);
+      s.DureePonderee = DureeSatureeCDR(static_cast<int64_t>(s.Duree) * coefficient(c.Ponderation) / 36000);
       s.Etat = c.Etat;
       s.HorsDecompte = r.HorsDecompte ? 1 : 0;
       s.Placee = place ? 1 : 0;
@@ -407,18 +426,20 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     }
   nombreRattachement_.assign(ressources.size() + 1, 0);
 
-  // The totals.
+  // The totals. A total is outside the count (planned only) when every row added into it is; the
+  // sums are taken in 64 bits and kept at the int32 bounds.
   auto cleTotal = [](uint32_t rattachement, uint32_t ressource, int32_t niveau, uint32_t regroupement, uint32_t matiere) {
     return std::make_tuple(rattachement, ressource, niveau, regroupement, matiere);
   };
   std::map<std::tuple<uint32_t, uint32_t, int32_t, uint32_t, uint32_t>, size_t> totaux;
   // A deque: the references `total` answers stay valid while more totals are made.
   std::deque<TypeLigneCoursDeRessource> lignesTotaux;
-  auto total = [&](uint32_t rattachement, uint32_t ressource, int32_t niveau, uint32_t regroupement,
-                   uint32_t matiere) -> TypeLigneCoursDeRessource& {
+  std::deque<uint8_t> recus;  // per total: a row was added into it
+  auto indexTotal = [&](uint32_t rattachement, uint32_t ressource, int32_t niveau, uint32_t regroupement,
+                        uint32_t matiere) -> size_t {
     const auto cle = cleTotal(rattachement, ressource, niveau, regroupement, matiere);
     const auto it = totaux.find(cle);
-    if (it != totaux.end()) return lignesTotaux[it->second];
+    if (it != totaux.end()) return it->second;
     TypeLigneCoursDeRessource t;
     t.Niveau = niveau;
     t.Ressource = ressource;
@@ -427,19 +448,35 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     t.Matiere = matiere;
     t.SansCours = 1;
     t.Affiche = d.NiveauDeploiement >= niveau ? 1 : 0;
-    const int32_t rang = rangDe(ressource);
-    t.HorsDecompte = rang > 0 && ressources[static_cast<size_t>(rang) - 1].HorsDecompte ? 1 : 0;
     totaux[cle] = lignesTotaux.size();
     lignesTotaux.push_back(t);
-    return lignesTotaux.back();
+    recus.push_back(0);
+    return lignesTotaux.size() - 1;
   };
-  // Every attachment gets its resource total, courses or not.
+  auto total = [&](uint32_t rattachement, uint32_t ressource, int32_t niveau, uint32_t regroupement,
+                   uint32_t matiere) -> TypeLigneCoursDeRessource& {
+    return lignesTotaux[indexTotal(rattachement, ressource, niveau, regroupement, matiere)];
+  };
+  // A row added into a total: its flags merged, its durations added unless it is outside the count.
+  auto verser = [&](size_t i, int64_t duree, int64_t ponderee, uint8_t hors, uint8_t sansCours) {
+    TypeLigneCoursDeRessource& t = lignesTotaux[i];
+    t.HorsDecompte = recus[i] == 0 ? hors : static_cast<uint8_t>(t.HorsDecompte != 0 ? hors : 0);
+    t.SansCours = recus[i] == 0 ? sansCours : static_cast<uint8_t>(t.SansCours != 0 ? sansCours : 0);
+    recus[i] = 1;
+    if (hors != 0) return;
+    t.Duree = DureeSatureeCDR(static_cast<int64_t>(t.Duree) + duree);
+    t.DureePonderee = DureeSatureeCDR(static_cast<int64_t>(t.DureePonderee) + ponderee);
+  };
+  // Every attachment gets its resource total (kept at the end when something went into it, or for a
+  // planned amount asked for).
   for (const RessourceCDR& r : ressources)
     if (r.Rattachement == r.Numero) total(r.Numero, r.Numero, kNiveauTotalRessource, 0, 0);
-  // Each group's sessions summed once, then carried to its totals.
+  // Each group's sessions summed once, then carried to its subject total (by course) or to its
+  // attachment's total (chronological).
   struct Somme {
     int64_t Duree = 0, DureePonderee = 0;
     bool Seances = false;
+    uint8_t HorsDecompte = 0;
   };
   std::vector<Somme> sommes(groupes_.size());
   for (size_t i = 0; i < series_.size(); ++i) {
@@ -452,75 +489,83 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     if (n == 0) continue;
     Somme& g = sommes[static_cast<size_t>(s.Groupe)];
     g.Seances = true;
+    g.HorsDecompte = s.HorsDecompte;
     if (s.HorsDecompte == 0) {
       g.Duree += n * s.Duree;
       g.DureePonderee += n * s.DureePonderee;
     }
   }
+  auto genreDe = [&](uint32_t ressource) -> uint8_t {
+    const int32_t rang = rangDe(ressource);
+    return rang > 0 ? ressources[static_cast<size_t>(rang) - 1].Genre : 0;
+  };
+  auto estDiplome = [](uint8_t g) { return g == kGenreClasse || g == kGenreTD || g == kGenreOption; };
+  // Curriculum mode: the rows of classes and their parts grouped by typology, by course.
+  const bool cursus = parCours && d.Regroupement == kRegroupementTypologie;
   for (size_t i = 0; i < groupes_.size(); ++i) {
     const GroupeSeances& g = groupes_[i];
     const Somme& somme = sommes[i];
     if (!somme.Seances) continue;
-    const auto duree = static_cast<int32_t>(somme.Duree), ponderee = static_cast<int32_t>(somme.DureePonderee);
     if (parCours) {
-      TypeLigneCoursDeRessource& m = total(g.Rattachement, g.Ressource, kNiveauTotalMatiere, g.Regroupement, g.Matiere);
-      TypeLigneCoursDeRessource& gr = total(g.Rattachement, g.Ressource, kNiveauTotalRegroupement, g.Regroupement, 0);
-      m.Duree += duree;
-      m.DureePonderee += ponderee;
-      gr.Duree += duree;
-      gr.DureePonderee += ponderee;
-      m.SansCours = gr.SansCours = 0;
-    }
-    TypeLigneCoursDeRessource& t = total(g.Rattachement, g.Rattachement, kNiveauTotalRessource, 0, 0);
-    t.SansCours = 0;
-    t.Duree += duree;
-    t.DureePonderee += ponderee;
-  }
-  // A teacher's quota and the gap to it; a class's curriculum contributions by subject.
-  for (const RessourceCDR& r : ressources) {
-    if (r.Rattachement != r.Numero) continue;
-    TypeLigneCoursDeRessource& t = total(r.Numero, r.Numero, kNiveauTotalRessource, 0, 0);
-    if (r.Genre == kGenreEnseignant && r.Quotite != 0) {
-      t.Apport = r.Quotite * 36;
-      t.Ecart = t.DureePonderee - t.Apport;
-    }
-    if (r.Genre == kGenreClasse && parCours && d.Regroupement == kRegroupementTypologie) {
-      for (const auto& [matiere, heures] : ApportsDuCursusCDR(r.Cursus)) {
-        const int32_t apport = heures * 36;
-        // The subject's totals under the class, in whatever typology its courses are.
-        bool trouve = false;
-        const size_t nombreTotaux = lignesTotaux.size();
-        for (size_t i = 0; i < nombreTotaux; ++i) {
-          TypeLigneCoursDeRessource& m = lignesTotaux[i];
-          if (m.Niveau == kNiveauTotalMatiere && m.Ressource == r.Numero && m.Matiere == matiere && !trouve) {
-            m.Apport = apport;
-            m.Ecart = m.Duree - apport;
-            TypeLigneCoursDeRessource& g = total(r.Numero, r.Numero, kNiveauTotalRegroupement, m.Regroupement, 0);
-            g.Apport += m.Apport;
-            g.Ecart += m.Ecart;
-            trouve = true;
-          }
-        }
-        if (!trouve && d.AvecApport) {
-          TypeLigneCoursDeRessource& m = total(r.Numero, r.Numero, kNiveauTotalMatiere, 0, matiere);
-          m.Apport = apport;
-          m.Ecart = -apport;
-          TypeLigneCoursDeRessource& g = total(r.Numero, r.Numero, kNiveauTotalRegroupement, 0, 0);
-          g.Apport += apport;
-          g.Ecart -= apport;
-        }
-        TypeLigneCoursDeRessource& tc = total(r.Numero, r.Numero, kNiveauTotalRessource, 0, 0);
-        tc.Apport += apport;
+      const size_t m = indexTotal(g.Rattachement, g.Ressource, kNiveauTotalMatiere, g.Regroupement, g.Matiere);
+      verser(m, somme.Duree, somme.DureePonderee, somme.HorsDecompte, 0);
+      TypeLigneCoursDeRessource& tm = lignesTotaux[m];
+      if (cursus && estDiplome(genreDe(g.Ressource))) {
+        tm.Apport = HeuresApportMatiereCDR(g.Ressource, g.Matiere, g.Regroupement);
+        tm.Ecart = EcartHeures(tm.Duree, tm.Apport);
       }
-      if (t.Apport != 0) t.Ecart = t.Duree - t.Apport;
+    } else {
+      verser(indexTotal(g.Rattachement, g.Rattachement, kNiveauTotalRessource, 0, 0), somme.Duree, somme.DureePonderee,
+              somme.HorsDecompte, 0);
     }
   }
-  for (TypeLigneCoursDeRessource& t : lignesTotaux) {
-    // A resource total without course is kept only for a teacher with a quota asked for.
-    if (t.Niveau == kNiveauTotalRessource && t.SansCours != 0) {
-      const int32_t g = d.Eleves ? kGenreEleveCDR : GenreDeLaRessource(t.Ressource);
-      const bool garder = g == kGenreEnseignant ? (d.AvecApport && t.Apport != 0) : true;
-      if (!garder) continue;
+  // The planned subjects that no course fills, when the planned amounts are asked for.
+  if (cursus && d.AvecApport)
+    for (const RessourceCDR& r : ressources) {
+      if (!estDiplome(r.Genre)) continue;
+      for (const TypeApportMatiere& a : ApportsDeRessourceCDR(r.Numero)) {
+        const auto cle = cleTotal(r.Rattachement, r.Numero, kNiveauTotalMatiere, a.Typologie, a.Matiere);
+        if (totaux.count(cle) != 0) continue;
+        const size_t m = indexTotal(r.Rattachement, r.Numero, kNiveauTotalMatiere, a.Typologie, a.Matiere);
+        verser(m, 0, 0, r.HorsDecompte ? 1 : 0, 1);
+        lignesTotaux[m].Apport = DureeSatureeCDR(static_cast<int64_t>(a.Heures) * 36);
+        lignesTotaux[m].Ecart = DureeSatureeCDR(-static_cast<int64_t>(lignesTotaux[m].Apport));
+      }
+    }
+  // The subject totals carried to their grouping's and their attachment's totals.
+  if (parCours) {
+    const size_t nombreMatieres = lignesTotaux.size();
+    for (size_t i = 0; i < nombreMatieres; ++i) {
+      if (lignesTotaux[i].Niveau != kNiveauTotalMatiere) continue;
+      const TypeLigneCoursDeRessource m = lignesTotaux[i];
+      const size_t gr = indexTotal(m.Rattachement, m.Ressource, kNiveauTotalRegroupement, m.Regroupement, 0);
+      const size_t t = indexTotal(m.Rattachement, m.Rattachement, kNiveauTotalRessource, 0, 0);
+      for (size_t k : {gr, t}) {
+        verser(k, m.Duree, m.DureePonderee, m.HorsDecompte, m.SansCours);
+        if (cursus) {
+          lignesTotaux[k].Apport = DureeSatureeCDR(static_cast<int64_t>(lignesTotaux[k].Apport) + m.Apport);
+          lignesTotaux[k].Ecart = DureeSatureeCDR(static_cast<int64_t>(lignesTotaux[k].Ecart) + m.Ecart);
+        }
+      }
+    }
+  }
+  // A teacher's planned service and the gap to it.
+  for (const RessourceCDR& r : ressources) {
+    if (r.Rattachement != r.Numero || r.Genre != kGenreEnseignant) continue;
+    TypeLigneCoursDeRessource& t = total(r.Numero, r.Numero, kNiveauTotalRessource, 0, 0);
+    t.Apport = DureeSatureeCDR(static_cast<int64_t>(r.Quotite) * 36);
+    t.Ecart = EcartHeures(t.DureePonderee, t.Apport);
+  }
+  for (size_t i = 0; i < lignesTotaux.size(); ++i) {
+    TypeLigneCoursDeRessource& t = lignesTotaux[i];
+    if (recus[i] == 0) {
+      // A resource total into which nothing went: only a teacher's planned service, when asked for.
+      if (!(d.AvecApport && t.Niveau == kNiveauTotalRessource && genreDe(t.Ressource) == kGenreEnseignant &&
+            t.Apport != 0))
+        continue;
+      t.HorsDecompte = 0;
+      t.SansCours = 1;
+      t.Ecart = DureeSatureeCDR(-static_cast<int64_t>(t.Apport));
     }
     totaux_.push_back(std::move(t));
   }
@@ -573,43 +618,48 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
 
 namespace {
 
-// Where a session stands in its week: the place (unplaced: after every place, by pass when its
-// place varies), the course, the pass.
+// Where a session stands in its week: the pass first for a course counted by sessions (its date
+// grows with it), then the place (unplaced: after every place), the course, the pass.
 struct CleSemaineCDR {
+  uint16_t Tour;
   int32_t Place;
   uint32_t Cours;
   uint16_t Passe;
   bool operator<(const CleSemaineCDR& o) const {
-    if (Place != o.Place) return Place < o.Place;
-    if (Cours != o.Cours) return Cours < o.Cours;
-    return Passe < o.Passe;
+    return std::tie(Tour, Place, Cours, Passe) < std::tie(o.Tour, o.Place, o.Cours, o.Passe);
   }
 };
 
 }  // namespace
 
-// The sessions of series already in (place, course) order, by week: counted per week, then laid out;
-// a week holding several passes of an unplaced course is put in order apart.
+// The sessions of series already in (place, course) order, in date order: counted per week (the
+// sessions of a course counted by sessions in weeks of their own after the year), then laid out; a
+// week holding several passes of an unplaced course is put in order apart.
 template <typename Cle>
 static void RangerParSemaineCDR(const std::vector<int32_t>& series, const std::vector<int32_t>& premiereSeance,
                                 const std::vector<TTableCoursDeRessource::Seance>& seances,
+                                const std::vector<TTableCoursDeRessource::Serie>& toutes,
                                 const std::vector<uint8_t>& exclues, std::vector<int32_t>& sortie, Cle cle) {
-  std::array<int32_t, kDerniereSemaineDomaine + 2> debut{};
+  constexpr size_t kSeaux = 2 * (kDerniereSemaineDomaine + 1);
+  auto seau = [&](int32_t i) {
+    const TTableCoursDeRessource::Seance& x = seances[static_cast<size_t>(i)];
+    return static_cast<size_t>(x.Semaine) + (toutes[x.Serie].Variable != 0 ? kDerniereSemaineDomaine + 1 : 0);
+  };
+  std::array<int32_t, kSeaux + 1> debut{};
   bool passes = false;
   for (int32_t s : series)
     for (int32_t i = premiereSeance[static_cast<size_t>(s)]; i < premiereSeance[static_cast<size_t>(s) + 1]; ++i) {
       if (exclues[static_cast<size_t>(i)] != 0) continue;
-      ++debut[static_cast<size_t>(seances[static_cast<size_t>(i)].Semaine) + 1];
+      ++debut[seau(i) + 1];
       passes = passes || seances[static_cast<size_t>(i)].Passe != 0;
     }
   for (size_t w = 1; w < debut.size(); ++w) debut[w] += debut[w - 1];
   const size_t base = sortie.size();
   sortie.resize(base + static_cast<size_t>(debut.back()));
-  std::array<int32_t, kDerniereSemaineDomaine + 2> curseur = debut;
+  std::array<int32_t, kSeaux + 1> curseur = debut;
   for (int32_t s : series)
     for (int32_t i = premiereSeance[static_cast<size_t>(s)]; i < premiereSeance[static_cast<size_t>(s) + 1]; ++i)
-      if (exclues[static_cast<size_t>(i)] == 0)
-        sortie[base + static_cast<size_t>(curseur[seances[static_cast<size_t>(i)].Semaine]++)] = i;
+      if (exclues[static_cast<size_t>(i)] == 0) sortie[base + static_cast<size_t>(curseur[seau(i)]++)] = i;
   if (!passes) return;
   for (size_t w = 0; w + 1 < debut.size(); ++w)
     std::stable_sort(sortie.begin() + static_cast<std::ptrdiff_t>(base + static_cast<size_t>(debut[w])),
@@ -631,11 +681,11 @@ void TTableCoursDeRessource::ClasserRattachement(int32_t rang, bool fusionner) c
   auto cle = [this](int32_t i) {
     const Seance& x = seances_[static_cast<size_t>(i)];
     const Serie& s = series_[x.Serie];
-    return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
+    return CleSemaineCDR{static_cast<uint16_t>(s.Variable != 0 ? x.Passe : 0), s.Place, s.Cours, x.Passe};
   };
   std::vector<int32_t>& sortie = seancesRattachement_[static_cast<size_t>(rang)];
   sortie.clear();
-  RangerParSemaineCDR(series, premiereSeance_, seances_, fusionnee_, sortie, cle);
+  RangerParSemaineCDR(series, premiereSeance_, seances_, series_, fusionnee_, sortie, cle);
   if (fusionner) {
     // The same course at the same week and pass under the same attachment: one row.
     size_t garde = 0;
@@ -668,10 +718,10 @@ void TTableCoursDeRessource::ClasserGroupe(size_t g) const {
   auto cle = [this](int32_t i) {
     const Seance& x = seances_[static_cast<size_t>(i)];
     const Serie& s = series_[x.Serie];
-    return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
+    return CleSemaineCDR{static_cast<uint16_t>(s.Variable != 0 ? x.Passe : 0), s.Place, s.Cours, x.Passe};
   };
   groupes_[g].Debut = static_cast<int32_t>(seancesGroupes_.size());
-  RangerParSemaineCDR(series, premiereSeance_, seances_, fusionnee_, seancesGroupes_, cle);
+  RangerParSemaineCDR(series, premiereSeance_, seances_, series_, fusionnee_, seancesGroupes_, cle);
   groupes_[g].Fin = static_cast<int32_t>(seancesGroupes_.size());
   groupes_[g].Classe = 1;
 }
@@ -793,15 +843,17 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne 
     l->Date = TJourTS::DateDuJourDeSemaine(s.Jour, x.Semaine, ParametresDeLaBase().PremiereDate());
     l->Place = s.Place;
   } else {
-    l->Date = DernierJourOuvreSemaine(x.Semaine);
-    l->Place = s.Place + (s.Variable != 0 ? x.Passe : 0);
+    // A course counted by sessions has no date in its week: it is dated after the year, by week and
+    // pass, so that its sessions come after every dated one.
+    l->Date = s.Variable != 0 ? DateSeanceSansSemaine(x.Semaine, x.Passe) : DernierJourOuvreSemaine(x.Semaine);
+    l->Place = s.Place;
   }
   l->Principales.push_back(s.Ressource);
   const auto autres = coPrincipales_.find(static_cast<int32_t>(i));
   if (autres != coPrincipales_.end())
     l->Principales.insert(l->Principales.end(), autres->second.begin(), autres->second.end());
   // The course's other resources of that week: its rooms, and the teachers (or, for a teacher, the
-  // classes and parts).
+  // classes, parts and groupings).
   // A course's links are read once: its sessions of other weeks are rows too.
   auto [lus, nouveau] = liensLus_.try_emplace(s.Cours, liensCours_.size(), 0);
   if (nouveau) {
@@ -816,7 +868,8 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne 
     if (lien.Genre == kGenreSalle) {
       l->Salles.push_back(lien.Ressource);
     } else if (s.Genre == kGenreEnseignant
-                   ? (lien.Genre == kGenreClasse || lien.Genre == kGenreTD || lien.Genre == kGenreOption)
+                   ? (lien.Genre == kGenreClasse || lien.Genre == kGenreTD || lien.Genre == kGenreOption ||
+                      lien.Genre == kGenreGroupe)
                    : lien.Genre == kGenreEnseignant) {
       l->Secondaires.push_back(lien.Ressource);
     }

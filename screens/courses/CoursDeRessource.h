@@ -22,7 +22,9 @@
 // day are dropped unless counted. A session lasts duration x 3600 / slots per hour seconds, weighted
 // by the weighting's coefficient / 36000. A placed course has one session a week; an unplaced one its
 // wanted number of sessions, at most one a week unless cumulative, laid on the weeks in order from
-// the first again while some remain.
+// the first again while some remain. An unplaced session is dated on its week's last working day;
+// one of a course counted by sessions after the year (`DateSeanceSansSemaine`). Totals are summed in
+// 64 bits and kept within int32.
 
 #include <cstdint>
 #include <deque>
@@ -61,7 +63,7 @@ struct TypeLigneCoursDeRessource {
   int32_t Duree = 0;           // seconds
   int32_t DureePonderee = 0;   // seconds
   TDateTime Date = 0;
-  int32_t Place = 0;           // day x slots per day + slot; places per week + pass when unplaced
+  int32_t Place = 0;           // day x slots per day + slot; places per week when unplaced
   uint8_t Etat = 0;
   std::vector<uint32_t> Principales;  // the session's resources (a shared session: all of them)
   std::vector<uint32_t> Secondaires;  // teachers, or classes and parts for a teacher, of that week
@@ -190,6 +192,14 @@ class TTableCoursDeRessource {
   mutable std::unordered_map<uint32_t, std::pair<size_t, size_t>> liensLus_;  // a course's links there
   TDateTime dateDebut_ = 0, dateFin_ = 0;
 };
+
+// The date of a session of an unplaced course counted by sessions, in week j and pass p: the last
+// date of the year + 1000 x j + p (after every real date, in week then pass order).
+TDateTime DateSeanceSansSemaine(int32_t semaine, int32_t passe);
+// Seconds summed in 64 bits kept within int32: a total beyond the bounds stays at them.
+int32_t DureeSatureeCDR(int64_t secondes);
+// The gap of what is done to what is planned; 0 when nothing is planned.
+int32_t EcartHeures(int64_t fait, int64_t prevu);
 
 // The first and the last working day of a week (dates).
 TDateTime PremierJourOuvreSemaine(int32_t semaine);

@@ -270,7 +270,8 @@ CelluleCDR CelluleCoursDeRessource(const std::string& n, const TypeLigneCoursDeR
         const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
         c.Texte = platform::FormaterDate("ddd dd/mm ", l.Date) + LibelleHeure(0, l.Place % parJour);
         c.Rouge = EstJourFerie(l.Date);
-      } else if (l.Place == places) {
+      } else if (l.Place == places && l.Date <= ParametresDeLaBase().DerniereDate()) {
+        // (a course counted by sessions, dated after the year, has no week to name)
         const int32_t w = SemaineDeDate(l.Date);
         c.Texte = TraduireCle("SupConstDuDate") + platform::FormaterDate("dd/mm", PremierJourOuvreSemaine(w)) +
                   TraduireCle("SupConstAuDate") + platform::FormaterDate("dd/mm", DernierJourOuvreSemaine(w));
