@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "data/base/GlobalesBase.h"
 #include "data/base/LibellesHeures.h"
@@ -119,7 +122,17 @@ const TypeLigneImpCumul* LigneImprimee(const TQRVCLBande* bande) {
 
 }  // namespace
 
-void CreerTableLignesImpCumul() { TableLignesImpCumul.clear(); }
+namespace {
+// The category text of a cleared row, looked up once per run.
+std::string texteAucun;
+bool texteAucunLu = false;
+}  // namespace
+
+void CreerTableLignesImpCumul() {
+  TableLignesImpCumul.clear();
+  texteAucun = Traduire("SupConstAucun1");
+  texteAucunLu = true;
+}
 void LibererTableLignesImpCumul() {
   TableLignesImpCumul.clear();
   TableLignesImpCumul.shrink_to_fit();
@@ -128,7 +141,11 @@ void LibererTableLignesImpCumul() {
 TypeLigneImpCumul ViderLigneImpCumul() {
   TypeLigneImpCumul l;
   l.CouleurDate = platform::clWhite;
-  l.TexteCategorie = Traduire("SupConstAucun1");
+  if (!texteAucunLu) {
+    texteAucun = Traduire("SupConstAucun1");
+    texteAucunLu = true;
+  }
+  l.TexteCategorie = texteAucun;
   return l;
 }
 
@@ -157,11 +174,21 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
   const uint32_t parPage = LignesParPage();
   const uint8_t genre = e.GenreDonnees;
   const int32_t n = table.Nombre(e.Ordre);
+  TableLignesImpCumul.reserve(TableLignesImpCumul.size() + static_cast<size_t>(n) + 1);
   std::vector<uint32_t> regroupements;
   std::string precedent;
   auto cellule = [&](const char* nom, const ecrans::TypeLigneCoursDeRessource& l) {
     return ecrans::CelluleCoursDeRessource(nom, l, genre, e.Regroupement, e.AvecParties);
   };
+  // The sessions of one course share their texts but the place's: kept per course and resources of
+  // the week; the place texts per date and slot.
+  struct TextesSeance {
+    uint32_t Ressource;
+    std::vector<uint32_t> Principales, Secondaires, Salles;
+    TypeLigneImpCumul Textes;
+  };
+  std::unordered_map<uint32_t, std::vector<TextesSeance>> textesCours;
+  std::map<std::pair<int64_t, int32_t>, std::pair<std::string, TColor>> textesPlaces;
   for (int32_t i = 1; i <= n; ++i) {
     const ecrans::TypeLigneCoursDeRessource& l = *table.Ligne(e.Ordre, i);
     const bool seance = l.Niveau == ecrans::kNiveauSeance;
@@ -181,6 +208,20 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
     p.Niveau = l.Niveau;
     p.Etat = l.Etat;
     p.HorsDecompte = l.HorsDecompte;
+    TextesSeance* connus = nullptr;
+    if (seance) {
+      for (TextesSeance& t : textesCours[l.Cours])
+        if (t.Ressource == l.Ressource && t.Principales == l.Principales && t.Secondaires == l.Secondaires &&
+            t.Salles == l.Salles)
+          connus = &t;
+    }
+    if (connus != nullptr) {
+      const uint32_t numero = p.Numero;
+      const uint8_t style = p.Style;
+      p = connus->Textes;
+      p.Numero = numero;
+      p.Style = style;
+    } else {
     // Category, subject, rooms, detail resources, duration.
     if (l.Niveau != ecrans::kNiveauTotalRessource) p.TexteCategorie = Couper(cellule("DeploiementNiveau2", l).Texte, 100);
     else p.TexteCategorie.clear();
@@ -189,7 +230,6 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
     p.TexteSalles = Couper(cellule("Salle", l).Texte, 100);
     p.TexteSecondaires = Couper(cellule("RessourceSecondaire", l).Texte, 255);
     p.TexteDuree = Couper(cellule("Duree", l).Texte, 30);
-    p.TextePlace = Couper(TextePlaceSeance(l, p.CouleurDate), 50);
     if (e.NoirEtBlanc && seance) p.TexteEtat = Couper(LibelleEtatCours(l.Etat), 30);
     // Main resource and, for teachers and diplomas, planned hours and the gap.
     if (genre == shell::kGenreEleves) {
@@ -212,6 +252,14 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
           p.TexteTotal = Couper(cellule("DureeTotale", l).Texte, 30);
         }
       }
+    }
+      if (seance) textesCours[l.Cours].push_back({l.Ressource, l.Principales, l.Secondaires, l.Salles, p});
+    }
+    if (seance) {
+      auto [place, nouvelle] = textesPlaces.try_emplace({std::llround(l.Date), l.Place});
+      if (nouvelle) place->second.first = Couper(TextePlaceSeance(l, place->second.second), 50);
+      p.TextePlace = place->second.first;
+      p.CouleurDate = place->second.second;
     }
     // The groupings of the row, listed after the last one.
     if (e.ComposantesEnDetail &&
