@@ -295,6 +295,9 @@ constexpr std::array<int32_t, 12> kOrdreParCours = {0, 2, 3, 1, 4, 5, 6, 7, 8, 9
 // The rank of a column in the text-colour rule (resource 1 ... difference 9).
 constexpr std::array<int32_t, 12> kRangsTexte = {1, 4, 2, 3, 4, 4, 4, 4, 5, 6, 8, 9};
 
+// "SupConstDurée" (the byte of its accent cannot be followed by an "e" in one literal).
+constexpr const char* kCleDuree = "SupConstDur\xE9" "e";
+
 // The band columns of the page being printed, in band order (set by `DefinirColonnesCumul`).
 std::vector<int32_t> colonnesBande;
 
@@ -322,10 +325,10 @@ std::string TitreColonne(int32_t colonne) {
     case 4: return Traduire("SupConstSalle1");
     case 5: return Traduire("SupConstEtat");
     case 6: return Traduire("SupConstPlace1");
-    case 7: return Traduire("SupConstDur\xE9" "e");
+    case 7: return Traduire(kCleDuree);
     case 8: return Traduire("SupConstPond\xE9ration2");
     case 9: return Traduire("SupConstTotal1");
-    case 10: return Traduire("SupConstDur\xE9" "e");
+    case 10: return Traduire(kCleDuree);
     default: return Traduire("SupConstApport1");
   }
 }
