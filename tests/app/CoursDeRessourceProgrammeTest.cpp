@@ -306,3 +306,55 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 
 }  // namespace
 }  // namespace velcor::ecrans
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "commands/CommandesFichier.h"
+#include "platform/core/Cp1252.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "tests/support/OutilsFichiers.h"
+
+namespace velcor::ecrans {
+namespace {
+
+// The print command over the teachers' courses opens the print screen of the courses of a
+// resource; its print button prints the cumulated list of the teacher to the chosen printer.
+TEST_F(CoursDeRessourceProgramme, ThePrintCommandOverTheTeachersCoursesPrintsTheirCumulatedList) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  ParametresUtilisateur().SetOrdreRapport(kOrdreParCours);
+  OuvrirMode(kModeEnseignantCours);
+  SelectionnerProf();
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  RafraichirCoursDeRessource(true);
+  const int32_t lignes = FicheCoursDeRessource()->NombreLignes();
+  ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the command is enabled over the courses";
+  std::string titre;
+  const size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    titre = w->windowTitle().toStdString();
+    Capturer(*w, "impression_cours_cumules");
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("Imprimer")) {
+        b->click();
+        return;
+      }
+    w->close();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  EXPECT_EQ(titre, platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourceCumulEnseignantTitreFenetre")));
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "printed";
+  const std::string texte = test::SortieCommande("pdftotext -layout '" + platform::DocumentsFactices().back().Pdf + "' -");
+  EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("4h00"), std::string::npos) << "the teacher's total: 4 sessions of 2 half-hour slots";
+  EXPECT_EQ(FicheCoursDeRessource()->NombreLignes(), lignes) << "the display keeps its rows";
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+}
+
+}  // namespace
+}  // namespace velcor::ecrans

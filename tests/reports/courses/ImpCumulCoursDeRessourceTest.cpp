@@ -273,3 +273,42 @@ TEST(EnTetePeriodeTest, ARunOfWeeksIsOneLineAndOtherSetsTheCalendarHeadingWithTh
 
 }  // namespace
 }  // namespace velcor::impcours
+
+namespace velcor::impcours {
+namespace {
+
+TEST_F(ImpCumulTest, TheCellTextsOfATeachersRowsByLevel) {
+  ASSERT_TRUE(XiAllerA(TableRessources, martin));
+  TableRessources->Enseignant.QuotiteService = 1000;  // 10 hours planned
+  ASSERT_TRUE(XiModifier(TableRessources));
+  EtatImpressionCumul.ColonneApport = true;
+  const ecrans::TTableCoursDeRessource t = Lignes({martin}, ecrans::kOrdreParCours);
+  RemplirLignesImpCumul(t);
+  ASSERT_EQ(TableLignesImpCumul.size(), 7u);
+  struct Cas {
+    size_t rang;
+    std::string duree, ponderation, total, prevu, ecart;
+  } cas[] = {
+      // 2 x 2 slots and 2 x 1 slot of half an hour: 3 hours, 7 less than planned.
+      {0, "3h00", "", "3h00", "10h00", "-7h00"},
+      {1, "3h00", "", "3h00", "", ""},
+      {2, "3h00", "", "3h00", "", ""},
+      {3, "1h00", "", "1h00", "", ""},
+  };
+  auto net = [](std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+  };
+  for (const Cas& c : cas) {
+    const TypeLigneImpCumul& l = TableLignesImpCumul[c.rang];
+    EXPECT_EQ(net(l.TexteDuree), c.duree) << c.rang;
+    EXPECT_EQ(net(l.TextePonderation), c.ponderation) << c.rang;
+    EXPECT_EQ(net(l.TexteTotal), c.total) << c.rang;
+    EXPECT_EQ(net(l.TextePrevu), c.prevu) << c.rang;
+    EXPECT_EQ(net(l.TexteEcart), c.ecart) << c.rang;
+    EXPECT_EQ(l.Alerte, 0) << "teachers have no curriculum alert";
+  }
+}
+
+}  // namespace
+}  // namespace velcor::impcours

@@ -1,0 +1,98 @@
+#pragma once
+// The print screen of the courses of a resource (teachers, diplomas, students, groupings), in two
+// modes: the cumulated list (0) and the timetable list (1). This unit holds what the screen keeps:
+// its print numbers by kind and mode, its window and page title keys, and its option bytes with
+// the 62 bytes they are stored as in the screen's area of each print-settings record.
+//
+// Option bytes (# : default): 0 timetable sorted by place 0 | 1 cumulated display mode (1 by
+// course) 1 | 2 one resource per page 1 | 3-6 columns room, weighting, total, contribution 1 0 0 0 |
+// 7, 8 cumulated heading dates, week numbers 1 0 | 9 cumulated components in detail 0 | 10 column
+// curriculum 0 | 11 detail per session 0 | 12, 13 timetable heading dates, week numbers 1 0 |
+// 14-16 teacher title code, civility, name 0 1 1 | 17-19 diploma title code, name, long label 0 1 0 |
+// 20-24 teachers entry, code, civility, name, first name 1 0 0 1 0 | 25-28 subject entry, code,
+// label, long label 1 0 1 0 | 29-32 diplomas entry 1 0 1 0 | 33-36 rooms entry 1 0 1 0 | 37-39 for a
+// diploma its courses, its TD parts', its options' 1 0 0 | 40, 41 for a TD part 0 0 | 42, 43 for an
+// option part 0 0 | 44 timetable components in detail 0 | 45-48 entries memo, weighting, typology,
+// sites 0 | 49 for a grouping its components' courses 0 | 50-52 teachers' mail choice 1 0 0 |
+// 54-56 students' mail choice 1 0 0 | 58 course states (bit n: state n) bits 1, 2, 5.
+//
+// Stored positions (one byte each; the rest of the area is left as it is):
+//   0 the mode | 1 #1 | 2 #2 | 3-4 #7-8 | 5-8 #3-6 | 9 #10 | 10 #9 | 11-13 #17-19 | 14-16 #14-16 |
+//   17-18 #12-13 | 19-22 #25-28 | 23-26 #29-32 | 27-31 #20-24 | 32-35 #33-36 | 36 #46 | 37 #47 |
+//   38 #45 | 39 #11 | 40 #0 | 41 #49 | 42-48 #37-43 | 49 #44 | 50-52 #50-52 | 53-55 #54-56 |
+//   56-61 the states 0 to 5 of #58 (1 printed)
+// The sites entry (#48) is not stored. Position 0 names the mode the record was written in; a byte
+// other than 0 or 1 names no mode and is read as 0.
+// Example, the defaults stored in mode 1:
+//   01 01 01 01 00 01 00 00 00 00 00 00 01 00 00 01 01 01 00 01 00 01 00 01 00 01 00 01 00 00 01 00
+//   01 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 00 01 00 00 00 01 01 00 00 01
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "reports/lists/FicheImpression.h"
+
+namespace velcor::impcours {
+
+inline constexpr int32_t kNombreOptionsImpCDR = 59;
+inline constexpr int32_t kTailleOptionsStockeesCDR = 62;
+using OptionsImpCoursDeRessource = std::array<uint8_t, kNombreOptionsImpCDR>;
+
+inline constexpr uint8_t kModeListeCumul = 0;
+inline constexpr uint8_t kModeEmploiEnListe = 1;
+
+OptionsImpCoursDeRessource OptionsParDefautImpCDR();
+
+// The print number of a kind of data (3 teachers, 4 diplomas, 5 students, 6 groupings) in a mode;
+// 0 for any other kind.
+uint32_t NumeroImpressionCDR(uint8_t genreDonnees, uint8_t mode);
+// The window caption and page title keys of a kind and mode.
+const char* CleTitreFenetreCDR(uint8_t genreDonnees, uint8_t mode);
+const char* CleTitrePageCDR(uint8_t genreDonnees, uint8_t mode);
+
+// The options written at the stored positions (zone: the screen's area), position 0 the mode.
+void EcrireOptionsImpCDR(const OptionsImpCoursDeRessource& options, uint8_t mode, uint8_t* zone);
+// The options read back (the sites entry kept as it was); answers the stored mode.
+uint8_t LireOptionsImpCDR(const uint8_t* zone, OptionsImpCoursDeRessource& options);
+
+// The screen in the cumulated mode: the rows of the courses-of-a-resource display (its period,
+// deployment level and grouping) for the resources of the panel's choice, printed as the
+// cumulated list with the screen's stored options. A page must hold 4 rows.
+class TFicheImpCoursDeRessource : public listes::TFicheImpression {
+ public:
+  explicit TFicheImpCoursDeRessource(uint8_t genreDonnees);
+  uint8_t Genre = 0;
+  uint8_t Mode = kModeListeCumul;
+  OptionsImpCoursDeRessource Options = OptionsParDefautImpCDR();
+  // The resources selected in the kind's list (the display's by default): resource record numbers,
+  // student record numbers for students.
+  std::function<std::vector<uint32_t>()> Selection;
+
+  const char* CleTitreFenetre() const override { return CleTitreFenetreCDR(Genre, Mode); }
+  const char* CleTitrePage() const override { return CleTitrePageCDR(Genre, Mode); }
+  void FormCreate() override;
+  void InitialiserLesParametres() override;
+  void DonnerNombres() override;
+  void LectureDesParametresOptionnels(const uint8_t* zone) override;
+  void EcritureDesParametresOptionnels(uint8_t* zone) const override;
+  void AvantCalcul() override;
+  uint32_t LignesEnteteContinuee() const override { return 3; }
+  void RemplirLignesImpression() override;
+  void DefinirColonnes(listes::TQRVCLBande& bande) override;
+
+  // The resources of the panel's choice, in the list's order.
+  std::vector<uint32_t> RessourcesAImprimer() const;
+  // The run state of the cumulated print taken from the options, the kind and the display.
+  void CopierOptionsImpression() const;
+
+ private:
+  bool premiereUtilisation_ = false;
+};
+
+// The print in context of the courses-of-a-resource view of teachers, diplomas, students and
+// groupings: the screen shown in the cumulated mode.
+bool ImprimerCoursDeRessource(bool requeteSeule);
+
+}  // namespace velcor::impcours
