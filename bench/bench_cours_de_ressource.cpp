@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "BaseBench.h"
+#include "BaseCoursDeRessource.h"
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
@@ -27,36 +27,8 @@ constexpr int kEnseignantsCDR = 50;
 constexpr int kAutresCDR = 20;
 constexpr int kCoursCDR = 1000;
 
-struct BaseCoursDeRessource {
-  BaseCoursDeRessource() {
-    bench::Demarrer(DemarrageCalcul);
-    bench::PreparerBaseVide(5, 20);
-    for (int r = 1; r <= kEnseignantsCDR; ++r) enseignants.push_back(bench::Ressource(kGenreEnseignant, r));
-    for (int r = 1; r <= kAutresCDR; ++r) {
-      classes.push_back(bench::Ressource(kGenreClasse, kEnseignantsCDR + r));
-      salles.push_back(bench::Ressource(kGenreSalle, kEnseignantsCDR + kAutresCDR + r));
-    }
-    int32_t lien = 0;
-    for (int i = 1; i <= kCoursCDR; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = static_cast<uint32_t>(i % 98);
-      const int premiere = 1 + i % 40;
-      c.SemainesPlacees.Inclure(premiere, premiere + 5);
-      c.DomaineSemaines = c.SemainesPlacees;
-      c.NombreSemaines = 6;
-      c.DansExtraction = 1;
-      const uint32_t ressources[3] = {enseignants[static_cast<size_t>(i % kEnseignantsCDR)],
-                                      classes[static_cast<size_t>(i % kAutresCDR)],
-                                      salles[static_cast<size_t>((i * 7) % kAutresCDR)]};
-      bench::InsererCours(c, ressources, {kGenreEnseignant, kGenreClasse, kGenreSalle}, lien);
-    }
-  }
-  ~BaseCoursDeRessource() { bench::LibererBaseCours(); }
-  std::vector<uint32_t> enseignants, classes, salles;
+struct BaseCoursDeRessource : bench::BaseCoursDeRessource {
+  BaseCoursDeRessource() : bench::BaseCoursDeRessource(kEnseignantsCDR, kAutresCDR, kCoursCDR, 6, [](int i) { return 1 + i % 40; }) {}
 };
 
 void Lignes(benchmark::State& state, uint8_t ordre, int32_t lues) {

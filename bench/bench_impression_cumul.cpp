@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "BaseBench.h"
+#include "BaseCoursDeRessource.h"
 #include "accounting/ModulesCalcul.h"
 #include "courses/Cours.h"
 #include "data/tables/Ressources.h"
@@ -24,34 +24,8 @@ constexpr int kEnseignantsCumul = 200;
 constexpr int kAutresCumul = 40;
 constexpr int kCoursCumul = 5000;
 
-struct BaseCumul {
-  BaseCumul() {
-    bench::Demarrer(DemarrageCalcul);
-    bench::PreparerBaseVide(5, 20);
-    for (int r = 1; r <= kEnseignantsCumul; ++r) enseignants.push_back(bench::Ressource(kGenreEnseignant, r));
-    for (int r = 1; r <= kAutresCumul; ++r) {
-      classes.push_back(bench::Ressource(kGenreClasse, kEnseignantsCumul + r));
-      salles.push_back(bench::Ressource(kGenreSalle, kEnseignantsCumul + kAutresCumul + r));
-    }
-    int32_t lien = 0;
-    for (int i = 1; i <= kCoursCumul; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = static_cast<uint32_t>(i % 98);
-      c.SemainesPlacees.Inclure(1, 36);
-      c.DomaineSemaines = c.SemainesPlacees;
-      c.NombreSemaines = 36;
-      c.DansExtraction = 1;
-      const uint32_t ressources[3] = {enseignants[static_cast<size_t>(i % kEnseignantsCumul)],
-                                      classes[static_cast<size_t>(i % kAutresCumul)],
-                                      salles[static_cast<size_t>((i * 7) % kAutresCumul)]};
-      bench::InsererCours(c, ressources, {kGenreEnseignant, kGenreClasse, kGenreSalle}, lien);
-    }
-  }
-  ~BaseCumul() { bench::LibererBaseCours(); }
+struct BaseCumul : bench::BaseCoursDeRessource {
+  BaseCumul() : bench::BaseCoursDeRessource(kEnseignantsCumul, kAutresCumul, kCoursCumul, 36, [](int) { return 1; }) {}
   ecrans::DemandeCoursDeRessource Demande(uint8_t ordre) const {
     ecrans::DemandeCoursDeRessource d;
     d.Ressources = enseignants;
@@ -60,7 +34,6 @@ struct BaseCumul {
     d.Semaines.Inclure(1, 36);
     return d;
   }
-  std::vector<uint32_t> enseignants, classes, salles;
 };
 
 // The display's rows built and counted once (its session rows are made when shown), or with every

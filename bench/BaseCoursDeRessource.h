@@ -1,0 +1,49 @@
+#pragma once
+// The base of the courses-of-a-resource benchmarks: teachers, classes and rooms, and placed courses
+// each linked to a teacher, a class and a room in turn, on a run of weeks.
+
+#include <cstdint>
+#include <vector>
+
+#include "BaseBench.h"
+#include "accounting/ModulesCalcul.h"
+#include "courses/Cours.h"
+#include "data/tables/Ressources.h"
+
+namespace bench {
+
+struct BaseCoursDeRessource {
+  // `enseignants` teachers, `autres` classes and as many rooms, `cours` courses; course i is placed
+  // at place i mod 98 on `semaines` weeks from week `premiere(i)`.
+  BaseCoursDeRessource(int nombreEnseignants, int autres, int cours, int semaines, int (*premiere)(int)) {
+    Demarrer(DemarrageCalcul);
+    PreparerBaseVide(5, 20);
+    for (int r = 1; r <= nombreEnseignants; ++r) enseignants.push_back(Ressource(kGenreEnseignant, r));
+    for (int r = 1; r <= autres; ++r) {
+      classes.push_back(Ressource(kGenreClasse, nombreEnseignants + r));
+      salles.push_back(Ressource(kGenreSalle, nombreEnseignants + autres + r));
+    }
+    int32_t lien = 0;
+    for (int i = 1; i <= cours; ++i) {
+      TypeCours c;
+      ValeursParDefautCours(c);
+      c.Identifiant = 102 * i;
+      c.Etat = kEtatPlace;
+      c.Duree = 1 + i % 3;
+      c.Place = static_cast<uint32_t>(i % 98);
+      const int debut = premiere(i);
+      c.SemainesPlacees.Inclure(debut, debut + semaines - 1);
+      c.DomaineSemaines = c.SemainesPlacees;
+      c.NombreSemaines = static_cast<uint32_t>(semaines);
+      c.DansExtraction = 1;
+      const uint32_t ressources[3] = {enseignants[static_cast<size_t>(i % nombreEnseignants)],
+                                      classes[static_cast<size_t>(i % autres)],
+                                      salles[static_cast<size_t>((i * 7) % autres)]};
+      InsererCours(c, ressources, {kGenreEnseignant, kGenreClasse, kGenreSalle}, lien);
+    }
+  }
+  ~BaseCoursDeRessource() { LibererBaseCours(); }
+  std::vector<uint32_t> enseignants, classes, salles;
+};
+
+}  // namespace bench
