@@ -2,7 +2,16 @@
 
 #include "shell/ModesAffichage.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+
+#include "platform/core/Cp1252.h"
 
 #include "accounting/TotauxRessources.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -291,12 +300,108 @@ void TFicheImpCoursDeRessource::RemplirLignesImpression() {
 
 void TFicheImpCoursDeRessource::DefinirColonnes(listes::TQRVCLBande& bande) { DefinirColonnesCumul(Rapport, bande); }
 
+namespace {
+
+// The options page: its boxes show the options read when it is shown.
+class PageOptionsCDR : public QWidget {
+ public:
+  explicit PageOptionsCDR(TFicheImpCoursDeRessource& fiche) : fiche_(fiche) {
+    auto* l = new QVBoxLayout(this);
+    auto texte = [](const char* cle) { return QString::fromStdString(platform::Cp1252VersUtf8(Traduire(cle))); };
+    const uint8_t g = fiche.Genre;
+    const bool enseignants = g == shell::kGenreEnseignants;
+    auto* presentation = new QGroupBox(texte("SupImpCoursDeRessourceTypeTri"), this);
+    auto* lp = new QVBoxLayout(presentation);
+    parCours_ = new QRadioButton(texte("SupImpCoursDeRessourceTriCumul"), presentation);
+    chrono_ = new QRadioButton(texte("SupImpCoursDeRessourceTriChronologique"), presentation);
+    lp->addWidget(parCours_);
+    lp->addWidget(chrono_);
+    l->addWidget(presentation);
+    connect(parCours_, &QRadioButton::toggled, this, [this](bool v) { Changer(1, v); });
+    auto* disposition = new QGroupBox(texte("SupImpressionDisposition"), this);
+    auto* ld = new QVBoxLayout(disposition);
+    const char* parPage = enseignants ? "EcrImpCoursDeRessourceUnProfesseurParPage"
+                          : g == shell::kGenreDiplomes ? "EcrImpCoursDeRessourceUnDiplomeParPage"
+                          : g == shell::kGenreEleves   ? "EcrImpCoursDeRessourceUnEtudiantParPage"
+                                                       : "EcrImpCoursDeRessourceUnRegroupementParPage";
+    Case(ld, disposition, texte(parPage), 2);
+    l->addWidget(disposition);
+    auto* periode = new QGroupBox(texte("SupImpressionPeriodeImpression"), this);
+    auto* lpe = new QVBoxLayout(periode);
+    Case(lpe, periode, texte("SupConstDates"), 7);
+    Case(lpe, periode, texte("EcrImpCalendrierNoSemaine"), 8);
+    l->addWidget(periode);
+    auto* colonnes = new QGroupBox(texte("SupImpressionColonnesOptionnelles"), this);
+    auto* lc = new QVBoxLayout(colonnes);
+    Case(lc, colonnes, texte("SupConstSalle1"), 3);
+    if (enseignants) {
+      Case(lc, colonnes, texte("SupConstPond\xE9ration2"), 4);
+      Case(lc, colonnes, texte("EcrParamCoursDeRessourceTotal"), 5);
+      apport_ = Case(lc, colonnes, texte("SupConstApport1"), 6);
+    }
+    if (g == shell::kGenreDiplomes) apport_ = Case(lc, colonnes, texte("SupConstCursus1"), 10);
+    l->addWidget(colonnes);
+    if (enseignants || g == shell::kGenreRegroupements) {
+      auto* groupe = new QGroupBox(texte("SupConstRegroupement1"), this);
+      auto* lg = new QVBoxLayout(groupe);
+      Case(lg, groupe, texte("EcrImpCoursDeRessourceDetailComposante"), 9);
+      l->addWidget(groupe);
+    }
+    l->addStretch();
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    lecture_ = true;
+    const OptionsImpCoursDeRessource& o = fiche_.Options;
+    parCours_->setChecked(o[1] != 0);
+    chrono_->setChecked(o[1] == 0);
+    for (auto& [c, option] : cases_) c->setChecked(o[static_cast<size_t>(option)] != 0);
+    if (apport_ != nullptr) apport_->setEnabled(o[1] != 0);
+    lecture_ = false;
+    QWidget::showEvent(e);
+  }
+
+ private:
+  QCheckBox* Case(QVBoxLayout* l, QWidget* parent, const QString& texte, int option) {
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(QString("Option%1").arg(option));
+    l->addWidget(c);
+    cases_.emplace_back(c, option);
+    connect(c, &QCheckBox::toggled, this, [this, option](bool v) { Changer(option, v); });
+    return c;
+  }
+  void Changer(int option, bool v) {
+    if (lecture_) return;
+    fiche_.Options[static_cast<size_t>(option)] = v ? 1 : 0;
+    // The contribution and curriculum columns go with the cumulated display mode only.
+    if (option == 1 && apport_ != nullptr) apport_->setEnabled(v);
+    fiche_.EcritureDesParametres();
+  }
+  TFicheImpCoursDeRessource& fiche_;
+  QRadioButton *parCours_ = nullptr, *chrono_ = nullptr;
+  QCheckBox* apport_ = nullptr;
+  std::vector<std::pair<QCheckBox*, int>> cases_;
+  bool lecture_ = false;
+};
+
+}  // namespace
+
+void AjouterOptionsImpCoursDeRessource(QTabWidget& onglets, TFicheImpCoursDeRessource& fiche) {
+  auto* page = new PageOptionsCDR(fiche);
+  page->setObjectName("PageOptionsCoursDeRessource");
+  onglets.addTab(page, QString::fromStdString(platform::Cp1252VersUtf8(Traduire("SupImpressionOptions"))));
+}
+
 bool ImprimerCoursDeRessource(bool requeteSeule) {
   const uint8_t genre = shell::ZoneDonnees.GenreCourant;
   listes::LancerFicheImpression(
       requeteSeule, [genre] { return std::make_unique<TFicheImpCoursDeRessource>(genre); },
       [](listes::TFicheImpression& fiche) {
-        listes::MontrerFicheImpression(fiche, [](listes::TFenetreFicheImpression&) {});
+        auto& cours = static_cast<TFicheImpCoursDeRessource&>(fiche);
+        listes::MontrerFicheImpression(fiche, [&cours](listes::TFenetreFicheImpression& f) {
+          AjouterOptionsImpCoursDeRessource(*f.QRVCLImprimante1->Onglets, cours);
+        });
       });
   return true;
 }

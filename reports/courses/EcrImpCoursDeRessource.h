@@ -34,6 +34,8 @@
 
 #include "reports/lists/FicheImpression.h"
 
+class QTabWidget;
+
 namespace velcor::impcours {
 
 inline constexpr int32_t kNombreOptionsImpCDR = 59;
@@ -90,6 +92,10 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
  private:
   bool premiereUtilisation_ = false;
 };
+
+// The screen's options page (the cumulated mode's options), added to the panel's tabs: each box
+// sets its option byte, stored at once.
+void AjouterOptionsImpCoursDeRessource(QTabWidget& onglets, TFicheImpCoursDeRessource& fiche);
 
 // The print in context of the courses-of-a-resource view of teachers, diplomas, students and
 // groupings: the screen shown in the cumulated mode.

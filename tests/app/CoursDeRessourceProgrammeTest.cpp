@@ -307,11 +307,14 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 }  // namespace
 }  // namespace velcor::ecrans
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "commands/CommandesFichier.h"
+#include "reports/lists/ParametresImpression.h"
 #include "platform/core/Cp1252.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "tests/support/OutilsFichiers.h"
@@ -333,12 +336,24 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandOverTheTeachersCoursesPrintsThe
   const int32_t lignes = FicheCoursDeRessource()->NombreLignes();
   ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the command is enabled over the courses";
   std::string titre;
+  int optionsVues = 0;
   const size_t avant = platform::DocumentsFactices().size();
   QTimer::singleShot(0, [&] {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr) return;
     titre = w->windowTitle().toStdString();
     Capturer(*w, "impression_cours_cumules");
+    // The options page: one teacher a page cleared, the room column cleared; stored at once.
+    if (auto* page = w->findChild<QWidget*>("PageOptionsCoursDeRessource")) {
+      if (auto* onglets = w->findChild<QTabWidget*>()) onglets->setCurrentWidget(page);
+      QApplication::processEvents();
+      Capturer(*w, "impression_cours_cumules_options");
+      for (const char* nom : {"Option2", "Option3"})
+        if (auto* c = page->findChild<QCheckBox*>(nom)) {
+          optionsVues += c->isChecked() ? 1 : 0;
+          c->click();
+        }
+    }
     for (QPushButton* b : w->findChildren<QPushButton*>())
       if (b->text() == QString::fromUtf8("Imprimer")) {
         b->click();
@@ -353,6 +368,14 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandOverTheTeachersCoursesPrintsThe
   EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
   EXPECT_NE(texte.find("4h00"), std::string::npos) << "the teacher's total: 4 sessions of 2 half-hour slots";
   EXPECT_EQ(FicheCoursDeRessource()->NombreLignes(), lignes) << "the display keeps its rows";
+  EXPECT_EQ(optionsVues, 2) << "both options on by default";
+  const auto enregistrement = listes::ChercherParametresImpression(30701);
+  ASSERT_TRUE(enregistrement.has_value());
+  EXPECT_EQ((*enregistrement)[listes::kDebutZoneEcran + 2], 0) << "one resource a page, stored cleared";
+  EXPECT_EQ((*enregistrement)[listes::kDebutZoneEcran + 5], 0) << "the room column, stored cleared";
+  EXPECT_EQ((*enregistrement)[listes::kDebutZoneEcran + 3], 1) << "the dates kept";
+  EXPECT_TRUE(listes::ChercherParametresImpression(30702).has_value()) << "the other mode's record made at first use";
+  EXPECT_EQ(texte.find(platform::Cp1252VersUtf8(Traduire("SupConstSalle1"))), std::string::npos) << "no room column";
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
 
