@@ -3,7 +3,7 @@
 // blocks of every course, the list's sort back), detailed by period and by session. The baselines,
 // in the same run: the course sort alone (`TrierCours` in print mode) and one walk of the courses
 // and their links. The goal: each fill within three sorts plus one walk. Rows per second are the
-// items processed.
+// items processed. Printed: duration, subject, teacher, group, room and period.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "BaseBench.h"
 #include "ImprimantePdf.h"
 #include "columns/CatalogueColonnes.h"
+#include "columns/TablesColonnes.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "platform/ui/Imprimante.h"
@@ -34,6 +35,10 @@ void Construire() {
     ::bench::InsererCoursSynthetiques(kCoursImp, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
     SemainesConsiderees = kDomaineComplet;
     colonnes::ConstruireCatalogueColonnes(true);
+    // Printed: duration, subject, teacher, group, room and period (the columns of the blocks).
+    for (const colonnes::LigneColonneStatique& c : colonnes::ColonnesStatiquesDuGenre(impcours::kGenreListeCoursImprimee))
+      colonnes::ModifierDrapeauxColonne(impcours::kGenreListeCoursImprimee, c.Identifiant, false,
+                                        colonnes::DrapeauColonneAffichee);
     for (const char* id :
          {"ColCoursDuree", "ColCoursMatiere", "ColCoursProf", "ColCoursClasse", "ColCoursSalle", "ColCoursPeriode"})
       colonnes::ModifierDrapeauxColonne(impcours::kGenreListeCoursImprimee, id, true,
