@@ -39,11 +39,7 @@ const TypeEnseignantRessource& Enseignant() {
 }
 
 TDateTime AujourdhuiCFA() {
-  if (DateDuJour) return DateDuJour();
-  const std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&maintenant, &local);
-  return velcor::platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  return DateDuJour();
 }
 
 void PeriodeRealiseeCFA(TypeDomaineHebdomadaire& periode) {

@@ -1599,7 +1599,7 @@ std::string TexteDureePondereeLigneService(const FormatDureeService& f) {
   const TypeLigneService* l = Courante();
   if (l == nullptr) return {};
   if (tableServices.Vue == kVueServicesEnseignants && DetailPonderation && l->Cours != 0)
-    return ServicesTextesCours.LibellePonderation ? ServicesTextesCours.LibellePonderation(l->Ponderation) : std::string();
+    return ServicesTextesCours.LibellePonderation(l->Ponderation);
   return TexteSiNonNul(l->PartPonderation.Somme(), f);
 }
 

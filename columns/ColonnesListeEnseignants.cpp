@@ -27,9 +27,7 @@ bool AdministrateurListeEnseignants() {
 }
 
 int32_t IndiceLargeurListeEnseignants() {
-  return IndiceLargeurEcranPour(ServicesEnseignantsListe.LargeurFenetrePrincipale
-                                    ? ServicesEnseignantsListe.LargeurFenetrePrincipale()
-                                    : 1024);
+  return IndiceLargeurEcranPour(ServicesEnseignantsListe.LargeurFenetrePrincipale());
 }
 
 // The column of a criterion is shown: the list has it and the catalogue offers and shows it.
@@ -104,7 +102,7 @@ void PreparerColonnesListeEnseignants(IListeEnseignants& liste, bool sansCatalog
   if (!CritereEnseignantsAffiche(liste, CritereTriImpressionEnseignants()))
     FixerCritereTriImpression(kCritereTriImpressionEnseignants, kCritereNomEnseignant);
   RestaurerPositionColonnes();
-  if (ServicesEnseignantsListe.BaseChargee && ServicesEnseignantsListe.BaseChargee() &&
+  if (ServicesEnseignantsListe.BaseChargee() &&
       ServicesEnseignantsListe.TrierEnseignants)
     ServicesEnseignantsListe.TrierEnseignants(0, true, false);
   liste.PlacerCurseurTri(IdentifiantColonneEnseignant(CritereTriEcranEnseignants()));

@@ -43,12 +43,12 @@ struct ServicesListeEnseignants {
   // An administrator of the server profile in use. Default: the user base's answer.
   TCrochet<bool()> EstAdministrateur{"ServicesEnseignantsListe.EstAdministrateur", "shell/BrancherUtilisateurs", false};
   // A base is loaded. Default: false.
-  TCrochet<bool()> BaseChargee{"ServicesEnseignantsListe.BaseChargee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<bool()> BaseChargee{"ServicesEnseignantsListe.BaseChargee", "shell/EcranPrincipal", false};
   // Sorts the teachers (criterion: 0 screen, 1 print, 2 current; wait window; refresh of the list).
   // Default: nothing.
   TCrochet<void(uint8_t quel, bool avecAttente, bool rafraichir)> TrierEnseignants{"ServicesEnseignantsListe.TrierEnseignants", "screens/resources", SansEffet};
   // The main window's client width in pixels, which picks the width slot. Default: 1024.
-  TCrochet<int32_t()> LargeurFenetrePrincipale{"ServicesEnseignantsListe.LargeurFenetrePrincipale", "shell/EcranPrincipal", NonBranche};
+  TCrochet<int32_t()> LargeurFenetrePrincipale{"ServicesEnseignantsListe.LargeurFenetrePrincipale", "shell/EcranPrincipal", int32_t{1024}};
 };
 extern ServicesListeEnseignants ServicesEnseignantsListe;
 

@@ -101,8 +101,7 @@ void InstallerCommandes() {
             [](int32_t) { return AffichagePresent(1710); });
   Installer("CmdDupliquerSelectionRessourceClick", [](int32_t) { CmdDupliquerSelectionRessourceClick(); },
             [](int32_t) {
-              return shell::ZoneDonnees.GenreCourant == shell::kGenreDiplomes &&
-                     static_cast<bool>(ExtractionRessources.LignesSelectionnees);
+              return shell::ZoneDonnees.GenreCourant == shell::kGenreDiplomes;
             });
   // "Modifier la classe..." on the students page: the selected students' classes, parts and options.
   Installer("CmdModifierClasseClick", [](int32_t) { ecrans::EditerAppartenancesSelection(); },
@@ -136,7 +135,7 @@ void InstallerCommandes() {
   Installer("CmdExtraireCoursComplexesClick", [](int32_t) { ExtraireCoursComplexes(); });
   Installer("CmdExtraireEnseignantsMaxT1Click",
             [](int32_t tag) { ExtraireEnseignantsDepassementT1(static_cast<uint8_t>(tag > 0 ? 1 : 0)); },
-            [](int32_t) { return static_cast<bool>(ExtractionRessources.DepassementT1EnseignantCourant); });
+            [](int32_t) { return ExtractionRessources.DepassementT1EnseignantCourant.Branche(); });
   Installer("CmdExtrairelescoursdujourClick", [](int32_t) { ExtraireJour(kExtraireCoursDuJour); });
   Installer("CmdExtraireRessourcesALadateDuJourClick", [](int32_t) { ExtraireJour(kExtraireRessourcesDuJour); },
             [](int32_t) { return ListeRessourcesCourante(); });

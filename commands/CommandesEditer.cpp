@@ -221,7 +221,7 @@ void CmdEffacerlesidentifiantsClick() {
     EnsembleLiberer(selection);
   } else if (k == kGenreEnseignants || k == kGenreSalles || k == kGenreDiplomes) {
     const std::vector<uint32_t> relations =
-        ExtractionRessources.LignesSelectionnees ? ExtractionRessources.LignesSelectionnees() : std::vector<uint32_t>{};
+        ExtractionRessources.LignesSelectionnees();
     const std::vector<uint32_t> ressources = RessourcesAEffacer(k, relations, droits);
     if (!ressources.empty()) {
       EnsembleCardinaux selection;

@@ -23,7 +23,7 @@ bool EstListeRessourcesExtraire(TypeGenreDonnees genre) {
 }
 
 std::vector<uint32_t> LignesSelectionneesExtraire() {
-  return ExtractionRessources.LignesSelectionnees ? ExtractionRessources.LignesSelectionnees() : std::vector<uint32_t>{};
+  return ExtractionRessources.LignesSelectionnees();
 }
 
 void ExtraireCoursListe(int32_t tag) {

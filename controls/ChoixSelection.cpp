@@ -320,8 +320,7 @@ std::vector<std::string> TextesChoixSelection(GenreChoixSelection genre, uint32_
       if (TablePonderations == nullptr) return {};
       const auto* p = static_cast<const TypePonderation*>(XiEnregistrement(TablePonderations, element));
       if (p == nullptr) return {};
-      const std::string libelle = ServicesTextesCours.LibellePonderation ? ServicesTextesCours.LibellePonderation(element)
-                                                                         : FacteurPonderation(p->Valeur);
+      const std::string libelle = ServicesTextesCours.LibellePonderation(element);
       return {libelle, HeurePonderee(p->Valeur)};
     }
     case GenreChoixSelection::Regroupement: {

@@ -186,7 +186,7 @@ int DemanderAvecCaseACocher(const std::string& texte, const std::string& caseTex
   const TypeGenreMessage genre = avertissement ? GM_Information : GM_Confirmation;
   const int accepte = avertissement ? mrOk : mrYes;
   if (!avecCase) {
-    const bool interactif = restituer || !ConfirmationsDemandees || ConfirmationsDemandees();
+    const bool interactif = restituer || ConfirmationsDemandees();
     return OrzMessageDlg(interactif, texte, titre, genre, boutons, nullptr, 0, 0, 0, true);
   }
   auto fiche = std::make_unique<TConfirmation>();

@@ -57,7 +57,7 @@ QWidget* RetournerCheckBox(QWidget* controle, int tag);
 
 // Whether the user asks for confirmations (a setting of the user configuration, set at start-up);
 // empty, confirmations are asked.
-inline TCrochet<bool()> ConfirmationsDemandees{"ConfirmationsDemandees", "shell/EcranPrincipal", NonBranche};
+inline TCrochet<bool()> ConfirmationsDemandees{"ConfirmationsDemandees", "shell/EcranPrincipal", true};
 
 int DemanderAvecCaseACocher(const std::string& texte, const std::string& caseTexte, bool avecCase, bool restituer,
                             bool& coche, const std::string& titre, bool avertissement);

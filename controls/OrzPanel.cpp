@@ -203,7 +203,7 @@ void RafraichirControles(QWidget* conteneur) {
   for (QObject* o : conteneur->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) continue;
-    if (!(RafraichirImmediat && RafraichirImmediat(w))) w->update();
+    if (!(RafraichirImmediat(w))) w->update();
   }
 }
 

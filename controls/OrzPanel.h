@@ -128,6 +128,6 @@ class TOrzPanelOmbre : public TOrzCustomPanel {
 // (a grid) does so through `RafraichirImmediat`, any other is invalidated.
 void RafraichirControles(QWidget* conteneur);
 // Set by the program to the grids' own refresh so that `RafraichirControles` repaints grids at once.
-inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "controls/CustomGrille", NonBranche};
+inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "controls/CustomGrille", false};
 
 }  // namespace velcor::controls

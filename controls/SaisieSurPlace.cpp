@@ -494,7 +494,7 @@ bool EstSaisieSurPlaceEnCours() {
 }
 
 bool TerminerSaisieSurPlace(bool annuler) {
-  const bool enCours = TestSaisieEnCours ? TestSaisieEnCours() : EstSaisieSurPlaceEnCours();
+  const bool enCours = TestSaisieEnCours();
   if (!enCours) return false;
   etatFin = annuler ? (fsValidee | fsAnnulee) : (fsValidee | fsPerteFocus);
   return true;

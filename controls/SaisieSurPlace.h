@@ -169,6 +169,6 @@ bool TerminerSaisieSurPlace(bool annuler);
 // A current simple, numeric, picture or date field is visible, or the in-place duration field.
 bool EstSaisieSurPlaceEnCours();
 // The test `TerminerSaisieSurPlace` goes through (`EstSaisieSurPlaceEnCours` by default).
-inline TCrochet<bool()> TestSaisieEnCours{"TestSaisieEnCours", "controls/SaisieSurPlace", NonBranche};
+inline TCrochet<bool()> TestSaisieEnCours{"TestSaisieEnCours", "controls/SaisieSurPlace", Repli(&EstSaisieSurPlaceEnCours)};
 
 }  // namespace velcor::controls

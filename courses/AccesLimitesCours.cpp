@@ -195,7 +195,7 @@ bool AccesCoursAutorise(uint8_t genreEntree, const std::string& nomDonne) {
   }
   const uint32_t entier = CoursEntierCourant();
   if (EntreeExiste(entier, genreEntree, nom)) return true;
-  if (genreEntree != kEntreeUtilisateur || !ServicesAccesLimites.GroupeDeLUtilisateur) return false;
+  if (genreEntree != kEntreeUtilisateur) return false;
   const std::string groupe = ServicesAccesLimites.GroupeDeLUtilisateur(nom);
   return !groupe.empty() && EntreeExiste(entier, kEntreeGroupeUtilisateurs, groupe);
 }

@@ -21,8 +21,11 @@
 #include "foundation/Xi.h"
 
 bool (*DroitCreerCours)() = nullptr;
+// Without the screens, a resource change of the current course is made on the tables directly.
+int32_t ModifierRessourceCoursSansEcrans(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                         uint8_t optionA);
 TCrochet<int32_t(bool, uint32_t, const TypeDomaineHebdomadaire&, uint8_t)> ModifierRessourceCoursEcrans{
-    "ModifierRessourceCoursEcrans", "screens/courses", NonBranche};
+    "ModifierRessourceCoursEcrans", "screens/courses", Repli(&ModifierRessourceCoursSansEcrans)};
 TCrochet<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire&, uint32_t)> SemainesLibresALaPlaceDuCours{
     "SemainesLibresALaPlaceDuCours", "courses/SemainesLibresCours", TypeDomaineHebdomadaire{}};
 
@@ -378,15 +381,19 @@ TypeDomaineHebdomadaire DomaineDuCoursEntier() {
 }
 
 int32_t ModifierRessource(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint8_t optionA) {
-  if (ModifierRessourceCoursEcrans) return ModifierRessourceCoursEcrans(ajouter, ressource, semaines, optionA);
+  return ModifierRessourceCoursEcrans(ajouter, ressource, semaines, optionA);
+}
+
+}  // namespace
+
+int32_t ModifierRessourceCoursSansEcrans(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                         uint8_t) {
   const uint32_t cours = XiNumeroCourant(TableCours);
   const bool fait = ajouter ? AjouterRessourceAuCours(cours, ressource, semaines)
                             : (RetirerRessourceDuCours(cours, ressource, semaines), true);
   XiAllerA(TableCours, cours);
   return fait ? 1 : 0;
 }
-
-}  // namespace
 
 bool AjouterRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint8_t optionA,
                                   uint8_t optionB) {

@@ -280,8 +280,9 @@ void ParcourirLiensDuCoursEntier(uint32_t coursEntier, Action action) {
 
 }  // namespace
 
-std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier) {
-  if (FractionsCours.Fractions) return FractionsCours.Fractions(coursEntier);
+std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier) { return FractionsCours.Fractions(coursEntier); }
+
+std::vector<uint32_t> FractionsStockeesDuCours(uint32_t coursEntier) {
   std::vector<uint32_t> fractions;
   if (!ExisteCours()) return fractions;
   if (UniteTableInstallee(kEmplacementFractions)) {
@@ -318,8 +319,9 @@ uint32_t CoursEntierParIndex(uint32_t fraction) {
 
 }  // namespace
 
-uint32_t CoursEntierDeIdent(int32_t identFraction) {
-  if (FractionsCours.CoursEntier) return FractionsCours.CoursEntier(identFraction);
+uint32_t CoursEntierDeIdent(int32_t identFraction) { return FractionsCours.CoursEntier(identFraction); }
+
+uint32_t CoursEntierStockeDeIdent(int32_t identFraction) {
   if (UniteTableInstallee(kEmplacementFractions))
     return identFraction == 0 ? 0 : CoursEntierParIndex(NumeroReference(kEmplacementCours, identFraction));
   int32_t entier = 0;
@@ -332,7 +334,7 @@ uint32_t CoursEntierDeIdent(int32_t identFraction) {
 }
 
 uint32_t CoursEntierDe(uint32_t fraction) {
-  if (!FractionsCours.CoursEntier && UniteTableInstallee(kEmplacementFractions))
+  if (!FractionsCours.CoursEntier.Branche() && UniteTableInstallee(kEmplacementFractions))
     return ReferenceExiste(kEmplacementCours, fraction) ? CoursEntierParIndex(fraction) : 0;
   const int32_t ident = IdentReference(kEmplacementCours, fraction);
   return ident == 0 ? 0 : CoursEntierDeIdent(ident);

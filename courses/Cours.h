@@ -135,12 +135,17 @@ extern SuiviCoursHooks SuiviCours;
 extern EnsembleCardinaux CoursARedessiner;
 extern EnsembleCardinaux RessourcesARafraichir;
 
+// The fractions of a whole course, and the whole course of a fraction, as the stored fraction
+// links give them.
+std::vector<uint32_t> FractionsStockeesDuCours(uint32_t coursEntier);
+uint32_t CoursEntierStockeDeIdent(int32_t identFraction);
+
 // Whole courses and their fractions (course-fraction table): the fractions of a whole course in the
 // table's order, and the whole course of a fraction (0 when none), as record numbers. By default
 // read from the course-fraction table's stored records (whole course id, then fraction id).
 struct FractionsCoursHooks {
-  TCrochet<std::vector<uint32_t>(uint32_t coursEntier)> Fractions{"FractionsCours.Fractions", "courses/FractionsCours", NonBranche};
-  TCrochet<uint32_t(int32_t identFraction)> CoursEntier{"FractionsCours.CoursEntier", "courses/FractionsCours", NonBranche};
+  TCrochet<std::vector<uint32_t>(uint32_t coursEntier)> Fractions{"FractionsCours.Fractions", "courses/FractionsCours", Repli(&FractionsStockeesDuCours)};
+  TCrochet<uint32_t(int32_t identFraction)> CoursEntier{"FractionsCours.CoursEntier", "courses/FractionsCours", Repli(&CoursEntierStockeDeIdent)};
 };
 extern FractionsCoursHooks FractionsCours;
 std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier);

@@ -26,19 +26,22 @@ void* TableDe(int32_t emplacement, DescripteurTablePersistante** descripteur = n
 }  // namespace
 
 std::string UtilisateurConnecteCours() {
-  return EnvironnementCours.CodeUtilisateur ? EnvironnementCours.CodeUtilisateur() : CodeUtilisateurConnecte();
+  return EnvironnementCours.CodeUtilisateur();
 }
 
 std::string CodeProprietaireConnecte() {
-  return EnvironnementCours.CodeProprietaire ? EnvironnementCours.CodeProprietaire() : std::string();
+  return EnvironnementCours.CodeProprietaire();
 }
 
 uint32_t NombrePlacesSemaine() {
-  return EnvironnementCours.NombrePlacesSemaine ? EnvironnementCours.NombrePlacesSemaine() : 0;
+  return EnvironnementCours.NombrePlacesSemaine();
 }
 
 TDateTime MaintenantCours() {
-  if (EnvironnementCours.Maintenant) return EnvironnementCours.Maintenant();
+  return EnvironnementCours.Maintenant();
+}
+
+TDateTime MaintenantHorlogeCours() {
   // Days since 30 December 1899, the epoch of TDateTime.
   const double secondes =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -46,12 +49,11 @@ TDateTime MaintenantCours() {
 }
 
 TypeDomaineHebdomadaire SemainesVerrouilleesBase() {
-  return EnvironnementCours.SemainesVerrouillees ? EnvironnementCours.SemainesVerrouillees() : kDomaineVide;
+  return EnvironnementCours.SemainesVerrouillees();
 }
 
 bool RessourceEnAccesLimiteCours(uint32_t ressource) {
-  return EnvironnementCours.RessourceEnAccesLimitePour ? EnvironnementCours.RessourceEnAccesLimitePour(ressource)
-                                                       : RessourceEnAccesLimitePour(ressource);
+  return EnvironnementCours.RessourceEnAccesLimitePour(ressource);
 }
 
 uint32_t PonderationNeutre() { return PonderationParDefaut(); }
@@ -114,3 +116,7 @@ void EcrireTexteCourt(uint8_t* champ, int32_t longueur, const std::string& texte
   champ[0] = static_cast<uint8_t>(n);
   std::memcpy(champ + 1, texte.data(), n);
 }
+
+std::string CodeUtilisateurConnecteCours() { return CodeUtilisateurConnecte(); }
+
+bool RessourceEnAccesLimiteParTable(uint32_t ressource) { return RessourceEnAccesLimitePour(ressource); }

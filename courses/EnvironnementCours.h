@@ -22,17 +22,22 @@
 #include "foundation/Domaine.h"
 #include "data/base/Emplacements.h"
 
+// Without the program's wiring: the connected user's code, the clock, the resource table's access.
+std::string CodeUtilisateurConnecteCours();
+TDateTime MaintenantHorlogeCours();
+bool RessourceEnAccesLimiteParTable(uint32_t ressource);
+
 struct EnvironnementCoursHooks {
   // The connected user's 3-character code (by default the resource services' one) and owner code
   // ("" by default).
-  TCrochet<std::string()> CodeUtilisateur{"EnvironnementCours.CodeUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
-  TCrochet<std::string()> CodeProprietaire{"EnvironnementCours.CodeProprietaire", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<std::string()> CodeUtilisateur{"EnvironnementCours.CodeUtilisateur", "shell/BrancherUtilisateurs", Repli(&CodeUtilisateurConnecteCours)};
+  TCrochet<std::string()> CodeProprietaire{"EnvironnementCours.CodeProprietaire", "shell/BrancherUtilisateurs", std::string()};
   // Places of the week grid (working days x slots per day): the place value meaning "no place".
-  TCrochet<uint32_t()> NombrePlacesSemaine{"EnvironnementCours.NombrePlacesSemaine", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<uint32_t()> NombrePlacesSemaine{"EnvironnementCours.NombrePlacesSemaine", "screens/courses/BrancherCours", uint32_t{0}};
   // The current time; the system clock by default.
-  TCrochet<TDateTime()> Maintenant{"EnvironnementCours.Maintenant", "shell/ApplicationClient", NonBranche};
+  TCrochet<TDateTime()> Maintenant{"EnvironnementCours.Maintenant", "shell/ApplicationClient", Repli(&MaintenantHorlogeCours)};
   // The base parameters' locked weeks; none by default.
-  TCrochet<TypeDomaineHebdomadaire()> SemainesVerrouillees{"EnvironnementCours.SemainesVerrouillees", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<TypeDomaineHebdomadaire()> SemainesVerrouillees{"EnvironnementCours.SemainesVerrouillees", "screens/courses/BrancherCours", kDomaineVide};
   // User rights on subjects (create, delete, modify); granted by default.
   TCrochet<bool()> DroitCreerMatieres{"EnvironnementCours.DroitCreerMatieres", "screens/courses/BrancherCours", false};
   TCrochet<bool()> DroitSupprimerMatieres{"EnvironnementCours.DroitSupprimerMatieres", "screens/courses/BrancherCours", false};
@@ -42,7 +47,7 @@ struct EnvironnementCoursHooks {
   TCrochet<bool()> DroitSupprimerCours{"EnvironnementCours.DroitSupprimerCours", "screens/courses/BrancherCours", false};
   // Whether a resource is in limited access for the connected user; by default the rooms'
   // limited-access lists say (data/tables/AccesLimitesRessources.h).
-  TCrochet<bool(uint32_t ressource)> RessourceEnAccesLimitePour{"EnvironnementCours.RessourceEnAccesLimitePour", "data/tables/AccesLimitesRessources", NonBranche};
+  TCrochet<bool(uint32_t ressource)> RessourceEnAccesLimitePour{"EnvironnementCours.RessourceEnAccesLimitePour", "data/tables/AccesLimitesRessources", Repli(&RessourceEnAccesLimiteParTable)};
 };
 extern EnvironnementCoursHooks EnvironnementCours;
 

@@ -243,7 +243,7 @@ void ReappliquerExtractionRessources(int32_t genre) {
   if (!TablesRessourcesPresentes() || (genre != kGenreClasse && genre != kGenreGroupe)) return;
   PatienceRessources patience;
   const std::vector<uint32_t> lignes =
-      ExtractionRessources.LignesSelectionnees ? ExtractionRessources.LignesSelectionnees() : std::vector<uint32_t>{};
+      ExtractionRessources.LignesSelectionnees();
   ReporterExtractionGenre(genre);
   std::vector<uint32_t> gardees;
   SauverPositionRelationsRessources();
@@ -333,14 +333,15 @@ void ExtraireRessourcesPresentes() {
 }
 
 bool ExtraireEnseignantsDepassementT1(uint8_t tag) {
-  if (!TablesRessourcesPresentes() || !ExtractionRessources.DepassementT1EnseignantCourant) return false;
+  // Without the hour accounting there is no T1 to exceed: the extraction is not offered.
+  if (!TablesRessourcesPresentes() || !ExtractionRessources.DepassementT1EnseignantCourant.Branche()) return false;
   const bool parCycle = tag == 1;
   PourChaqueRessource(RessourcesDuGenreListe(kGenreEnseignant), [parCycle] {
     const bool depasse = !ExtractionRessources.DepassementT1EnseignantCourant(parCycle).EstVide();
     MettreRelationPropre(XiNumeroCourant(TableRessources), depasse ? 1 : 0);
   });
   MarquerBaseModifiee();
-  if (ExtractionRessources.SelectionnerLignes && ExtractionRessources.LignesSelectionnees)
+  if (ExtractionRessources.SelectionnerLignes)
     ExtractionRessources.SelectionnerLignes(ExtractionRessources.LignesSelectionnees());
   return true;
 }
@@ -572,7 +573,7 @@ void AppliquerCriteresRessources(const TCriteresRessources& k, uint8_t mode, boo
         ModifierExtractionRessourceCourante(valeur ? 1 : 0);
     });
   }
-  if (ExtractionRessources.SelectionnerLignes && ExtractionRessources.LignesSelectionnees)
+  if (ExtractionRessources.SelectionnerLignes)
     ExtractionRessources.SelectionnerLignes(ExtractionRessources.LignesSelectionnees());
 }
 

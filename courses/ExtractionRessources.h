@@ -30,7 +30,7 @@ extern uint8_t AffichageRessourcesLiees[kNombreGenresRessource];
 struct ExtractionRessourcesHooks {
   // The relations of the selected rows of the current list, and the rows to select again
   // (`RestaurerSelectionListeCourante`).
-  TCrochet<std::vector<uint32_t>()> LignesSelectionnees{"ExtractionRessources.LignesSelectionnees", "screens/resources", NonBranche};
+  TCrochet<std::vector<uint32_t>()> LignesSelectionnees{"ExtractionRessources.LignesSelectionnees", "screens/resources", std::vector<uint32_t>{}};
   TCrochet<void(const std::vector<uint32_t>& relations)> SelectionnerLignes{"ExtractionRessources.SelectionnerLignes", "screens/resources", SansEffet};
   // The lists of teachers, classes, groups and rooms sorted again after a change of the extraction.
   TCrochet<void()> TrierListes{"ExtractionRessources.TrierListes", "screens/resources", SansEffet};

@@ -73,7 +73,7 @@ bool CreerFractionComplementaire(uint32_t coursEntier, int32_t k, const DP& s, b
   f.NombreSemaines = o.NombreSemaines - static_cast<uint32_t>(k);
   f.SemainesPlacees = o.SemainesPlacees - s;
   if (!EstCumulatif(o)) f.DomaineSemaines = f.SemainesPlacees | (o.DomaineSemaines - placeesEntier);
-  const bool resolveur = EnvironnementFractionnement.ResolveurEnCours && EnvironnementFractionnement.ResolveurEnCours();
+  const bool resolveur = EnvironnementFractionnement.ResolveurEnCours();
   if ((EtatPlace(o.Etat) && f.SemainesPlacees.EstVide()) ||
       (o.Etat == kEtatEchec && !resolveur && (f.DomaineSemaines & SemainesConsiderees).EstVide()))
     f.Etat = kEtatAPlacer;

@@ -25,7 +25,7 @@ inline constexpr int32_t kTailleFractionnement = 12;
 // What splitting needs of the placement; each optional.
 struct EnvironnementFractionnementHooks {
   // Whether the failure resolver is running (a failed copy then stays failed).
-  TCrochet<bool()> ResolveurEnCours{"EnvironnementFractionnement.ResolveurEnCours", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<bool()> ResolveurEnCours{"EnvironnementFractionnement.ResolveurEnCours", "screens/courses/BrancherCours", false};
   // Set while the calculation window is open: moves a copy's hours between that window's state
   // counters, from the state and placed weeks it had before (over the weeks considered).
   TCrochet<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesPlacees)> MettreAJourHeures{"EnvironnementFractionnement.MettreAJourHeures", "screens/placement/BrancherPlacement", SansEffet};

@@ -426,7 +426,7 @@ TypeDomaineHebdomadaire SemainesDesFractionsSoeurs() {
   TypeDomaineHebdomadaire s{};
   const uint32_t cours = CoursCourant();
   if (cours == 0 || TableCours->Genre == kGenreCoursEntier) return s;
-  if (ServicesFractions.ModeFractionnement && ServicesFractions.ModeFractionnement(cours) == 2) return s;
+  if (ServicesFractions.ModeFractionnement(cours) == 2) return s;
   PourChaqueSoeur([&](const TypeCours& c) {
     if (EtatDans(c.Etat, kEtatsPlaces) || c.Mobile == 0) s |= c.SemainesPlacees;
   });

@@ -45,7 +45,7 @@ extern TypeFractionCours* TableFractionsCours;
 // visibility table; every subject by default). A resource's visibility is the resources' own
 // (`RessourceAffichable`), the option of visible data telling whether the filter is on.
 struct ServicesFractionsCours {
-  TCrochet<uint8_t(uint32_t cours)> ModeFractionnement{"ServicesFractions.ModeFractionnement", "courses/ModulesCours", NonBranche};
+  TCrochet<uint8_t(uint32_t cours)> ModeFractionnement{"ServicesFractions.ModeFractionnement", "courses/ModulesCours", uint8_t{0}};
   TCrochet<bool(uint32_t matiere)> MatiereVisible{"ServicesFractions.MatiereVisible", "courses/ModulesCours", NonBranche};
 };
 extern ServicesFractionsCours ServicesFractions;

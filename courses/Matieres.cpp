@@ -777,7 +777,6 @@ int32_t NombreMatieres(int32_t genre) {
 }
 
 int32_t NombreMatieresAvecApports(const EnsembleCardinaux& ensemble) {
-  if (!LiensMatieres.AvecApports) return 0;
   int32_t n = 0;
   for (int32_t i = 0; i < ensemble.Nombre; ++i)
     if (LiensMatieres.AvecApports(ensemble.Valeurs[i])) ++n;

@@ -94,7 +94,7 @@ struct LiensMatieresHooks {
   TCrochet<void(uint32_t matiere)> CreerRelationPropre{"LiensMatieres.CreerRelationPropre", "data/tables/RelationsMatieres", SansEffet};
   TCrochet<void(uint32_t matiere)> SupprimerDependances{"LiensMatieres.SupprimerDependances", "data/tables/RelationsMatieres", SansEffet};
   // Whether a subject has at least one contribution.
-  TCrochet<bool(uint32_t matiere)> AvecApports{"LiensMatieres.AvecApports", "data/tables/ApportsMatieres", NonBranche};
+  TCrochet<bool(uint32_t matiere)> AvecApports{"LiensMatieres.AvecApports", "data/tables/ApportsMatieres", false};
   // Deletes a course (record number) as the course deletion command does, unplaced, states 1 and
   // 5 allowed; by default the course record alone is deleted and notified.
   TCrochet<void(uint32_t cours)> SupprimerCours{"LiensMatieres.SupprimerCours", "screens/courses/BrancherCours", SansEffet};

@@ -382,8 +382,7 @@ bool ModifierDureeCoursCourant(uint32_t duree, bool depuisDebut, bool diagnostic
   const DP& d = SemainesConsiderees;
   const DP semaines = !EtatPlace(c.Etat) && c.Genre != kGenreCoursEntier ? c.DomaineSemaines : c.SemainesPlacees;
   if ((semaines & d).EstVide()) return false;
-  if (ServicesModifications.CodeModificationDuree &&
-      ServicesModifications.CodeModificationDuree(duree, depuisDebut, diagnostic) >= 2)
+  if (ServicesModifications.CodeModificationDuree(duree, depuisDebut, diagnostic) >= 2)
     return false;
   CommandeEnCours enCours(CM_MODIFIER_DUREE_COURS);
   if (EstHorsModeExclusif() == 1) return EnvoyerPourCours(CM_MODIFIER_DUREE_COURS, PayloadDuree(duree, depuisDebut, diagnostic));
@@ -578,11 +577,7 @@ void InitialiserModuleModificationsCours() {
   };
   // A duration change is checked as the screens check it: the room the course's place leaves in
   // its day, its access and the user's right.
-  if (!ServicesModifications.CodeModificationDuree)
-    ServicesModifications.CodeModificationDuree = [](uint32_t duree, bool depuisDebut, bool diagnostic) {
-      return CodeModificationDureeCours(XiNumeroCourant(TableCours), duree, depuisDebut, diagnostic,
-                                        SemainesConsiderees);
-    };
+  ServicesModifications.CodeModificationDuree = &CodeModificationDureeCoursCourant;
   if (!RegroupementUtiliseParCours) RegroupementUtiliseParCours = RegroupementDeCours;
   if (!RetirerRegroupementDesCours) RetirerRegroupementDesCours = RetirerRegroupementDeTousLesCours;
 }
@@ -600,4 +595,8 @@ void FinaliserModuleModificationsCours() {
   UtilisateursSites.CoursDuSite = nullptr;
   UtilisateursSites.RetirerSiteDesCours = nullptr;
   ServicesModifications = {};
+}
+
+uint8_t CodeModificationDureeCoursCourant(uint32_t duree, bool depuisDebut, bool diagnostic) {
+  return CodeModificationDureeCours(XiNumeroCourant(TableCours), duree, depuisDebut, diagnostic, SemainesConsiderees);
 }

@@ -52,10 +52,13 @@ inline constexpr uint32_t CM_MODIFIER_SITE_COURS = 0x8019021D;
 inline constexpr uint8_t kDifferenceProprietes = 1u << 1;
 inline constexpr uint8_t kDifferenceDureeMatiereRessources = 1u << 2;
 
+// The duration change code of the current course over the considered weeks.
+uint8_t CodeModificationDureeCoursCourant(uint32_t duree, bool depuisDebut, bool diagnostic);
+
 // What these setters need of units above or beside them; each optional.
 struct ServicesModificationsCours {
   // The precondition code of a duration change of the current course (2 or more refuses it).
-  TCrochet<uint8_t(uint32_t duree, bool depuisDebut, bool diagnostic)> CodeModificationDuree{"ServicesModifications.CodeModificationDuree", "courses/ModificationsCours", NonBranche};
+  TCrochet<uint8_t(uint32_t duree, bool depuisDebut, bool diagnostic)> CodeModificationDuree{"ServicesModifications.CodeModificationDuree", "courses/ModificationsCours", Repli(&CodeModificationDureeCoursCourant)};
 };
 extern ServicesModificationsCours ServicesModifications;
 

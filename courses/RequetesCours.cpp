@@ -290,7 +290,7 @@ DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bo
   else
     visites.push_back(garde.numero);
   auto refuse = [&](uint32_t s, const TypeDomaineHebdomadaire& w) {
-    return RequetesCours.DepartRefuse && RequetesCours.DepartRefuse(s, w, diagnostic);
+    return RequetesCours.DepartRefuse(s, w, diagnostic);
   };
   struct Fin {
     bool preparee = false;

@@ -162,7 +162,7 @@ int32_t NombreLignesListeCours();
 // Whether a course could not start at the slot over the weeks: by the place values of the course or
 // by its diagnostic (reasons 1 to 4). The placement fills it; unset, nothing is refused.
 struct RequetesCoursHooks {
-  TCrochet<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse{"RequetesCours.DepartRefuse", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse{"RequetesCours.DepartRefuse", "screens/courses/BrancherCours", false};
   // Called with each placed course visited made current, before its starts are asked (the placement
   // evaluates it there over the weeks), and once at the end when it was called (the evaluation freed).
   TCrochet<void(const TypeDomaineHebdomadaire& semaines, bool diagnostic)> PreparerDeparts{"RequetesCours.PreparerDeparts", "screens/courses/BrancherCours", SansEffet};

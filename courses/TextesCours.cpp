@@ -118,7 +118,6 @@ std::string TexteMatiereCoursCourant() {
 namespace {
 
 std::string LibellePonderationTx(uint32_t ponderation, bool videSiNeutre) {
-  if (!ServicesTextesCours.LibellePonderation) return {};
   if (videSiNeutre && ponderation != 0 && ponderation == PonderationNeutre()) return {};
   return ServicesTextesCours.LibellePonderation(ponderation);
 }

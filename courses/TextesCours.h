@@ -18,7 +18,7 @@
 
 struct TextesCoursHooks {
   // The label of a weighting record (record number of the weightings table).
-  TCrochet<std::string(uint32_t ponderation)> LibellePonderation{"ServicesTextesCours.LibellePonderation", "screens/resources", NonBranche};
+  TCrochet<std::string(uint32_t ponderation)> LibellePonderation{"ServicesTextesCours.LibellePonderation", "screens/resources", std::string()};
 };
 extern TextesCoursHooks ServicesTextesCours;
 

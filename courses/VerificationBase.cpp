@@ -392,8 +392,8 @@ std::string TexteRapportReparation() {
   if (s >= 86400) s = 86399;
   const std::string heure = DeuxChiffresVB(s / 3600) + ":" + DeuxChiffresVB(s / 60 % 60) + ":" + DeuxChiffresVB(s % 60);
   const std::string premiere = "R\xE9paration de la base \"" + base + "\" (v." +
-                               (Verification.VersionBase ? Verification.VersionBase() : std::string()) + ") par " +
-                               (Verification.VersionProgramme ? Verification.VersionProgramme() : std::string()) +
+                               (Verification.VersionBase()) + ") par " +
+                               (Verification.VersionProgramme()) +
                                " effectu\xE9\x65 le " + velcor::platform::DateCourte(maintenant) + " \xE0 " + heure + " :";
   std::string texte = premiere + "\r\n" + std::string(premiere.size(), '-') + "\r\n";
   for (uint8_t n = 0; n < kNombreAnomalies; ++n)

@@ -64,6 +64,9 @@ inline constexpr uint8_t kCibleCours = 0;
 inline constexpr uint8_t kCibleRessource = 1;
 inline constexpr uint8_t kCibleAutre = 2;
 
+// A course's default duration: one hour of slots.
+uint32_t DureeParDefautGeometrie();
+
 // What the verification needs of the floors above; each optional.
 struct VerificationHooks {
   // The wait window around a verification that asks for one (the text's key).
@@ -74,7 +77,7 @@ struct VerificationHooks {
   TCrochet<void(const EnsembleCardinaux&)> FixerSelection{"Verification.FixerSelection", "screens/courses/ListeCours",
                                                           SansEffet};
   // The default course duration; one hour of the grid by default.
-  TCrochet<uint32_t()> DureeParDefaut{"Verification.DureeParDefaut", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<uint32_t()> DureeParDefaut{"Verification.DureeParDefaut", "screens/courses/BrancherCours", Repli(&DureeParDefautGeometrie)};
   // Whether the grouping of the current course is not the one its parts give, adjusted when asked;
   // unset, every grouping is taken as right.
   TCrochet<bool(bool ajuster)> AjusterRegroupementDuCours{"Verification.AjusterRegroupementDuCours",
@@ -91,8 +94,8 @@ struct VerificationHooks {
   // its fractions are deleted here with their links, fraction records and unavailabilities.
   TCrochet<void()> SupprimerCoursCourant{"Verification.SupprimerCoursCourant", "screens/courses/BrancherCours", SansEffet};
   // The version texts of the base and of the program for the report; empty by default.
-  TCrochet<std::string()> VersionBase{"Verification.VersionBase", "screens/courses/BrancherCours", NonBranche};
-  TCrochet<std::string()> VersionProgramme{"Verification.VersionProgramme", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<std::string()> VersionBase{"Verification.VersionBase", "screens/courses/BrancherCours", std::string()};
+  TCrochet<std::string()> VersionProgramme{"Verification.VersionProgramme", "screens/courses/BrancherCours", std::string()};
 };
 extern VerificationHooks Verification;
 

@@ -379,8 +379,7 @@ void VerifierCoursCourantDansBase() {
   // 4. Duration and protection.
   const uint32_t parJour = static_cast<uint32_t>(Geometrie.CreneauxParJour);
   if (TableCours->Duree == 0 || TableCours->Duree > parJour) {
-    const uint32_t defaut = Verification.DureeParDefaut ? Verification.DureeParDefaut()
-                                                        : static_cast<uint32_t>(Geometrie.CreneauxParHeure);
+    const uint32_t defaut = Verification.DureeParDefaut();
     CorrigerVB(kAnomalieDuree, &TypeCours::Duree, TableCours->Duree == 0 ? std::min(defaut, parJour) : parJour);
   }
   if (ArretVB()) return;
@@ -477,3 +476,5 @@ void VerifierCoursCourantDansBase() {
 }
 
 }  // namespace verification_vb
+
+uint32_t DureeParDefautGeometrie() { return static_cast<uint32_t>(Geometrie.CreneauxParHeure); }

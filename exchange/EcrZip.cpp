@@ -311,9 +311,9 @@ bool TablesTemporaires = false;
 EnvironnementZip EnvironnementZipProgramme() {
   EnvironnementZip env;
   env.Traduire = [](const char* cle) { return controls::TexteCle(cle); };
-  env.BaseChargee = [] { return shell::CrochetsPrincipal.BaseChargee && shell::CrochetsPrincipal.BaseChargee(); };
+  env.BaseChargee = [] { return shell::CrochetsPrincipal.BaseChargee(); };
   env.BaseCourante = [] {
-    const bool chargee = shell::CrochetsPrincipal.BaseChargee && shell::CrochetsPrincipal.BaseChargee();
+    const bool chargee = shell::CrochetsPrincipal.BaseChargee();
     return chargee && !NomFichierBase.empty() ? ChangerExtension(NomFichierBase, kExtensionBase) : std::string();
   };
   // The client keeps no unsaved state of a base outside its tables: it saves when asked.

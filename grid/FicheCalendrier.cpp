@@ -283,7 +283,7 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent) : QDialog(parent) {
   } catch (...) {
     // A base without a first date keeps the editors' own.
   }
-  if (SemainesCalendairesUtilisateur) DomainesCalendrier->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
+  DomainesCalendrier->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
   lg->addWidget(DomainesCalendrier);
   racine->addWidget(GroupNomCalendrier);
   auto* boutons = new QHBoxLayout;

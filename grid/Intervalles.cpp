@@ -424,11 +424,7 @@ void ViderGenreLocal(TypeIndisponibilite* t, int32_t table, uint32_t proprietair
   if (courant != 0) XiAllerA(t, courant);
 }
 
-uint32_t CoursEntierDuCourant() {
-  if (ServicesIndisponibilites.CoursEntierCourant) return ServicesIndisponibilites.CoursEntierCourant();
-  void* table = TableDeLEmplacement(kEmplacementCours);
-  return table != nullptr ? XiNumeroCourant(table) : 0;
-}
+uint32_t CoursEntierDuCourant() { return ServicesIndisponibilites.CoursEntierCourant(); }
 
 }  // namespace
 

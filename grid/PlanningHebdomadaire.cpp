@@ -65,7 +65,7 @@ JoursHebdo JoursHebdoUtilisateur() {
   return j;
 }
 
-bool SemainesCalendairesHebdo() { return SemainesCalendairesUtilisateur ? SemainesCalendairesUtilisateur() : false; }
+bool SemainesCalendairesHebdo() { return SemainesCalendairesUtilisateur(); }
 
 }  // namespace
 

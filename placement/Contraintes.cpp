@@ -1398,3 +1398,5 @@ bool DiagnostiquerPlaceCours(uint32_t ressource, uint32_t matiere, int32_t place
   RestaurerPointeurCours();
   return reponse;
 }
+
+bool CoursEnAccesLimiteParTable() { return CoursEnAccesLimite(); }

@@ -56,11 +56,14 @@ void ParcourirIndisponibilitesDeLaRessource(uint32_t ressource, const RoutineInd
 // only while its daily maximum is 0).
 bool MatieresIncompatibles(uint32_t a, uint32_t b);
 
+// The current course's limited access as the course table holds it.
+bool CoursEnAccesLimiteParTable();
+
 // What the evaluation needs of units other than the tables it reads directly; each optional.
 struct EnvironnementPlacementHooks {
   // Whether the current course is in limited access for the connected user; unset: the course
   // unit's own answer.
-  TCrochet<bool()> CoursEnAccesLimite{"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours", NonBranche};
+  TCrochet<bool()> CoursEnAccesLimite{"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours", Repli(&CoursEnAccesLimiteParTable)};
 };
 extern EnvironnementPlacementHooks EnvironnementPlacement;
 

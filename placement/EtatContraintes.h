@@ -21,7 +21,7 @@ namespace contraintes {
 
 // Whether the current course is in limited access for the connected user (the hook, when set, decides).
 inline bool CoursLimite() {
-  return EnvironnementPlacement.CoursEnAccesLimite ? EnvironnementPlacement.CoursEnAccesLimite() : CoursEnAccesLimite();
+  return EnvironnementPlacement.CoursEnAccesLimite();
 }
 
 // The state of one evaluation.

@@ -13,7 +13,7 @@
 #include "foundation/Xi.h"
 #include "placement/PoidsPlacement.h"
 
-TCrochet<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante{"PlacesIndisponibiliteCourante", "placement/Contraintes", NonBranche};
+TCrochet<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante{"PlacesIndisponibiliteCourante", "placement/Contraintes", false};
 StatistiquesCacheTrous CacheTrous;
 
 namespace {
@@ -227,7 +227,7 @@ void TEvalOldRess::Marquer(bool estCours, int32_t premiere, int32_t derniere, co
 
 void TEvalOldRess::AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) {
   int32_t premiere = 0, derniere = 0;
-  if (PlacesIndisponibiliteCourante && PlacesIndisponibiliteCourante(premiere, derniere))
+  if (PlacesIndisponibiliteCourante(premiere, derniere))
     Marquer(false, premiere, derniere, semaines);
 }
 

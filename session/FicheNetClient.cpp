@@ -109,7 +109,7 @@ TFicheNetClient::TFicheNetClient(std::string premierParametre) : timerRecherche_
   };
   ApresOrdreUtilisateur = [](uint8_t genre, uint8_t operation) {
     if (genre == 1) {
-      if (!CrochetsNet.EcranClientVisible || CrochetsNet.EcranClientVisible()) Appeler(CrochetsNet.RafraichirEcranClient);
+      if (CrochetsNet.EcranClientVisible()) Appeler(CrochetsNet.RafraichirEcranClient);
     } else if (genre == 3 && operation == GM_Creation && TableGroupesUtilisateurs != nullptr) {
       const uint32_t nouveau = TableGroupesUtilisateurs->Ident;
       bool marque = true;
@@ -147,7 +147,25 @@ TFicheNetClient::~TFicheNetClient() {
 }
 
 double TFicheNetClient::Maintenant() const {
-  if (CrochetsNet.Maintenant) return CrochetsNet.Maintenant();
+  return CrochetsNet.Maintenant();
+}
+
+bool BaseChargeeParTables() { return NombreTablesPersistantes() > 0; }
+
+std::string NomBaseOuverteParDefaut() { return ChangerExtension(NomFichierBase, ""); }
+
+int64_t EspaceLibreDuDossier(const std::string& dossier) {
+  std::error_code erreur;
+  return static_cast<int64_t>(std::filesystem::space(dossier.empty() ? std::filesystem::path(".") : std::filesystem::path(dossier), erreur).available);
+}
+
+int QuestionSansReponse(const std::string&, const std::string&, bool annuler) {
+  return annuler ? kReponseAnnuler : kReponseNon;
+}
+
+std::string TexteVersionSansControleur(const TypeVersion& version, bool) { return TexteVersionParDefaut(version); }
+
+double MaintenantHorloge() {
   const QDateTime origine(QDate(1899, 12, 30), QTime(0, 0));
   return static_cast<double>(origine.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
 }
@@ -164,11 +182,11 @@ void TFicheNetClient::BrancherCommun(TKvClient& canal) {
   // controller, choosing another server, the end of the search) moves it where its caller says.
   canal.SurDeconnexionServeur = [this, &canal](TKvClientServeur*) {
     if (canal.ClientTcp()->FermeturePropre()) return;
-    if (CrochetsNet.EcranClientExiste && !CrochetsNet.EcranClientExiste()) return;
+    if (!CrochetsNet.EcranClientExiste()) return;
     FixerEtat(ModeConnexionServeur == 0 ? 2 : 0);
   };
   auto rafraichir = [](TKvClient*) {
-    if (!CrochetsNet.EcranClientVisible || CrochetsNet.EcranClientVisible()) Appeler(CrochetsNet.RafraichirEcranClient);
+    if (CrochetsNet.EcranClientVisible()) Appeler(CrochetsNet.RafraichirEcranClient);
     Appeler(CrochetsNet.RafraichirListesAdministration);
     Appeler(CrochetsNet.RafraichirParametresClient);
   };
@@ -257,7 +275,7 @@ void TFicheNetClient::Brancher() {
 
   TKvClientLicences& l = ClientLicences;
   auto rafraichirEcran = [] {
-    if (!CrochetsNet.EcranClientVisible || CrochetsNet.EcranClientVisible()) Appeler(CrochetsNet.RafraichirEcranClient);
+    if (CrochetsNet.EcranClientVisible()) Appeler(CrochetsNet.RafraichirEcranClient);
   };
   l.SurActivationUdp = [this, rafraichirEcran](TKvClientServeur*) {
     rafraichirEcran();
@@ -282,7 +300,7 @@ void TFicheNetClient::Brancher() {
 void TFicheNetClient::DonneesFermees() {
   if (fermetureDonneesVue_) return;
   fermetureDonneesVue_ = true;
-  if (CrochetsNet.EcranClientExiste && !CrochetsNet.EcranClientExiste()) return;
+  if (!CrochetsNet.EcranClientExiste()) return;
   FixerEtat(ModeConnexionServeur == 0 ? 2 : 0);
 }
 
@@ -318,10 +336,9 @@ bool TFicheNetClient::VerifierVersionServeur(TKvClient* canal, const TypeVersion
   if (controleur) ReconnexionBloqueeControleur = true;
   else ReconnexionBloqueeDonnees = true;
   const std::string serveur =
-      CrochetsNet.TexteVersion ? CrochetsNet.TexteVersion(version, controleur) : TexteVersionParDefaut(version);
+      CrochetsNet.TexteVersion(version, controleur);
   std::string client;
-  if (CrochetsNet.TexteVersionClient) client = CrochetsNet.TexteVersionClient();
-  else client = "5.0.6.1";
+  client = CrochetsNet.TexteVersionClient();
   Temporise(TraduireFormat("EcrNetClientVersionServeurIncompatibleFormat", {serveur, client}),
             Traduire("EcrNetClientConnexionImpossibleTitre"), 5000);
   return false;
@@ -335,9 +352,8 @@ void TFicheNetClient::ReponseLoginDonnees(int32_t, int32_t, uint8_t statut, uint
       const uint8_t categorie = CategorieUtilisateurCourantPour(static_cast<uint32_t>(ClientDonnees.IdentProfilServeur));
       if (categorie == CP_Administration || categorie == CP_Modification) {
         const int reponse =
-            CrochetsNet.Question ? CrochetsNet.Question(Traduire("EcrNetClientConfirmationEntreeEnConsultation"),
-                                                        Traduire("EcrNetClientTitreEntreeEnConsultation"), false)
-                                 : kReponseNon;
+            CrochetsNet.Question(Traduire("EcrNetClientConfirmationEntreeEnConsultation"),
+                                                        Traduire("EcrNetClientTitreEntreeEnConsultation"), false);
         if (reponse != kReponseOui) {
           ClientDonnees.Deconnecter(0);
           accepte = false;
@@ -482,7 +498,7 @@ void TFicheNetClient::LireStream(const std::string& flux, uint8_t genre) {
     Appeler(CrochetsNet.AfficherFiltreSemaines);
     Appeler(CrochetsNet.RafraichirBasesRecentes);
     if (CrochetsNet.ActiverOngletPrincipal)
-      CrochetsNet.ActiverOngletPrincipal(CrochetsNet.OngletCourant ? CrochetsNet.OngletCourant() : 0, false);
+      CrochetsNet.ActiverOngletPrincipal(CrochetsNet.OngletCourant(), false);
     Appeler(CrochetsNet.AppliquerVisibiliteRessources);
     FixerEtat(25);
   }
@@ -519,7 +535,7 @@ void TFicheNetClient::ExecuterRequete(uint32_t commande, int32_t parametre, cons
 // ---- disconnections and errors ----
 
 void TFicheNetClient::DeconnexionDonnees(uint8_t cause, double date) {
-  if (CrochetsNet.TerminerSaisieSurPlace) CrochetsNet.TerminerSaisieSurPlace(true);
+  CrochetsNet.TerminerSaisieSurPlace(true);
   switch (cause) {
     case MDA_DeconnexionParAdministrateur:
     case MDA_ArretFonctionServeur:
@@ -583,7 +599,7 @@ void TFicheNetClient::DeconnexionControleur(uint8_t cause, double date) {
       break;
   }
   FermerBase(true);
-  if (CrochetsNet.FermerToutesLesFiches) CrochetsNet.FermerToutesLesFiches();
+  CrochetsNet.FermerToutesLesFiches();
 }
 
 void TFicheNetClient::AfficherMessageDeconnexion() {
@@ -658,7 +674,7 @@ void TFicheNetClient::VerifierDroits() {
   droitsGroupe_ = nouveaux;
   droitsConnus_ = true;
   Appeler(CrochetsNet.RafraichirListesAdministration);
-  const int etat = CrochetsNet.EtatClient ? CrochetsNet.EtatClient() : 0;
+  const int etat = CrochetsNet.EtatClient();
   if (!connu || etat < 23 || etat > 26) return;
   DroitAdministrationPotentiel =
       TrouverUtilisateurParCode(std::string(CodeUtilisateurConnecte)) && UtilisateurCourantAdministrateurPotentiel() &&
@@ -673,8 +689,8 @@ void TFicheNetClient::VerifierDroits() {
 void TFicheNetClient::SignalerPerteDeConnexion(const std::string& texte) {
   if (!ClientDonnees.TcpActif()) return;
   verificationDroits_ = true;
-  if (CrochetsNet.TerminerSaisieSurPlace) CrochetsNet.TerminerSaisieSurPlace(false);
-  if (CrochetsNet.FermerToutesLesFiches) CrochetsNet.FermerToutesLesFiches();
+  CrochetsNet.TerminerSaisieSurPlace(false);
+  CrochetsNet.FermerToutesLesFiches();
   FermerBase(true);
   Appeler(CrochetsNet.AnnulerIdentification);
   ClientDonnees.Deconnecter(0);
@@ -693,8 +709,8 @@ void TFicheNetClient::ChangementModeExclusif(bool pris, uint8_t genre, bool vali
   avisValidation_ = validation;
   avisAction_ = action;
   avisDemandeur_ = infos.substr(0, 200);
-  const bool saisie = CrochetsNet.TerminerSaisieSurPlace && CrochetsNet.TerminerSaisieSurPlace(false);
-  const bool fiches = CrochetsNet.FermerToutesLesFiches && CrochetsNet.FermerToutesLesFiches();
+  const bool saisie = CrochetsNet.TerminerSaisieSurPlace(false);
+  const bool fiches = CrochetsNet.FermerToutesLesFiches();
   if (saisie || fiches) {
     avisDiffere_ = true;
     Appeler(CrochetsNet.DemanderTourInactif);
@@ -706,8 +722,8 @@ void TFicheNetClient::ChangementModeExclusif(bool pris, uint8_t genre, bool vali
 
 void TFicheNetClient::AppliquerAvisDiffere() {
   if (!avisDiffere_) return;
-  const bool saisie = CrochetsNet.TerminerSaisieSurPlace && CrochetsNet.TerminerSaisieSurPlace(false);
-  const bool fiches = CrochetsNet.FermerToutesLesFiches && CrochetsNet.FermerToutesLesFiches();
+  const bool saisie = CrochetsNet.TerminerSaisieSurPlace(false);
+  const bool fiches = CrochetsNet.FermerToutesLesFiches();
   if (saisie || fiches) {
     Appeler(CrochetsNet.DemanderTourInactif);
     return;
@@ -718,12 +734,12 @@ void TFicheNetClient::AppliquerAvisDiffere() {
 
 void TFicheNetClient::AppliquerAvis() {
   avisDiffere_ = false;
-  const int onglet = CrochetsNet.OngletCourant ? CrochetsNet.OngletCourant() : 0;
+  const int onglet = CrochetsNet.OngletCourant();
   const std::string titre = Traduire("EcranSupUsageExclusif");
   const bool manuelOuConnexion = avisAction_ == AE_ChangementManuelMode || avisAction_ == AE_ChangementConnexion;
   bool sansDroit = false;
   if (avisPris_) {
-    if (CrochetsNet.TerminerSaisieSurPlace) CrochetsNet.TerminerSaisieSurPlace(false);
+    CrochetsNet.TerminerSaisieSurPlace(false);
     const bool avait = ModificationAccordee;
     ModificationAccordeeAvantExclusif = ModificationAccordee;
     ModificationAccordee = false;
@@ -759,7 +775,7 @@ bool TFicheNetClient::ChangerModeUsageExclusif(bool quitter, uint8_t action, boo
   if (action == AE_ChangementManuelMode && !DroitActiverUsageExclusif()) return false;
   if (!ClientDonnees.TcpActif() || (ClientDonnees.EstHorsModeExclusif() != 0) == quitter) return true;
   auto question = [](const std::string& texte, const std::string& titre, bool annuler) {
-    return CrochetsNet.Question ? CrochetsNet.Question(texte, titre, annuler) : (annuler ? kReponseAnnuler : kReponseNon);
+    return CrochetsNet.Question(texte, titre, annuler);
   };
   if (quitter) {
     bool valider = false;
@@ -803,7 +819,7 @@ bool TFicheNetClient::ChangerModeUsageExclusif(bool quitter, uint8_t action, boo
     CrochetsNet.AttendreModal();
   } else {
     // No modal window: the answer, the loss of the connection or the end of the application.
-    while (attenteExclusif_ && ClientDonnees.TcpActif() && !(ApplicationSeTermine && ApplicationSeTermine()))
+    while (attenteExclusif_ && ClientDonnees.TcpActif() && !(ApplicationSeTermine()))
       QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
   }
   attenteExclusif_ = false;
@@ -835,7 +851,7 @@ void TFicheNetClient::FermerBase(bool notifier) {
 }
 
 void TFicheNetClient::FermerBaseInterne(bool notifier) {
-  const bool chargee = CrochetsNet.BaseChargee ? CrochetsNet.BaseChargee() : NombreTablesPersistantes() > 0;
+  const bool chargee = CrochetsNet.BaseChargee();
   if (chargee) {
     Appeler(CrochetsNet.MarquerBaseNonChargee);
     ParametresDeLaBase().SetModifie(false);
@@ -865,10 +881,9 @@ bool TFicheNetClient::EnregistrerBase() {
 }
 
 void TFicheNetClient::CreerCopieBase() {
-  const std::string ouverte = CrochetsNet.NomBaseOuverte ? CrochetsNet.NomBaseOuverte() : ChangerExtension(NomFichierBase, "");
+  const std::string ouverte = CrochetsNet.NomBaseOuverte();
   std::string choisi;
-  if (!CrochetsNet.ChoisirFichierCopie ||
-      !CrochetsNet.ChoisirFichierCopie(Traduire(kCleCreerCopie), ouverte + kExtensionBase, choisi))
+  if (!CrochetsNet.ChoisirFichierCopie(Traduire(kCleCreerCopie), ouverte + kExtensionBase, choisi))
     return;
   const std::string sansExtension = ChangerExtension(choisi, "");
   if (EnMajuscules(sansExtension + kSuffixeAncien + kExtensionBase) == EnMajuscules(ouverte + kExtensionBase) ||
@@ -894,7 +909,7 @@ void TFicheNetClient::CopierBase(const std::string& nomFichier, bool demander, c
   const bool existe = fs::exists(nomFichier, erreur);
   if (existe && demander) {
     const int reponse =
-        CrochetsNet.Question ? CrochetsNet.Question(Traduire("SupFichiFichierExisteDeja"), titre, false) : kReponseNon;
+        CrochetsNet.Question(Traduire("SupFichiFichierExisteDeja"), titre, false);
     if (reponse != kReponseOui) return;
   }
   const std::string ouverte = NomFichierBase;
@@ -909,9 +924,7 @@ void TFicheNetClient::CopierBase(const std::string& nomFichier, bool demander, c
   for (const auto& entree : fs::directory_iterator(base.parent_path().empty() ? fs::path(".") : base.parent_path(), erreur))
     if (entree.is_regular_file(erreur) && entree.path().stem().string() == souche) total += entree.file_size(erreur);
   const fs::path dossier = fs::path(nomFichier).parent_path();
-  const int64_t libre = CrochetsNet.EspaceLibre
-                            ? CrochetsNet.EspaceLibre(dossier.string())
-                            : static_cast<int64_t>(fs::space(dossier.empty() ? fs::path(".") : dossier, erreur).available);
+  const int64_t libre = CrochetsNet.EspaceLibre(dossier.string());
   if (libre < static_cast<int64_t>(total)) {
     if (CrochetsNet.Message) CrochetsNet.Message(texte, titre);
     return;

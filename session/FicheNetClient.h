@@ -45,22 +45,31 @@ inline constexpr int kRaisonRepartitionSalles = 3;
 // The version this program puts in its host record: 5, 0, 6, 1 at offsets 289, 293, 297 and 301.
 inline constexpr int kDecalageVersionHostClient = 289;
 
+// What the client does without the program's screens: the tables tell whether a base is loaded,
+// the disk its free space, the clock the time; a question gets its negative answer.
+bool BaseChargeeParTables();
+int64_t EspaceLibreDuDossier(const std::string& dossier);
+double MaintenantHorloge();
+std::string NomBaseOuverteParDefaut();
+int QuestionSansReponse(const std::string& texte, const std::string& titre, bool annuler);
+std::string TexteVersionSansControleur(const TypeVersion& version, bool controleur);
+
 struct CrochetsNetClient {
   // The start window and the main window.
   TCrochet<void(int etat)> FixerEtatClient{"CrochetsNet.FixerEtatClient", "screens/admin/BrancherClient", SansEffet};
-  TCrochet<int()> EtatClient{"CrochetsNet.EtatClient", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<bool()> EcranClientExiste{"CrochetsNet.EcranClientExiste", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<bool()> EcranClientVisible{"CrochetsNet.EcranClientVisible", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<int()> EtatClient{"CrochetsNet.EtatClient", "screens/admin/BrancherClient", 0};
+  TCrochet<bool()> EcranClientExiste{"CrochetsNet.EcranClientExiste", "screens/admin/BrancherClient", true};
+  TCrochet<bool()> EcranClientVisible{"CrochetsNet.EcranClientVisible", "screens/admin/BrancherClient", true};
   TCrochet<void()> RafraichirEcranClient{"CrochetsNet.RafraichirEcranClient", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> RafraichirListesAdministration{"CrochetsNet.RafraichirListesAdministration", "screens/admin/BrancherClient", NonBranche};  // server profiles and users' administration
   TCrochet<void()> RafraichirParametresClient{"CrochetsNet.RafraichirParametresClient", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void(bool visible)> AfficherPanneauDemarrage{"CrochetsNet.AfficherPanneauDemarrage", "shell/EcranPrincipal", SansEffet};
   TCrochet<void(const std::string& nomFichier)> MarquerBaseChargee{"CrochetsNet.MarquerBaseChargee", "shell/EcranPrincipal", SansEffet};  // TFichier: name, loaded
   TCrochet<void()> MarquerBaseNonChargee{"CrochetsNet.MarquerBaseNonChargee", "shell/EcranPrincipal", NonBranche};
-  TCrochet<bool()> BaseChargee{"CrochetsNet.BaseChargee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<bool()> BaseChargee{"CrochetsNet.BaseChargee", "shell/EcranPrincipal", Repli(&BaseChargeeParTables)};
   TCrochet<void()> EffacerMarquesModificationFichier{"CrochetsNet.EffacerMarquesModificationFichier", "shell/EcranPrincipal", NonBranche};  // the base file's own mark
   TCrochet<void()> RafraichirBasesRecentes{"CrochetsNet.RafraichirBasesRecentes", "shell/EcranPrincipal", NonBranche};
-  TCrochet<int()> OngletCourant{"CrochetsNet.OngletCourant", "shell/EcranPrincipal", NonBranche};
+  TCrochet<int()> OngletCourant{"CrochetsNet.OngletCourant", "shell/EcranPrincipal", 0};
   TCrochet<void(int onglet, bool force)> ActiverOngletPrincipal{"CrochetsNet.ActiverOngletPrincipal", "shell/EcranPrincipal", SansEffet};
   TCrochet<void()> AfficherFiltreSemaines{"CrochetsNet.AfficherFiltreSemaines", "shell/BarreSemaines", NonBranche};
   TCrochet<void()> ViderCalendriers{"CrochetsNet.ViderCalendriers", "shell/EcranPrincipal", NonBranche};
@@ -78,11 +87,11 @@ struct CrochetsNetClient {
   TCrochet<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise{"CrochetsNet.MessageTemporise", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void(const std::string& texte, const std::string& titre)> Message{"CrochetsNet.Message", "screens/admin/BrancherClient", SansEffet};
   // kReponseOui, kReponseNon or (with `annuler`) kReponseAnnuler.
-  TCrochet<int(const std::string& texte, const std::string& titre, bool annuler)> Question{"CrochetsNet.Question", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<int(const std::string& texte, const std::string& titre, bool annuler)> Question{"CrochetsNet.Question", "screens/admin/BrancherClient", Repli(&QuestionSansReponse)};
   // True when an in-place entry was open (and is now ended, validated or cancelled).
-  TCrochet<bool(bool valider)> TerminerSaisieSurPlace{"CrochetsNet.TerminerSaisieSurPlace", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<bool(bool valider)> TerminerSaisieSurPlace{"CrochetsNet.TerminerSaisieSurPlace", "screens/admin/BrancherClient", false};
   // True when a form other than the main ones was open (and is now closed).
-  TCrochet<bool()> FermerToutesLesFiches{"CrochetsNet.FermerToutesLesFiches", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<bool()> FermerToutesLesFiches{"CrochetsNet.FermerToutesLesFiches", "screens/admin/BrancherClient", false};
   TCrochet<void(const std::string& texte)> AfficherAttente{"CrochetsNet.AfficherAttente", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void()> FermerAttente{"CrochetsNet.FermerAttente", "screens/admin/BrancherClient", NonBranche};
   // Shows the exclusive-use request's wait window modally until FermerAttenteModale; unset, the
@@ -107,17 +116,17 @@ struct CrochetsNetClient {
   TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "accounting", NonBranche};
   TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsNet.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees", NonBranche};
   // A version's text; `controleur` picks the word of a controller, else of a server.
-  TCrochet<std::string(const TypeVersion& version, bool controleur)> TexteVersion{"CrochetsNet.TexteVersion", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<std::string()> TexteVersionClient{"CrochetsNet.TexteVersionClient", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<std::string(const TypeVersion& version, bool controleur)> TexteVersion{"CrochetsNet.TexteVersion", "screens/admin/BrancherClient", Repli(&TexteVersionSansControleur)};
+  TCrochet<std::string()> TexteVersionClient{"CrochetsNet.TexteVersionClient", "screens/admin/BrancherClient", std::string("5.0.6.1")};
 
   // Copies: the save dialog (false when cancelled), the open base's full name without extension,
   // the free bytes of a folder's disk.
-  TCrochet<bool(const std::string& titre, const std::string& propose, std::string& choisi)> ChoisirFichierCopie{"CrochetsNet.ChoisirFichierCopie", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<std::string()> NomBaseOuverte{"CrochetsNet.NomBaseOuverte", "shell/EcranPrincipal", NonBranche};
-  TCrochet<int64_t(const std::string& dossier)> EspaceLibre{"CrochetsNet.EspaceLibre", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<bool(const std::string& titre, const std::string& propose, std::string& choisi)> ChoisirFichierCopie{"CrochetsNet.ChoisirFichierCopie", "screens/admin/BrancherClient", false};
+  TCrochet<std::string()> NomBaseOuverte{"CrochetsNet.NomBaseOuverte", "shell/EcranPrincipal", Repli(&NomBaseOuverteParDefaut)};
+  TCrochet<int64_t(const std::string& dossier)> EspaceLibre{"CrochetsNet.EspaceLibre", "screens/admin/BrancherClient", Repli(&EspaceLibreDuDossier)};
 
   // The clock (a TDateTime: days since 30 December 1899); unset, the system's.
-  TCrochet<double()> Maintenant{"CrochetsNet.Maintenant", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<double()> Maintenant{"CrochetsNet.Maintenant", "screens/admin/BrancherClient", Repli(&MaintenantHorloge)};
 };
 extern CrochetsNetClient CrochetsNet;
 

@@ -153,7 +153,7 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
     if (CrochetsPrincipal.SaisieValeurHorsInterval) CrochetsPrincipal.SaisieValeurHorsInterval(n);
   };
   ObjetDomaine->SurAccederInfoFantome = [](controls::TObjetDomaine*, int, int semaine) {
-    return CrochetsPrincipal.InfoSemaine ? CrochetsPrincipal.InfoSemaine(semaine) : std::string();
+    return CrochetsPrincipal.InfoSemaine(semaine);
   };
   ObjetDomaine->SurDrawItemCalendrier = [](controls::TObjetDomaine*, QPainter& p, int index, const QRect& r) {
     if (CrochetsPrincipal.DessinerCalendrier) CrochetsPrincipal.DessinerCalendrier(p, index, r);
@@ -164,7 +164,7 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   ObjetDomaine->SurClickInfoDomaine = [](controls::TObjetDomaine*) { OuvrirLegendeDiagnosticDomaine(); };
   // The calendars window; afterwards the bar's list follows the calendars, on its chosen one.
   const auto calendriers = [this](bool baseExigee) {
-    if (baseExigee && !(CrochetsPrincipal.BaseChargee && CrochetsPrincipal.BaseChargee())) return;
+    if (baseExigee && !(CrochetsPrincipal.BaseChargee())) return;
     controls::TObjetDomaine* barre = ObjetDomaine;
     grille::OuvrirFicheCalendrier([barre] {
       if (CalendrierChoisi == 0 || TableCalendriers == nullptr || !CrochetsPrincipal.ChangerCalendrier) return;
@@ -271,10 +271,10 @@ void TEcranPrincipal::InitialiserObjetDomaine(bool avecPotentiel, bool editable,
   ressource->SetOptions(options);
   ressource->SurAccederValeurCellule = accesValeur;
 
-  if (CrochetsPrincipal.PremierJourBase) ObjetDomaine->SetPremierJour(CrochetsPrincipal.PremierJourBase());
+  ObjetDomaine->SetPremierJour(CrochetsPrincipal.PremierJourBase());
   ObjetDomaine->SetSur1Chiffre(false);
   ObjetDomaine->SetFeriesSurCroixSouples(
-      !(CrochetsPrincipal.FeriesSansCroixSouples && CrochetsPrincipal.FeriesSansCroixSouples()));
+      !(CrochetsPrincipal.FeriesSansCroixSouples()));
 }
 
 void TEcranPrincipal::RafraichirCalendriers(int nombre, int courant) {
@@ -319,9 +319,9 @@ bool TEcranPrincipal::AccepterFermeture() {
   EntreesFermeture e;
   e.SaisieOuverte = controls::EstSaisieSurPlaceEnCours();
   e.HorsModeExclusif = CrochetsPrincipal.HorsModeExclusif();
-  e.BaseChargee = CrochetsPrincipal.BaseChargee && CrochetsPrincipal.BaseChargee();
+  e.BaseChargee = CrochetsPrincipal.BaseChargee();
   e.Confirmer = [] {
-    if (CrochetsPrincipal.QuestionsAffichees && !CrochetsPrincipal.QuestionsAffichees()) return true;
+    if (!CrochetsPrincipal.QuestionsAffichees()) return true;
     return controls::OrzMessageDlg(true, Traduire("SupConstVoulez-vous_vraiment_quitter_?6"), std::string(),
                                    controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) ==
            controls::mrYes;
@@ -371,11 +371,14 @@ void InstallerServicesEcranPrincipal() {
   };
   CrochetsPrincipal.PremierJourBase = [] { return platform::DateCourte(ParametresDeLaBase().PremiereDate()); };
   // Without a data channel no client can hold the exclusive use.
-  CrochetsPrincipal.HorsModeExclusif = [] { return !Liaison.EstHorsModeExclusif || Liaison.EstHorsModeExclusif() != 0; };
+  // Without a server session (no link filled) nothing is held exclusively.
+  CrochetsPrincipal.HorsModeExclusif = [] {
+    return !Liaison.EstHorsModeExclusif.Branche() || Liaison.EstHorsModeExclusif() != 0;
+  };
   // The user's settings read again or reset while a base is open: the current display shows them.
   // While a base loads, its display is built afterwards.
   RafraichirApresConfiguration = [] {
-    if (CrochetsPrincipal.BaseChargee && CrochetsPrincipal.BaseChargee()) RafraichirAffichageCourant(true, true, true, false);
+    if (CrochetsPrincipal.BaseChargee()) RafraichirAffichageCourant(true, true, true, false);
   };
 }
 

@@ -26,7 +26,7 @@ struct CrochetsEcranPrincipal {
   // The connection state machine, run by Idle; `fini` false asks for another turn at once.
   TCrochet<void(bool& fini)> MachineEtats{"CrochetsPrincipal.MachineEtats", "screens/admin/BrancherClient", SansEffet};
   // A base is loaded; no client holds the exclusive use of the data server (TKvClient).
-  TCrochet<bool()> BaseChargee{"CrochetsPrincipal.BaseChargee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<bool()> BaseChargee{"CrochetsPrincipal.BaseChargee", "shell/EcranPrincipal", false};
   // Unset, the exclusive use is taken as held, so closing goes through giving it up.
   TCrochet<bool()> HorsModeExclusif{"CrochetsPrincipal.HorsModeExclusif", "shell/EcranPrincipal", false};
   // Gives up the exclusive use (with its own questions), then closes the base; true when done.
@@ -34,7 +34,7 @@ struct CrochetsEcranPrincipal {
   // Closes the loaded base (log-out).
   TCrochet<void()> FermerBase{"CrochetsPrincipal.FermerBase", "screens/admin/BrancherClient", NonBranche};
   // The confirmation preference: false answers Yes to the questions without showing them.
-  TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "shell/FichePreferencesGenerales", NonBranche};
+  TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "shell/FichePreferencesGenerales", true};
   // Hides the pop-up selection list.
   TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection", SansEffet};
   // The base document file was loaded (true) or unloaded: data area, menus, tool buttons.
@@ -45,13 +45,13 @@ struct CrochetsEcranPrincipal {
   TCrochet<void(const std::string&)> AfficherResolution{"CrochetsPrincipal.AfficherResolution", "shell/FicheMenus", SansEffet};
   // The base's first date (short date text) and the user parameter that keeps holidays as
   // plain marks instead of soft crosses.
-  TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "shell/EcranPrincipal", NonBranche};
-  TCrochet<bool()> FeriesSansCroixSouples{"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur", NonBranche};
+  TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "shell/EcranPrincipal", std::string()};
+  TCrochet<bool()> FeriesSansCroixSouples{"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur", false};
   // The week bar's events, forwarded to the week-domain display routines.
   TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "screens/courses/DomaineCours", SansEffet};
   TCrochet<void(int domaine)> PostModificationDomaine{"CrochetsPrincipal.PostModificationDomaine", "screens/courses/DomaineCours", SansEffet};
   TCrochet<void(int domaine)> SaisieValeurHorsInterval{"CrochetsPrincipal.SaisieValeurHorsInterval", "screens/courses/DomaineCours", SansEffet};
-  TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "screens/courses/DomaineCours", NonBranche};
+  TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "screens/courses/DomaineCours", std::string()};
   // The calendar list of the week bar: an item drawn, a calendar chosen (its presets applied).
   TCrochet<void(QPainter& p, int index, const QRect& r)> DessinerCalendrier{
       "CrochetsPrincipal.DessinerCalendrier", "screens/courses/DomaineCours", SansEffet};

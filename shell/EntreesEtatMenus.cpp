@@ -185,7 +185,7 @@ void LireEntreesMenus(EntreesMenus& e) {
   e.ControleurPerdu = h.ControleurPerdu();
   e.PeutChangerMotDePasse = PeutModifierMotDePasse();
   e.Administrateur = reseau::UtilisateurCourantEstAdministrateur();
-  e.UsageExclusifTenu = Liaison.EstHorsModeExclusif && Liaison.EstHorsModeExclusif() == 0;
+  e.UsageExclusifTenu = Liaison.EstHorsModeExclusif.Branche() && Liaison.EstHorsModeExclusif() == 0;
   e.ModeExclusifModifiable = h.ModeExclusifModifiable();
   e.Droits = DroitsMenus();
 

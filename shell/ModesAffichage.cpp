@@ -283,8 +283,8 @@ void AjusterZoneDeTravail(int32_t largeurClient, int32_t hauteurDisponible, bool
 }
 
 void AjusterZoneDeTravail(bool forcer) {
-  const int32_t largeur = CrochetsZone.LargeurClient ? CrochetsZone.LargeurClient() : Travail.Largeur;
-  const int32_t hauteur = CrochetsZone.HauteurDisponible ? CrochetsZone.HauteurDisponible() : Travail.Hauteur + 32;
+  const int32_t largeur = CrochetsZone.LargeurClient();
+  const int32_t hauteur = CrochetsZone.HauteurDisponible();
   AjusterZoneDeTravail(largeur, hauteur, forcer);
 }
 
@@ -307,5 +307,12 @@ void FinaliserModuleModesAffichage() {
   }
   ZoneDonnees.Onglets = {};
 }
+
+}  // namespace velcor::shell
+
+namespace velcor::shell {
+
+int32_t LargeurTravailParDefaut() { return Travail.Largeur; }
+int32_t HauteurTravailParDefaut() { return Travail.Hauteur + 32; }
 
 }  // namespace velcor::shell

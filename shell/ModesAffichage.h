@@ -162,6 +162,10 @@ inline constexpr const char* kProprietairesHotes[kNombrePagesDonnees] = {
 using CrochetHotePage = TCrochet<HotePageDonnees()>;
 std::array<CrochetHotePage, kNombrePagesDonnees> FaireHotesPages();
 
+// The data area's size from the work area when the main window does not give it.
+int32_t LargeurTravailParDefaut();
+int32_t HauteurTravailParDefaut();
+
 struct CrochetsZoneDonnees {
   // The host of each page; unset, an empty host (the page shows nothing).
   std::array<CrochetHotePage, kNombrePagesDonnees> Hotes = FaireHotesPages();
@@ -192,8 +196,8 @@ struct CrochetsZoneDonnees {
   // The shell's own: the data window's routines of main tab 1, and the main window's client size
   // (the height less tool bar and week bar).
   TModeAffichage OngletDonnees;
-  TCrochet<int32_t()> LargeurClient{"CrochetsZone.LargeurClient", "shell/BrancherZoneDonnees", NonBranche};
-  TCrochet<int32_t()> HauteurDisponible{"CrochetsZone.HauteurDisponible", "shell/BrancherZoneDonnees", NonBranche};
+  TCrochet<int32_t()> LargeurClient{"CrochetsZone.LargeurClient", "shell/BrancherZoneDonnees", Repli(&LargeurTravailParDefaut)};
+  TCrochet<int32_t()> HauteurDisponible{"CrochetsZone.HauteurDisponible", "shell/BrancherZoneDonnees", Repli(&HauteurTravailParDefaut)};
 };
 // The creator of a kind's list, empty for a kind without one.
 std::function<void(QWidget*)> CreateurListe(TypeGenreDonnees genre);

@@ -23,7 +23,7 @@ void TitreFenetre(const InfosTitre& infos, std::string& texte) {
 }
 
 void TitreFenetre(std::string& texte) {
-  TitreFenetre(LireInfosTitre ? LireInfosTitre() : InfosTitre{}, texte);
+  TitreFenetre(LireInfosTitre(), texte);
 }
 
 }  // namespace velcor::shell

@@ -21,7 +21,7 @@ struct InfosTitre {
 };
 
 // Empty: a session of nothing (no log-in, no base file).
-inline TCrochet<InfosTitre()> LireInfosTitre{"LireInfosTitre", "shell/EcranPrincipal", NonBranche};
+inline TCrochet<InfosTitre()> LireInfosTitre{"LireInfosTitre", "shell/EcranPrincipal", InfosTitre{}};
 
 // "<version text> - <user> <mode> - [<file without its extension> <modified>]".
 void TitreFenetre(const InfosTitre& infos, std::string& texte);

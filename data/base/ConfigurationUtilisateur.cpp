@@ -256,7 +256,6 @@ void DefautsPetits() {
 // Item 16 as the planning lines hold it, to the grids' display choices (an empty block for the
 // defaults); a block they refuse gives both their defaults.
 void DonnerOrdreInformations(bool defauts) {
-  if (!OrdreInformationsConfiguration.Prendre) return;
   std::string bloc;
   if (!defauts) {
     TMemoryStream tampon;
@@ -446,16 +445,7 @@ void SemainesParDefaut() {
 }
 
 // The occupancy options to their holder.
-void DonnerOptionsOccupation() {
-  if (!OccupationConfiguration.Prendre) return;
-  OptionsOccupationConfiguration o;
-  o.Totale = config.Entete[kOffsetOccupationTotaleConfiguration / 4] == 1;
-  o.Taux = config.Petits[45] != 0;
-  o.CoursExtraits = config.Petits[48] != 0;
-  o.JoursFeries = config.Petits[49] != 0;
-  o.CoursNonPlaces = config.Petits[50] != 0;
-  OccupationConfiguration.Prendre(o);
-}
+void DonnerOptionsOccupation() { OccupationConfiguration.Prendre(OptionsOccupationGardeesConfiguration()); }
 
 void Rafraichir() {
   DonnerOptionsOccupation();
@@ -578,11 +568,7 @@ void LireConfigurationSansReprise(TStream& flux) {
     if (s >= 4 && SousConfigurationUtilisateur(4, 0, 99)) continue;
     LireSection(flux, s);
   }
-  if (ColonnesConfiguration.Lire) {
-    if (!ColonnesConfiguration.Lire(flux) && ColonnesConfiguration.Construire) ColonnesConfiguration.Construire();
-  } else {
-    LireListeBrute(flux, config.Catalogue);
-  }
+  if (!ColonnesConfiguration.Lire(flux)) ColonnesConfiguration.Construire();
   LireImpression(flux);
   if (SousConfigurationUtilisateur(3, 1, 99))
     CriteresTriParDefaut();
@@ -616,16 +602,7 @@ void LireConfigurationSansReprise(TStream& flux) {
     if (SousConfigurationUtilisateur(4, 0, 99) && p.Numero == 63) defaut = 1;
     if (p.Numero == 64) defaut = Globales.CodeMatiereFacultatif;
     config.Petits[static_cast<size_t>(p.Numero)] = LirePetit(flux, p, defaut);
-    if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4) && PlacesExcluesConfiguration.Lire) {
-      PlacesExcluesConfiguration.Lire(flux);
-    } else if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4)) {
-      int32_t taille = 0;
-      if (LireEntierConfigurationUtilisateur(flux, taille) && taille == kTaillePlaces && flux.Restant() >= kTaillePlaces) {
-        flux.ReadBuffer(config.Places.data(), kTaillePlaces);
-      } else if (taille > 0 && taille <= flux.Restant()) {
-        flux.Seek(taille, velcor::platform::OrigineFlux::Courante);
-      }
-    }
+    if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4)) PlacesExcluesConfiguration.Lire(flux);
   }
   if (SousConfigurationUtilisateur(3, 1, 99)) config.Petits[33] |= 8;
   VersParametres();
@@ -748,6 +725,57 @@ bool GarderParametresImpressionConfiguration(const std::vector<uint8_t>& octets)
 
 std::vector<uint8_t> ParametresImpressionGardesConfiguration() { return config.Impression; }
 
+// The blocks whose owners are not installed are kept as read and written back unchanged.
+bool LireColonnesGardeesConfiguration(TStream& flux) {
+  LireListeBrute(flux, config.Catalogue);
+  return true;
+}
+
+bool EcrireColonnesGardeesConfiguration(TStream& flux) {
+  EcrireListeBrute(flux, config.Catalogue, 108);
+  return true;
+}
+
+bool LirePlacesGardeesConfiguration(TStream& flux) {
+  int32_t taille = 0;
+  if (LireEntierConfigurationUtilisateur(flux, taille) && taille == kTaillePlaces && flux.Restant() >= kTaillePlaces) {
+    flux.ReadBuffer(config.Places.data(), kTaillePlaces);
+  } else if (taille > 0 && taille <= flux.Restant()) {
+    flux.Seek(taille, velcor::platform::OrigineFlux::Courante);
+  }
+  return true;
+}
+
+bool EcrirePlacesGardeesConfiguration(TStream& flux) {
+  EcrireEntierConfigurationUtilisateur(flux, kTaillePlaces);
+  flux.WriteBuffer(config.Places.data(), kTaillePlaces);
+  return true;
+}
+
+OptionsOccupationConfiguration OptionsOccupationGardeesConfiguration() {
+  OptionsOccupationConfiguration o;
+  o.Totale = config.Entete[kOffsetOccupationTotaleConfiguration / 4] == 1;
+  o.Taux = config.Petits[45] != 0;
+  o.CoursExtraits = config.Petits[48] != 0;
+  o.JoursFeries = config.Petits[49] != 0;
+  o.CoursNonPlaces = config.Petits[50] != 0;
+  return o;
+}
+
+std::vector<uint8_t> PeriodesServicesGardeesConfiguration() { return config.PeriodeServices; }
+
+std::vector<uint8_t> ListeVisibiliteGardeeConfiguration(int32_t liste) {
+  if (liste == kListeVisibiliteMatieres) return config.VisibiliteMatieres;
+  if (liste == kListeVisibiliteEleves) return config.VisibiliteEleves;
+  return config.VisibiliteUtilisateurs;
+}
+
+std::string OrdreInformationsGardeConfiguration() {
+  TMemoryStream tampon;
+  EcrireOrdrePlanning(tampon);
+  return std::string(reinterpret_cast<const char*>(tampon.Memory()), static_cast<size_t>(tampon.Size()));
+}
+
 void LireConfigurationUtilisateur(TStream& flux) {
   TextesMemorisesConfiguration.Effacer();
   for (auto& bloc : config.TextesImportExport) std::fill(bloc.begin(), bloc.end(), uint8_t{0});
@@ -772,7 +800,7 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   e[76 / 4] = u.PremierJourAffiche();
   e[80 / 4] = u.DernierJourAffiche();
   e[84 / 4] = u.NombreJoursAffiches();
-  if (OccupationConfiguration.Donner) {
+  {
     const OptionsOccupationConfiguration o = OccupationConfiguration.Donner();
     e[kOffsetOccupationTotaleConfiguration / 4] = o.Totale ? 1 : 0;
     config.Petits[45] = o.Taux ? 1 : 0;
@@ -795,7 +823,7 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
       std::copy(texte.begin(), texte.end(), bloc.begin() + 1);
     }
   }
-  if (PeriodesServicesConfiguration.Donner) {
+  {
     const std::vector<uint8_t> periodes = PeriodesServicesConfiguration.Donner();
     if (periodes.size() == kTaillePeriodesServicesConfiguration) config.PeriodeServices = periodes;
   }
@@ -823,17 +851,12 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   EcrireBlocConfigurationUtilisateur(flux, config.TextesImportExport[0].data(), 256);
   EcrireBlocConfigurationUtilisateur(flux, config.TextesImportExport[1].data(), 256);
 
-  if (OrdreInformationsConfiguration.Donner) {
+  {
     const std::string bloc = OrdreInformationsConfiguration.Donner();
     flux.WriteBuffer(bloc.data(), static_cast<int64_t>(bloc.size()));
-  } else {
-    EcrireOrdrePlanning(flux);
   }
   for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) EcrireSection(flux, s);
-  if (ColonnesConfiguration.Ecrire)
-    ColonnesConfiguration.Ecrire(flux);
-  else
-    EcrireListeBrute(flux, config.Catalogue, 108);
+  ColonnesConfiguration.Ecrire(flux);
   EcrireListeBrute(flux, ParametresImpressionConfiguration.Ecrire(), kTailleImpression);
   EcrireCriteresTri(flux);
   EcrireBlocConfigurationUtilisateur(flux, config.ChoixImpressionCours, 10);
@@ -844,7 +867,7 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   EcrireBlocConfigurationUtilisateur(flux, &niveau, 1);
   EcrireBlocConfigurationUtilisateur(flux, &config.RangCalendrier, 4);
   EcrireBlocConfigurationUtilisateur(flux, &OptionDonneesVisibles, 1);
-  if (ListesVisibilite.Donner) {
+  {
     config.VisibiliteMatieres = ListesVisibilite.Donner(kListeVisibiliteMatieres);
     config.VisibiliteEleves = ListesVisibilite.Donner(kListeVisibiliteEleves);
     config.VisibiliteUtilisateurs = ListesVisibilite.Donner(kListeVisibiliteDefauts);
@@ -863,12 +886,7 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     } else {
       EcrireBlocConfigurationUtilisateur(flux, &v, 4);
     }
-    if (p.Numero == 37 && PlacesExcluesConfiguration.Ecrire) {
-      PlacesExcluesConfiguration.Ecrire(flux);
-    } else if (p.Numero == 37) {
-      EcrireEntierConfigurationUtilisateur(flux, kTaillePlaces);
-      flux.WriteBuffer(config.Places.data(), kTaillePlaces);
-    }
+    if (p.Numero == 37) PlacesExcluesConfiguration.Ecrire(flux);
   }
   const OctetsConfigurationUtilisateur proprietes = ProprietesGrilleConfiguration.Ecrire();
   EcrireBlocConfigurationUtilisateur(flux, proprietes.data(), static_cast<int32_t>(proprietes.size()));

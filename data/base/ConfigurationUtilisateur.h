@@ -83,9 +83,11 @@ void FixerCritereTriImpression(int32_t i, uint8_t critere);
 // until then the block is kept as read and written back unchanged. `Lire` answers false when the
 // block was refused, and the catalogue is then built with its defaults (`Construire`, also run when
 // the configuration takes its defaults).
+bool LireColonnesGardeesConfiguration(velcor::platform::TStream& flux);
+bool EcrireColonnesGardeesConfiguration(velcor::platform::TStream& flux);
 struct ServicesColonnesConfiguration {
-  TCrochet<bool(velcor::platform::TStream&)> Lire{"ColonnesConfiguration.Lire", "columns/CatalogueColonnes", NonBranche};
-  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"ColonnesConfiguration.Ecrire", "columns/CatalogueColonnes", NonBranche};
+  TCrochet<bool(velcor::platform::TStream&)> Lire{"ColonnesConfiguration.Lire", "columns/CatalogueColonnes", Repli(&LireColonnesGardeesConfiguration)};
+  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"ColonnesConfiguration.Ecrire", "columns/CatalogueColonnes", Repli(&EcrireColonnesGardeesConfiguration)};
   TCrochet<void()> Construire{"ColonnesConfiguration.Construire", "columns/CatalogueColonnes", SansEffet};
 };
 extern ServicesColonnesConfiguration ColonnesConfiguration;
@@ -93,9 +95,11 @@ extern ServicesColonnesConfiguration ColonnesConfiguration;
 // The excluded places of the occupancy counts (item 38) belong to the hour accounting, which fills
 // these when it starts; until then the block is kept as read and written back unchanged. `Lire`
 // reads the length and the places; `Defauts` leaves no place excluded.
+bool LirePlacesGardeesConfiguration(velcor::platform::TStream& flux);
+bool EcrirePlacesGardeesConfiguration(velcor::platform::TStream& flux);
 struct ServicesPlacesExcluesConfiguration {
-  TCrochet<bool(velcor::platform::TStream&)> Lire{"PlacesExcluesConfiguration.Lire", "accounting/ModulesCalcul", NonBranche};
-  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"PlacesExcluesConfiguration.Ecrire", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<bool(velcor::platform::TStream&)> Lire{"PlacesExcluesConfiguration.Lire", "accounting/ModulesCalcul", Repli(&LirePlacesGardeesConfiguration)};
+  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"PlacesExcluesConfiguration.Ecrire", "accounting/ModulesCalcul", Repli(&EcrirePlacesGardeesConfiguration)};
   TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "accounting/ModulesCalcul", SansEffet};
 };
 extern ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
@@ -116,9 +120,10 @@ struct OptionsOccupationConfiguration {
   bool JoursFeries = false;
   bool CoursNonPlaces = true;
 };
+OptionsOccupationConfiguration OptionsOccupationGardeesConfiguration();
 struct ServicesOccupationConfiguration {
   TCrochet<void(const OptionsOccupationConfiguration&)> Prendre{"OccupationConfiguration.Prendre", "accounting/ModulesCalcul", SansEffet};
-  TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "accounting/ModulesCalcul", Repli(&OptionsOccupationGardeesConfiguration)};
 };
 extern ServicesOccupationConfiguration OccupationConfiguration;
 // The teaching services' periods (item 6, 64 bytes): for each of the four views (subjects, teachers,
@@ -126,9 +131,10 @@ extern ServicesOccupationConfiguration OccupationConfiguration;
 // table holds them while the program runs: it takes them after every read or reset and gives them
 // back before a write; until it is installed they are written as read.
 inline constexpr size_t kTaillePeriodesServicesConfiguration = 64;
+std::vector<uint8_t> PeriodesServicesGardeesConfiguration();
 struct ServicesPeriodesConfiguration {
   TCrochet<void(const std::vector<uint8_t>&)> Prendre{"PeriodesServicesConfiguration.Prendre", "accounting/ModulesCalcul", SansEffet};
-  TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "accounting/ModulesCalcul", Repli(&PeriodesServicesGardeesConfiguration)};
 };
 extern ServicesPeriodesConfiguration PeriodesServicesConfiguration;
 // The two import/export texts (item 15's last two blocks, each a length byte and up to 255
@@ -153,10 +159,11 @@ void FixerEffectifSalleParDefautConfiguration(int32_t effectif);
 // after every read or reset (`Prendre`, then `Completer` before the resources' missing entries are
 // made) and gives the bytes to write (`Donner`); until it is installed they are written as read.
 inline constexpr int32_t kListeVisibiliteMatieres = 27, kListeVisibiliteEleves = 29, kListeVisibiliteDefauts = 30;
+std::vector<uint8_t> ListeVisibiliteGardeeConfiguration(int32_t liste);
 struct ServicesListesVisibilite {
   TCrochet<void(int32_t liste, const std::vector<uint8_t>& octets)> Prendre{"ListesVisibilite.Prendre", "shell/VisibiliteDonnees", SansEffet};
   TCrochet<void()> Completer{"ListesVisibilite.Completer", "shell/VisibiliteDonnees", SansEffet};
-  TCrochet<std::vector<uint8_t>(int32_t liste)> Donner{"ListesVisibilite.Donner", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<std::vector<uint8_t>(int32_t liste)> Donner{"ListesVisibilite.Donner", "shell/VisibiliteDonnees", Repli(&ListeVisibiliteGardeeConfiguration)};
 };
 extern ServicesListesVisibilite ListesVisibilite;
 
@@ -166,9 +173,10 @@ extern ServicesListesVisibilite ListesVisibilite;
 // defaults) and answers false when it refused it (both then take the defaults); `Donner` gives the
 // block to write. Until they are filled, item 16 is written as read. The grids also take the lesson
 // number choice (header offset 60) at each `Prendre`.
+std::string OrdreInformationsGardeConfiguration();
 struct ServicesOrdreInformationsConfiguration {
-  TCrochet<bool(const std::string& bloc)> Prendre{"OrdreInformationsConfiguration.Prendre", "grid/OrdreInformations", NonBranche};
-  TCrochet<std::string()> Donner{"OrdreInformationsConfiguration.Donner", "grid/OrdreInformations", NonBranche};
+  TCrochet<bool(const std::string& bloc)> Prendre{"OrdreInformationsConfiguration.Prendre", "grid/OrdreInformations", true};
+  TCrochet<std::string()> Donner{"OrdreInformationsConfiguration.Donner", "grid/OrdreInformations", Repli(&OrdreInformationsGardeConfiguration)};
 };
 extern ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
 

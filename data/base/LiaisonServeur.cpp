@@ -2,11 +2,10 @@
 
 LiaisonServeur Liaison;
 
-int32_t EstHorsModeExclusif() { return Liaison.EstHorsModeExclusif ? Liaison.EstHorsModeExclusif() : 0; }
+int32_t EstHorsModeExclusif() { return Liaison.EstHorsModeExclusif(); }
 
 uint8_t EnvoyerCommandeServeur(uint32_t commande, int32_t parametre, int32_t taillePayload, const void* payload,
                                bool attente, void* reponse, int32_t capaciteReponse) {
-  if (!Liaison.EnvoyerCommandeServeur) return 0;
   return Liaison.EnvoyerCommandeServeur(commande, parametre, taillePayload, payload, attente, reponse,
                                         capaciteReponse);
 }

@@ -17,10 +17,10 @@
 #include "foundation/Crochet.h"
 
 struct LiaisonServeur {
-  TCrochet<int32_t()> EstHorsModeExclusif{"Liaison.EstHorsModeExclusif", "session/FicheNetClient", NonBranche};
+  TCrochet<int32_t()> EstHorsModeExclusif{"Liaison.EstHorsModeExclusif", "session/FicheNetClient", int32_t{0}};
   TCrochet<uint8_t(uint32_t commande, int32_t parametre, int32_t taillePayload, const void* payload,
                         bool attente, void* reponse, int32_t capaciteReponse)>
-      EnvoyerCommandeServeur{"Liaison.EnvoyerCommandeServeur", "session/FicheNetClient", NonBranche};
+      EnvoyerCommandeServeur{"Liaison.EnvoyerCommandeServeur", "session/FicheNetClient", uint8_t{0}};
   // TFicheGlobales.MarquerBaseModifiee: the open base has unsaved changes.
   TCrochet<void()> MarquerBaseModifiee{"Liaison.MarquerBaseModifiee", "shell/EcranPrincipal", SansEffet};
 };

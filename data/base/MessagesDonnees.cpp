@@ -2,10 +2,10 @@
 
 #include "kernel/Traduction.h"
 
-TCrochet<int32_t(const std::string&, uint8_t, uint8_t)> MessageDlgDonnees{"MessageDlgDonnees", "screens/admin/BrancherClient", NonBranche};
+TCrochet<int32_t(const std::string&, uint8_t, uint8_t)> MessageDlgDonnees{"MessageDlgDonnees", "screens/admin/BrancherClient", int32_t{0}};
 
 int32_t MessageDonnees(const std::string& texte, uint8_t genre, uint8_t boutons) {
-  return MessageDlgDonnees ? MessageDlgDonnees(texte, genre, boutons) : 0;
+  return MessageDlgDonnees(texte, genre, boutons);
 }
 
 QuestionSuppression PreparerQuestionSuppression(int32_t n, int32_t utilises, const ClesSuppression& cles) {

@@ -17,20 +17,22 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/MagasinReglages.h"
 
-TCrochet<TDateTime()> DateDuJour{"DateDuJour", "shell/ApplicationClient", NonBranche};
+TDateTime DateDuJourHorloge() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&maintenant, &local);
+  return velcor::platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+TCrochet<TDateTime()> DateDuJour{"DateDuJour", "shell/ApplicationClient", Repli(&DateDuJourHorloge)};
 
 namespace {
 
 std::unique_ptr<TParametresBase> parametresParametresBase;
 std::unique_ptr<TJoursOuvres> joursOuvresGlobaux;
 
-TDateTime Aujourdhui() {
-  if (DateDuJour) return DateDuJour();
-  const std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&maintenant, &local);
-  return velcor::platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
+TDateTime Aujourdhui() { return DateDuJour(); }
+
 
 // The Monday of the current week (a Sunday belongs to the week before it).
 TDateTime LundiCourant() {

@@ -131,6 +131,9 @@ TParametresBase& ParametresDeLaBase();
 TJoursOuvres& JoursOuvresGlobaux();
 
 // Today's date, replaceable for tests; the local date of the machine by default.
+// Today by the system clock.
+TDateTime DateDuJourHorloge();
+
 extern TCrochet<TDateTime()> DateDuJour;
 
 // The apprenticeship-centre variant of the hour accounting is a switch of the whole installation,

@@ -247,7 +247,7 @@ bool AccesRessourceAutorise(uint8_t genreEntree, const std::string& nomDonne) {
   }
   const uint32_t salle = XiNumeroCourant(TableRessources);
   if (ExisteAccesLimitesRessources(r.Genre, salle, genreEntree, nom)) return true;
-  if (genreEntree != kEntreeUtilisateur || !ServicesAccesLimites.GroupeDeLUtilisateur) return false;
+  if (genreEntree != kEntreeUtilisateur) return false;
   const std::string groupe = ServicesAccesLimites.GroupeDeLUtilisateur(nom);
   return !groupe.empty() && ExisteAccesLimitesRessources(kGenreSalle, salle, kEntreeGroupeUtilisateurs, groupe);
 }

@@ -65,7 +65,7 @@ struct ServicesAccesLimitesType {
   TCrochet<bool(const std::string& code)> GroupeAdministrateur{"ServicesAccesLimites.GroupeAdministrateur", "shell/BrancherUtilisateurs", false};
   // The name of the user group of that user for the current server profile; empty when the user
   // does not exist or has none.
-  TCrochet<std::string(const std::string& code)> GroupeDeLUtilisateur{"ServicesAccesLimites.GroupeDeLUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<std::string(const std::string& code)> GroupeDeLUtilisateur{"ServicesAccesLimites.GroupeDeLUtilisateur", "shell/BrancherUtilisateurs", std::string()};
   // The connected user administers the current server profile.
   TCrochet<bool()> UtilisateurCourantEstAdministrateur{"ServicesAccesLimites.UtilisateurCourantEstAdministrateur", "shell/BrancherUtilisateurs", false};
 };

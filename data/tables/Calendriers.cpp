@@ -18,7 +18,7 @@ uint8_t TamponCalendrierStocke[kTailleCalendrierStocke] = {};
 uint32_t CalendrierChoisi = 0;
 LienRessourcesCalendriers RessourcesCalendriers;
 TCrochet<void()> ActualiserCalendriers{"ActualiserCalendriers", "shell/EcranPrincipal", SansEffet};
-TCrochet<bool()> SemainesCalendairesUtilisateur{"SemainesCalendairesUtilisateur", "shell/FichePreferencesGenerales", NonBranche};
+TCrochet<bool()> SemainesCalendairesUtilisateur{"SemainesCalendairesUtilisateur", "shell/FichePreferencesGenerales", false};
 
 namespace {
 
@@ -416,7 +416,7 @@ std::string NomPeriodeCalendrier(int32_t periode) {
 
 std::string TexteSemaine(int32_t semaine) {
   const TParametresBase& p = ParametresDeLaBase();
-  const bool calendaires = SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur();
+  const bool calendaires = SemainesCalendairesUtilisateur();
   const TDateTime premier = TJourTS::DateDuJourDeSemaine(p.PremierJourOuvre(), semaine, p.PremiereDate());
   const TDateTime dernier = TJourTS::DateDuJour(p.DernierJourOuvre(), premier);
   return TraduireCle("SupConstSemaine1") + " " +
@@ -444,7 +444,7 @@ std::string DateFinDomaine(const TypeDomaineHebdomadaire& domaine) {
 
 void ListerPeriodesCalendrierRessource(uint32_t ressource, std::vector<std::string>& lignes) {
   uint32_t calendrier = 0;
-  if (!ExisteCalendriers() || !RessourcesCalendriers.CalendrierDeRessource ||
+  if (!ExisteCalendriers() ||
       !RessourcesCalendriers.CalendrierDeRessource(ressource, calendrier))
     return;
   SauverPositionCalendriers();
@@ -461,7 +461,7 @@ void ListerPeriodesCalendrierRessource(uint32_t ressource, std::vector<std::stri
 
 bool PeriodeCalendrierDuDomaine(const TypeDomaineHebdomadaire& domaine, uint32_t ressource, int32_t& periode) {
   uint32_t calendrier = 0;
-  if (domaine.EstVide() || !ExisteCalendriers() || !RessourcesCalendriers.CalendrierDeRessource ||
+  if (domaine.EstVide() || !ExisteCalendriers() ||
       !RessourcesCalendriers.CalendrierDeRessource(ressource, calendrier))
     return false;
   SauverPositionCalendriers();

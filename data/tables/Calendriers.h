@@ -61,7 +61,7 @@ extern uint32_t CalendrierChoisi;
 struct LienRessourcesCalendriers {
   TCrochet<bool(uint32_t calendrier)> CalendrierUtilise{"RessourcesCalendriers.CalendrierUtilise", "data/tables/Ressources", true};
   TCrochet<void(uint32_t ancien, uint32_t nouveau)> RepointerCalendrier{"RessourcesCalendriers.RepointerCalendrier", "data/tables/Ressources", SansEffet};
-  TCrochet<bool(uint32_t ressource, uint32_t& calendrier)> CalendrierDeRessource{"RessourcesCalendriers.CalendrierDeRessource", "data/tables/Ressources", NonBranche};
+  TCrochet<bool(uint32_t ressource, uint32_t& calendrier)> CalendrierDeRessource{"RessourcesCalendriers.CalendrierDeRessource", "data/tables/Ressources", false};
 };
 extern LienRessourcesCalendriers RessourcesCalendriers;
 // The main window's calendar combo brought up to date after a change of the table.

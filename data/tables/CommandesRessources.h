@@ -57,14 +57,14 @@ struct CascadesRessourcesType {
   TCrochet<void(int32_t quotite)> AffecterQuotitesProfesseur{"CascadesRessources.AffecterQuotitesProfesseur", "accounting", SansEffet};
   TCrochet<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines{"CascadesRessources.DefinirQuotitesSemaines", "accounting", SansEffet};
   // The application weeks and weekly quota of a status.
-  TCrochet<bool(uint32_t statut, TypeDomaineHebdomadaire& semaines, int32_t& quotite)> SemainesStatut{"CascadesRessources.SemainesStatut", "data/tables/Statuts", NonBranche};
+  TCrochet<bool(uint32_t statut, TypeDomaineHebdomadaire& semaines, int32_t& quotite)> SemainesStatut{"CascadesRessources.SemainesStatut", "data/tables/Statuts", false};
   // Room count: rooms a room group needs (placement), the room in limited access for the user,
   // the room sheet editing this room group alone, the courses of a room group (4 none, 8 a course
   // linked twice in one week, 9 two courses overlapping, 4 otherwise), attach to no room group.
-  TCrochet<int32_t()> NombreSallesNecessairesGroupe{"CascadesRessources.NombreSallesNecessairesGroupe", "placement/GroupesSalles", NonBranche};
-  TCrochet<bool()> RessourceEnAccesLimite{"CascadesRessources.RessourceEnAccesLimite", "data/tables/AccesLimitesRessources", NonBranche};
-  TCrochet<bool()> FicheSalleEditeGroupeSeul{"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources", NonBranche};
-  TCrochet<int32_t()> AnalyseCoursGroupeDeSalles{"CascadesRessources.AnalyseCoursGroupeDeSalles", "placement/GroupesSalles", NonBranche};
+  TCrochet<int32_t()> NombreSallesNecessairesGroupe{"CascadesRessources.NombreSallesNecessairesGroupe", "placement/GroupesSalles", int32_t{0}};
+  TCrochet<bool()> RessourceEnAccesLimite{"CascadesRessources.RessourceEnAccesLimite", "data/tables/AccesLimitesRessources", false};
+  TCrochet<bool()> FicheSalleEditeGroupeSeul{"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources", false};
+  TCrochet<int32_t()> AnalyseCoursGroupeDeSalles{"CascadesRessources.AnalyseCoursGroupeDeSalles", "placement/GroupesSalles", int32_t{4}};
   TCrochet<void()> DetacherSalleDeSonGroupe{"CascadesRessources.DetacherSalleDeSonGroupe", "placement/GroupesSalles", NonBranche};
   // Site: the courses of a room re-evaluated for their site constraints.
   TCrochet<void(const EnsembleCardinaux& cours)> ReevaluerSitesCours{"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours", SansEffet};
@@ -74,8 +74,8 @@ struct CascadesRessourcesType {
   // parts share a student, and the base setting that makes links follow students across classes.
   // Unset, the check cannot be made and reports a problem, so nothing is changed unchecked.
   TCrochet<bool(const EnsembleCardinaux& classes)> ProblemeElevesEnCommun{"CascadesRessources.ProblemeElevesEnCommun", "screens/students", true};
-  TCrochet<bool(uint32_t a, uint32_t b)> ElevesEnCommun{"CascadesRessources.ElevesEnCommun", "data/tables/RelationsEleves", NonBranche};
-  TCrochet<bool()> LiensAutresClassesSelonEleves{"CascadesRessources.LiensAutresClassesSelonEleves", "data/base/ParametresBase", NonBranche};
+  TCrochet<bool(uint32_t a, uint32_t b)> ElevesEnCommun{"CascadesRessources.ElevesEnCommun", "data/tables/RelationsEleves", false};
+  TCrochet<bool()> LiensAutresClassesSelonEleves{"CascadesRessources.LiensAutresClassesSelonEleves", "data/base/ParametresBase", false};
   // Adding modified weeks needs the base to follow the modified pages.
   TCrochet<bool()> SuiviModificationsHTML{"CascadesRessources.SuiviModificationsHTML", "data/base/ParametresBase", false};
   // The refusal message: kind of message, text and title (translated), OK button.

@@ -28,8 +28,7 @@ constexpr size_t kLongueurLigne = 80;
 std::string EntreChevrons(const std::string& nom) { return "<" + nom.substr(0, kLongueurNomEntreChevrons) + "> "; }
 
 int32_t Message(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons) {
-  if (ServicesComposition.Message) return ServicesComposition.Message(titre, texte, genre, boutons);
-  return MessageDonnees(texte, genre, boutons);
+  return ServicesComposition.Message(titre, texte, genre, boutons);
 }
 
 void Information(const char* cleTexte, const char* cleTitre) {
@@ -174,4 +173,8 @@ int32_t ConfirmerRetraitComposantes(const EnsembleCardinaux& relations) {
   int32_t retirees = 0;
   for (const auto& [groupe, composante] : paires) retirees += RetirerComposanteDuGroupeAvecMessages(groupe, composante);
   return retirees;
+}
+
+int32_t MessageCompositionParDefaut(const std::string&, const std::string& texte, uint8_t genre, uint8_t boutons) {
+  return MessageDonnees(texte, genre, boutons);
 }

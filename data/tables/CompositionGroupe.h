@@ -15,6 +15,9 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Crochet.h"
 
+// A composition message through the data floor's message box.
+int32_t MessageCompositionParDefaut(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons);
+
 struct ServicesCompositionGroupeType {
   // 0 when the component may be added; 2 it is linked, 3 it would have a course twice, 4 its
   // unavailabilities forbid it; any other value a refusal without a message (1 while unset).
@@ -37,7 +40,7 @@ struct ServicesCompositionGroupeType {
                                               SansEffet};
   // The message box with its title; unset, the data units' box (no title).
   TCrochet<int32_t(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons)> Message{
-      "ServicesComposition.Message", "screens/admin/BrancherClient", NonBranche};
+      "ServicesComposition.Message", "screens/admin/BrancherClient", Repli(&MessageCompositionParDefaut)};
 };
 extern ServicesCompositionGroupeType ServicesComposition;
 

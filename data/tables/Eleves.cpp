@@ -832,7 +832,7 @@ std::string TexteDateNaissanceEleve() {
 }
 
 std::string TexteMajeurEleve() {
-  if (CourantEleves() == 0 || E()->DateNaissance <= 0 || !DateDuJour) return "";
+  if (CourantEleves() == 0 || E()->DateNaissance <= 0) return "";
   return DateDuJour() - E()->DateNaissance > kJoursMajorite ? TraduireCle("SupAffEleveMajeur") : "";
 }
 

@@ -110,8 +110,7 @@ bool LireIndisponibilites(const FamilleIndisponibilites& f, const void* stocke, 
   TypeIndisponibilite r{ident, ancien ? kGenreIndisponibilite : o[4], proprietaire,
                         DecoderLE<uint32_t>(o + (ancien ? 4 : 8)), DecoderLE<uint32_t>(o + (ancien ? 8 : 12)), {}};
   std::memcpy(r.Semaines.Octets, o + (ancien ? 12 : 16), kTailleDomaine);
-  if (ServicesIndisponibilites.ConvertirIntervalle &&
-      !ServicesIndisponibilites.ConvertirIntervalle(r.Premier, r.Dernier))
+  if (!ServicesIndisponibilites.ConvertirIntervalle(r.Premier, r.Dernier))
     r.Proprietaire = 0;
   *static_cast<TypeIndisponibilite*>(table) = r;
   return true;
@@ -286,14 +285,11 @@ uint8_t AppliquerRessource(bool ajouter, const DemandeIndisponibilite& d) {
   return resultat;
 }
 
-uint32_t CoursEntierCourant() {
-  if (ServicesIndisponibilites.CoursEntierCourant) return ServicesIndisponibilites.CoursEntierCourant();
-  void* table = TableDeLEmplacement(kEmplacementCours);
-  return table != nullptr ? XiNumeroCourant(table) : 0;
-}
+uint32_t CoursEntierCourant() { return ServicesIndisponibilites.CoursEntierCourant(); }
+
 
 uint8_t AppliquerCours(bool ajouter, const DemandeIndisponibilite& d) {
-  if (ServicesIndisponibilites.CoursEnAccesLimite && ServicesIndisponibilites.CoursEnAccesLimite())
+  if (ServicesIndisponibilites.CoursEnAccesLimite())
     return kIndispoAccesLimite;
   const uint32_t entier = CoursEntierCourant();
   if (entier == 0) return kIndispoEchecEditeur;
@@ -319,7 +315,7 @@ void EcrirePayload(const DemandeIndisponibilite& d, uint8_t* o) {
 uint8_t Unique(FamilleIndisponibilites& f, bool ajouter, const DemandeIndisponibilite& d, uint8_t (*appliquer)(bool, const DemandeIndisponibilite&)) {
   const bool estRessource = &f == &ressources;
   const bool limite = estRessource ? RessourceEnAccesLimite()
-                                   : ServicesIndisponibilites.CoursEnAccesLimite && ServicesIndisponibilites.CoursEnAccesLimite();
+                                   : ServicesIndisponibilites.CoursEnAccesLimite();
   if (limite) return kIndispoAccesLimite;
   const uint32_t commande = ajouter ? f.CommandeAjouter : f.CommandeRetirer;
   CommandeEnCours enCours(commande);
@@ -624,4 +620,9 @@ void FinaliserModuleIndisponibilites() {
   LibererIndisponibilites(cours);
   ressources.Pile.reset();
   cours.Pile.reset();
+}
+
+uint32_t CoursCourantDeLaTable() {
+  void* table = TableDeLEmplacement(kEmplacementCours);
+  return table != nullptr ? XiNumeroCourant(table) : 0;
 }

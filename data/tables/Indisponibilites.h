@@ -89,6 +89,9 @@ struct CompteursIndisponibilites {
   int32_t Refuses = 0;
 };
 
+// The course the course table stands on (0 when none).
+uint32_t CoursCourantDeLaTable();
+
 // What the floors above tell, installed by them. The grid's interval editor (merge and split;
 // false only when the owner cannot be found; empty: every interval fails); the conversion of a
 // stored interval to the current slot grid (false: the record keeps owner 0; empty: kept as is); the
@@ -101,9 +104,9 @@ struct ServicesIndisponibilitesType {
   TCrochet<bool(uint32_t proprietaire, int32_t emplacement, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
                      uint32_t premier, uint32_t dernier)>
       RetirerIntervalle{"ServicesIndisponibilites.RetirerIntervalle", "grid", NonBranche};
-  TCrochet<bool(uint32_t& premier, uint32_t& dernier)> ConvertirIntervalle{"ServicesIndisponibilites.ConvertirIntervalle", "grid", NonBranche};
-  TCrochet<uint32_t()> CoursEntierCourant{"ServicesIndisponibilites.CoursEntierCourant", "courses/ModulesCours", NonBranche};
-  TCrochet<bool()> CoursEnAccesLimite{"ServicesIndisponibilites.CoursEnAccesLimite", "courses/ModulesCours", NonBranche};
+  TCrochet<bool(uint32_t& premier, uint32_t& dernier)> ConvertirIntervalle{"ServicesIndisponibilites.ConvertirIntervalle", "grid", true};
+  TCrochet<uint32_t()> CoursEntierCourant{"ServicesIndisponibilites.CoursEntierCourant", "courses/ModulesCours", Repli(&CoursCourantDeLaTable)};
+  TCrochet<bool()> CoursEnAccesLimite{"ServicesIndisponibilites.CoursEnAccesLimite", "courses/ModulesCours", false};
 };
 extern ServicesIndisponibilitesType ServicesIndisponibilites;
 

@@ -43,7 +43,7 @@ struct Sorte {
 bool AccordeLibellesRessources(const std::function<bool()>& droit) { return droit && droit(); }
 
 int32_t GenreCourant() {
-  return ServicesLibelles.GenreRessourceCourante ? ServicesLibelles.GenreRessourceCourante() : -1;
+  return ServicesLibelles.GenreRessourceCourante();
 }
 
 Sorte classes{&TableLibellesClasses, tamponClasses, kEmplacementLibellesClasses, ".LCL",
@@ -197,7 +197,7 @@ uint32_t RessourceCourante() {
 bool CreerVide(Sorte& s) {
   const uint32_t ressource = RessourceCourante();
   if (*s.Table == nullptr || ressource == 0 || !s.GenreConcerne(GenreCourant())) return false;
-  if (ServicesLibelles.RessourceCouranteVide && ServicesLibelles.RessourceCouranteVide()) return false;
+  if (ServicesLibelles.RessourceCouranteVide()) return false;
   SauverPositionLibellesRessources(s);
   const bool existe = ChercherRessource(s, ressource);
   RestaurerPositionLibellesRessources(s);

@@ -49,8 +49,8 @@ extern TypeLibelleRessource* TableLibellesSalles;
 // the rights "DroitModifierTD", "DroitModifierDiplomes", "DroitModifierSalles". Not installed: no
 // kind known and no right held, so every label change is refused; not empty.
 struct ServicesLibellesRessources {
-  TCrochet<int32_t()> GenreRessourceCourante{"ServicesLibelles.GenreRessourceCourante", "data/tables/Ressources", NonBranche};
-  TCrochet<bool()> RessourceCouranteVide{"ServicesLibelles.RessourceCouranteVide", "data/tables/Ressources", NonBranche};
+  TCrochet<int32_t()> GenreRessourceCourante{"ServicesLibelles.GenreRessourceCourante", "data/tables/Ressources", int32_t{-1}};
+  TCrochet<bool()> RessourceCouranteVide{"ServicesLibelles.RessourceCouranteVide", "data/tables/Ressources", false};
   TCrochet<bool()> DroitModifierTD{"ServicesLibelles.DroitModifierTD", "shell/BrancherUtilisateurs", false};
   TCrochet<bool()> DroitModifierDiplomes{"ServicesLibelles.DroitModifierDiplomes", "shell/BrancherUtilisateurs", false};
   TCrochet<bool()> DroitModifierSalles{"ServicesLibelles.DroitModifierSalles", "shell/BrancherUtilisateurs", false};

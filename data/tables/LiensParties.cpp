@@ -415,7 +415,7 @@ bool RendreLiensObligatoires() {
   const auto& enCommun = CascadesRessources.ElevesEnCommun;
   if (!enCommun) return true;
   const bool autresClasses =
-      CascadesRessources.LiensAutresClassesSelonEleves && CascadesRessources.LiensAutresClassesSelonEleves();
+      CascadesRessources.LiensAutresClassesSelonEleves();
   // The linked pairs of a class's named TD groups that share a student.
   auto classe = [&](uint32_t c) {
     std::vector<uint32_t> tds;

@@ -233,8 +233,7 @@ bool ModifierStatutRessource(uint32_t statut, bool semaines) {
     e.MaxT1Hebdo = s.MaxT1Hebdo;
     e.MaxT1Cycle = s.MaxT1Cycle;
   });
-  if (fait && semaines && EstHorsModeExclusif() != 1 && CascadesRessources.DefinirQuotitesSemaines &&
-      CascadesRessources.SemainesStatut) {
+  if (fait && semaines && EstHorsModeExclusif() != 1 && CascadesRessources.DefinirQuotitesSemaines) {
     TypeDomaineHebdomadaire application;
     int32_t quotite = 0;
     if (CascadesRessources.SemainesStatut(statut, application, quotite)) {
@@ -301,7 +300,7 @@ int32_t ControleNombreSalles(int32_t nombre) {
   if (TableRessources == nullptr || CourantCommandesRessources() == 0 || Res()->Genre != kGenreSalle) return 6;
   const int32_t actuel = Res()->Salle.NombreSalles;
   if (actuel == 1 && nombre >= 2) return SalleDansGroupeDeSalles() ? 5 : 1;
-  if (nombre > actuel && CascadesRessources.FicheSalleEditeGroupeSeul && CascadesRessources.FicheSalleEditeGroupeSeul())
+  if (nombre > actuel && CascadesRessources.FicheSalleEditeGroupeSeul())
     return 2;
   if (actuel == 1 || nombre >= actuel) return 0;
   int32_t attachees = 0;
@@ -311,10 +310,10 @@ int32_t ControleNombreSalles(int32_t nombre) {
     int32_t cours = 0;
     ParcourirCoursRessourceCourante(CompterUnAppel, &cours, false, TypeDomaineHebdomadaire{}, true);
     if (cours == 0) return 4;
-    return CascadesRessources.AnalyseCoursGroupeDeSalles ? CascadesRessources.AnalyseCoursGroupeDeSalles() : 4;
+    return CascadesRessources.AnalyseCoursGroupeDeSalles();
   }
   const int32_t necessaires = std::max(
-      CascadesRessources.NombreSallesNecessairesGroupe ? CascadesRessources.NombreSallesNecessairesGroupe() : 0,
+      CascadesRessources.NombreSallesNecessairesGroupe(),
       attachees);
   return nombre < necessaires ? 7 : 3;
 }
@@ -326,7 +325,7 @@ bool ModifierNombreSallesRessource(int32_t nombre) {
   CommandeEnCours enCours(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandesRessources(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Entier(nombre));
-  if (CascadesRessources.RessourceEnAccesLimite && CascadesRessources.RessourceEnAccesLimite()) return false;
+  if (CascadesRessources.RessourceEnAccesLimite()) return false;
   const int32_t reponse = ControleNombreSalles(nombre);
   if (reponse >= 5) return false;
   const uint32_t n = CourantCommandesRessources();
@@ -387,8 +386,7 @@ bool ModifierEffectifSaisiRessource(int32_t effectif) {
   CommandeEnCours enCours(CM_MODIFIER_EFFECTIF_SAISI_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandesRessources(CM_MODIFIER_EFFECTIF_SAISI_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Entier(effectif));
-  if (Res()->Genre == kGenreSalle && CascadesRessources.RessourceEnAccesLimite &&
-      CascadesRessources.RessourceEnAccesLimite())
+  if (Res()->Genre == kGenreSalle && CascadesRessources.RessourceEnAccesLimite())
     return false;
   Res()->EffectifSaisi = effectif;
   if (!EnregistrerCommandesRessources()) return false;
@@ -490,7 +488,7 @@ bool AppliquerLiensSelonEleves(bool valeur) {
       if (!PartiesLiees(parties[i], parties[j])) continue;
       if (!valeur) {
         ModifierObligatoireLienParties(parties[i], parties[j], false);
-      } else if (CascadesRessources.ElevesEnCommun && CascadesRessources.ElevesEnCommun(parties[i], parties[j])) {
+      } else if (CascadesRessources.ElevesEnCommun(parties[i], parties[j])) {
         ModifierObligatoireLienParties(parties[i], parties[j], true);
       }
     }
@@ -563,7 +561,7 @@ bool ModifierLiensAutresClasses(bool valeur) {
     if (a > b) continue;  // each link once; its twin follows
     if (!valeur) {
       ModifierObligatoireLienParties(a, b, false);
-    } else if (CascadesRessources.ElevesEnCommun && CascadesRessources.ElevesEnCommun(a, b)) {
+    } else if (CascadesRessources.ElevesEnCommun(a, b)) {
       ModifierObligatoireLienParties(a, b, true);
     }
   }

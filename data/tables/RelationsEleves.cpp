@@ -452,7 +452,7 @@ bool PeutAjouterEleveARessource(uint32_t eleve, uint32_t ressource, EnsembleCard
   const std::vector<uint32_t> tds = RessourcesDEleve(eleve, kGenreTD);
   deja.insert(deja.end(), tds.begin(), tds.end());
   const bool autresClasses =
-      CascadesRessources.LiensAutresClassesSelonEleves && CascadesRessources.LiensAutresClassesSelonEleves();
+      CascadesRessources.LiensAutresClassesSelonEleves();
   for (uint32_t r : deja) {
     if (r == ressource) continue;
     bool lier = false;

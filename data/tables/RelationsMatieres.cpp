@@ -18,7 +18,7 @@ using velcor::format_binaire::EncoderLE;
 
 TypeRelationMatieres* TableRelationsMatieres = nullptr;
 uint8_t TamponRelationMatieresStockee[kTailleRelationMatieresStockee] = {};
-TCrochet<int32_t(uint32_t)> MaximumHeuresParJourMatiere{"MaximumHeuresParJourMatiere", "courses/Matieres", NonBranche};
+TCrochet<int32_t(uint32_t)> MaximumHeuresParJourMatiere{"MaximumHeuresParJourMatiere", "courses/Matieres", int32_t{0}};
 
 namespace {
 
@@ -218,7 +218,7 @@ bool MatieresLiees(uint32_t premiere, uint32_t seconde) {
   bool liees = ChercherRelationsMatieres(premiere, seconde);
   XiAllerA(TableRelationsMatieres, courant);
   if (liees && premiere == seconde)
-    liees = !MaximumHeuresParJourMatiere || MaximumHeuresParJourMatiere(premiere) == 0;
+    liees = MaximumHeuresParJourMatiere(premiere) == 0;
   return liees;
 }
 

@@ -33,7 +33,7 @@ uint32_t CourantRelationsRessourcesMatieres() { return ExisteRelationsRessources
 bool GenreLu(uint8_t genre) { return genre == 0 || genre == 2 || genre == 3 || genre == 4; }
 
 int32_t GenreDe(uint32_t ressource) {
-  return ServicesRelationsRM.GenreDeRessource ? ServicesRelationsRM.GenreDeRessource(ressource) : -1;
+  return ServicesRelationsRM.GenreDeRessource(ressource);
 }
 
 // The relations whose keys the test keeps, walked on an index from a first key.
@@ -416,10 +416,10 @@ bool ParcourirPartitionsDeRessourceNumero(uint32_t ressource, const std::functio
   if (partitions == nullptr) return false;
   std::vector<uint32_t> numeros;
   const int32_t genre = GenreDe(ressource);
-  if (genre == 2 && ServicesRelationsRM.PartitionsDeClasse) {
+  if (genre == 2) {
     numeros = ServicesRelationsRM.PartitionsDeClasse(ressource);
-  } else if ((genre == 3 || genre == 4) && ServicesRelationsRM.PartitionDeRessource) {
-    numeros.push_back(ServicesRelationsRM.PartitionDeRessource(ressource));
+  } else if (genre == 3 || genre == 4) {
+    if (const uint32_t p = ServicesRelationsRM.PartitionDeRessource(ressource)) numeros.push_back(p);
   }
   const uint32_t courant = XiNumeroCourant(partitions);
   bool resultat = false;

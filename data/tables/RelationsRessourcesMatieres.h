@@ -58,9 +58,9 @@ extern uint8_t TamponRelationRessourceMatiereStockee[kTailleRelationRessourceMat
 // the counting wait window (shown while more than one element is treated; key
 // "SupConstTraitement_en_cours_...7").
 struct ServicesRelationsRessourcesMatieres {
-  TCrochet<int32_t(uint32_t ressource)> GenreDeRessource{"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources", NonBranche};
-  TCrochet<uint32_t(uint32_t ressource)> PartitionDeRessource{"ServicesRelationsRM.PartitionDeRessource", "data/tables/Partitions", NonBranche};
-  TCrochet<std::vector<uint32_t>(uint32_t classe)> PartitionsDeClasse{"ServicesRelationsRM.PartitionsDeClasse", "data/tables/Partitions", NonBranche};
+  TCrochet<int32_t(uint32_t ressource)> GenreDeRessource{"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources", int32_t{-1}};
+  TCrochet<uint32_t(uint32_t ressource)> PartitionDeRessource{"ServicesRelationsRM.PartitionDeRessource", "data/tables/Partitions", uint32_t{0}};
+  TCrochet<std::vector<uint32_t>(uint32_t classe)> PartitionsDeClasse{"ServicesRelationsRM.PartitionsDeClasse", "data/tables/Partitions", std::vector<uint32_t>{}};
   TCrochet<void(const std::string& texte)> AfficherMessage{"ServicesRelationsRM.AfficherMessage", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void(int32_t total)> DebutAttente{"ServicesRelationsRM.DebutAttente", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void(int32_t fait)> ProgressionAttente{"ServicesRelationsRM.ProgressionAttente", "screens/admin/BrancherClient", SansEffet};

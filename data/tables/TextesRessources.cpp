@@ -95,7 +95,7 @@ std::string Matieres(int32_t forme) {
       },
       &matieres);
   auto rang = [](uint32_t m) {
-    return ServicesTextes.RangMatiere ? static_cast<int64_t>(ServicesTextes.RangMatiere(m)) : static_cast<int64_t>(m);
+    return static_cast<int64_t>(ServicesTextes.RangMatiere(m));
   };
   std::sort(matieres.begin(), matieres.end(), [&](uint32_t a, uint32_t b) { return rang(a) < rang(b); });
   std::string texte;
@@ -115,7 +115,7 @@ bool AjouterIdentifiantEleve(void* donnees) {
 }
 
 TypeDomaineHebdomadaire SemainesFiltre() {
-  return ServicesTextes.SemainesFiltre ? ServicesTextes.SemainesFiltre() : kDomaineComplet;
+  return ServicesTextes.SemainesFiltre();
 }
 
 // The texts of steps 1 and 4 of the code-and-label forms: code, blank, separator, blank, text.

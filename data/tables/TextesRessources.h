@@ -19,7 +19,7 @@
 
 struct ServicesTextesRessourcesType {
   // The base's week filter (every week) and whether teachers' services are weekly (no).
-  TCrochet<TypeDomaineHebdomadaire()> SemainesFiltre{"ServicesTextes.SemainesFiltre", "courses/ModulesCours", NonBranche};
+  TCrochet<TypeDomaineHebdomadaire()> SemainesFiltre{"ServicesTextes.SemainesFiltre", "courses/ModulesCours", kDomaineComplet};
   TCrochet<bool()> ServiceHebdomadaire{"ServicesTextes.ServiceHebdomadaire", "data/tables/TextesRessources", false};
   // A teacher status's name and T2-to-T1 ratio; unset, no name and no ratio ("", 0).
   TCrochet<std::string(uint32_t statut)> NomStatut{"ServicesTextes.NomStatut", "data/tables/Statuts", std::string()};
@@ -29,7 +29,7 @@ struct ServicesTextesRessourcesType {
   // A subject's label in one of four forms: 0 label with code, 1 name, 2 full label, 3 code; unset, none.
   TCrochet<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere{"ServicesTextes.LibelleMatiere", "screens/resources", std::string()};
   // A subject's rank in the subjects' first index (its record number by default).
-  TCrochet<int32_t(uint32_t matiere)> RangMatiere{"ServicesTextes.RangMatiere", "courses/ModulesCours", NonBranche};
+  TCrochet<int32_t(uint32_t matiere)> RangMatiere{"ServicesTextes.RangMatiere", "courses/ModulesCours", Repli([](uint32_t matiere) { return static_cast<int32_t>(matiere); })};
   // The classes list's preferences: show the partition, show the class of a part (both off by
   // default, as in a new user configuration).
   TCrochet<bool()> ListeClassesAvecPartition{"ServicesTextes.ListeClassesAvecPartition", "screens/resources", false};

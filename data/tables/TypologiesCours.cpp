@@ -20,7 +20,7 @@ using velcor::format_binaire::EncoderLE;
 
 TypeTypologieCours* TableTypologiesCours = nullptr;
 uint8_t TamponTypologieStockee[kTailleTypologieStockee] = {};
-TCrochet<int32_t()> PasParHeureGrille{"PasParHeureGrille", "data/base/GlobalesBase", NonBranche};
+TCrochet<int32_t()> PasParHeureGrille{"PasParHeureGrille", "data/base/GlobalesBase", int32_t{2}};
 TCrochet<bool(uint32_t)> TypologieUtiliseeParCours{"TypologieUtiliseeParCours", "courses/ModificationsCours", true};
 TCrochet<bool(uint32_t)> TypologieUtiliseeParApports{"TypologieUtiliseeParApports", "data/tables/ApportsMatieres", true};
 TCrochet<void(uint32_t, uint32_t)> RepointerTypologieCours{"RepointerTypologieCours", "courses/ModificationsCours", SansEffet};
@@ -46,7 +46,7 @@ TypeTypologieCours& T() { return *TableTypologiesCours; }
 uint32_t CourantTypologiesCours() { return ExisteTypologiesCours() ? XiNumeroCourant(TableTypologiesCours) : 0; }
 
 int32_t PasParHeure() {
-  const int32_t pas = PasParHeureGrille ? PasParHeureGrille() : 2;
+  const int32_t pas = PasParHeureGrille();
   return pas > 0 ? pas : 2;
 }
 

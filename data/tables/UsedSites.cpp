@@ -14,7 +14,7 @@ using DS = TDomaineSites;
 
 bool SeRencontrentUsedSites(const DS& a, const DS& b) { return !(a & b).EstVide(); }
 
-uint32_t SiteDeLaSalle(uint32_t salle) { return CoursSites.SiteDeLaSalle ? CoursSites.SiteDeLaSalle(salle) : 0; }
+uint32_t SiteDeLaSalle(uint32_t salle) { return CoursSites.SiteDeLaSalle(salle); }
 
 }  // namespace
 
@@ -343,10 +343,10 @@ void ConstruireTrajetsUtilises(TSites& sites, TUsedTrajetsSites& trajets, const 
 namespace {
 
 TDomaineSites SemainesCours(bool placees) {
-  return CoursSites.SemainesCoursCourant ? CoursSites.SemainesCoursCourant(placees) : kDomaineComplet;
+  return CoursSites.SemainesCoursCourant(placees);
 }
 
-uint32_t SitePropre() { return CoursSites.SiteCoursCourant ? CoursSites.SiteCoursCourant() : kAucunSite; }
+uint32_t SitePropre() { return CoursSites.SiteCoursCourant(); }
 
 // The sites of the current course's rooms whose presence meets the weeks.
 void AjouterSalles(TUsedSites& utilises, const DS& semaines, uint32_t salleExclue, bool avecUtilisateurs) {
@@ -367,7 +367,7 @@ bool SiteDe(int32_t genre, uint32_t& site, bool& sallesAvecSites, const DS& sema
     return true;
   }
   if (genre == 1) {
-    site = CoursSites.SalleCourante ? SiteDeLaSalle(CoursSites.SalleCourante()) : kAucunSite;
+    site = SiteDeLaSalle(CoursSites.SalleCourante());
     return true;
   }
   site = SitePropre();
@@ -434,7 +434,7 @@ std::unique_ptr<TUsedSites> SitesDesCours(const DS& semaines, const EnsembleCard
 void CollecterSitesCoursCourant(EnsembleCardinaux& ensemble, const DS& semaines, bool seulementSitePropreDistinct) {
   const uint32_t propre = SitePropre();
   if (seulementSitePropreDistinct) {
-    const uint32_t salle = CoursSites.SalleCourante ? SiteDeLaSalle(CoursSites.SalleCourante()) : kAucunSite;
+    const uint32_t salle = SiteDeLaSalle(CoursSites.SalleCourante());
     if (propre != kAucunSite && propre != salle) EnsembleAjouter(propre, ensemble);
     return;
   }
@@ -454,7 +454,7 @@ int32_t CouleurSiteCoursCourant(const DS& semaines, bool repliSurLaSalle) {
   TUsedSites utilises(&sites, true, kAucunSite, semaines);
   AjouterSalles(utilises, semaines, kAucunSite, false);
   if (utilises.NombreSites() == 0) {
-    if (repliSurLaSalle && CoursSites.SalleCourante)
+    if (repliSurLaSalle)
       return sites.CouleurDuSite(SiteDeLaSalle(CoursSites.SalleCourante()));
     return kCouleurFaceBouton;
   }

@@ -196,12 +196,12 @@ class TUsedTrajetsSites {
 // its room group's; 0 for none); the current room (of the resource table); the courses of a selection
 // made current one by one.
 struct LienCoursSites {
-  TCrochet<uint32_t()> SiteCoursCourant{"CoursSites.SiteCoursCourant", "courses/SitesCours", NonBranche};
+  TCrochet<uint32_t()> SiteCoursCourant{"CoursSites.SiteCoursCourant", "courses/SitesCours", uint32_t{0}};
   TCrochet<void(const TDomaineSites& semaines, const std::function<void(uint32_t salle, uint32_t lien, const TDomaineSites& presence)>&)>
       ParcourirSallesCoursCourant{"CoursSites.ParcourirSallesCoursCourant", "courses/SitesCours", SansEffet};
-  TCrochet<TDomaineSites(bool placees)> SemainesCoursCourant{"CoursSites.SemainesCoursCourant", "courses/SitesCours", NonBranche};
-  TCrochet<uint32_t(uint32_t salle)> SiteDeLaSalle{"CoursSites.SiteDeLaSalle", "courses/SitesCours", NonBranche};
-  TCrochet<uint32_t()> SalleCourante{"CoursSites.SalleCourante", "courses/SitesCours", NonBranche};
+  TCrochet<TDomaineSites(bool placees)> SemainesCoursCourant{"CoursSites.SemainesCoursCourant", "courses/SitesCours", kDomaineComplet};
+  TCrochet<uint32_t(uint32_t salle)> SiteDeLaSalle{"CoursSites.SiteDeLaSalle", "courses/SitesCours", uint32_t{0}};
+  TCrochet<uint32_t()> SalleCourante{"CoursSites.SalleCourante", "courses/SitesCours", uint32_t{0}};
   TCrochet<void(const EnsembleCardinaux& cours, const std::function<void()>&)> ParcourirCoursSelection{"CoursSites.ParcourirCoursSelection", "courses/SitesCours", NonBranche};
 };
 extern LienCoursSites CoursSites;

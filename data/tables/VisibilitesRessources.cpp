@@ -180,15 +180,13 @@ bool CreerVisibiliteRessourceCourante() {
   if (AllerAVisibiliteRessourceCourante()) return false;
   const std::string code = Proprietaire();
   uint8_t visible = 1;
-  const int32_t statut = Visibilites.StatutUtilisateur ? Visibilites.StatutUtilisateur(code) : -1;
+  const int32_t statut = Visibilites.StatutUtilisateur(code);
   if (statut == 0) {
-    const int32_t octet = Visibilites.VisibiliteNouvellesDonnees ? Visibilites.VisibiliteNouvellesDonnees("") : -1;
+    const int32_t octet = Visibilites.VisibiliteNouvellesDonnees("");
     visible = octet > 0 ? 1 : 0;
   } else if (statut > 0) {
-    const std::string groupe = Visibilites.GroupeUtilisateur ? Visibilites.GroupeUtilisateur(code) : std::string();
-    const int32_t octet = !groupe.empty() && Visibilites.VisibiliteNouvellesDonnees
-                              ? Visibilites.VisibiliteNouvellesDonnees(groupe)
-                              : -1;
+    const std::string groupe = Visibilites.GroupeUtilisateur(code);
+    const int32_t octet = !groupe.empty() ? Visibilites.VisibiliteNouvellesDonnees(groupe) : -1;
     visible = octet > 0 ? 1 : 0;
   }
   const uint32_t precedent = XiNumeroCourant(TableVisibilites);
@@ -255,8 +253,7 @@ void RendreVisibleParGroupeUtilisateurs(uint8_t visible, const std::string& grou
   RendreVisibleSi(
       visible,
       [](const std::string& proprietaire, const void* d) {
-        if (!Visibilites.StatutUtilisateur || Visibilites.StatutUtilisateur(proprietaire) != 1) return false;
-        if (!Visibilites.GroupeUtilisateur) return false;
+        if (Visibilites.StatutUtilisateur(proprietaire) != 1) return false;
         const std::string& cherche = *static_cast<const std::string*>(d);
         return Visibilites.GroupeUtilisateur(proprietaire).substr(0, 31) == cherche.substr(0, 31);
       },
@@ -268,8 +265,7 @@ void RendreVisibleParProprietaire(uint8_t visible, const std::string& code) {
       visible,
       [](const std::string& proprietaire, const void* d) {
         const std::string& cherche = *static_cast<const std::string*>(d);
-        return proprietaire == cherche.substr(0, kLongueurProprietaire) && Visibilites.StatutUtilisateur &&
-               Visibilites.StatutUtilisateur(proprietaire) >= 0;
+        return proprietaire == cherche.substr(0, kLongueurProprietaire) && Visibilites.StatutUtilisateur(proprietaire) >= 0;
       },
       &code);
 }

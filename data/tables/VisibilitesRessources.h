@@ -43,12 +43,12 @@ extern uint8_t OptionDonneesVisibles;
 // live on higher floors); with nothing installed every owner counts as unknown, hence visible.
 struct CrochetsVisibilites {
   // -1 the code is no known user, 0 the supervisor, 1 another user.
-  TCrochet<int32_t(const std::string& code)> StatutUtilisateur{"Visibilites.StatutUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<int32_t(const std::string& code)> StatutUtilisateur{"Visibilites.StatutUtilisateur", "shell/BrancherUtilisateurs", int32_t{-1}};
   // The user's group name for the current server profile; empty when he has none.
-  TCrochet<std::string(const std::string& code)> GroupeUtilisateur{"Visibilites.GroupeUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<std::string(const std::string& code)> GroupeUtilisateur{"Visibilites.GroupeUtilisateur", "shell/BrancherUtilisateurs", std::string()};
   // The byte of the new-data settings: the supervisor's own entry (empty group) or a group's entry;
   // -1 when there is none.
-  TCrochet<int32_t(const std::string& groupe)> VisibiliteNouvellesDonnees{"Visibilites.VisibiliteNouvellesDonnees", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<int32_t(const std::string& groupe)> VisibiliteNouvellesDonnees{"Visibilites.VisibiliteNouvellesDonnees", "shell/VisibiliteDonnees", int32_t{-1}};
 };
 extern CrochetsVisibilites Visibilites;
 

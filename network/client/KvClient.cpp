@@ -174,9 +174,9 @@ Identifiants TKvClient::IdentifiantsMemorises() const { return {CodeUtilisateur,
 
 bool TKvClient::VerifierVersion(const TypeVersion& serveur) {
   if (OnVerifierVersionServeur) return OnVerifierVersionServeur(this, serveur);
-  // Without the program's own version no server can be judged compatible.
-  if (!VersionProduit) return false;
+  // Without the program's own version (all zeros while unset) no server can be judged compatible.
   const TypeVersion moi = VersionProduit();
+  if (moi.Majeure == 0 && moi.Mineure == 0 && moi.Revision == 0) return false;
   return serveur.Majeure == moi.Majeure && serveur.Mineure == moi.Mineure && serveur.Revision == moi.Revision;
 }
 

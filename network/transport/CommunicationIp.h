@@ -74,8 +74,8 @@ std::string ChiffrerTrame(const std::string& trame, const ModeLiaison& envoi, TC
 inline TCrochet<void(const std::string& texte, const std::string& titre)> AfficherInformationReseau{"AfficherInformationReseau", "screens/admin/BrancherClient", SansEffet};
 inline TCrochet<void(const std::string& texte, uint32_t delai)> AfficherMessageTemporiseReseau{"AfficherMessageTemporiseReseau", "screens/admin/BrancherClient", SansEffet};
 // Whether the application has been told to terminate: every wait for the server ends then.
-inline TCrochet<bool()> ApplicationSeTermine{"ApplicationSeTermine", "shell/ApplicationVelcor", NonBranche};
-inline bool SeTermine() { return ApplicationSeTermine && ApplicationSeTermine(); }
+inline TCrochet<bool()> ApplicationSeTermine{"ApplicationSeTermine", "shell/ApplicationVelcor", false};
+inline bool SeTermine() { return ApplicationSeTermine(); }
 
 class TCommunicationIp {
  public:

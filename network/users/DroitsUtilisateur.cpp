@@ -174,13 +174,12 @@ bool DroitModifierCursus() { return Simple(40); }
 
 namespace {
 bool SalleCourante() {
-  return AccesRessourcesCours.GenreRessourceCourante &&
-         AccesRessourcesCours.GenreRessourceCourante() == kGenreRessourceSalle;
+  return AccesRessourcesCours.GenreRessourceCourante() == kGenreRessourceSalle;
 }
 bool RessourceLimitee() {
-  return AccesRessourcesCours.RessourceEnAccesLimite && AccesRessourcesCours.RessourceEnAccesLimite();
+  return AccesRessourcesCours.RessourceEnAccesLimite();
 }
-bool CoursLimite() { return AccesRessourcesCours.CoursEnAccesLimite && AccesRessourcesCours.CoursEnAccesLimite(); }
+bool CoursLimite() { return AccesRessourcesCours.CoursEnAccesLimite(); }
 
 bool TestSurRessource(uint32_t numero, bool (*test)()) {
   const AccesRessources& a = AccesRessourcesCours;

@@ -95,9 +95,9 @@ bool DroitModifierCursus();
 // What the limited-access tests need of the resource table and the current course, which live
 // on the data floor: it fills these at start-up. Unset, no resource exists and nothing is limited.
 struct AccesRessources {
-  TCrochet<uint8_t()> GenreRessourceCourante{"AccesRessourcesCours.GenreRessourceCourante", "shell/BrancherUtilisateurs", NonBranche};          // TypeGenreRessource; 5 a room
-  TCrochet<bool()> RessourceEnAccesLimite{"AccesRessourcesCours.RessourceEnAccesLimite", "shell/BrancherUtilisateurs", NonBranche};
-  TCrochet<bool()> CoursEnAccesLimite{"AccesRessourcesCours.CoursEnAccesLimite", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<uint8_t()> GenreRessourceCourante{"AccesRessourcesCours.GenreRessourceCourante", "shell/BrancherUtilisateurs", uint8_t{0}};          // TypeGenreRessource; 5 a room
+  TCrochet<bool()> RessourceEnAccesLimite{"AccesRessourcesCours.RessourceEnAccesLimite", "shell/BrancherUtilisateurs", false};
+  TCrochet<bool()> CoursEnAccesLimite{"AccesRessourcesCours.CoursEnAccesLimite", "shell/BrancherUtilisateurs", false};
   TCrochet<void()> SauverPositionRessources{"AccesRessourcesCours.SauverPositionRessources", "shell/BrancherUtilisateurs", NonBranche};
   TCrochet<void()> RestaurerPositionRessources{"AccesRessourcesCours.RestaurerPositionRessources", "shell/BrancherUtilisateurs", NonBranche};
   TCrochet<bool(uint32_t numero)> AllerARessource{"AccesRessourcesCours.AllerARessource", "shell/BrancherUtilisateurs", NonBranche};     // makes record n current

@@ -24,7 +24,7 @@ void FixerDernierCode(std::string_view code) { DernierCodeSaisi = std::string(co
 
 std::string TitreDialogueIdentification(const std::string& titre) {
   if (!titre.empty()) return titre;
-  const TypeVersion v = VersionProduit ? VersionProduit() : TypeVersion{};
+  const TypeVersion v = VersionProduit();
   return TraduireFormat("NetUserFormatConnexion", {v.Produit, v.Majeure, v.Mineure, v.Revision, v.Construction});
 }
 
@@ -34,7 +34,6 @@ std::optional<uint32_t> DemanderIdentification(const std::string& titre, const s
   etat.Code = code.empty() ? DernierCodeSaisi : code;
   etat.CodeVerrouille = codeVerrouille;
   ChercherUtilisateurParCode(etat.Code);
-  if (!AfficherDialogueIdentification) return std::nullopt;
 
   std::optional<uint32_t> accepte;
   int tentatives = 3;

@@ -30,9 +30,9 @@ struct SaisieIdentification {
 };
 
 // Shows the dialog modally once.
-inline TCrochet<SaisieIdentification(const EtatDialogueIdentification&)> AfficherDialogueIdentification{"AfficherDialogueIdentification", "controls/PasswordDlg", NonBranche};
+inline TCrochet<SaisieIdentification(const EtatDialogueIdentification&)> AfficherDialogueIdentification{"AfficherDialogueIdentification", "controls/PasswordDlg", SaisieIdentification{}};
 // The program's version record, for the caption when no title is given.
-inline TCrochet<TypeVersion()> VersionProduit{"VersionProduit", "shell/VersionProduit", NonBranche};
+inline TCrochet<TypeVersion()> VersionProduit{"VersionProduit", "shell/VersionProduit", TypeVersion{}};
 
 extern std::string DernierCodeSaisi;  // "SPR" at program start
 

@@ -1068,7 +1068,7 @@ void TFichePublicationNET::ModifierParametrePublicationInternetParGenre() {
   }
   // A change sent to the server shows once its order has changed the table; until then the page
   // keeps what the user set.
-  if (ecritures_ > 0 && Liaison.EstHorsModeExclusif && Liaison.EstHorsModeExclusif() == 1) {
+  if (ecritures_ > 0 && Liaison.EstHorsModeExclusif() == 1) {
     enAttente_ += ecritures_;
     return;
   }
@@ -1252,7 +1252,7 @@ void TFichePublicationNET::CliquerEspace(int ligne) {
   espaceSelectionne_ = ligne - 1;
   const bool a = InverserPubliePublication(NoeudAccesEspace(espace), "", 0);
   const bool b = InverserPubliePublication(NoeudFilsPublication(0, "Espace", espace), "", 0);
-  if ((a || b) && Liaison.EstHorsModeExclusif && Liaison.EstHorsModeExclusif() == 1) {
+  if ((a || b) && Liaison.EstHorsModeExclusif() == 1) {
     enAttente_ += (a ? 1 : 0) + (b ? 1 : 0);
     return;
   }
@@ -1289,7 +1289,7 @@ void TFichePublicationNET::CliquerOnglet(int ligne, int colonne) {
     if (!publie || !LireBooleenPublication(onglet, "ActifEditable", 0)) return;
     change = InverserBooleenPublication(onglet, "Actif", 0);
   }
-  if (change && Liaison.EstHorsModeExclusif && Liaison.EstHorsModeExclusif() == 1) {
+  if (change && Liaison.EstHorsModeExclusif() == 1) {
     ++enAttente_;
     return;
   }
@@ -1301,7 +1301,7 @@ void TFichePublicationNET::CliquerGenre(int affichage, int ligne) {
   if (genre == 0) return;
   const bool change = InverserPubliePublication(genre, "", 0);
   if (affichage == 0) MiseAJourBoutons();
-  if (change && Liaison.EstHorsModeExclusif && Liaison.EstHorsModeExclusif() == 1) {
+  if (change && Liaison.EstHorsModeExclusif() == 1) {
     ++enAttente_;
     return;
   }

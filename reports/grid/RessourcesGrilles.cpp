@@ -478,7 +478,7 @@ void TRessourcesGrilles::PeriodesCalendrier(std::vector<std::string>& lignes) co
   std::vector<uint32_t> calendriers;
   for (uint32_t classe : ClassesEleve(e.Ressource)) {
     uint32_t calendrier = 0;
-    if (!RessourcesCalendriers.CalendrierDeRessource || !RessourcesCalendriers.CalendrierDeRessource(classe, calendrier)) continue;
+    if (!RessourcesCalendriers.CalendrierDeRessource(classe, calendrier)) continue;
     if (std::find(calendriers.begin(), calendriers.end(), calendrier) != calendriers.end()) continue;
     calendriers.push_back(calendrier);
     ListerPeriodesCalendrier(classe, lignes);

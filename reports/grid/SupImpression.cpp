@@ -278,7 +278,7 @@ void RemplirIndicesRessourcesAImprimer(int32_t choix, int32_t genreDonnees, std:
     return;
   }
   const std::vector<uint32_t> selection =
-      choix == 3 && ExtractionRessources.LignesSelectionnees ? ExtractionRessources.LignesSelectionnees() : std::vector<uint32_t>{};
+      choix == 3 ? ExtractionRessources.LignesSelectionnees() : std::vector<uint32_t>{};
   if (genreDonnees == 5) {
     if (TableEleves == nullptr) return;
     if (choix == 3) {

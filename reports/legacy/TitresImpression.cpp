@@ -81,7 +81,7 @@ void Police(bool gras, int32_t hauteur) {
 
 }  // namespace
 
-bool SemainesCalendaires() { return static_cast<bool>(SemainesCalendairesUtilisateur) && SemainesCalendairesUtilisateur(); }
+bool SemainesCalendaires() { return SemainesCalendairesUtilisateur(); }
 
 std::string LibelleDeSemaine(int32_t semaine) {
   return TMethodesCalendrier::LibelleSemaine(semaine, SemainesCalendaires(), ParametresDeLaBase().PremiereDate());

@@ -746,7 +746,7 @@ void TFicheImpCalendrier::ClickButton(uint32_t bouton) {
   ic.NoirEtBlanc = Panneau->Logique.ImprimerNoirEtBlanc;
   ic.Portrait = Rapport->Orientation == rapports::poPortrait;
   ic.TitreAffiche = Panneau->Logique.EnteteAffichage;
-  ic.SemainesCalendaires = SemainesCalendairesUtilisateur ? SemainesCalendairesUtilisateur() : false;
+  ic.SemainesCalendaires = SemainesCalendairesUtilisateur();
   Rapport->LignesFixes = Options.Detaille ? (ic.TitreAffiche ? 1 : 2) : 4;
   Rapport->CoeffHauteurLigne = Options.Detaille ? 1.5 : 1.2;
   Rapport->OnDefinirColonne = [this](TQRVCLReport* r, TQRVCLBande*& b) {

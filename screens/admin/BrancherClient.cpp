@@ -90,7 +90,7 @@ void AttendreReponseModale() {
   attenteModale = true;
   if (patience) patience->Afficher(controls::TexteCle("SupConstVeuillez_patienter_...6"));
   while (attenteModale && module && module->ClientDonnees.TcpActif() &&
-         !(reseau::ApplicationSeTermine && reseau::ApplicationSeTermine()))
+         !(reseau::ApplicationSeTermine()))
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
   attenteModale = false;
   MasquerAttenteConnexion();

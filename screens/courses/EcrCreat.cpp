@@ -685,7 +685,7 @@ void TFicheCreation::InitialiserChamps(TNoeudRessource* courant) {
   }
   // The base's calendars, on the main window's choice; weeks numbered as the user prefers.
   DomaineCreation->SetNombreCalendriers(NombreCalendriers());
-  DomaineCreation->SetSemainesCalendaires(SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur());
+  DomaineCreation->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
   if (shell::EcranPrincipal != nullptr)
     DomaineCreation->SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
   premiereMiseAJour_ = true;
@@ -754,7 +754,6 @@ void TFicheCreation::FixerNoeudCourant(TNoeudRessource* noeud) {
   // A class or a part shows its weeks on its own calendar.
   uint32_t calendrier = 0;
   if (courant_ != nullptr && courant_->Ressource != 0 && TableCalendriers != nullptr &&
-      RessourcesCalendriers.CalendrierDeRessource &&
       RessourcesCalendriers.CalendrierDeRessource(courant_->Ressource, calendrier) && calendrier != 0) {
     SauverPositionCalendriers();
     if (XiAllerA(TableCalendriers, calendrier)) DomaineCreation->SetItemIndexCalendriers(XiRang(TableCalendriers, 1) - 1);

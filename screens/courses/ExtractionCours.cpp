@@ -143,8 +143,7 @@ TExtractionCours::TExtractionCours() {
       const uint32_t n = XiNumeroCourant(TablePonderations);
       const uint32_t valeur = TablePonderations->Valeur;
       ponderations_.push_back(n);
-      std::string texte;
-      if (ServicesTextesCours.LibellePonderation) texte = ServicesTextesCours.LibellePonderation(n);
+      const std::string texte = ServicesTextesCours.LibellePonderation(n);
       textesPonderations_.push_back(texte.empty() ? TexteValeurPonderation(valeur) : texte);
     }
     RestaurerPositionPonderations();

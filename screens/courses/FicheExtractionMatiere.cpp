@@ -207,8 +207,7 @@ void TFicheExtractionMatiere::hideEvent(QHideEvent* e) {
 
 bool FermetureExtractionRetenue() {
   if (ServicesExtractionMatieres.CacherSelectionPopup) ServicesExtractionMatieres.CacherSelectionPopup();
-  return ServicesExtractionMatieres.ListeCouranteRetientFermeture &&
-         ServicesExtractionMatieres.ListeCouranteRetientFermeture();
+  return ServicesExtractionMatieres.ListeCouranteRetientFermeture();
 }
 
 void TFicheExtractionMatiere::done(int resultat) {

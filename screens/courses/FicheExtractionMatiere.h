@@ -30,7 +30,7 @@ struct ServicesExtractionMatieresType {
   TCrochet<void()> CacherFicheCours{"ServicesExtractionMatieres.CacherFicheCours", "screens/courses", SansEffet};
   TCrochet<void()> ViderDescriptionCriteres{"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses", SansEffet};
   TCrochet<void()> CacherSelectionPopup{"ServicesExtractionMatieres.CacherSelectionPopup", "shell/FicheSelection", SansEffet};
-  TCrochet<bool()> ListeCouranteRetientFermeture{"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources", NonBranche};
+  TCrochet<bool()> ListeCouranteRetientFermeture{"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources", false};
 };
 extern ServicesExtractionMatieresType ServicesExtractionMatieres;
 

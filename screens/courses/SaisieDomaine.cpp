@@ -253,7 +253,7 @@ void TFicheSaisieDomaine::Initialiser(uint8_t mode, bool, bool masquerEnlever, b
     deux->SetSemainesCroixSouples(autresMotifs);
     deux->SetSemainesCroix(bloquantes);
     deux->SetFeriesSurCroixSouples(
-        !(shell::CrochetsPrincipal.FeriesSansCroixSouples && shell::CrochetsPrincipal.FeriesSansCroixSouples()));
+        !(shell::CrochetsPrincipal.FeriesSansCroixSouples()));
   }
   DisposerBoutons();
 }
@@ -311,7 +311,7 @@ void TFicheSaisieDomaine::showEvent(QShowEvent* e) {
   gras.Gras = true;
   un->SetFontNombres(gras);
   DomaineEnSaisie->SetNombreCalendriers(NombreCalendriers());
-  DomaineEnSaisie->SetSemainesCalendaires(SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur());
+  DomaineEnSaisie->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
   if (shell::EcranPrincipal != nullptr)
     DomaineEnSaisie->SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
   DomaineEnSaisie->SetItemIndexDomaines(1);

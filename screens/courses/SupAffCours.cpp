@@ -163,7 +163,7 @@ TypeSetModificationsEtatCours ActionsAutoriseesListe(const TListeCours& liste) {
 // ---- Dialogues ------------------------------------------------------------------------------------
 
 bool ConfirmerActionCours(const std::string& texte, bool avecAnnuler, const std::string& titre) {
-  if (controls::ConfirmationsDemandees && !controls::ConfirmationsDemandees()) return true;
+  if (!controls::ConfirmationsDemandees()) return true;
   const controls::TypeBoutonsMessage boutons =
       controls::mdbYes | (avecAnnuler ? controls::mdbCancel : controls::mdbNo);
   return controls::OrzMessageDlg(true, texte, titre, controls::GM_Confirmation, boutons) == 6;

@@ -498,7 +498,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(uint32_t ress
     } catch (const platform::EConvertError&) {
     }
   }
-  DomainePotentiel->SetSemainesCalendaires(SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur());
+  DomainePotentiel->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
   DomainePotentiel->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
   DomainePotentiel->SurPostModificationDomaine = [this](QWidget*) {
     TypeDomaineHebdomadaire avant{};

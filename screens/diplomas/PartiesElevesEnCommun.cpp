@@ -394,7 +394,7 @@ void TPartiesElevesEnCommun::Collecter(const std::vector<uint32_t>& classes, boo
     for (const auto& [i, j] : PairesAvecElevesCommuns(siennes, lire, [](size_t, size_t) { return true; }))
       if (!liees(siennes[i], siennes[j])) AjouterPaire(classe, siennes[i], siennes[j]);
   }
-  if (CascadesRessources.LiensAutresClassesSelonEleves && CascadesRessources.LiensAutresClassesSelonEleves()) {
+  if (CascadesRessources.LiensAutresClassesSelonEleves()) {
     std::vector<uint32_t> toutes = parties;
     const std::vector<uint32_t> lesClasses = RessourcesDuGenre(kGenreClasse);
     toutes.insert(toutes.end(), lesClasses.begin(), lesClasses.end());

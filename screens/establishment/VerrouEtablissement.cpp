@@ -19,8 +19,7 @@ namespace velcor::ecrans {
 namespace {
 
 TDateTime AujourdhuiVerrou() {
-  if (DateDuJour) return std::floor(DateDuJour());
-  return std::floor(shell::MaintenantGlobales ? shell::MaintenantGlobales() : 0);
+  return std::floor(DateDuJour());
 }
 
 TypeDomaineHebdomadaire ToutesSemainesVerrou() {

@@ -263,7 +263,7 @@ constexpr std::array<ColonneSuivi, 12> kValeursSuivi{ColonneSuivi::Quotite, Colo
 std::string LibelleSemaineRealise(int32_t w) {
   const TDateTime premier = ParametresDeLaBase().PremiereDate();
   if (w == 1) return platform::DateCourte(premier);
-  return TMethodesCalendrier::LibelleSemaine(w, SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur(), premier);
+  return TMethodesCalendrier::LibelleSemaine(w, SemainesCalendairesUtilisateur(), premier);
 }
 
 }  // namespace

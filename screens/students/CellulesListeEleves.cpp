@@ -75,7 +75,7 @@ bool LireDateListeEleves(const std::string& texte, double& date) {
   return true;
 }
 
-double AujourdhuiListeEleves() { return DateDuJour ? static_cast<double>(static_cast<int64_t>(DateDuJour())) : 0; }
+double AujourdhuiListeEleves() { return static_cast<double>(static_cast<int64_t>(DateDuJour())); }
 
 void DessinerCelluleEleve(controls::TOrzStringList* liste, int32_t numero, uint32_t eleve, const platform::TRect& r,
                           bool choisie) {

@@ -130,9 +130,7 @@ int32_t LongueurChampEleve(ChampEleve champ) {
 }
 
 TDateTime AujourdhuiEleve() {
-  if (DateDuJour) return std::floor(DateDuJour());
-  const QDate jour = QDate::currentDate();
-  return platform::EncoderDate(jour.year(), jour.month(), jour.day());
+  return std::floor(DateDuJour());
 }
 
 bool AllerAEleveAffiche() { return AllerAEleveSelectionne(1); }

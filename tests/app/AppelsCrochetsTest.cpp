@@ -20,110 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The hooks still declared to raise whose callers test them, each to be settled (a fail-closed
-// value, or a plain call) and then struck off. The list only shrinks.
-const char* const kAppelsEnAttente[] = {
-    "AccesRessourcesCours.CoursEnAccesLimite",
-    "AccesRessourcesCours.GenreRessourceCourante",
-    "AccesRessourcesCours.RessourceEnAccesLimite",
-    "AfficherDialogueIdentification",
-    "ApplicationSeTermine",
-    "CascadesRessources.AnalyseCoursGroupeDeSalles",
-    "CascadesRessources.ElevesEnCommun",
-    "CascadesRessources.FicheSalleEditeGroupeSeul",
-    "CascadesRessources.LiensAutresClassesSelonEleves",
-    "CascadesRessources.NombreSallesNecessairesGroupe",
-    "CascadesRessources.RessourceEnAccesLimite",
-    "CascadesRessources.SemainesStatut",
-    "ColonnesConfiguration.Ecrire",
-    "ColonnesConfiguration.Lire",
-    "ConfirmationsDemandees",
-    "CoursSites.SalleCourante",
-    "CoursSites.SemainesCoursCourant",
-    "CoursSites.SiteCoursCourant",
-    "CoursSites.SiteDeLaSalle",
-    "CrochetsNet.BaseChargee",
-    "CrochetsNet.ChoisirFichierCopie",
-    "CrochetsNet.EcranClientExiste",
-    "CrochetsNet.EcranClientVisible",
-    "CrochetsNet.EspaceLibre",
-    "CrochetsNet.EtatClient",
-    "CrochetsNet.FermerToutesLesFiches",
-    "CrochetsNet.Maintenant",
-    "CrochetsNet.NomBaseOuverte",
-    "CrochetsNet.OngletCourant",
-    "CrochetsNet.Question",
-    "CrochetsNet.TerminerSaisieSurPlace",
-    "CrochetsNet.TexteVersion",
-    "CrochetsNet.TexteVersionClient",
-    "CrochetsPrincipal.BaseChargee",
-    "CrochetsPrincipal.FeriesSansCroixSouples",
-    "CrochetsPrincipal.InfoSemaine",
-    "CrochetsPrincipal.PremierJourBase",
-    "CrochetsPrincipal.QuestionsAffichees",
-    "CrochetsZone.HauteurDisponible",
-    "CrochetsZone.LargeurClient",
-    "DateDuJour",
-    "EnvironnementCours.CodeProprietaire",
-    "EnvironnementCours.CodeUtilisateur",
-    "EnvironnementCours.Maintenant",
-    "EnvironnementCours.NombrePlacesSemaine",
-    "EnvironnementCours.RessourceEnAccesLimitePour",
-    "EnvironnementCours.SemainesVerrouillees",
-    "EnvironnementFractionnement.ResolveurEnCours",
-    "EnvironnementPlacement.CoursEnAccesLimite",
-    "ExtractionRessources.DepassementT1EnseignantCourant",
-    "ExtractionRessources.LignesSelectionnees",
-    "FractionsCours.CoursEntier",
-    "FractionsCours.Fractions",
-    "Liaison.EnvoyerCommandeServeur",
-    "Liaison.EstHorsModeExclusif",
-    "LiensMatieres.AvecApports",
-    "LireInfosTitre",
-    "ListesVisibilite.Donner",
-    "MaximumHeuresParJourMatiere",
-    "MessageDlgDonnees",
-    "ModifierRessourceCoursEcrans",
-    "OccupationConfiguration.Donner",
-    "OrdreInformationsConfiguration.Donner",
-    "OrdreInformationsConfiguration.Prendre",
-    "PasParHeureGrille",
-    "PeriodesServicesConfiguration.Donner",
-    "PlacesExcluesConfiguration.Ecrire",
-    "PlacesExcluesConfiguration.Lire",
-    "PlacesIndisponibiliteCourante",
-    "RafraichirImmediat",
-    "RequetesCours.DepartRefuse",
-    "RessourcesCalendriers.CalendrierDeRessource",
-    "SemainesCalendairesUtilisateur",
-    "ServicesAccesLimites.GroupeDeLUtilisateur",
-    "ServicesComposition.Message",
-    "ServicesEnseignantsListe.BaseChargee",
-    "ServicesEnseignantsListe.LargeurFenetrePrincipale",
-    "ServicesExtractionMatieres.ListeCouranteRetientFermeture",
-    "ServicesFractions.ModeFractionnement",
-    "ServicesIndisponibilites.ConvertirIntervalle",
-    "ServicesIndisponibilites.CoursEnAccesLimite",
-    "ServicesIndisponibilites.CoursEntierCourant",
-    "ServicesLibelles.GenreRessourceCourante",
-    "ServicesLibelles.RessourceCouranteVide",
-    "ServicesModifications.CodeModificationDuree",
-    "ServicesRelationsRM.GenreDeRessource",
-    "ServicesRelationsRM.PartitionDeRessource",
-    "ServicesRelationsRM.PartitionsDeClasse",
-    "ServicesTextes.RangMatiere",
-    "ServicesTextes.SemainesFiltre",
-    "ServicesTextesCours.LibellePonderation",
-    "TestSaisieEnCours",
-    "Verification.DureeParDefaut",
-    "Verification.VersionBase",
-    "Verification.VersionProgramme",
-    "VersionProduit",
-    "Visibilites.GroupeUtilisateur",
-    "Visibilites.StatutUtilisateur",
-    "Visibilites.VisibiliteNouvellesDonnees",
-};
-
 bool Identifiant(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 // The text with comments and string literals blanked, lines kept.
@@ -206,8 +102,6 @@ TEST(AppelsCrochets, NoCallerTestsForEmptinessAHookDeclaredToRaise) {
   for (const TCrochetBase* c : CatalogueCrochets())
     if (c->Comportement() == ComportementNonBranche::Erreur) noms.insert(c->Nom());
   ASSERT_FALSE(noms.empty());
-  std::set<std::string> enAttente;
-  for (const char* nom : kAppelsEnAttente) EXPECT_TRUE(enAttente.insert(nom).second) << nom << " waits twice";
 
   // The program's sources, floor by floor, as the build lists them.
   const fs::path racine = VELCOR_SOURCE_DIR;
@@ -244,15 +138,10 @@ TEST(AppelsCrochets, NoCallerTestsForEmptinessAHookDeclaredToRaise) {
   }
   EXPECT_GT(fichiers, 1000);
   for (const auto& [nom, liste] : sites) {
-    if (enAttente.contains(nom)) continue;
     for (const Site& s : liste)
       ADD_FAILURE() << s.fichier << ":" << s.ligne << " tests " << nom
                     << " for emptiness, but that hook raises while unset: call it, or declare what an unset"
                        " hook does (no effect for a notification, a fail-closed value for a query)";
-  }
-  for (const std::string& nom : enAttente) {
-    if (!sites.contains(nom))
-      ADD_FAILURE() << nom << " waits in the list but no caller tests it any more (or it no longer raises): strike it off";
   }
 }
 

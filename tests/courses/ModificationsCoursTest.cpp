@@ -164,9 +164,8 @@ TEST_F(Modifications, Duration) {
   SemainesConsiderees = S("[20]");
   EXPECT_FALSE(ModifierDureeCoursCourant(3, true, false)) << "outside the weeks considered";
   SemainesConsiderees = S("[1..52]");
-  // The precondition installed by the unit's start: from the start at place 12 of a 20-slot day, the
+  // The precondition the hook falls back on: from the start at place 12 of a 20-slot day, the
   // course may grow to 16 slots, not 17.
-  ASSERT_TRUE(ServicesModifications.CodeModificationDuree);
   EXPECT_FALSE(ModifierDureeCoursCourant(17, true, false)) << "no room before its start in the day";
   EXPECT_EQ(Lire(c).Duree, 4u);
   ASSERT_TRUE(XiAllerA(TableCours, c));
