@@ -10,7 +10,10 @@
 #include "platform/ui/Fenetres.h"
 #include "reports/grid/ImprimableEmploi.h"
 #include "reports/grid/SupImpression.h"
-#include "reports/timetable/FicheImpressionApercuLib.h"
+#include "reports/timetable/EcrImpressionEmploi.h"
+#include "controls/VclDialogue.h"
+#include "kernel/Traduction.h"
+#include "shell/FichePreferencesGenerales.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::rapports {
@@ -29,7 +32,7 @@ bool VueEmploiDuTemps(shell::TypeGenreDonnees genre, int32_t mode) {
   }
 }
 
-// The entries of the rows selected in the kind's list.
+// The entries of the rows selected in the kind's list: relation entries, students' records.
 std::vector<int32_t> EntreesSelectionnees(shell::TypeGenreDonnees genre) {
   std::vector<int32_t> entrees;
   const shell::TypeDescripteurListe& d = shell::ZoneDonnees.Emplacements[genre].Descripteur;
@@ -41,23 +44,11 @@ std::vector<int32_t> EntreesSelectionnees(shell::TypeGenreDonnees genre) {
     for (int32_t i = 0; i < selection.Nombre; ++i) entrees.push_back(static_cast<int32_t>(selection.Valeurs[i]));
   } else {
     SauverPositionRelationsRessources();
-    SauverPositionRessources();
     for (int32_t i = 0; i < selection.Nombre; ++i)
       if (AllerARelationEtRessource(selection.Valeurs[i])) AjouterEntreeRessource(XiNumeroCourant(TableRessources), entrees);
-    RestaurerPositionRessources();
     RestaurerPositionRelationsRessources();
   }
   EnsembleLiberer(selection);
-  return entrees;
-}
-
-// The selection's entries, else the extraction's, else every one of the kind.
-std::vector<int32_t> EntreesAImprimer(shell::TypeGenreDonnees genre) {
-  std::vector<int32_t> entrees = EntreesSelectionnees(genre);
-  for (int32_t choix : {0, 1}) {
-    if (!entrees.empty()) break;
-    RemplirIndicesRessourcesAImprimer(choix, genre, entrees);
-  }
   return entrees;
 }
 
@@ -71,17 +62,21 @@ bool ImprimerEmploiDuTemps(bool testSeul) {
   const shell::HotePageDonnees hote = shell::CrochetsZone.Hotes[static_cast<std::size_t>(page)]();
   if (!hote.ModeCourant || !VueEmploiDuTemps(genre, hote.ModeCourant())) return false;
   if (testSeul) return true;
-  const auto genreRessources = static_cast<uint8_t>(GenreImpressionDeGenreDonnees(genre));
-  const std::vector<int32_t> entrees = EntreesAImprimer(genre);
-  TRapportEmploi rapport(SemainesPeriode, std::make_unique<TRessourcesGrilles>(genreRessources));
-  rapport.Options().Orientation = poPortrait;
-  rapport.GetImprimableEmploi().DefinirIndicesRessources(entrees);
-  rapport.Previsualiser();
-  TFicheApercuImpression apercu(platform::FenetrePrincipale());
-  apercu.DefinirRapport(&rapport);
-  apercu.Cible = kCibleImpression;
-  apercu.exec();
-  rapport.Terminer();
+  // The dialog prints the selected rows, else the extraction, else all of the kind.
+  SauverPositionRessources();
+  struct Position {
+    ~Position() { RestaurerPositionRessources(); }
+  } position;
+  const std::vector<int32_t> selection = EntreesSelectionnees(genre);
+  TFicheImpressionEmploi fiche(platform::FenetrePrincipale(), SemainesPeriode, shell::Preferences.SemainesCalendaires,
+                               false, false, static_cast<uint8_t>(genre));
+  fiche.DefinirSelection(selection);
+  if (!fiche.AQuelqueChoseAImprimer()) {
+    controls::OrzMessageDlg(true, TraduireCle("SupImpressionAucuneDonneeAImprimer"),
+                            TraduireCle("SupImpressionImpressionImpossible"), controls::GM_Information, controls::mdbOk);
+    return true;
+  }
+  fiche.exec();
   return true;
 }
 

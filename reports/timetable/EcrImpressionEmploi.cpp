@@ -1,0 +1,2034 @@
+#include "reports/timetable/EcrImpressionEmploi.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "controls/FicheImpressionPatienter.h"
+#include "controls/ObjetDomaine.h"
+#include "controls/VCLEdDom.h"
+#include "controls/VclDialogue.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/TextesRessources.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Fenetres.h"
+#include "reports/grid/ProprietesImpressionGrille.h"
+#include "reports/grid/SupImpression.h"
+#include "reports/timetable/FicheImpressionApercuLib.h"
+#include "screens/resources/SupEquipePedagogique.h"
+#include "screens/students/ElevesAffiches.h"
+
+namespace velcor::rapports {
+
+namespace {
+
+std::string Tr(const char* cle) { return TraduireCle(cle); }
+QString T(const char* cle) { return platform::VersQString(TraduireCle(cle)); }
+QString Cadre(const char* cle) { return platform::VersQString(" " + TraduireCle(cle) + " "); }
+QString Etiquette(const char* cle) { return platform::VersQString(TraduireCle(cle) + " :"); }
+
+template <class W>
+W* Nomme(W* w, const char* nom) {
+  w->setObjectName(QString::fromLatin1(nom));
+  return w;
+}
+
+QString Cm(long double v) { return QString::number(static_cast<double>(v), 'f', 2); }
+
+bool Ensemble(uint32_t ensemble, int n) { return (ensemble & ElementEnsemble(n)) != 0; }
+template <class T>
+void Basculer(T& ensemble, int n, bool present) {
+  if (present) ensemble = static_cast<T>(ensemble | ElementEnsemble(n));
+  else ensemble = static_cast<T>(ensemble & ~ElementEnsemble(n));
+}
+
+// The captions of the course-information nodes; a node's key is its caption's position.
+constexpr const char* kClesInfosCours[] = {
+    "SupConstMatière2", "SupConstCode", "SupConstLibelle", "SupConstLibellé_long3", "SupConstEnseignants1",
+    "SupConstCode", "SupConstNom", "SupConstPrénom2", "SupConstCivilité2", "SupConstDiplomes2", "SupConstCode",
+    "SupConstNom", "SupConstLibellé_long3", "SupConstTd2", "SupConstCode", "SupConstNom", "SupConstOptions1",
+    "SupConstCode", "SupConstNom", "SupConstSalles1", "SupConstCode", "SupConstNom", "SupConstLibellé_long3",
+    "SupConstRegroupements1", "SupConstCode", "SupConstNom", "SupConstSites", "SupConstPondération2",
+    "SupConstTypologie", "SupConstMemo1", "EcrImpressionEmploiDateSeance", "EcrImpressionEmploiAutres",
+    "SupConstCode", "SupConstNom", "SupConstPrénom2", "SupConstCivilité2", "SupConstLibellé_long3"};
+constexpr int kNombreInfosCours = 37;
+static_assert(std::size(kClesInfosCours) == kNombreInfosCours);
+
+// Where each node key writes: an element's shown flag (forme -1), or a member of its set.
+struct CibleNoeud {
+  int8_t Element;  // ElementCoursImp, -1 for the date of the meeting
+  int8_t Forme;    // member of the element's set, -1 for the element itself
+};
+constexpr CibleNoeud kCiblesNoeuds[kNombreInfosCours] = {
+    {eciMatiere, -1}, {eciMatiere, impAffCode}, {eciMatiere, impAffLibelle}, {eciMatiere, impAffLibLong},
+    {eciEnseignant, -1}, {eciEnseignant, impAffProfCode}, {eciEnseignant, impAffProfNom},
+    {eciEnseignant, impAffProfPrenom}, {eciEnseignant, impAffProfCivilite}, {eciDiplome, -1},
+    {eciDiplome, impAffCode}, {eciDiplome, impAffLibelle}, {eciDiplome, impAffLibLong}, {eciTD, -1},
+    {eciTD, impAffCode}, {eciTD, impAffLibelle}, {eciOption, -1}, {eciOption, impAffCode},
+    {eciOption, impAffLibelle}, {eciSalle, -1}, {eciSalle, impAffCode}, {eciSalle, impAffLibelle},
+    {eciSalle, impAffLibLong}, {eciRegroupement, -1}, {eciRegroupement, impAffCode},
+    {eciRegroupement, impAffLibelle}, {eciSite, -1}, {eciPonderation, -1}, {eciTypologie, -1}, {eciMemo, -1},
+    {-1, -1}, {eciAutres, -1}, {eciAutres, impAffAutresCode}, {eciAutres, impAffAutresNom},
+    {eciAutres, impAffAutresPrenom}, {eciAutres, impAffAutresCivilite}, {eciAutres, impAffAutresLibLong}};
+
+uint8_t* EnsembleElement(TRenduCoursTS& r, int element) {
+  switch (element) {
+    case eciMatiere: return &r.RenduMatiere;
+    case eciEnseignant: return &r.RenduProf;
+    case eciRegroupement: return &r.RenduGroupe;
+    case eciDiplome: return &r.RenduDiplome;
+    case eciTD: return &r.RenduTD;
+    case eciOption: return &r.RenduOption;
+    case eciSalle: return &r.RenduSalle;
+    case eciAutres: return &r.RenduAutres;
+    default: return nullptr;
+  }
+}
+
+constexpr const char* kClesEmail[] = {"Envoi", "Mode", "TexteImpression", "ReduireImage"};
+constexpr const char* kPersonnesEmail[] = {"EmailOptions.Enseignant.", "EmailOptions.Etudiant."};
+
+void Information(const std::string& texte, const std::string& titre) {
+  controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
+}
+
+// Shown in its tab, whichever tab is on top: no ancestor hidden below the tab's page.
+bool VisibleDansOnglet(const QWidget* w) {
+  for (; w != nullptr && !w->isWindow(); w = w->parentWidget())
+    if (w->isHidden() && !(w->parentWidget() && qobject_cast<const QStackedWidget*>(w->parentWidget()))) return false;
+  return true;
+}
+
+bool AdresseDe(uint32_t ressource) {
+  if (TableRessources == nullptr) return false;
+  std::string a = TexteEmailDe(ressource);
+  a.erase(0, a.find_first_not_of(' '));
+  return a.find_first_not_of(' ') != std::string::npos;
+}
+
+}  // namespace
+
+uint8_t ChoixAffiche(uint8_t stocke, int32_t nombreSelection, int32_t nombreExtraction, bool avecParties) {
+  const uint8_t tout = avecParties ? kChoixToutAvecParties : kChoixTout;
+  if (stocke == kChoixTout || stocke == kChoixToutAvecParties) return tout;
+  if (stocke == kChoixSelection && nombreSelection > 0) return kChoixSelection;
+  return nombreExtraction > 0 ? kChoixExtraction : tout;
+}
+
+long double LimiteMarges(int32_t largeurPapier, int32_t hauteurPapier) {
+  return static_cast<long double>(std::min(largeurPapier, hauteurPapier)) / 300.0L * 2.0L;
+}
+
+long double BornerMarge(long double valeur, long double opposee, long double limite) {
+  return valeur + opposee > limite ? limite - opposee : valeur;
+}
+
+bool RenvoisSousGrillePossibles(bool uneLigneParSemaine, int32_t grillesParPage) {
+  return uneLigneParSemaine || grillesParPage < 3;
+}
+
+std::vector<int32_t> ValeursParPage(bool uneLigneParSemaine) {
+  std::vector<int32_t> v;
+  if (uneLigneParSemaine) {
+    for (int32_t i = 1; i <= 49; ++i) v.push_back(i);
+  } else {
+    for (int32_t n : TRapport::RepetitionsPossibles())
+      if (n <= 18) v.push_back(n);
+  }
+  return v;
+}
+
+// ---- Creation ----------------------------------------------------------------------------------
+
+TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode,
+                                               bool semainesCalendaires, bool avecPartiesDiplomes, bool modeWeb,
+                                               uint8_t genreDonnees, platform::Imprimante* imprimante,
+                                               const TFabriqueRapportEmploi& fabrique)
+    : controls::TFicheModale(owner), GenreDonnees(genreDonnees), SemainesCalendaires(semainesCalendaires),
+      AvecPartiesDiplomes(avecPartiesDiplomes), ModeWeb(modeWeb), periode_(periode) {
+  OptionsEmail = {1, 0, 0, 0, 1, 0, 0, 0};
+  genreSource_ = static_cast<uint8_t>(GenreImpressionDeGenreDonnees(genreDonnees));
+  auto source = std::make_unique<TRessourcesGrilles>(genreSource_);
+  if (modeWeb && fabrique) {
+    Rapport_ = fabrique(periode, std::move(source));
+    rapportWeb_ = true;
+  } else {
+    Rapport_ = imprimante ? std::make_unique<TRapportEmploi>(*imprimante, periode, std::move(source))
+                          : std::make_unique<TRapportEmploi>(periode, std::move(source));
+  }
+  OptionsEmploi().DefinirSemaines(periode);
+  setWindowTitle(QStringLiteral("Impression"));
+  Construire();
+  Traduire();
+  DisposerParGenre();
+  // Report options.
+  TOptionsRapport& o = Rapport_->Options();
+  NomEtablissement(o.EnteteGauche);
+  o.NomBase = std::filesystem::path(NomFichierBase).filename().string();
+  o.NomDuJob = "Tessaly - Emploi du temps - " + o.NomBase;
+  bool formatChange = false;
+  Rapport_->LireOptionsImprimante(formatChange);
+  LireProprietesStockees();
+  choixStocke_ = ChoixDonnees;
+  if (GenreDonnees != kDonneesRessourceCours) CompterRessources();
+  AfficherOptions();
+  DisposerOngletDisposition();
+  MettreAJourApercu();
+  PageControl1->setCurrentIndex(std::clamp(NumeroOnglet, 0, 3));
+  ButtonImprimer->setEnabled(true);
+  ButtonMailer->setEnabled(true);
+  ButtonImprimer->setFocus();
+}
+
+TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
+
+void TFicheImpressionEmploi::Construire() {
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(6, 6, 6, 6);
+  auto* haut = new QHBoxLayout;
+  principal->addLayout(haut);
+  auto* gauche = new QVBoxLayout;
+  haut->addLayout(gauche);
+
+  // Resources to print.
+  GroupBoxChoixDonnees = Nomme(new QGroupBox(this), "GroupBoxChoixDonnees");
+  auto* gc = new QGridLayout(GroupBoxChoixDonnees);
+  RadioButtonSelection = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonSelection");
+  RadioButtonExtraction = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonExtraction");
+  RadioButtonTout = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonTout");
+  LabelNbSelections = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbSelections");
+  LabelNbExtractions = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbExtractions");
+  LabelNbTout = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbTout");
+  LabelNombreDiplomeOuRegroupement = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNombreDiplomeOuRegroupement");
+  LabelNombreComposanteOuParties = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNombreComposanteOuParties");
+  gc->addWidget(RadioButtonSelection, 0, 0);
+  gc->addWidget(LabelNbSelections, 0, 1);
+  gc->addWidget(RadioButtonExtraction, 1, 0);
+  gc->addWidget(LabelNbExtractions, 1, 1);
+  gc->addWidget(RadioButtonTout, 2, 0);
+  gc->addWidget(LabelNbTout, 2, 1);
+  gc->addWidget(LabelNombreDiplomeOuRegroupement, 3, 0);
+  gc->addWidget(LabelNombreComposanteOuParties, 3, 1);
+  gauche->addWidget(GroupBoxChoixDonnees);
+  PanelNomRessourceCoursCourant = Nomme(new QLabel(this), "PanelNomRessourceCoursCourant");
+  PanelNomRessourceCoursCourant->setFrameShape(QFrame::Panel);
+  PanelNomRessourceCoursCourant->setWordWrap(true);
+  gauche->addWidget(PanelNomRessourceCoursCourant);
+  QObject::connect(RadioButtonSelection, &QRadioButton::clicked, this, [this] { RadioButtonSelectionClick(); });
+  QObject::connect(RadioButtonExtraction, &QRadioButton::clicked, this, [this] { RadioButtonExtractionClick(); });
+  QObject::connect(RadioButtonTout, &QRadioButton::clicked, this, [this] { RadioButtonToutClick(); });
+
+  // Printer.
+  GroupBoxImprimante = Nomme(new QGroupBox(this), "GroupBoxImprimante");
+  auto* gi = new QGridLayout(GroupBoxImprimante);
+  LabelNom = Nomme(new QLabel(GroupBoxImprimante), "LabelNom");
+  LabelNomImprimante = Nomme(new QLabel(GroupBoxImprimante), "LabelNomImprimante");
+  BtnConfigurerImprimante = Nomme(new QPushButton(GroupBoxImprimante), "BtnConfigurerImprimante");
+  BtnConfigurerImprimante->setToolTip(T("SupConstConfigurer1"));
+  BtnConfigurerImprimante->setText(QStringLiteral("..."));
+  LabelNombreCopie = Nomme(new QLabel(GroupBoxImprimante), "LabelNombreCopie");
+  EditNbCopies = Nomme(new QLineEdit(QStringLiteral("1"), GroupBoxImprimante), "EditNbCopies");
+  EditNbCopies->setMaxLength(3);
+  CheckBoxCopiesTriees = Nomme(new QCheckBox(GroupBoxImprimante), "CheckBoxCopiesTriees");
+  LabelFormat = Nomme(new QLabel(GroupBoxImprimante), "LabelFormat");
+  ComboBoxFormatPapier = Nomme(new QComboBox(GroupBoxImprimante), "ComboBoxFormatPapier");
+  gi->addWidget(LabelNom, 0, 0);
+  gi->addWidget(LabelNomImprimante, 0, 1);
+  gi->addWidget(BtnConfigurerImprimante, 0, 2);
+  gi->addWidget(LabelNombreCopie, 1, 0);
+  gi->addWidget(EditNbCopies, 1, 1);
+  gi->addWidget(CheckBoxCopiesTriees, 1, 2);
+  gi->addWidget(LabelFormat, 2, 0);
+  gi->addWidget(ComboBoxFormatPapier, 2, 1, 1, 2);
+  gauche->addWidget(GroupBoxImprimante);
+  QObject::connect(EditNbCopies, &QLineEdit::textChanged, this, [this] { EditNbCopiesChange(); });
+  QObject::connect(CheckBoxCopiesTriees, &QCheckBox::clicked, this, [this] {
+    Rapport_->Options().CopiesTriees = CheckBoxCopiesTriees->isChecked();
+  });
+  QObject::connect(ComboBoxFormatPapier, &QComboBox::activated, this, [this](int i) {
+    const int32_t numero = ComboBoxFormatPapier->itemData(i).toInt();
+    if (numero == Rapport_->Options().FormatPapier) return;
+    Rapport_->Options().FormatPapier = static_cast<int16_t>(numero);
+    Rapport_->AppliquerOptionsImprimante();
+    for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L);
+    MettreAJourApercu();
+  });
+
+  // Mock-up.
+  PanelApercuDispo = Nomme(new QWidget(this), "PanelApercuDispo");
+  auto* pa = new QVBoxLayout(PanelApercuDispo);
+  pa->setContentsMargins(0, 0, 0, 0);
+  Visualisation1 = Nomme(new TVisualisation(PanelApercuDispo), "Visualisation1");
+  Visualisation1->setMinimumSize(200, 200);
+  pa->addWidget(Visualisation1);
+  gauche->addWidget(PanelApercuDispo, 1);
+
+  // Tabs.
+  PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
+  haut->addWidget(PageControl1, 1);
+  TabSheet1 = Nomme(new QWidget, "TabSheet1");
+  Contenu = Nomme(new QWidget, "Contenu");
+  TabSheet3 = Nomme(new QWidget, "TabSheet3");
+  TabSheet4 = Nomme(new QWidget, "TabSheet4");
+  for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
+
+  // Page tab: header, footer, margins.
+  {
+    auto* v = new QVBoxLayout(TabSheet1);
+    GroupBoxEntete = Nomme(new QGroupBox(TabSheet1), "GroupBoxEntete");
+    auto* e = new QVBoxLayout(GroupBoxEntete);
+    CheckBoxEnteteDate = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEnteteDate");
+    CheckBoxEntetePage = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEntetePage");
+    CheckBoxEnteteBase = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEnteteBase");
+    CheckBoxEnteteEtab = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEnteteEtab");
+    bool TOptionsRapport::*drapeaux[] = {&TOptionsRapport::AvecDate, &TOptionsRapport::AvecPage,
+                                          &TOptionsRapport::AvecBase, &TOptionsRapport::AvecEtab};
+    QCheckBox* cases[] = {CheckBoxEnteteDate, CheckBoxEntetePage, CheckBoxEnteteBase, CheckBoxEnteteEtab};
+    for (int i = 0; i < 4; ++i) {
+      e->addWidget(cases[i]);
+      QObject::connect(cases[i], &QCheckBox::toggled, this, [this, d = drapeaux[i]](bool b) {
+        Rapport_->Options().*d = b;
+        MettreAJourApercu();
+      });
+    }
+    v->addWidget(GroupBoxEntete);
+    LabelPiedDePage = Nomme(new QLabel(TabSheet1), "LabelPiedDePage");
+    v->addWidget(LabelPiedDePage);
+    KvMemoPied = Nomme(new TKvMemo(TabSheet1), "KvMemoPied");
+    KvMemoPied->NombreMaxLignes = 12;
+    KvMemoPied->NombreMaxCaracteresParLigne = 150;
+    v->addWidget(KvMemoPied);
+    QObject::connect(KvMemoPied, &QPlainTextEdit::textChanged, this, [this] {
+      Rapport_->Options().Pied = KvMemoPied->Lignes();
+      MettreAJourApercu();
+    });
+    GroupBoxMarges = Nomme(new QGroupBox(TabSheet1), "GroupBoxMarges");
+    auto* m = new QGridLayout(GroupBoxMarges);
+    LabelMargeGauche = Nomme(new QLabel(GroupBoxMarges), "LabelMargeGauche");
+    LabelMargeDroite = Nomme(new QLabel(GroupBoxMarges), "LabelMargeDroite");
+    LabelMargeHaut = Nomme(new QLabel(GroupBoxMarges), "LabelMargeHaut");
+    LabelMargeBas = Nomme(new QLabel(GroupBoxMarges), "LabelMargeBas");
+    PanelMargeGauche = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeGauche");
+    PanelMargeDroite = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeDroite");
+    PanelMargeHaut = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeHaut");
+    PanelMargeBas = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeBas");
+    QLabel* labels[] = {LabelMargeGauche, LabelMargeDroite, LabelMargeHaut, LabelMargeBas};
+    for (int c = 0; c < 4; ++c) {
+      m->addWidget(labels[c], c / 2, (c % 2) * 2);
+      m->addWidget(PanelMarge(c), c / 2, (c % 2) * 2 + 1);
+      QObject::connect(PanelMarge(c), &QLineEdit::editingFinished, this, [this, c] { MargeSaisie(c); });
+    }
+    v->addWidget(GroupBoxMarges);
+  }
+
+  // Content tab: title, unavailability, courses, information tree.
+  {
+    auto* h = new QHBoxLayout(Contenu);
+    auto* v = new QVBoxLayout;
+    h->addLayout(v);
+    GroupBoxTitre = Nomme(new QGroupBox(Contenu), "GroupBoxTitre");
+    auto* t = new QGridLayout(GroupBoxTitre);
+    CheckBoxTitreCode = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreCode");
+    CheckBoxTitreNom = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreNom");
+    CheckBoxTitreLibelleLong = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreLibelleLong");
+    CheckBoxTitreCivilite = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreCivilite");
+    CheckBoxTitrePrenom = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitrePrenom");
+    CheckBoxTitreCapacite = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreCapacite");
+    CheckBoxTitreDate = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreDate");
+    CheckBoxTitreNumeroSemaine = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitreNumeroSemaine");
+    CheckBoxTitrePeriodesCalendrier = Nomme(new QCheckBox(GroupBoxTitre), "CheckBoxTitrePeriodesCalendrier");
+    t->addWidget(CheckBoxTitreCode, 0, 0);
+    t->addWidget(CheckBoxTitreNom, 0, 1);
+    t->addWidget(CheckBoxTitreLibelleLong, 1, 0);
+    t->addWidget(CheckBoxTitrePrenom, 1, 1);
+    t->addWidget(CheckBoxTitreCapacite, 2, 0);
+    t->addWidget(CheckBoxTitreCivilite, 2, 1);
+    t->addWidget(CheckBoxTitreDate, 3, 0);
+    t->addWidget(CheckBoxTitreNumeroSemaine, 3, 1);
+    t->addWidget(CheckBoxTitrePeriodesCalendrier, 4, 0, 1, 2);
+    for (QCheckBox* c : {CheckBoxTitreCode, CheckBoxTitreNom, CheckBoxTitreLibelleLong, CheckBoxTitreCivilite,
+                         CheckBoxTitrePrenom, CheckBoxTitreCapacite, CheckBoxTitreDate, CheckBoxTitreNumeroSemaine,
+                         CheckBoxTitrePeriodesCalendrier})
+      QObject::connect(c, &QCheckBox::clicked, this, [this, c] { TitreClick(c); });
+    v->addWidget(GroupBoxTitre);
+    GroupBoxIndisponibilites = Nomme(new QGroupBox(Contenu), "GroupBoxIndisponibilites");
+    auto* d = new QHBoxLayout(GroupBoxIndisponibilites);
+    CheckBoxIndispo = Nomme(new QCheckBox(GroupBoxIndisponibilites), "CheckBoxIndispo");
+    CheckBoxVoeux = Nomme(new QCheckBox(GroupBoxIndisponibilites), "CheckBoxVoeux");
+    d->addWidget(CheckBoxIndispo);
+    d->addWidget(CheckBoxVoeux);
+    QObject::connect(CheckBoxIndispo, &QCheckBox::clicked, this, [this](bool b) {
+      Basculer(OptionsEmploi().RenduGrille.Disponibilites, impIndisponibilite, b);
+    });
+    QObject::connect(CheckBoxVoeux, &QCheckBox::clicked, this, [this](bool b) {
+      Basculer(OptionsEmploi().RenduGrille.Disponibilites, impVoeu, b);
+    });
+    v->addWidget(GroupBoxIndisponibilites);
+    PanelOptions = Nomme(new QWidget(Contenu), "PanelOptions");
+    auto* po = new QVBoxLayout(PanelOptions);
+    po->setContentsMargins(0, 0, 0, 0);
+    OptionsDuvane = Nomme(new QGroupBox(PanelOptions), "OptionsDuvane");
+    auto* du = new QVBoxLayout(OptionsDuvane);
+    CheckBoxImprimerRecapitulatifDuvane = Nomme(new QCheckBox(OptionsDuvane), "CheckBoxImprimerRecapitulatifDuvane");
+    CheckBoxAvecCumulDebutAnnee = Nomme(new QCheckBox(OptionsDuvane), "CheckBoxAvecCumulDebutAnnee");
+    du->addWidget(CheckBoxImprimerRecapitulatifDuvane);
+    du->addWidget(CheckBoxAvecCumulDebutAnnee);
+    QObject::connect(CheckBoxImprimerRecapitulatifDuvane, &QCheckBox::clicked, this, [this](bool b) {
+      OptionsEmploi().AvecRecapitulatifDuvanePourProf = b;
+      CheckBoxAvecCumulDebutAnnee->setEnabled(b && !OptionsEmploi().EstUneLigneParSemaine());
+    });
+    QObject::connect(CheckBoxAvecCumulDebutAnnee, &QCheckBox::clicked, this,
+                     [this](bool b) { OptionsEmploi().AvecCumulDebutAnneePourProf = b; });
+    po->addWidget(OptionsDuvane);
+    GroupBoxCoursAImprimer = Nomme(new QGroupBox(PanelOptions), "GroupBoxCoursAImprimer");
+    auto* gca = new QVBoxLayout(GroupBoxCoursAImprimer);
+    PanelOptionsDiplome = Nomme(new QWidget(GroupBoxCoursAImprimer), "PanelOptionsDiplome");
+    auto* f = new QGridLayout(PanelOptionsDiplome);
+    f->setContentsMargins(0, 0, 0, 0);
+    static constexpr const char* kNomsFiltre[9] = {
+        "CheckBoxPourDiplomeCoursDiplome", "CheckBoxPourDiplomeCoursTD", "CheckBoxPourDiplomeCoursOptions",
+        "CheckBoxPourTDCoursDiplome", "CheckBoxPourTDCoursPartiesLies", "CheckBoxPourOptionCoursDiplome",
+        "CheckBoxPourOptionCoursPartiesLies", "CheckBoxPourRegroupementCoursComposantes",
+        "CheckBoxRegrouperRessourcesMemeDiplome"};
+    for (int b = 0; b < 8; ++b) CasesFiltre[b] = Nomme(new QCheckBox(PanelOptionsDiplome), kNomsFiltre[b]);
+    LabelPourUnRegroupement = Nomme(new QLabel(PanelOptionsDiplome), "LabelPourUnRegroupement");
+    LabelPourUnDiplome = Nomme(new QLabel(PanelOptionsDiplome), "LabelPourUnDiplome");
+    LabelPourUnTD = Nomme(new QLabel(PanelOptionsDiplome), "LabelPourUnTD");
+    LabelPourUneOption = Nomme(new QLabel(PanelOptionsDiplome), "LabelPourUneOption");
+    f->addWidget(LabelPourUnRegroupement, 0, 0);
+    f->addWidget(CasesFiltre[7], 0, 1);
+    f->addWidget(LabelPourUnDiplome, 1, 0);
+    f->addWidget(CasesFiltre[0], 1, 1);
+    f->addWidget(CasesFiltre[1], 2, 1);
+    f->addWidget(CasesFiltre[2], 3, 1);
+    f->addWidget(LabelPourUnTD, 4, 0);
+    f->addWidget(CasesFiltre[3], 4, 1);
+    f->addWidget(CasesFiltre[4], 5, 1);
+    f->addWidget(LabelPourUneOption, 6, 0);
+    f->addWidget(CasesFiltre[5], 6, 1);
+    f->addWidget(CasesFiltre[6], 7, 1);
+    gca->addWidget(PanelOptionsDiplome);
+    po->addWidget(GroupBoxCoursAImprimer);
+    OptionsRegroupement = Nomme(new QGroupBox(PanelOptions), "OptionsRegroupement");
+    auto* orr = new QVBoxLayout(OptionsRegroupement);
+    CheckBoxListeComposant = Nomme(new QCheckBox(OptionsRegroupement), "CheckBoxListeComposant");
+    orr->addWidget(CheckBoxListeComposant);
+    QObject::connect(CheckBoxListeComposant, &QCheckBox::clicked, this,
+                     [this](bool b) { OptionsEmploi().AvecCompositionRegroupements = b; });
+    po->addWidget(OptionsRegroupement);
+    for (int b = 0; b < 8; ++b)
+      QObject::connect(CasesFiltre[b], &QCheckBox::clicked, this, [this] { AppliquerFiltreCours(false); });
+    v->addWidget(PanelOptions);
+    v->addStretch(1);
+    GroupBoxInformationsCours = Nomme(new QGroupBox(Contenu), "GroupBoxInformationsCours");
+    auto* ic = new QVBoxLayout(GroupBoxInformationsCours);
+    VCLTreeControl1 = Nomme(new TVCLTreeControl(GroupBoxInformationsCours), "VCLTreeControl1");
+    ic->addWidget(VCLTreeControl1);
+    VCLTreeControl1->OnMouseUp = [this](TVCLTreeControl*, Qt::MouseButton, QPoint p) {
+      if (VCLTreeControl1->itemAt(p) != nullptr) VCLTreeControl1MouseUp();
+    };
+    h->addWidget(GroupBoxInformationsCours, 1);
+  }
+
+  // Layout tab.
+  {
+    auto* g = new QGridLayout(TabSheet3);
+    GroupBoxOrientation = Nomme(new QGroupBox(TabSheet3), "GroupBoxOrientation");
+    auto* o = new QVBoxLayout(GroupBoxOrientation);
+    RadioButtonPortrait = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPortrait");
+    RadioButtonPaysage = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPaysage");
+    o->addWidget(RadioButtonPortrait);
+    o->addWidget(RadioButtonPaysage);
+    QObject::connect(RadioButtonPortrait, &QRadioButton::toggled, this, [this](bool b) {
+      if (!b) return;
+      Rapport_->Options().Orientation = poPortrait;
+      MettreAJourApercu();
+    });
+    QObject::connect(RadioButtonPaysage, &QRadioButton::toggled, this, [this](bool b) {
+      if (!b) return;
+      Rapport_->Options().Orientation = poLandscape;
+      MettreAJourApercu();
+    });
+    g->addWidget(GroupBoxOrientation, 0, 0);
+    GroupBoxAxes = Nomme(new QGroupBox(TabSheet3), "GroupBoxAxes");
+    auto* a = new QVBoxLayout(GroupBoxAxes);
+    RadioButtonJoursColonneHeuresLigne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursColonneHeuresLigne");
+    RadioButtonJoursLigneHeureColonne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursLigneHeureColonne");
+    a->addWidget(RadioButtonJoursColonneHeuresLigne);
+    a->addWidget(RadioButtonJoursLigneHeureColonne);
+    for (QRadioButton* r : {RadioButtonJoursColonneHeuresLigne, RadioButtonJoursLigneHeureColonne})
+      QObject::connect(r, &QRadioButton::toggled, this, [this, r](bool b) {
+        if (!b) return;
+        HorairesEnLignes = r == RadioButtonJoursColonneHeuresLigne;
+        OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
+        MettreAJourApercu();
+      });
+    g->addWidget(GroupBoxAxes, 0, 1);
+    GroupBoxPlageAImprimer = Nomme(new QGroupBox(TabSheet3), "GroupBoxPlageAImprimer");
+    auto* p = new QGridLayout(GroupBoxPlageAImprimer);
+    ComboBoxJourDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourDebut");
+    ComboBoxJourFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourFin");
+    ComboBoxHeureDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureDebut");
+    ComboBoxHeureFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureFin");
+    p->addWidget(ComboBoxJourDebut, 0, 0);
+    p->addWidget(ComboBoxJourFin, 0, 1);
+    p->addWidget(ComboBoxHeureDebut, 1, 0);
+    p->addWidget(ComboBoxHeureFin, 1, 1);
+    CheckBoxPlagesUtiles = Nomme(new QCheckBox(GroupBoxPlageAImprimer), "CheckBoxPlagesUtiles");
+    LabelPlagesSansCoursIgnorees = Nomme(new QLabel(GroupBoxPlageAImprimer), "LabelPlagesSansCoursIgnorees");
+    p->addWidget(CheckBoxPlagesUtiles, 2, 0, 1, 2);
+    p->addWidget(LabelPlagesSansCoursIgnorees, 3, 0, 1, 2);
+    // A start after the end moves the end, an end before the start moves the start.
+    auto borne = [this](QComboBox* debut, QComboBox* fin, uint32_t TRenduGrille::*d, uint32_t TRenduGrille::*f,
+                        bool estDebut, bool apercu) {
+      if (affichageEnCours_) return;
+      TRenduGrille& r = OptionsEmploi().RenduGrille;
+      r.*d = static_cast<uint32_t>(std::max(0, debut->currentIndex()));
+      r.*f = static_cast<uint32_t>(std::max(0, fin->currentIndex()));
+      if (r.*d > r.*f) {
+        if (estDebut) r.*f = r.*d;
+        else r.*d = r.*f;
+        affichageEnCours_ = true;
+        debut->setCurrentIndex(static_cast<int>(r.*d));
+        fin->setCurrentIndex(static_cast<int>(r.*f));
+        affichageEnCours_ = false;
+      }
+      if (apercu) MettreAJourApercu();
+    };
+    QObject::connect(ComboBoxJourDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, true, true);
+    });
+    QObject::connect(ComboBoxJourFin, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, false, true);
+    });
+    QObject::connect(ComboBoxHeureDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, true, false);
+    });
+    QObject::connect(ComboBoxHeureFin, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, false, false);
+    });
+    g->addWidget(GroupBoxPlageAImprimer, 1, 0, 1, 2);
+    GroupBoxDispoBlocs = Nomme(new QGroupBox(TabSheet3), "GroupBoxDispoBlocs");
+    auto* b = new QGridLayout(GroupBoxDispoBlocs);
+    static constexpr const char* kNomsDisposition[5] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleOrzDifferent",
+                                                        "RadioButton1GrilleParSemaine", "RadioButton1LigneParSemaine",
+                                                        "RadioButton1TableauParMois"};
+    for (int i = 0; i < 5; ++i) {
+      RadiosDisposition[i] = Nomme(new QRadioButton(GroupBoxDispoBlocs), kNomsDisposition[i]);
+      b->addWidget(RadiosDisposition[i], i, 0, 1, 2);
+      QObject::connect(RadiosDisposition[i], &QRadioButton::clicked, this,
+                       [this, i] { DispositionClick(static_cast<TypeGrilleImprimer>(i)); });
+    }
+    LabelNombreParPage = Nomme(new QLabel(GroupBoxDispoBlocs), "LabelNombreParPage");
+    ComboBoxNombreGrilleParPage = Nomme(new QComboBox(GroupBoxDispoBlocs), "ComboBoxNombreGrilleParPage");
+    b->addWidget(LabelNombreParPage, 5, 0);
+    b->addWidget(ComboBoxNombreGrilleParPage, 5, 1);
+    QObject::connect(ComboBoxNombreGrilleParPage, &QComboBox::activated, this, [this] { ComboBoxNombreGrilleParPageChange(); });
+    CheckBoxCalendrierBasPage = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxCalendrierBasPage");
+    CheckBoxSautPageChaqueRessource = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxSautPageChaqueRessource");
+    CheckBoxMaximiserGrille = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxMaximiserGrille");
+    CheckBoxMaximiserLigne = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxMaximiserLigne");
+    CheckBoxRepeterMemeGrille = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxRepeterMemeGrille");
+    CheckBoxSemaineSansCours = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxSemaineSansCours");
+    CheckBoxJoursSansCours = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxJoursSansCours");
+    CheckBoxDomainesSansCours = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxDomainesSansCours");
+    CheckBoxLibSemaineEnNumero = Nomme(new QCheckBox(GroupBoxDispoBlocs), "CheckBoxLibSemaineEnNumero");
+    int ligne = 6;
+    for (QCheckBox* c : {CheckBoxCalendrierBasPage, CheckBoxSautPageChaqueRessource, CheckBoxMaximiserGrille,
+                         CheckBoxMaximiserLigne, CheckBoxRepeterMemeGrille, CheckBoxSemaineSansCours,
+                         CheckBoxJoursSansCours, CheckBoxDomainesSansCours, CheckBoxLibSemaineEnNumero})
+      b->addWidget(c, ligne++, 0, 1, 2);
+    QObject::connect(CheckBoxCalendrierBasPage, &QCheckBox::clicked, this,
+                     [this](bool v) { OptionsEmploi().AvecPeriodesCalendrierEnBasPage = v; });
+    QObject::connect(CheckBoxLibSemaineEnNumero, &QCheckBox::clicked, this,
+                     [this](bool v) { OptionsEmploi().AvecLibelleSemaineEnNumero = v; });
+    QObject::connect(CheckBoxSautPageChaqueRessource, &QCheckBox::clicked, this, [this](bool v) { SautPageChaqueRessource = v; });
+    QObject::connect(CheckBoxMaximiserGrille, &QCheckBox::clicked, this, [this](bool v) { MaximiserGrilles = v; });
+    QObject::connect(CheckBoxMaximiserLigne, &QCheckBox::clicked, this, [this](bool v) { MaximiserLignes = v; });
+    QObject::connect(CheckBoxSemaineSansCours, &QCheckBox::clicked, this, [this](bool v) { IgnorerSemainesSansCours = v; });
+    QObject::connect(CheckBoxJoursSansCours, &QCheckBox::clicked, this, [this](bool v) { IgnorerJoursSansCours = v; });
+    QObject::connect(CheckBoxDomainesSansCours, &QCheckBox::clicked, this, [this](bool v) { IgnorerGrillesSansCours = v; });
+    QObject::connect(CheckBoxPlagesUtiles, &QCheckBox::clicked, this, [this](bool v) { IgnorerPlagesSansCours = v; });
+    QObject::connect(CheckBoxRepeterMemeGrille, &QCheckBox::clicked, this, [this](bool v) {
+      RepeterMemeGrille = v;
+      AfficherRenvoisParBloc();
+      DisposerOngletDisposition();
+    });
+    LabelPiedGrille = Nomme(new QLabel(GroupBoxDispoBlocs), "LabelPiedGrille");
+    EditPiedGrille = Nomme(new QLineEdit(GroupBoxDispoBlocs), "EditPiedGrille");
+    EditPiedGrille->setMaxLength(80);
+    b->addWidget(LabelPiedGrille, ligne, 0);
+    b->addWidget(EditPiedGrille, ligne, 1);
+    QObject::connect(EditPiedGrille, &QLineEdit::textEdited, this, [this](const QString& s) {
+      OptionsEmploi().PiedGrilles = platform::DepuisQString(s.trimmed());
+    });
+    g->addWidget(GroupBoxDispoBlocs, 0, 2, 3, 1);
+    PanelOptionDisposition = Nomme(new QWidget(TabSheet3), "PanelOptionDisposition");
+    auto* od = new QVBoxLayout(PanelOptionDisposition);
+    od->setContentsMargins(0, 0, 0, 0);
+    GroupBoxPartieDiplome = Nomme(new QGroupBox(PanelOptionDisposition), "GroupBoxPartieDiplome");
+    auto* pd = new QVBoxLayout(GroupBoxPartieDiplome);
+    CheckBoxRegrouperRessourcesMemeDiplome =
+        Nomme(new QCheckBox(GroupBoxPartieDiplome), "CheckBoxRegrouperRessourcesMemeDiplome");
+    CasesFiltre[8] = CheckBoxRegrouperRessourcesMemeDiplome;
+    pd->addWidget(CheckBoxRegrouperRessourcesMemeDiplome);
+    QObject::connect(CheckBoxRegrouperRessourcesMemeDiplome, &QCheckBox::clicked, this, [this] {
+      if (genreSource_ == kGenreClasse && VisibleDansOnglet(PanelOptions) && OptionsEmploi().FiltreCours != 0)
+        SignalerOptionsIncompatibles(1u << 6);
+      AppliquerFiltreCours(ChoixDonnees == kChoixSelection);
+      AfficherPanneauxOptions();
+    });
+    od->addWidget(GroupBoxPartieDiplome);
+    g->addWidget(PanelOptionDisposition, 2, 0, 1, 2);
+  }
+
+  // Presentation tab.
+  {
+    auto* g = new QGridLayout(TabSheet4);
+    GroupBoxCouleurs = Nomme(new QGroupBox(TabSheet4), "GroupBoxCouleurs");
+    auto* c = new QGridLayout(GroupBoxCouleurs);
+    RadioButtonCouleurAucune = Nomme(new QRadioButton(GroupBoxCouleurs), "RadioButtonCouleurAucune");
+    RadioButtonFondCouleur = Nomme(new QRadioButton(GroupBoxCouleurs), "RadioButtonFondCouleur");
+    RadioButtonTexteCouleur = Nomme(new QRadioButton(GroupBoxCouleurs), "RadioButtonTexteCouleur");
+    auto* fond = new QWidget(GroupBoxCouleurs);
+    auto* texte = new QWidget(GroupBoxCouleurs);
+    auto* fl = new QVBoxLayout(fond);
+    auto* tl = new QVBoxLayout(texte);
+    RadioButtonFondCouleurMatiere = Nomme(new QRadioButton(fond), "RadioButtonFondCouleurMatiere");
+    RadioButtonFondCouleurTypologie = Nomme(new QRadioButton(fond), "RadioButtonFondCouleurTypologie");
+    RadioButtonFondCouleurSite = Nomme(new QRadioButton(fond), "RadioButtonFondCouleurSite");
+    RadioButtonFondCouleurUni = Nomme(new QRadioButton(fond), "RadioButtonFondCouleurUni");
+    RadioButtonTexteCouleurMatiere = Nomme(new QRadioButton(texte), "RadioButtonTexteCouleurMatiere");
+    RadioButtonTexteCouleurTypologie = Nomme(new QRadioButton(texte), "RadioButtonTexteCouleurTypologie");
+    RadioButtonTexteCouleurSite = Nomme(new QRadioButton(texte), "RadioButtonTexteCouleurSite");
+    for (QRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
+                            RadioButtonFondCouleurUni})
+      fl->addWidget(r);
+    for (QRadioButton* r : {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite})
+      tl->addWidget(r);
+    c->addWidget(RadioButtonCouleurAucune, 0, 0, 1, 2);
+    c->addWidget(RadioButtonFondCouleur, 1, 0);
+    c->addWidget(RadioButtonTexteCouleur, 1, 1);
+    c->addWidget(fond, 2, 0);
+    c->addWidget(texte, 2, 1);
+    for (QRadioButton* r : {RadioButtonCouleurAucune, RadioButtonFondCouleur, RadioButtonTexteCouleur,
+                            RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
+                            RadioButtonFondCouleurUni, RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie,
+                            RadioButtonTexteCouleurSite})
+      QObject::connect(r, &QRadioButton::clicked, this, [this] { ChangerCouleur(); });
+    g->addWidget(GroupBoxCouleurs, 0, 0);
+    GroupBoxHoraires = Nomme(new QGroupBox(TabSheet4), "GroupBoxHoraires");
+    auto* hr = new QVBoxLayout(GroupBoxHoraires);
+    RadioButtonHorairesGrille = Nomme(new QRadioButton(GroupBoxHoraires), "RadioButtonHorairesGrille");
+    RadioButtonHorairesCours = Nomme(new QRadioButton(GroupBoxHoraires), "RadioButtonHorairesCours");
+    hr->addWidget(RadioButtonHorairesGrille);
+    hr->addWidget(RadioButtonHorairesCours);
+    QObject::connect(RadioButtonHorairesGrille, &QRadioButton::toggled, this, [this](bool b) {
+      if (b) OptionsEmploi().HorairesAffiches = impHorairesSurGrille;
+      MettreAJourApercu();
+    });
+    QObject::connect(RadioButtonHorairesCours, &QRadioButton::toggled, this, [this](bool b) {
+      if (b) OptionsEmploi().HorairesAffiches = impHorairesDansCours;
+      MettreAJourApercu();
+    });
+    g->addWidget(GroupBoxHoraires, 0, 1);
+    GroupBoxPolice = Nomme(new QGroupBox(TabSheet4), "GroupBoxPolice");
+    auto* pl = new QVBoxLayout(GroupBoxPolice);
+    ComboBoxNomPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxNomPolice");
+    ComboBoxTaillePolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTaillePolice");
+    ComboBoxTailleMinPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTailleMinPolice");
+    ComboBoxNomPolice->addItems(QFontDatabase::families());
+    for (int i = 1; i <= 20; ++i) {
+      ComboBoxTaillePolice->addItem(QString::number(i));
+      ComboBoxTailleMinPolice->addItem(QString::number(i));
+    }
+    for (QComboBox* cb : {ComboBoxNomPolice, ComboBoxTaillePolice, ComboBoxTailleMinPolice}) pl->addWidget(cb);
+    QObject::connect(ComboBoxNomPolice, &QComboBox::activated, this, [this] {
+      OptionsImp().Police.Nom = platform::DepuisQString(ComboBoxNomPolice->currentText());
+      DeriverPolices();
+    });
+    // A desired size below the minimum lowers the minimum; a minimum above the desired size raises it.
+    QObject::connect(ComboBoxTaillePolice, &QComboBox::activated, this, [this](int i) {
+      TPoliceImpression& p = OptionsImp().Police;
+      p.TailleSouhaitee = i + 1;
+      if (p.TailleMin > p.TailleSouhaitee) {
+        p.TailleMin = p.TailleSouhaitee;
+        ComboBoxTailleMinPolice->setCurrentIndex(i);
+      }
+      DeriverPolices();
+    });
+    QObject::connect(ComboBoxTailleMinPolice, &QComboBox::activated, this, [this](int i) {
+      TPoliceImpression& p = OptionsImp().Police;
+      p.TailleMin = i + 1;
+      if (p.TailleSouhaitee < p.TailleMin) {
+        p.TailleSouhaitee = p.TailleMin;
+        ComboBoxTaillePolice->setCurrentIndex(i);
+      }
+      DeriverPolices();
+    });
+    g->addWidget(GroupBoxPolice, 1, 0);
+    GroupBoxLignesGrille = Nomme(new QGroupBox(TabSheet4), "GroupBoxLignesGrille");
+    auto* lg = new QVBoxLayout(GroupBoxLignesGrille);
+    CheckBoxLignesGrille = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxLignesGrille");
+    CheckBoxLignesDemiPension = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxLignesDemiPension");
+    CheckBoxCadreJours = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxCadreJours");
+    CheckBoxCadreHoraires = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxCadreHoraires");
+    bool TRenduGrille::*lignes[] = {&TRenduGrille::QuadrillerFond, &TRenduGrille::DemiPension,
+                                     &TRenduGrille::EncadrerTranches, &TRenduGrille::EncadrerHoraires};
+    QCheckBox* cases[] = {CheckBoxLignesGrille, CheckBoxLignesDemiPension, CheckBoxCadreJours, CheckBoxCadreHoraires};
+    for (int i = 0; i < 4; ++i) {
+      lg->addWidget(cases[i]);
+      QObject::connect(cases[i], &QCheckBox::clicked, this, [this, l = lignes[i]](bool b) {
+        OptionsEmploi().RenduGrille.*l = b;
+        MettreAJourApercu();
+      });
+    }
+    g->addWidget(GroupBoxLignesGrille, 1, 1);
+    GroupBoxRenvois = Nomme(new QGroupBox(TabSheet4), "GroupBoxRenvois");
+    auto* rv = new QVBoxLayout(GroupBoxRenvois);
+    RadioButtonRenvoisAucun = Nomme(new QRadioButton(GroupBoxRenvois), "RadioButtonRenvoisAucun");
+    RadioButtonRenvoisGrille = Nomme(new QRadioButton(GroupBoxRenvois), "RadioButtonRenvoisGrille");
+    LabelInfoNbLignesSousGrille = Nomme(new QLabel(GroupBoxRenvois), "LabelInfoNbLignesSousGrille");
+    RadioButtonRenvoisPage = Nomme(new QRadioButton(GroupBoxRenvois), "RadioButtonRenvoisPage");
+    RadioButtonRenvoisCumules = Nomme(new QRadioButton(GroupBoxRenvois), "RadioButtonRenvoisCumules");
+    CheckBoxRenvoisParBloc = Nomme(new QCheckBox(GroupBoxRenvois), "CheckBoxRenvoisParBloc");
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButtonRenvoisAucun, RadioButtonRenvoisGrille,
+                                                      LabelInfoNbLignesSousGrille, RadioButtonRenvoisPage,
+                                                      RadioButtonRenvoisCumules, CheckBoxRenvoisParBloc})
+      rv->addWidget(w);
+    const std::pair<QRadioButton*, TypeGestionRenvoisImp> renvois[] = {{RadioButtonRenvoisAucun, impRenvoisAucun},
+                                                                       {RadioButtonRenvoisGrille, impRenvoisSousBloc},
+                                                                       {RadioButtonRenvoisPage, impRenvoisApresPage},
+                                                                       {RadioButtonRenvoisCumules, impRenvoisCumulesALaFin}};
+    for (const auto& [r, v] : renvois)
+      QObject::connect(r, &QRadioButton::clicked, this, [this, v = v] {
+        GestionRenvois = v;
+        AfficherGestionRenvois();
+      });
+    QObject::connect(CheckBoxRenvoisParBloc, &QCheckBox::clicked, this, [this](bool b) {
+      RenvoisParBloc = b;
+      OptionsImp().EstRenvoisParBloc = b;
+      AfficherRenvoisParBloc();
+      AfficherGestionRenvois();
+    });
+    g->addWidget(GroupBoxRenvois, 2, 0, 1, 2);
+  }
+
+  // Period.
+  GroupBoxParSemaine = Nomme(new QGroupBox(this), "GroupBoxParSemaine");
+  auto* ps = new QVBoxLayout(GroupBoxParSemaine);
+  DomaineImp = Nomme(new controls::TObjetDomaine(GroupBoxParSemaine), "DomaineImp");
+  DomaineImp->SetNombreDomaines(1);
+  DomaineImp->SetSur1Chiffre(true);
+  DomaineImp->SetLibelleDomaines({Tr("SupConstPériode_:4") + " "});
+  DomaineImp->setMinimumHeight(70);
+  if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) d->SetDomaine(periode_);
+  DomaineImp->SetItemIndexDomaines(1);
+  DomaineImp->SurPostModificationDomaine = [this](controls::TObjetDomaine*, int) {
+    if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) {
+      periode_ = d->Domaine();
+      OptionsEmploi().DefinirSemaines(periode_);
+    }
+  };
+  ps->addWidget(DomaineImp);
+  principal->addWidget(GroupBoxParSemaine);
+
+  // Buttons.
+  auto* boutons = new QHBoxLayout;
+  principal->addLayout(boutons);
+  PanelMailer = Nomme(new QWidget(this), "PanelMailer");
+  auto* pm = new QHBoxLayout(PanelMailer);
+  pm->setContentsMargins(0, 0, 0, 0);
+  ButtonMailer = Nomme(new QPushButton(PanelMailer), "ButtonMailer");
+  pm->addWidget(ButtonMailer);
+  ButtonImprimer = Nomme(new QPushButton(this), "ButtonImprimer");
+  ButtonApercu = Nomme(new QPushButton(this), "ButtonApercu");
+  ButtonFermer = Nomme(new QPushButton(this), "ButtonFermer");
+  boutons->addWidget(PanelMailer);
+  boutons->addStretch(1);
+  for (QPushButton* b : {ButtonApercu, ButtonImprimer, ButtonFermer}) boutons->addWidget(b);
+  for (QPushButton* b : {ButtonMailer, ButtonImprimer, ButtonApercu})
+    QObject::connect(b, &QPushButton::clicked, this, [this, b] { ButtonApercuOuImprimerClick(b); });
+  QObject::connect(ButtonFermer, &QPushButton::clicked, this, [this] { done(controls::mrCancel); });
+  NbMaxLignesPied = KvMemoPied->NombreMaxLignes;
+  PanelOptions->hide();
+  PanelOptionDisposition->hide();
+}
+
+void TFicheImpressionEmploi::Traduire() {
+  if (ModeWeb) {
+    setWindowTitle(T("EcrImpressionEmploiHTMLTitreFenetreOrz"));
+  } else {
+    static constexpr const char* kTitres[] = {"EcrImpressionEmploiTitreFenetreOrzEnseignants",
+                                              "EcrImpressionEmploiTitreFenetreOrzDiplomes",
+                                              "EcrImpressionEmploiTitreFenetreOrzEleves",
+                                              "EcrImpressionEmploiTitreFenetreOrzRegroupements",
+                                              "EcrImpressionEmploiTitreFenetreOrzSalles", "EcrImpressionEmploiTitreFenetreOrz"};
+    if (GenreDonnees >= 3 && GenreDonnees <= 8) setWindowTitle(T(kTitres[GenreDonnees - 3]));
+  }
+  GroupBoxTitre->setTitle(Cadre("EcrImpressionEmploiTitre"));
+  LabelPiedDePage->setText(NbMaxLignesPied < 1
+                               ? Etiquette("SupConstPied_de_page3")
+                               : platform::VersQString(Tr("SupConstPied_de_page3") + " (" + Tr("EcrImpressionEmploiMax") + " " +
+                                                       std::to_string(NbMaxLignesPied) + " " +
+                                                       Tr("EcrImpressionEmploiLignes") + ") :"));
+  struct Texte {
+    QWidget* w;
+    const char* cle;
+    int forme;  // 0 plain, 1 framed, 2 label " :"
+  };
+  const Texte textes[] = {
+      {GroupBoxChoixDonnees, ModeWeb ? "EcrImpressionEmploiHTMLRessourcesAImprimer" : "EcrImpressionEmploiRessourcesAImprimer", 1},
+      {RadioButtonSelection, "SupConstSélection2", 0}, {RadioButtonExtraction, "SupConstExtraction1", 0},
+      {RadioButtonTout, "SupConstTout1", 0}, {GroupBoxImprimante, "EcrImpressionEmploiImprimante", 1},
+      {LabelNombreCopie, "EcrImpressionEmploiNbDeCopies", 2}, {LabelNom, "SupConstNom", 2},
+      {LabelFormat, "SupConstFormat1", 2}, {CheckBoxCopiesTriees, "EcrImpressionEmploiCopiesTriees", 0},
+      {GroupBoxParSemaine,
+       ModeWeb ? "EcrImpressionEmploiHTMLDefinitionPeriodeImpression" : "EcrImpressionEmploiDefinitionPeriodeImpression", 1},
+      {ButtonFermer, "SupConstFermer", 0},
+      {ButtonApercu, ModeWeb ? "EcrImpressionEmploiHTMLApercuAvantImpression" : "EcrImpressionEmploiApercuAvantImpression", 0},
+      {ButtonImprimer, ModeWeb ? "EcrImpressionEmploiHTMLGenerer" : "SupConstImprimer1", 0},
+      {ButtonMailer, "SupImpressionImprimerMailer", 0}, {GroupBoxMarges, "EcrImpressionEmploiMargesCm", 1},
+      {LabelMargeDroite, "SupConstDroite1", 2}, {LabelMargeBas, "SupConstBas1", 2},
+      {LabelMargeGauche, "SupConstGauche1", 2}, {LabelMargeHaut, "SupConstHaut1", 2},
+      {GroupBoxEntete, "EcrImpressionEmploiCompositionEntete", 1}, {CheckBoxEnteteDate, "EcrImpressionEmploiDateEtHeure", 0},
+      {CheckBoxEntetePage, "EcrImpressionEmploiNumeroPage", 0}, {CheckBoxEnteteBase, "EcrImpressionEmploiNomBase", 0},
+      {CheckBoxEnteteEtab, "EcrImpressionEmploiNomEtablissement", 0},
+      {GroupBoxIndisponibilites, "SupConstIndisponibilités2", 1},
+      {CheckBoxTitreNumeroSemaine, "EcrImpressionEmploiNoSemaines", 0}, {CheckBoxTitreCode, "SupConstCode", 0},
+      {CheckBoxTitreLibelleLong, "SupConstLibellé_long3", 0}, {CheckBoxTitreCivilite, "SupConstCivilité2", 0},
+      {CheckBoxTitrePrenom, "SupConstPrénom2", 0}, {CheckBoxTitreCapacite, "SupConstCapacité2", 0},
+      {CheckBoxTitreDate, "SupConstDate1", 0},
+      {CheckBoxTitrePeriodesCalendrier, "EcrImpressionEmploiUtiliserPeriodesCalendrier", 0},
+      {GroupBoxInformationsCours, "EcrImpressionEmploiInfosDansCours", 1},
+      {GroupBoxCoursAImprimer, ModeWeb ? "EcrImpressionEmploiHTMLCoursAImprimer" : "EcrImpressionEmploiCoursAImprimer", 1},
+      {LabelPourUnRegroupement, "EcrImpressionEmploiPourRegroupement", 0},
+      {CasesFiltre[7], "EcrImpressionEmploiCoursComposantes", 0}, {LabelPourUnDiplome, "EcrImpressionEmploiPourDiplome", 0},
+      {CasesFiltre[0], "EcrImpressionEmploiCoursDiplome", 0}, {CasesFiltre[1], "EcrImpressionEmploiCoursTD", 0},
+      {CasesFiltre[2], "EcrImpressionEmploiCoursOptions", 0}, {LabelPourUnTD, "EcrImpressionEmploiPourTD", 0},
+      {CasesFiltre[4], "EcrImpressionEmploiCoursPartiesLiees", 0}, {CasesFiltre[3], "EcrImpressionEmploiCoursDiplome", 0},
+      {LabelPourUneOption, "EcrImpressionEmploiPourOption", 0},
+      {CasesFiltre[6], "EcrImpressionEmploiCoursPartiesLiees", 0}, {CasesFiltre[5], "EcrImpressionEmploiCoursDiplome", 0},
+      {GroupBoxPartieDiplome, "EcrImpressionEmploiPartieMemeDiplome", 1},
+      {CheckBoxRegrouperRessourcesMemeDiplome, "EcrImpressionEmploiRegrouperRessource", 0},
+      {OptionsRegroupement, "EcrImpressionEmploiRappel", 1},
+      {CheckBoxListeComposant, "EcrImpressionEmploiRappelComposantesBasDePage", 0},
+      {OptionsDuvane, "EcrImpressionEmploiOptionsDuvane", 1},
+      {CheckBoxImprimerRecapitulatifDuvane, ModeWeb ? "EcrImpressionEmploiHTMLRecapDuvane" : "EcrImpressionEmploiRecapDuvane", 0},
+      {CheckBoxAvecCumulDebutAnnee, "EcrImpressionEmploiCumulDuvane", 0},
+      {GroupBoxOrientation, "SupConstOrientation1", 1}, {RadioButtonPortrait, "SupConstPortrait1", 0},
+      {RadioButtonPaysage, "SupConstPaysage1", 0}, {GroupBoxAxes, "EcrImpressionEmploiDefinitionAxes", 1},
+      {GroupBoxPlageAImprimer, "EcrImpressionEmploiPlagesAImprimer", 1},
+      {CheckBoxPlagesUtiles, "EcrImpressionEmploiIgnorerLesPlagesSansCours", 0},
+      {LabelPlagesSansCoursIgnorees, "EcrImpressionEmploiLesPlagesSansCoursSontIgnorees", 0},
+      {GroupBoxDispoBlocs, "EcrImpressionEmploiOrzAImprimer", 1},
+      {RadiosDisposition[0], "EcrImpressionEmploiOrzUneGrillePourPeriodeImpression", 0},
+      {RadiosDisposition[1], "EcrImpressionEmploiOrzUneGrilleParOrzDifferent", 0},
+      {RadiosDisposition[2], "EcrImpressionEmploiOrzUneGrilleParSemaine", 0},
+      {RadiosDisposition[3], "EcrImpressionEmploiOrzUneLigneParSemaine", 0},
+      {RadiosDisposition[4], "EcrImpressionEmploiOrzUnTableauParMois", 0},
+      {CheckBoxCalendrierBasPage, "EcrImpressionEmploiCalendrierBasDePage", 0},
+      {CheckBoxSautPageChaqueRessource, "EcrImpressionEmploiSautPageChaqueRessource", 0},
+      {CheckBoxMaximiserGrille, "EcrImpressionEmploiMaximiserTailleGrilles", 0},
+      {CheckBoxSemaineSansCours, "EcrImpressionEmploiIgnorerSemainesSansCours", 0},
+      {CheckBoxJoursSansCours, "EcrImpressionEmploiIgnorerDatesSansCours", 0},
+      {CheckBoxLibSemaineEnNumero, "EcrImpressionEmploiNommerLesSemainesParLeurNumero", 0},
+      {LabelPiedGrille, "EcrImpressionEmploiPiedGrille", 2},
+      {GroupBoxCouleurs, "EcrImpressionEmploiCouleurDesCours", 1}, {RadioButtonCouleurAucune, "SupConstAucune1", 0},
+      {RadioButtonFondCouleur, "EcrImpressionEmploiCouleurFond", 0}, {RadioButtonFondCouleurMatiere, "SupConstMatière2", 0},
+      {RadioButtonFondCouleurTypologie, "SupConstType1", 0}, {RadioButtonFondCouleurSite, "SupConstSite1", 0},
+      {RadioButtonFondCouleurUni, "SupConstAutre1", 0}, {RadioButtonTexteCouleur, "EcrImpressionEmploiCouleurTexte", 0},
+      {RadioButtonTexteCouleurMatiere, "SupConstMatière2", 0}, {RadioButtonTexteCouleurTypologie, "SupConstType1", 0},
+      {RadioButtonTexteCouleurSite, "SupConstSite1", 0}, {GroupBoxHoraires, "EcrImpressionEmploiHoraires", 1},
+      {RadioButtonHorairesGrille, "EcrImpressionEmploiHorairesSurLaGrille", 0},
+      {RadioButtonHorairesCours, "EcrImpressionEmploiHorairesDansLesCours", 0}, {GroupBoxPolice, "SupConstPolice1", 1},
+      {GroupBoxLignesGrille, "EcrImpressionEmploiLignesAImprimer", 1},
+      {CheckBoxLignesGrille, "EcrImpressionEmploiQuadrillage", 0},
+      {CheckBoxLignesDemiPension, "EcrImpressionEmploiTraitsMiJournee", 0},
+      {CheckBoxCadreHoraires, "EcrImpressionEmploiEncadrerHoraires", 0}, {GroupBoxRenvois, "EcrImpressionEmploiRenvois", 1},
+      {RadioButtonRenvoisAucun, "EcrImpressionEmploiRenvoisAucun", 0},
+      {RadioButtonRenvoisPage, "EcrImpressionEmploiRenvoisApresPage", 0},
+      {RadioButtonRenvoisCumules, "EcrImpressionEmploiRenvoisALaFin", 0},
+      {RadioButtonRenvoisGrille, "EcrImpressionEmploiRenvoisSousGrille", 0},
+      {CheckBoxRenvoisParBloc, "EcrImpressionEmploiAgencerCommeLesGrilles", 0},
+  };
+  for (const Texte& t : textes) {
+    const QString s = t.forme == 1 ? Cadre(t.cle) : t.forme == 2 ? Etiquette(t.cle) : T(t.cle);
+    if (auto* g = qobject_cast<QGroupBox*>(t.w)) g->setTitle(s);
+    else if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(t.w)) l->setText(s);
+  }
+  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilités2") + " (--)"));
+  CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
+  CheckBoxTitrePeriodesCalendrier->setToolTip(T("EcrImpressionEmploiHintPeriodesCalendrier"));
+  PageControl1->setTabText(0, T("SupConstPage1"));
+  PageControl1->setTabText(1, T("SupImpressionContenu"));
+  PageControl1->setTabText(2, T("SupImpressionDisposition"));
+  PageControl1->setTabText(3, T("EcrImpressionEmploiPresentation"));
+}
+
+void TFicheImpressionEmploi::DisposerParGenre() {
+  const bool mails = !ModeWeb && reseau::DroitEnvoyerMails();
+  const uint8_t g = genreSource_;
+  const bool detail = g == kGenreGroupe || g == kGenreClasse || g == kGenreEleveGrille;
+  LabelNombreDiplomeOuRegroupement->setVisible(detail);
+  LabelNombreComposanteOuParties->setVisible(detail);
+  CheckBoxTitrePeriodesCalendrier->setVisible(g == kGenreClasse || g == kGenreEleveGrille);
+  CheckBoxTitreLibelleLong->setVisible(g == kGenreClasse || g == kGenreSalle || g == kGenreEleveGrille);
+  CheckBoxTitreCivilite->setVisible(g == kGenreEnseignant);
+  CheckBoxTitrePrenom->setVisible(g == kGenreEnseignant);
+  CheckBoxTitreCapacite->setVisible(g == kGenreSalle);
+  PanelMailer->setVisible(mails && (g == kGenreEnseignant || g == kGenreClasse || g == kGenreEleveGrille));
+  if (g == kGenreEleveGrille) GroupBoxTitre->setTitle(Cadre("EcrImpressionEmploiTitrePourEleve"));
+  CheckBoxTitreNom->setText(T(g == kGenreGroupe || g == kGenreClasse ? "SupConstNom" : "SupConstNom1"));
+  OptionsDuvane->setVisible(g == kGenreEnseignant);
+  OptionsRegroupement->setVisible(g == kGenreGroupe);
+  // The grouping filters belong to groupings; diplomas and students keep the diploma's ones.
+  LabelPourUnRegroupement->setVisible(g == kGenreGroupe);
+  CasesFiltre[7]->setVisible(g == kGenreGroupe);
+  GroupBoxCoursAImprimer->setVisible(g == kGenreGroupe || g == kGenreClasse || g == kGenreEleveGrille);
+  GroupBoxPartieDiplome->setVisible(g == kGenreClasse);
+  PanelNomRessourceCoursCourant->hide();
+  if (GenreDonnees == kDonneesRessourceCours) {
+    GroupBoxChoixDonnees->hide();
+    std::string nom;
+    if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0) {
+      const int32_t genre = GenreDeLaRessource(XiNumeroCourant(TableRessources));
+      if (genre == kGenreEnseignant) nom = NomCompletEnseignant(true, true);
+      else if (genre == kGenreTD || genre == kGenreOption) nom = LibelleGroupeOuPartie(false, true, true);
+      else nom = NomRessourceCourante();
+    }
+    PanelNomRessourceCoursCourant->setText(platform::VersQString(Tr("EcrImpressionEmploiTitrePanelCours") + " " + nom));
+    PanelNomRessourceCoursCourant->show();
+  }
+}
+
+// ---- Settings ----------------------------------------------------------------------------------
+
+void TFicheImpressionEmploi::LireProprietesStockees() {
+  TToutesProprietesImpressionGrille& store = ProprietesImpressionGrilleGlobales();
+  try {
+    LireProprietes(store.Ensemble(0).DonnerProprietes(genreSource_, ModeWeb ? 1 : 0));
+  } catch (const EExceptionProprieteInexistante&) {
+    if (store.RemonterExceptions) {
+      store.RemonterExceptions = false;
+      Information(Tr("SupConstImpressionReinitParamsEmplois"), Tr("SupConstAttentionExclamation"));
+    }
+    if (genreSource_ == kGenreEleveGrille) Rendu().Elements[eciDiplome].Actif = false;
+  }
+}
+
+void TFicheImpressionEmploi::LireProprietes(const TProprietes& arbre) {
+  Rapport_->LireProprietes(arbre);
+  ValeurPropriete v;
+  arbre.Lire("NumeroOngletFiche", v);
+  NumeroOnglet = EnInteger(v);
+  arbre.Lire("ChoixDonnees", v);
+  ChoixDonnees = static_cast<uint8_t>(std::clamp(EnInteger(v), 0, 3));
+  for (int p = 0; p < 2; ++p)
+    for (int k = 0; k < 4; ++k) {
+      arbre.Lire(std::string(kPersonnesEmail[p]) + kClesEmail[k], v);
+      OptionsEmail[static_cast<size_t>(p * 4 + k)] =
+          static_cast<uint8_t>(k == 1 ? std::clamp(EnInteger(v), 0, 2) : EnBoolean(v) ? 1 : 0);
+    }
+}
+
+void TFicheImpressionEmploi::EcrireProprietes(TProprietes& arbre) {
+  arbre.Vider();
+  Rapport_->EcrireProprietes(arbre);
+  arbre.Ajouter("NumeroOngletFiche", ValeurInteger(NumeroOnglet));
+  arbre.Ajouter("ChoixDonnees", ValeurInteger(ChoixDonnees));
+  AjouterSousArbre(arbre, "EmailOptions");
+  for (int p = 0; p < 2; ++p) {
+    AjouterSousArbre(arbre, p == 0 ? "EmailOptions.Enseignant" : "EmailOptions.Etudiant");
+    for (int k = 0; k < 4; ++k) {
+      const uint8_t o = OptionsEmail[static_cast<size_t>(p * 4 + k)];
+      arbre.Ajouter(std::string(kPersonnesEmail[p]) + kClesEmail[k], k == 1 ? ValeurInteger(o) : ValeurBoolean(o != 0));
+    }
+  }
+}
+
+// ---- Resources ---------------------------------------------------------------------------------
+
+void TFicheImpressionEmploi::CompterRessources() {
+  for (auto& n : NombresRessources) n[0] = n[1] = 0;
+  for (uint8_t choix = 0; choix < 4; ++choix) {
+    const std::vector<int32_t> entrees = EntreesDuChoix(choix);
+    if (GenreDonnees != kDonneesDiplomes && GenreDonnees != kDonneesRegroupements) {
+      NombresRessources[choix][0] = static_cast<int32_t>(entrees.size());
+      continue;
+    }
+    // Diplomas count their parts apart, groupings their components.
+    if (TableRelationsRessources == nullptr) continue;
+    SauverPositionRelationsRessources();
+    for (int32_t e : entrees) {
+      if (!XiPositionner(TableRelationsRessources, kIndexRelationAffichage, e)) continue;
+      const uint8_t g = TableRelationsRessources->GenreSeconde;
+      const bool principal = GenreDonnees == kDonneesDiplomes ? g == kGenreClasse : g == kGenreGroupe;
+      if (principal) ++NombresRessources[choix][0];
+      else if (choix != kChoixTout || GenreDonnees == kDonneesRegroupements) ++NombresRessources[choix][1];
+    }
+    RestaurerPositionRelationsRessources();
+  }
+}
+
+std::vector<int32_t> TFicheImpressionEmploi::EntreesDuChoix(uint8_t choix) const {
+  if (choix == kChoixSelection && avecSelection_ && GenreDonnees != kDonneesRessourceCours) return selection_;
+  std::vector<int32_t> entrees;
+  RemplirIndicesRessourcesAImprimer(choix, GenreDonnees, entrees);
+  return entrees;
+}
+
+void TFicheImpressionEmploi::DefinirSelection(const std::vector<int32_t>& entrees) {
+  avecSelection_ = true;
+  selection_ = entrees;
+  if (GenreDonnees == kDonneesRessourceCours) return;
+  CompterRessources();
+  ChoixDonnees = choixStocke_;
+  AfficherChoix();
+}
+
+int32_t TFicheImpressionEmploi::NombreRessources(uint8_t choix) const {
+  if (GenreDonnees == kDonneesRessourceCours) return 1;
+  if (GenreDonnees < 3 || GenreDonnees > 7 || choix > 3) return 0;
+  const bool deux = (GenreDonnees == kDonneesDiplomes || GenreDonnees == kDonneesRegroupements) && AvecPartiesDiplomes;
+  return NombresRessources[choix][0] + (deux ? NombresRessources[choix][1] : 0);
+}
+
+bool TFicheImpressionEmploi::AQuelqueChoseAImprimer() const {
+  return GenreDonnees == kDonneesRessourceCours || NombreRessources(kChoixTout) > 0;
+}
+
+void TFicheImpressionEmploi::AfficherNombresRessources() {
+  LabelNombreDiplomeOuRegroupement->clear();
+  LabelNombreComposanteOuParties->clear();
+  auto entre = [](int32_t n) { return QStringLiteral("(%1)").arg(n); };
+  LabelNbSelections->setText(entre(NombreRessources(kChoixSelection)));
+  LabelNbExtractions->setText(entre(NombreRessources(kChoixExtraction)));
+  LabelNbTout->setText(entre(NombreRessources(AvecPartiesDiplomes ? kChoixToutAvecParties : kChoixTout)));
+  if ((GenreDonnees != kDonneesDiplomes && GenreDonnees != kDonneesRegroupements) || !AvecPartiesDiplomes) return;
+  const bool regroupements = GenreDonnees == kDonneesRegroupements;
+  auto texte = [](int32_t n, const char* un, const char* plusieurs) {
+    return n == 0 ? QString() : platform::VersQString(std::to_string(n) + " " + TraduireCle(n == 1 ? un : plusieurs));
+  };
+  const auto& n = NombresRessources[ChoixDonnees & 3];
+  LabelNombreDiplomeOuRegroupement->setText(regroupements ? texte(n[0], "SupConstRegroupement", "SupConstRegroupements")
+                                                          : texte(n[0], "SupConstDiplome1", "SupConstDiplomes1"));
+  LabelNombreComposanteOuParties->setText(regroupements ? texte(n[1], "SupConstComposante2", "SupConstComposantes2")
+                                                        : texte(n[1], "EcrImpressionEmploiPartie", "EcrImpressionEmploiParties"));
+}
+
+void TFicheImpressionEmploi::AfficherChoix() {
+  const int32_t selection = NombreRessources(kChoixSelection), extraction = NombreRessources(kChoixExtraction);
+  RadioButtonSelection->setEnabled(selection > 0);
+  LabelNbSelections->setEnabled(selection > 0);
+  RadioButtonExtraction->setEnabled(extraction > 0);
+  LabelNbExtractions->setEnabled(extraction > 0);
+  RadioButtonTout->setEnabled(NombreRessources(kChoixToutAvecParties) > 0 || NombreRessources(kChoixTout) > 0);
+  if (GenreDonnees == kDonneesRessourceCours) return;
+  const uint8_t choix = ChoixAffiche(ChoixDonnees, selection, extraction, AvecPartiesDiplomes);
+  ChoixDonnees = choix;
+  QRadioButton* r = choix == kChoixSelection ? RadioButtonSelection : choix == kChoixExtraction ? RadioButtonExtraction : RadioButtonTout;
+  r->setChecked(true);
+  if (r == RadioButtonSelection) RadioButtonSelectionClick();
+  else if (r == RadioButtonExtraction) RadioButtonExtractionClick();
+  else RadioButtonToutClick();
+}
+
+void TFicheImpressionEmploi::RadioButtonSelectionClick() {
+  ChoixDonnees = kChoixSelection;
+  AfficherNombresRessources();
+  AppliquerFiltreCours(true);
+  AfficherPanneauxOptions();
+}
+
+void TFicheImpressionEmploi::RadioButtonExtractionClick() {
+  if (genreSource_ == kGenreClasse && ChoixDonnees == kChoixSelection && VisibleDansOnglet(PanelOptionDisposition) &&
+      CheckBoxRegrouperRessourcesMemeDiplome->isChecked())
+    SignalerOptionsIncompatibles(1u << 5);
+  ChoixDonnees = kChoixExtraction;
+  AfficherNombresRessources();
+  AppliquerFiltreCours(false);
+  AfficherPanneauxOptions();
+}
+
+void TFicheImpressionEmploi::RadioButtonToutClick() {
+  if (genreSource_ == kGenreClasse && ChoixDonnees == kChoixSelection && VisibleDansOnglet(PanelOptionDisposition) &&
+      CheckBoxRegrouperRessourcesMemeDiplome->isChecked())
+    SignalerOptionsIncompatibles(1u << 5);
+  ChoixDonnees = AvecPartiesDiplomes ? kChoixToutAvecParties : kChoixTout;
+  AfficherNombresRessources();
+  AppliquerFiltreCours(false);
+  AfficherPanneauxOptions();
+}
+
+void TFicheImpressionEmploi::AfficherPanneauxOptions() {
+  PanelOptions->setVisible(genreSource_ != kGenreEleveGrille);
+  PanelOptionDisposition->setVisible(false);
+  if (genreSource_ == kGenreClasse && ChoixDonnees == kChoixSelection) {
+    PanelOptionDisposition->setVisible(NombresRessources[kChoixSelection][1] != 0);
+    if (!PanelOptionDisposition->isHidden() && CheckBoxRegrouperRessourcesMemeDiplome->isChecked()) PanelOptions->hide();
+  }
+}
+
+uint16_t TFicheImpressionEmploi::FiltreCoursCoche() const {
+  uint16_t f = 0;
+  for (int b = 0; b < 9; ++b)
+    if (EstCoche(*CasesFiltre[b])) Basculer(f, b, true);
+  return f;
+}
+
+void TFicheImpressionEmploi::AppliquerFiltreCours(bool reduire) {
+  uint16_t f = FiltreCoursCoche();
+  if (reduire && Ensemble(f, impRegrouperRessourcesMemeDiplome))
+    f = static_cast<uint16_t>(ElementEnsemble(impAvecDiplomePourDiplome) | ElementEnsemble(impRegrouperRessourcesMemeDiplome));
+  OptionsEmploi().FiltreCours = f;
+}
+
+// ---- Showing the options -----------------------------------------------------------------------
+
+void TFicheImpressionEmploi::AfficherOptions() {
+  affichageEnCours_ = true;
+  TOptionsRapport& r = Rapport_->Options();
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  // Day and hour lists, the stored positions beyond them corrected.
+  ComboBoxJourDebut->clear();
+  ComboBoxJourFin->clear();
+  for (int32_t i = 0; i < Geometrie.JoursParSemaine; ++i) {
+    const QString nom = platform::VersQString(TJourTS::NomDuJour(ParametresDeLaBase().JourOuvreDIndice(i), true, false, true));
+    ComboBoxJourDebut->addItem(nom);
+    ComboBoxJourFin->addItem(nom);
+  }
+  ComboBoxHeureDebut->clear();
+  ComboBoxHeureFin->clear();
+  for (int32_t i = 0; i < Geometrie.CreneauxParJour; ++i) {
+    ComboBoxHeureDebut->addItem(platform::VersQString(LibelleHeure(0, i)));
+    ComboBoxHeureFin->addItem(platform::VersQString(LibelleHeure(1, i)));
+  }
+  TRenduGrille& g = o.RenduGrille;
+  const auto dernier = [](QComboBox* c) { return static_cast<uint32_t>(std::max(0, c->count() - 1)); };
+  if (g.HeureDebut > dernier(ComboBoxHeureDebut)) g.HeureDebut = 0;
+  if (g.JourDebut > dernier(ComboBoxJourDebut)) g.JourDebut = 0;
+  if (g.HeureFin > dernier(ComboBoxHeureFin)) g.HeureFin = dernier(ComboBoxHeureFin);
+  if (g.JourFin > dernier(ComboBoxJourFin)) g.JourFin = dernier(ComboBoxJourFin);
+  ComboBoxJourDebut->setCurrentIndex(static_cast<int>(g.JourDebut));
+  ComboBoxJourFin->setCurrentIndex(static_cast<int>(g.JourFin));
+  ComboBoxHeureDebut->setCurrentIndex(static_cast<int>(g.HeureDebut));
+  ComboBoxHeureFin->setCurrentIndex(static_cast<int>(g.HeureFin));
+
+  AffecterLignesSansEvenement(*KvMemoPied, r.Pied);
+  if (ModeWeb) {
+    r.AvecDate = r.AvecPage = r.AvecBase = r.AvecEtab = false;
+    for (int c = 0; c < 4; ++c) r.MargesPage.Cotes[c] = 1.0L;
+    OptionsImp().GestionRenvois = impRenvoisApresPage;
+  }
+  for (int c = 0; c < 4; ++c) PanelMarge(c)->setText(Cm(Marge(c)));
+  {
+    const QSignalBlocker b(EditNbCopies);
+    EditNbCopies->setText(QString::number(ModeWeb ? 1 : r.NbCopies));
+  }
+  CocherCaseSansEvenement(*CheckBoxEnteteDate, r.AvecDate);
+  CocherCaseSansEvenement(*CheckBoxEntetePage, r.AvecPage);
+  CocherCaseSansEvenement(*CheckBoxEnteteBase, r.AvecBase);
+  CocherCaseSansEvenement(*CheckBoxEnteteEtab, r.AvecEtab);
+  CocherCaseSansEvenement(*CheckBoxTitreCode, Ensemble(o.ContenuTitre, impTitreAvecCode));
+  CocherCaseSansEvenement(*CheckBoxTitreNom, Ensemble(o.ContenuTitre, impTitreAvecNom));
+  CocherCaseSansEvenement(*CheckBoxTitreDate, Ensemble(o.ContenuTitre, impTitreAvecDate));
+  CocherCaseSansEvenement(*CheckBoxTitreNumeroSemaine, Ensemble(o.ContenuTitre, impTitreAvecNumeroSemaine));
+  CocherCaseSansEvenement(*CheckBoxTitrePeriodesCalendrier, Ensemble(o.ContenuTitre, impTitreAvecPeriodesCalendrier));
+  CocherCaseSansEvenement(*CheckBoxTitreLibelleLong, Ensemble(o.ComplementTitre, impTitreAvecLibelleLong));
+  CocherCaseSansEvenement(*CheckBoxTitreCivilite, Ensemble(o.ComplementTitre, impTitreAvecCivilite));
+  CocherCaseSansEvenement(*CheckBoxTitrePrenom, Ensemble(o.ComplementTitre, impTitreAvecPrenom));
+  CocherCaseSansEvenement(*CheckBoxTitreCapacite, Ensemble(o.ComplementTitre, impTitreAvecCapacite));
+  CheckBoxTitreCivilite->setEnabled(CheckBoxTitreNom->isChecked());
+  CheckBoxTitrePrenom->setEnabled(CheckBoxTitreNom->isChecked());
+  CocherCaseSansEvenement(*CheckBoxIndispo, Ensemble(g.Disponibilites, impIndisponibilite));
+  CocherCaseSansEvenement(*CheckBoxVoeux, Ensemble(g.Disponibilites, impVoeu));
+  HorairesEnLignes = g.HorairesEnLignes;
+  (HorairesEnLignes ? RadioButtonJoursColonneHeuresLigne : RadioButtonJoursLigneHeureColonne)->setChecked(true);
+  (r.Orientation == poPortrait ? RadioButtonPortrait : RadioButtonPaysage)->setChecked(true);
+  EditPiedGrille->setText(platform::VersQString(o.PiedGrilles));
+  CocherRadioSansEvenement(*RadiosDisposition[std::min<int>(o.GrilleAImprimer, 4)], true);
+  CocherCaseSansEvenement(*CheckBoxCalendrierBasPage, o.AvecPeriodesCalendrierEnBasPage);
+  CocherCaseSansEvenement(*CheckBoxLibSemaineEnNumero, o.AvecLibelleSemaineEnNumero);
+  // Working values.
+  NbGrillesParPage = std::max(1, o.NbGrillesMaxParPage);
+  NbLignesParGrille = std::max(1, o.NbLignesParGrille);
+  SautPageChaqueRessource = o.AutoriserSautPageAnticipe;
+  RepeterMemeGrille = o.AutoriserRepetitionGrilles;
+  MaximiserGrilles = o.OptimiserNbGrillesParPage;
+  MaximiserLignes = o.OptimiserNbLignesParPage;
+  IgnorerPlagesSansCours = g.SeulementHorairesUtiles;
+  IgnorerGrillesSansCours = o.IgnorerGrillesVides;
+  IgnorerSemainesSansCours = g.SeulementTranchesUtiles && o.GrilleAImprimer == impUneLigneParSemaine;
+  IgnorerJoursSansCours = g.SeulementTranchesUtiles && o.GrilleAImprimer == impUneGrilleParMois;
+  ContenuTitre = o.ContenuTitre;
+  CocherCaseSansEvenement(*CheckBoxSautPageChaqueRessource, SautPageChaqueRessource);
+  CocherCaseSansEvenement(*CheckBoxRepeterMemeGrille, RepeterMemeGrille);
+  CocherCaseSansEvenement(*CheckBoxMaximiserGrille, MaximiserGrilles);
+  CocherCaseSansEvenement(*CheckBoxMaximiserLigne, MaximiserLignes);
+  CocherCaseSansEvenement(*CheckBoxPlagesUtiles, IgnorerPlagesSansCours);
+  CocherCaseSansEvenement(*CheckBoxDomainesSansCours, IgnorerGrillesSansCours);
+  CocherCaseSansEvenement(*CheckBoxSemaineSansCours, IgnorerSemainesSansCours);
+  CocherCaseSansEvenement(*CheckBoxJoursSansCours, IgnorerJoursSansCours);
+  // Fonts.
+  const int police = ComboBoxNomPolice->findText(platform::VersQString(OptionsImp().Police.Nom));
+  ComboBoxNomPolice->setCurrentIndex(police);
+  ComboBoxTaillePolice->setCurrentIndex(std::clamp(OptionsImp().Police.TailleSouhaitee, 1, 20) - 1);
+  ComboBoxTailleMinPolice->setCurrentIndex(std::clamp(OptionsImp().Police.TailleMin, 1, 20) - 1);
+  DeriverPolices();
+  CocherCaseSansEvenement(*CheckBoxLignesGrille, g.QuadrillerFond);
+  CocherCaseSansEvenement(*CheckBoxLignesDemiPension, g.DemiPension);
+  CocherCaseSansEvenement(*CheckBoxCadreJours, g.EncadrerTranches);
+  CocherCaseSansEvenement(*CheckBoxCadreHoraires, g.EncadrerHoraires);
+  AfficherCouleurs();
+  (o.HorairesAffiches == impHorairesDansCours ? RadioButtonHorairesCours : RadioButtonHorairesGrille)->setChecked(true);
+  RenvoisParBloc = OptionsImp().EstRenvoisParBloc;
+  AfficherRenvoisParBloc();
+  GestionRenvois = OptionsImp().GestionRenvois;
+  AfficherGestionRenvois();
+  for (int b = 0; b < 9; ++b) CocherCaseSansEvenement(*CasesFiltre[b], Ensemble(o.FiltreCours, b));
+  if (Ensemble(o.FiltreCours, impRegrouperRessourcesMemeDiplome))
+    o.FiltreCours = static_cast<uint16_t>(ElementEnsemble(impAvecDiplomePourDiplome) | ElementEnsemble(impRegrouperRessourcesMemeDiplome));
+  affichageEnCours_ = false;
+  AfficherChoix();
+  if (genreSource_ == kGenreGroupe) {
+    CocherCaseSansEvenement(*CheckBoxListeComposant, o.AvecCompositionRegroupements);
+    CocherCaseSansEvenement(*CasesFiltre[7], Ensemble(o.FiltreCours, impAvecComposantesPourRegroupements));
+  }
+  if (genreSource_ == kGenreEnseignant) {
+    CocherCaseSansEvenement(*CheckBoxImprimerRecapitulatifDuvane, o.AvecRecapitulatifDuvanePourProf);
+    CocherCaseSansEvenement(*CheckBoxAvecCumulDebutAnnee, o.AvecCumulDebutAnneePourProf);
+  }
+  AfficherImprimante();
+}
+
+void TFicheImpressionEmploi::AfficherImprimante() {
+  TOptionsRapport& r = Rapport_->Options();
+  LabelNomImprimante->setText(platform::VersQString(Rapport_->Imprimante().NomImprimante()));
+  {
+    const QSignalBlocker b(EditNbCopies);
+    if (!ModeWeb) EditNbCopies->setText(QString::number(r.NbCopies));
+  }
+  CocherCaseSansEvenement(*CheckBoxCopiesTriees, r.CopiesTriees);
+  std::vector<std::pair<std::string, int32_t>> formats;
+  Rapport_->ListerFormatsPapier(formats);
+  ComboBoxFormatPapier->clear();
+  int choisi = 0;
+  for (size_t i = 0; i < formats.size(); ++i) {
+    ComboBoxFormatPapier->addItem(platform::VersQString(formats[i].first), formats[i].second);
+    if (formats[i].second == r.FormatPapier) choisi = static_cast<int>(i);
+  }
+  ComboBoxFormatPapier->setCurrentIndex(formats.empty() ? -1 : choisi);
+  Rapport_->AppliquerOptionsImprimante();
+  MettreAJourApercu();
+}
+
+void TFicheImpressionEmploi::EditNbCopiesChange() {
+  QString s = EditNbCopies->text();
+  if (s.isEmpty() || s == QStringLiteral("0")) {
+    const QSignalBlocker b(EditNbCopies);
+    EditNbCopies->setText(QStringLiteral("1"));
+    s = QStringLiteral("1");
+  }
+  bool ok = false;
+  const int n = s.toInt(&ok);
+  if (ok && n > 0) Rapport_->Options().NbCopies = n;
+}
+
+void TFicheImpressionEmploi::DefinirNombreCopies(int32_t n) {
+  if (EditNbCopies->text() != QString::number(n)) {
+    const QSignalBlocker b(EditNbCopies);
+    EditNbCopies->setText(QString::number(n));
+  }
+  Rapport_->Options().NbCopies = n;
+  Rapport_->AppliquerOptionsImprimante();
+}
+
+long double& TFicheImpressionEmploi::Marge(int cote) {
+  TMarges& m = Rapport_->Options().MargesPage;
+  return cote == 0 ? m.Gauche() : cote == 1 ? m.Droite() : cote == 2 ? m.Haut() : m.Bas();
+}
+
+QLineEdit* TFicheImpressionEmploi::PanelMarge(int cote) const {
+  return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
+}
+
+void TFicheImpressionEmploi::EcrireMarge(int cote, long double valeur) {
+  Marge(cote) = valeur;
+  PanelMarge(cote)->setText(Cm(valeur));
+}
+
+void TFicheImpressionEmploi::MargeSaisie(int cote) {
+  QString s = PanelMarge(cote)->text().trimmed();
+  s.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  if (!ok || v < 0) {
+    // Not a number: everything as it was.
+    PanelMarge(cote)->setText(Cm(Marge(cote)));
+    return;
+  }
+  const long double limite = LimiteMarges(Rapport_->LargeurPapier, Rapport_->HauteurPapier);
+  const int opposee = cote ^ 1;
+  EcrireMarge(cote, BornerMarge(static_cast<long double>(std::round(v * 100.0) / 100.0), Marge(opposee), limite));
+  MettreAJourApercu();
+}
+
+void TFicheImpressionEmploi::TitreClick(QCheckBox* c) {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  // A title always keeps the code, the name or the long label.
+  const bool libelleLong = !CheckBoxTitreLibelleLong->isHidden() && CheckBoxTitreLibelleLong->isChecked();
+  if (c == CheckBoxTitreCode && !c->isChecked() && !libelleLong) CocherCaseSansEvenement(*CheckBoxTitreNom, true);
+  if (c == CheckBoxTitreNom && !c->isChecked() && !libelleLong) CocherCaseSansEvenement(*CheckBoxTitreCode, true);
+  if (c == CheckBoxTitreLibelleLong && !c->isChecked() && !CheckBoxTitreCode->isChecked() && !CheckBoxTitreNom->isChecked())
+    CocherCaseSansEvenement(*CheckBoxTitreNom, true);
+  const std::pair<QCheckBox*, int> contenu[] = {{CheckBoxTitreCode, impTitreAvecCode},
+                                                {CheckBoxTitreNom, impTitreAvecNom},
+                                                {CheckBoxTitreDate, impTitreAvecDate},
+                                                {CheckBoxTitreNumeroSemaine, impTitreAvecNumeroSemaine},
+                                                {CheckBoxTitrePeriodesCalendrier, impTitreAvecPeriodesCalendrier}};
+  for (const auto& [b, n] : contenu) Basculer(ContenuTitre, n, b->isChecked());
+  o.ContenuTitre = ContenuTitre;
+  const std::pair<QCheckBox*, int> complement[] = {{CheckBoxTitreLibelleLong, impTitreAvecLibelleLong},
+                                                   {CheckBoxTitreCivilite, impTitreAvecCivilite},
+                                                   {CheckBoxTitrePrenom, impTitreAvecPrenom},
+                                                   {CheckBoxTitreCapacite, impTitreAvecCapacite}};
+  for (const auto& [b, n] : complement) Basculer(o.ComplementTitre, n, b->isChecked());
+  CheckBoxTitreCivilite->setEnabled(CheckBoxTitreNom->isChecked());
+  CheckBoxTitrePrenom->setEnabled(CheckBoxTitreNom->isChecked());
+  CheckBoxTitrePeriodesCalendrier->setEnabled(CheckBoxTitreDate->isChecked() || CheckBoxTitreNumeroSemaine->isChecked());
+}
+
+// ---- Colours, fonts, footnotes ------------------------------------------------------------------
+
+void TFicheImpressionEmploi::AfficherCouleurs() {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  const bool sites = SitesDeLaBase().SitesActifs();
+  RadioButtonFondCouleurSite->setVisible(sites);
+  RadioButtonTexteCouleurSite->setVisible(sites);
+  if (!sites && o.CouleurCours == impCouleurFondSite) o.CouleurCours = impCouleurFondMatiere;
+  if (!sites && o.CouleurCours == impCouleurTexteSite) o.CouleurCours = impCouleurTexteMatiere;
+  const uint8_t c = o.CouleurCours;
+  const bool fond = c == 1 || c == 3 || c == 4 || c == 6, texte = c == 2 || c == 5 || c == 7;
+  for (QRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
+                          RadioButtonFondCouleurUni})
+    r->setEnabled(fond);
+  for (QRadioButton* r : {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite})
+    r->setEnabled(texte);
+  (fond ? RadioButtonFondCouleur : texte ? RadioButtonTexteCouleur : RadioButtonCouleurAucune)->setChecked(true);
+  QRadioButton* sous[] = {nullptr, RadioButtonFondCouleurMatiere, RadioButtonTexteCouleurMatiere, RadioButtonFondCouleurUni,
+                          RadioButtonFondCouleurTypologie, RadioButtonTexteCouleurTypologie, RadioButtonFondCouleurSite,
+                          RadioButtonTexteCouleurSite};
+  if (c >= 1 && c <= 7) sous[c]->setChecked(true);
+  MettreAJourApercu();
+}
+
+void TFicheImpressionEmploi::ChangerCouleur() {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  if (RadioButtonCouleurAucune->isChecked()) {
+    o.CouleurCours = impCouleurSans;
+  } else if (RadioButtonFondCouleur->isChecked()) {
+    o.CouleurCours = RadioButtonFondCouleurUni->isChecked()         ? impCouleurFondUni
+                     : RadioButtonFondCouleurTypologie->isChecked() ? impCouleurFondTypologie
+                     : RadioButtonFondCouleurSite->isChecked()      ? impCouleurFondSite
+                                                                    : impCouleurFondMatiere;
+  } else {
+    o.CouleurCours = RadioButtonTexteCouleurTypologie->isChecked() ? impCouleurTexteTypologie
+                     : RadioButtonTexteCouleurSite->isChecked()    ? impCouleurTexteSite
+                                                                   : impCouleurTexteMatiere;
+  }
+  AfficherCouleurs();
+}
+
+TRenduCoursTS& TFicheImpressionEmploi::Rendu() { return OptionsEmploi().Rendu(); }
+
+void TFicheImpressionEmploi::DeriverPolices() {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  const TPoliceImpression& p = OptionsImp().Police;
+  OptionsImp().RenduTitre.Police.Nom = p.Nom;
+  OptionsImp().RenduTitre.Police.TailleMin = p.TailleMin;
+  OptionsImp().PoliceCommentaire.Nom = p.Nom;
+  OptionsImp().PoliceCommentaire.TailleMin = p.TailleMin / 2 + 1;
+  o.PoliceHoraires.Nom = p.Nom;
+  o.PoliceHoraires.TailleMin = std::min(p.TailleMin, 4);
+  o.PoliceHoraires.TailleSouhaitee = std::min(p.TailleSouhaitee, 7);
+}
+
+void TFicheImpressionEmploi::AfficherRenvoisParBloc() {
+  if (RepeterMemeGrille) {
+    CocherCaseSansEvenement(*CheckBoxRenvoisParBloc, true);
+    OptionsImp().EstRenvoisParBloc = true;
+  } else {
+    CocherCaseSansEvenement(*CheckBoxRenvoisParBloc, RenvoisParBloc);
+    OptionsImp().EstRenvoisParBloc = RenvoisParBloc;
+  }
+}
+
+void TFicheImpressionEmploi::AfficherGestionRenvois() {
+  const bool ligne = OptionsEmploi().EstUneLigneParSemaine();
+  const bool sousGrille = RenvoisSousGrillePossibles(ligne, NbGrillesParPage);
+  RadioButtonRenvoisGrille->setEnabled(sousGrille);
+  LabelInfoNbLignesSousGrille->setEnabled(sousGrille);
+  LabelInfoNbLignesSousGrille->setText(platform::VersQString(
+      "(" + Tr("EcrImpressionEmploiMax") + " " + std::to_string(ligne || NbGrillesParPage == 1 ? 3 : 2) + " " +
+      Tr("EcrImpressionEmploiLignes") + ")"));
+  if (!sousGrille && GestionRenvois == impRenvoisSousBloc) GestionRenvois = impRenvoisApresPage;
+  if (ModeWeb) GestionRenvois = impRenvoisApresPage;
+  CheckBoxRenvoisParBloc->setEnabled(!RepeterMemeGrille && GestionRenvois != impRenvoisAucun && NbGrillesParPage > 1);
+  const bool cumulesPossibles =
+      !((CheckBoxRenvoisParBloc->isChecked() && !ligne) ||
+        (!CheckBoxRepeterMemeGrille->isHidden() && CheckBoxRepeterMemeGrille->isEnabled() && CheckBoxRepeterMemeGrille->isChecked()));
+  RadioButtonRenvoisCumules->setEnabled(cumulesPossibles);
+  if (!cumulesPossibles && GestionRenvois == impRenvoisCumulesALaFin) GestionRenvois = impRenvoisApresPage;
+  QRadioButton* r = GestionRenvois == impRenvoisSousBloc        ? RadioButtonRenvoisGrille
+                    : GestionRenvois == impRenvoisApresPage     ? RadioButtonRenvoisPage
+                    : GestionRenvois == impRenvoisCumulesALaFin ? RadioButtonRenvoisCumules
+                                                                : RadioButtonRenvoisAucun;
+  CocherRadioSansEvenement(*r, true);
+}
+
+// ---- Layout ------------------------------------------------------------------------------------
+
+void TFicheImpressionEmploi::DispositionClick(TypeGrilleImprimer grille) {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  uint8_t bits = 0;
+  if (grille == impUneLigneParSemaine && o.GrilleAImprimer != grille) {
+    if (VisibleDansOnglet(OptionsDuvane) && CheckBoxImprimerRecapitulatifDuvane->isChecked()) bits |= 1u << 4;
+    if (VisibleDansOnglet(OptionsRegroupement) && CheckBoxListeComposant->isChecked()) bits |= 1u << 7;
+    if (VisibleDansOnglet(CheckBoxTitrePeriodesCalendrier) && CheckBoxTitrePeriodesCalendrier->isChecked()) bits |= 1u << 1;
+    if (VisibleDansOnglet(CheckBoxRenvoisParBloc) && CheckBoxRenvoisParBloc->isChecked()) bits |= 1u << 2;
+  } else if (grille == impUneGrilleParMois && o.GrilleAImprimer != grille) {
+    if (VisibleDansOnglet(CheckBoxTitreNumeroSemaine) && CheckBoxTitreNumeroSemaine->isChecked()) bits |= 1u << 0;
+    if (VisibleDansOnglet(CheckBoxTitrePeriodesCalendrier) && CheckBoxTitrePeriodesCalendrier->isChecked()) bits |= 1u << 1;
+  }
+  o.GrilleAImprimer = grille;
+  CocherRadioSansEvenement(*RadiosDisposition[grille], true);
+  ConstruireArbreInfosCours();
+  DisposerOngletDisposition();
+  Visualisation1->SetTypeDessin(grille <= impUneGrilleParSemaine ? TTypeDessin::EmploiDuTemps : TTypeDessin::ListeORZ);
+  MettreAJourApercu();
+  if (bits != 0) SignalerOptionsIncompatibles(bits);
+}
+
+void TFicheImpressionEmploi::ComboBoxNombreGrilleParPageChange() {
+  const int32_t valeur = ComboBoxNombreGrilleParPage->currentData().toInt();
+  if (valeur <= 0) return;
+  if (OptionsEmploi().EstUneLigneParSemaine()) {
+    NbLignesParGrille = valeur;
+    CheckBoxMaximiserLigne->setEnabled(valeur > 1);
+  } else {
+    uint8_t bits = 0;
+    if (NbGrillesParPage <= 3 && valeur > 3 && RadioButtonRenvoisGrille->isEnabled() && RadioButtonRenvoisGrille->isChecked())
+      bits |= 1u << 3;
+    if (NbGrillesParPage == 1 && valeur > 1) {
+      if (VisibleDansOnglet(OptionsDuvane) && CheckBoxImprimerRecapitulatifDuvane->isChecked()) bits |= 1u << 4;
+      if (VisibleDansOnglet(OptionsRegroupement) && CheckBoxListeComposant->isChecked()) bits |= 1u << 7;
+    }
+    if (bits != 0) SignalerOptionsIncompatibles(bits);
+    NbGrillesParPage = valeur;
+  }
+  DisposerOngletDisposition();
+  MettreAJourApercu();
+}
+
+void TFicheImpressionEmploi::DisposerOngletDisposition() {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  const bool ligne = o.GrilleAImprimer == impUneLigneParSemaine, mois = o.GrilleAImprimer == impUneGrilleParMois;
+  const bool diplomeOuEleve = genreSource_ == kGenreClasse || genreSource_ == kGenreEleveGrille;
+  RadioButtonJoursColonneHeuresLigne->setText(T(ligne ? "EcrImpressionEmploiSemainesColHeuresLigne" : "EcrImpressionEmploiJoursColHeuresLigne"));
+  RadioButtonJoursLigneHeureColonne->setText(T(ligne ? "EcrImpressionEmploiSemainesLigneHeuresCol" : "EcrImpressionEmploiJoursLigneHeuresCol"));
+  if (ligne) {
+    LabelNombreParPage->setText(Etiquette("EcrImpressionEmploiNbreLignesParPage"));
+    CheckBoxRepeterMemeGrille->setText(T("EcrImpressionEmploiRepeterMemeListe"));
+    CheckBoxMaximiserLigne->setText(T(HorairesEnLignes ? "EcrImpressionEmploiMaximiserTailleColonnes" : "EcrImpressionEmploiMaximiserTailleLignes"));
+    CheckBoxCadreJours->setText(T("EcrImpressionEmploiEncadrerSemaines"));
+  } else if (mois) {
+    LabelNombreParPage->setText(Etiquette("EcrImpressionEmploiNbreTableauxParPage"));
+    CheckBoxRepeterMemeGrille->setText(T("EcrImpressionEmploiRepeterMemeTableau"));
+    CheckBoxCadreJours->setText(T("EcrImpressionEmploiEncadrerDates"));
+  } else {
+    LabelNombreParPage->setText(Etiquette("EcrImpressionEmploiNbreGrillesParPage"));
+    CheckBoxRepeterMemeGrille->setText(T("EcrImpressionEmploiRepeterMemeGrille"));
+    CheckBoxDomainesSansCours->setText(T(o.GrilleAImprimer == impUneGrilleParSemaine ? "EcrImpressionEmploiIgnorerSemainesSansCours"
+                                                                                    : "EcrImpressionEmploiIgnorerGrillesSansCours"));
+    CheckBoxCadreJours->setText(T("EcrImpressionEmploiEncadrerJours"));
+  }
+  const bool repetition = CheckBoxRepeterMemeGrille->isChecked();
+  if (ligne) {
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxSautPageChaqueRessource, CheckBoxPlagesUtiles, CheckBoxJoursSansCours,
+                                                      CheckBoxDomainesSansCours, CheckBoxCalendrierBasPage, CheckBoxMaximiserGrille,
+                                                      CheckBoxTitrePeriodesCalendrier, CheckBoxRepeterMemeGrille,
+                                                      CheckBoxRenvoisParBloc, CheckBoxCadreHoraires})
+      w->hide();
+    CheckBoxSemaineSansCours->show();
+    CheckBoxSemaineSansCours->setEnabled(true);
+    CheckBoxMaximiserLigne->show();
+    CheckBoxMaximiserLigne->setEnabled(NbLignesParGrille > 1);
+    CheckBoxTitreNumeroSemaine->show();
+    CheckBoxLibSemaineEnNumero->show();
+    CheckBoxImprimerRecapitulatifDuvane->setEnabled(false);
+    CheckBoxAvecCumulDebutAnnee->setEnabled(false);
+  } else {
+    CheckBoxTitreNumeroSemaine->setVisible(!mois);
+    CheckBoxJoursSansCours->setVisible(mois);
+    CheckBoxSemaineSansCours->hide();
+    CheckBoxDomainesSansCours->setVisible(!mois);
+    CheckBoxRepeterMemeGrille->show();
+    CheckBoxRenvoisParBloc->show();
+    CheckBoxMaximiserGrille->show();
+    CheckBoxMaximiserLigne->hide();
+    CheckBoxSautPageChaqueRessource->show();
+    CheckBoxRepeterMemeGrille->setEnabled(NbGrillesParPage > 1);
+    CheckBoxMaximiserGrille->setEnabled(NbGrillesParPage >= 2 && !repetition);
+    CheckBoxSautPageChaqueRessource->setEnabled(NbGrillesParPage >= 2 && !repetition);
+    CheckBoxPlagesUtiles->show();
+    CheckBoxLibSemaineEnNumero->hide();
+    CheckBoxImprimerRecapitulatifDuvane->setEnabled(true);
+    CheckBoxAvecCumulDebutAnnee->setEnabled(CheckBoxImprimerRecapitulatifDuvane->isChecked());
+    CheckBoxTitrePeriodesCalendrier->setVisible(diplomeOuEleve && !mois);
+    CheckBoxCalendrierBasPage->setVisible(diplomeOuEleve);
+    CheckBoxCalendrierBasPage->setEnabled(NbGrillesParPage == 1);
+    CheckBoxCadreHoraires->show();
+  }
+  // The per-page list.
+  ComboBoxNombreGrilleParPage->clear();
+  const int32_t courant = ligne ? NbLignesParGrille : NbGrillesParPage;
+  int choisi = -1;
+  for (int32_t n : ValeursParPage(ligne)) {
+    if (n == courant) choisi = ComboBoxNombreGrilleParPage->count();
+    ComboBoxNombreGrilleParPage->addItem(QString::number(n), n);
+  }
+  ComboBoxNombreGrilleParPage->setCurrentIndex(choisi);
+  LabelPlagesSansCoursIgnorees->setVisible(CheckBoxPlagesUtiles->isHidden());
+  OptionsDuvane->setVisible(genreSource_ == kGenreEnseignant && !ligne && NbGrillesParPage == 1);
+  OptionsRegroupement->setVisible(genreSource_ == kGenreGroupe && !ligne && NbGrillesParPage == 1);
+  DomaineImp->setEnabled(!mois);
+  if (!CheckBoxTitrePeriodesCalendrier->isHidden())
+    CheckBoxTitrePeriodesCalendrier->setEnabled(CheckBoxTitreDate->isChecked() || CheckBoxTitreNumeroSemaine->isChecked());
+  AfficherGestionRenvois();
+  MasquerModeWeb();
+  RelireCases();
+}
+
+void TFicheImpressionEmploi::MasquerModeWeb() {
+  if (!ModeWeb) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           GroupBoxImprimante, LabelNombreCopie, LabelNom, LabelFormat, CheckBoxCopiesTriees, BtnConfigurerImprimante,
+           GroupBoxMarges, LabelMargeGauche, LabelMargeDroite, LabelMargeHaut, LabelMargeBas, GroupBoxEntete,
+           CheckBoxEnteteDate, CheckBoxEntetePage, CheckBoxEnteteBase, LabelPourUnRegroupement, CasesFiltre[7],
+           OptionsRegroupement, CheckBoxListeComposant, CheckBoxCalendrierBasPage, CheckBoxSautPageChaqueRessource,
+           CheckBoxMaximiserGrille, CheckBoxMaximiserLigne, CheckBoxRepeterMemeGrille, GroupBoxRenvois,
+           RadioButtonRenvoisAucun, RadioButtonRenvoisGrille, RadioButtonRenvoisPage, RadioButtonRenvoisCumules})
+    w->hide();
+  const bool ligne = OptionsEmploi().EstUneLigneParSemaine();
+  LabelNombreParPage->setVisible(ligne);
+  ComboBoxNombreGrilleParPage->setVisible(ligne);
+}
+
+void TFicheImpressionEmploi::RelireCases() {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  if (o.GrilleAImprimer != impUneGrilleParMois) {
+    if (CheckBoxTitreNumeroSemaine->isChecked()) Basculer(ContenuTitre, impTitreAvecNumeroSemaine, true);
+    if (CheckBoxTitrePeriodesCalendrier->isChecked()) Basculer(ContenuTitre, impTitreAvecPeriodesCalendrier, true);
+    MaximiserLignes = CheckBoxMaximiserLigne->isChecked();
+  }
+  if (o.GrilleAImprimer != impUneLigneParSemaine) {
+    IgnorerPlagesSansCours = CheckBoxPlagesUtiles->isChecked();
+    SautPageChaqueRessource = CheckBoxSautPageChaqueRessource->isChecked();
+    RepeterMemeGrille = CheckBoxRepeterMemeGrille->isChecked();
+    if (!RepeterMemeGrille) RenvoisParBloc = CheckBoxRenvoisParBloc->isChecked();
+    MaximiserGrilles = CheckBoxMaximiserGrille->isChecked();
+    if (CheckBoxTitrePeriodesCalendrier->isChecked()) Basculer(ContenuTitre, impTitreAvecPeriodesCalendrier, true);
+  }
+  Rendu().Elements[eciDateSeance].Actif = AvecDateSeance;
+}
+
+void TFicheImpressionEmploi::MettreAJourApercu() {
+  if (Visualisation1 == nullptr || Rapport_ == nullptr) return;
+  TOptionsRapport& r = Rapport_->Options();
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  std::vector<std::string> items;
+  if (o.GrilleAImprimer == impUneLigneParSemaine) {
+    for (int32_t i = 1; i <= NbLignesParGrille; ++i) items.push_back("S " + std::to_string(i));
+  } else if (o.GrilleAImprimer == impUneGrilleParMois) {
+    for (int32_t i = 1; i <= 31; ++i) items.push_back("J " + std::to_string(i));
+  } else {
+    for (uint32_t j = o.RenduGrille.JourDebut; j <= o.RenduGrille.JourFin && j < 7; ++j)
+      items.push_back(TJourTS::NomDuJour(ParametresDeLaBase().JourOuvreDIndice(static_cast<int32_t>(j)), false, false, true));
+  }
+  Visualisation1->SetItems1(items);
+  Visualisation1->SetFormat(r.Orientation == poPortrait ? TFormat::Portrait : TFormat::Paysage);
+  Visualisation1->SetOrientation(HorairesEnLignes ? TOrientation::Abscisse : TOrientation::Ordonnee);
+  Visualisation1->SetCouleurFondUni(o.RenduGrille.CouleurCoursUni);
+  Visualisation1->SetAfficheDemiPension(o.RenduGrille.DemiPension);
+  Visualisation1->SetAfficheQuadrillage(o.RenduGrille.QuadrillerFond);
+  Visualisation1->SetAfficheContourJours(o.RenduGrille.EncadrerTranches);
+  Visualisation1->SetAfficheContourHoraires(o.RenduGrille.EncadrerHoraires);
+  int32_t colonnes = 1, lignes = 1;
+  Rapport_->DispositionRepetitions(o.GrilleAImprimer == impUneLigneParSemaine ? 1 : NbGrillesParPage,
+                                   r.Orientation == poLandscape, colonnes, lignes);
+  Visualisation1->SetNombreX(colonnes);
+  Visualisation1->SetNombreY(lignes);
+  Visualisation1->SetMargeHaut(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Haut()) * 10)));
+  Visualisation1->SetMargeBas(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Bas()) * 10)));
+  Visualisation1->SetMargeGauche(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Gauche()) * 10)));
+  Visualisation1->SetMargeDroite(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Droite()) * 10)));
+  if (Rapport_->HauteurPapier > 0) Visualisation1->SetHauteurPage(static_cast<int>(std::lround(Rapport_->HauteurPapier * 0.1)));
+  if (Rapport_->LargeurPapier > 0) Visualisation1->SetLargeurPage(static_cast<int>(std::lround(Rapport_->LargeurPapier * 0.1)));
+  Visualisation1->SetLibellePiedDePage(r.Pied.empty() ? std::string() : r.Pied.front());
+  Visualisation1->SetAfficheLaDate(!ModeWeb && r.AvecDate);
+  Visualisation1->SetAfficheLeNumeroPage(!ModeWeb && r.AvecPage);
+  Visualisation1->SetAfficheNomDeLabase(!ModeWeb && r.AvecBase);
+  Visualisation1->SetAfficheNomEtablissement(!ModeWeb && r.AvecEtab);
+  const uint8_t c = o.CouleurCours;
+  Visualisation1->SetCouleurCoursTemoin(c == 0                         ? TypeCouleurCoursPrevi::PreviCouleurSans
+                                        : c == 3                       ? TypeCouleurCoursPrevi::PreviCouleurFondUni
+                                        : c == 1 || c == 4 || c == 6   ? TypeCouleurCoursPrevi::PreviCouleurFondMatiere
+                                                                       : TypeCouleurCoursPrevi::PreviCouleurTexteMatiere);
+  Visualisation1->SetHorairesAffiches(o.HorairesAffiches == impHorairesDansCours ? TypeAffichageHorairesPrevi::PreviHorairesDansCours
+                                                                                 : TypeAffichageHorairesPrevi::PreviHorairesSurGrille);
+  Visualisation1->update();
+}
+
+// ---- Course-information tree -------------------------------------------------------------------
+
+void TFicheImpressionEmploi::ConstruireArbreInfosCours() {
+  TVCLTreeControl& t = *VCLTreeControl1;
+  t.Vider();
+  const uint8_t g = genreSource_;
+  auto noeud = [&](TNoeudArbre* parent, uint8_t genre, bool coche, int cle) {
+    return t.AjouterNoeud(parent, genre, coche, Tr(kClesInfosCours[cle]), cle);
+  };
+  TNoeudArbre* n = noeud(nullptr, 1, true, 0);
+  noeud(n, 0, false, 1);
+  noeud(n, 0, true, 2);
+  noeud(n, 0, false, 3);
+  if (g != kGenreEnseignant) {
+    n = noeud(nullptr, 1, true, 4);
+    noeud(n, 0, false, 5);
+    TNoeudArbre* nom = noeud(n, 0, true, 6);
+    noeud(nom, 1, false, 8);
+    noeud(nom, 1, false, 7);
+  }
+  if (g != kGenreGroupe) {
+    n = noeud(nullptr, 1, false, 23);
+    noeud(n, 0, false, 24);
+    noeud(n, 0, true, 25);
+  }
+  if (g != kGenreClasse) {
+    n = noeud(nullptr, 1, true, 9);
+    noeud(n, 0, false, 10);
+    noeud(n, 0, true, 11);
+    noeud(n, 0, false, 12);
+  }
+  n = noeud(nullptr, 1, false, 13);
+  noeud(n, 0, false, 14);
+  noeud(n, 0, true, 15);
+  n = noeud(nullptr, 1, false, 16);
+  noeud(n, 0, false, 17);
+  noeud(n, 0, true, 18);
+  if (g != kGenreSalle) {
+    n = noeud(nullptr, 1, true, 19);
+    noeud(n, 0, false, 20);
+    noeud(n, 0, true, 21);
+    noeud(n, 0, false, 22);
+  }
+  if (SitesDeLaBase().SitesActifs()) noeud(nullptr, 1, false, 26);
+  if (OptionsEmploi().GrilleAImprimer == impUneGrillePourPeriode) noeud(nullptr, 1, false, 30);
+  if (g == kGenreEnseignant || g == kGenreClasse || g == kGenreSalle) {
+    const char* autres = g == kGenreEnseignant ? "SupConstEnseignants" : g == kGenreClasse ? "SupConstDiplomes1" : "SupConstSalles";
+    n = t.AjouterNoeud(nullptr, 1, false, Tr("EcrImpressionEmploiAutres") + " " + Tr(autres), 31);
+    noeud(n, 0, false, 32);
+    TNoeudArbre* nom = noeud(n, 0, true, 33);
+    if (g == kGenreEnseignant) {
+      noeud(nom, 1, false, 35);
+      noeud(nom, 1, false, 34);
+    } else {
+      noeud(n, 0, false, 36);
+    }
+  }
+  noeud(nullptr, 1, false, 27);
+  noeud(nullptr, 1, false, 28);
+  noeud(nullptr, 1, false, 29);
+  // Ticked from the options.
+  TRenduCoursTS& r = Rendu();
+  AvecDateSeance = r.Elements[eciDateSeance].Actif;
+  for (int cle = 0; cle < kNombreInfosCours; ++cle) {
+    const CibleNoeud c = kCiblesNoeuds[cle];
+    bool valeur;
+    if (c.Element < 0) valeur = AvecDateSeance;
+    else if (c.Forme < 0) valeur = r.Elements[c.Element].Actif;
+    else valeur = Ensemble(*EnsembleElement(r, c.Element), c.Forme);
+    // A group's one box stays ticked: only a ticked member is applied.
+    if (c.Forme >= 0 && !valeur && c.Forme != impAffProfCivilite && c.Forme != impAffProfPrenom) continue;
+    t.Cocher(cle, valeur);
+  }
+  if (t.topLevelItemCount() > 0) t.setCurrentItem(t.topLevelItem(0));
+}
+
+void TFicheImpressionEmploi::AppliquerNoeudInfosCours(int cle, bool valeur) {
+  const CibleNoeud c = kCiblesNoeuds[cle];
+  TRenduCoursTS& r = Rendu();
+  if (c.Element < 0) AvecDateSeance = valeur;
+  else if (c.Forme < 0) r.Elements[c.Element].Actif = valeur;
+  else Basculer(*EnsembleElement(r, c.Element), c.Forme, valeur);
+}
+
+void TFicheImpressionEmploi::VCLTreeControl1MouseUp() {
+  for (int cle = 0; cle < kNombreInfosCours; ++cle)
+    AppliquerNoeudInfosCours(cle, VCLTreeControl1->EstActif(cle) && VCLTreeControl1->EstCoche(cle));
+}
+
+void TFicheImpressionEmploi::showEvent(QShowEvent* e) {
+  ConstruireArbreInfosCours();
+  resize(754, 548);
+  controls::TFicheModale::showEvent(e);
+}
+
+// ---- Running a target --------------------------------------------------------------------------
+
+void TFicheImpressionEmploi::PreparerJob(uint8_t cible) {
+  TOptionsRapport& r = Rapport_->Options();
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  TRenduGrille& g = o.RenduGrille;
+  const bool ligne = o.GrilleAImprimer == impUneLigneParSemaine;
+  r.NbRepetitionsPourMassicotage = RepeterMemeGrille && !ligne ? NbGrillesParPage : 1;
+  OptionsImp().GestionRenvois = GestionRenvois;
+  o.NumeroCalendrier = SemainesCalendaires;
+  o.Rendu().InsertSessions = InsertSessions;
+  o.Rendu().Elements[eciDateSeance].Actif = AvecDateSeance && o.GrilleAImprimer == impUneGrillePourPeriode;
+  o.NbMinTranchesFantomes = 0;
+  g.NbMinTranchesFantomes = 0;
+  if (ligne) {
+    o.NbGrillesMaxParPage = 1;
+    o.NbLignesParGrille = NbLignesParGrille;
+    o.AutoriserRepetitionGrilles = false;
+    o.AutoriserSautPageAnticipe = true;
+    o.OptimiserNbGrillesParPage = false;
+    o.OptimiserNbLignesParPage = MaximiserLignes;
+    if (!MaximiserLignes) g.NbMinTranchesFantomes = NbLignesParGrille;
+    g.SeulementHorairesUtiles = true;
+    g.IgnorerLegendesHorairesSiGrilleVide = true;
+    g.SeulementTranchesUtiles = IgnorerSemainesSansCours;
+    o.ContenuTitre = static_cast<uint8_t>(ContenuTitre & ~ElementEnsemble(impTitreAvecPeriodesCalendrier));
+  } else {
+    const bool mois = o.GrilleAImprimer == impUneGrilleParMois;
+    o.NbGrillesMaxParPage = r.NbRepetitionsPourMassicotage < 2 ? NbGrillesParPage : 1;
+    if (!mois) o.IgnorerGrillesVides = IgnorerGrillesSansCours;
+    if (NbGrillesParPage > 1) {
+      o.AutoriserRepetitionGrilles = RepeterMemeGrille;
+      o.AutoriserSautPageAnticipe = SautPageChaqueRessource && !RepeterMemeGrille;
+      o.OptimiserNbGrillesParPage = MaximiserGrilles && !RepeterMemeGrille;
+    }
+    o.OptimiserNbLignesParPage = false;
+    g.SeulementHorairesUtiles = IgnorerPlagesSansCours;
+    g.IgnorerLegendesHorairesSiGrilleVide = false;
+    o.ContenuTitre = ContenuTitre;
+    if (mois) {
+      g.SeulementTranchesUtiles = IgnorerJoursSansCours;
+      o.ContenuTitre = static_cast<uint8_t>(o.ContenuTitre & ~(ElementEnsemble(impTitreAvecNumeroSemaine) |
+                                                               ElementEnsemble(impTitreAvecPeriodesCalendrier)));
+    } else {
+      g.SeulementTranchesUtiles = IgnorerPlagesSansCours;
+    }
+  }
+  if (cible == kCibleJobPagesWeb) {
+    o.NbGrillesMaxParPage = 1;
+    o.AutoriserSautPageAnticipe = true;
+    o.AutoriserRepetitionGrilles = false;
+    o.OptimiserNbGrillesParPage = false;
+  }
+}
+
+TSourcePagesRapport TFicheImpressionEmploi::SourcePages() {
+  TImprimableEmploi& p = Imprimable();
+  const TRessourcesGrilles* s = p.SourceGrilles.get();
+  TSourcePagesRapport source;
+  source.RessourcesDePage = [s](uint32_t page) { return s->RessourcesDeLaPage(page); };
+  source.EntreesDePage = [s](uint32_t page) { return s->EntreesDeLaPage(page); };
+  source.DomainesDePage = [s](uint32_t page) { return s->PeriodesDeLaPage(page); };
+  source.MoisDePage = [s](uint32_t page) { return s->MoisDeLaPage(page); };
+  source.ParMois = p.GetOptionsEmploi().GrilleAImprimer == impUneGrilleParMois;
+  source.PartiesDePage = [s](uint32_t page) { return s->ListesDeLaPage(page); };
+  source.EntreesDeRessource = [s](uint32_t r) { return s->EntreesDeLaRessource(r); };
+  source.TableRenvoisHTML = [&p](const std::vector<uint32_t>& entrees, bool avecTitres) {
+    std::string html;
+    RenvoisEnHtml(p.RenvoisCours, entrees, avecTitres, p.Options().Police, html);
+    return html;
+  };
+  return source;
+}
+
+void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QPushButton* bouton) {
+  uint8_t cible;
+  if (bouton == ButtonMailer) {
+    cible = DemanderOptionsEmail();
+    if (cible == 0) return;
+  } else if (bouton == ButtonApercu) {
+    cible = kCibleJobApercu;
+  } else {
+    cible = ModeWeb ? kCibleJobPagesWeb : kCibleJobImprimante;
+  }
+  const std::vector<int32_t> ressources = EntreesDuChoix(ChoixDonnees);
+  Imprimable().DefinirIndicesRessources(ressources);
+  ExecuterJob(cible, ressources);
+}
+
+void TFicheImpressionEmploi::ExecuterJob(uint8_t cible, const std::vector<int32_t>& ressources) {
+  TRenduCoursTS& rendu = Rendu();
+  const bool salles = genreSource_ == kGenreSalle;
+  const TFontStyles styleSauve = rendu.Elements[eciDiplome].Style;
+  if (salles) rendu.Elements[eciDiplome].Style = ElementEnsemble(fsItalic);
+  StyleDiplomePendantJob = rendu.Elements[eciDiplome].Style;
+  PreparerJob(cible);
+  static constexpr const char* kTextesCibles[] = {"", "ImpressionMecanismeTxtCibleApercu",
+                                                  "ImpressionMecanismeTxtCibleGenerationPageWeb",
+                                                  "ImpressionMecanismeTxtCibleImpression",
+                                                  "ImpressionMecanismeTxtCibleGenerationEmail"};
+  bool termine = false;
+  {
+    controls::TFicheImpressionPatienter patience(this, Tr(kTextesCibles[cible]) + " " + Tr("ImpressionMecanismeEnCours"), true);
+    Rapport_->Progression = &patience;
+    patience.Afficher();
+    // Whatever happens: the room setting back, no progress, the window gone.
+    struct Remise {
+      TFicheImpressionEmploi* f;
+      TRenduCoursTS& r;
+      bool salles;
+      TFontStyles style;
+      ~Remise() {
+        if (salles) r.Elements[eciDiplome].Style = style;
+        f->Rapport_->Progression = nullptr;
+      }
+    } remise{this, rendu, salles, styleSauve};
+    try {
+      switch (cible) {
+        case kCibleJobApercu: Rapport_->Previsualiser(); break;
+        case kCibleJobPagesWeb: {
+          if (rapportWeb_) {
+            Rapport_->Generer();
+            PagesPubliees = true;
+            break;
+          }
+          TypeParametresEmploi p;
+          for (int32_t e : ressources) p.Ressources.push_back(static_cast<uint32_t>(e));
+          p.OptionsRapport = &Rapport_->Options();
+          p.OptionsImprimable = &OptionsImp();
+          p.OptionsEmploi = &OptionsEmploi();
+          p.Semaines = periode_;
+          p.Mois = OptionsEmploi().MoisAImprimer;
+          if (OptionsEmploi().GrilleAImprimer == impUneGrilleParMois) p.Semaines = TypeDomaineHebdomadaire{};
+          if (CrochetsImpressionWeb.PublierEmplois(*Rapport_, p, SourcePages(), genreSource_)) PagesPubliees = true;
+          break;
+        }
+        case kCibleJobImprimante: Rapport_->Imprimer(); break;
+        case kCibleJobEmail: EnvoyerParEmail(ressources); break;
+        default: break;
+      }
+      termine = true;
+    } catch (const EExceptionImpressionInterruption&) {
+      // Stopped by the user: the dialog stays as it was.
+    } catch (const EExceptionImpressionAnnoncee& e) {
+      patience.Cacher();
+      Information(e.what(), std::string());
+    }
+    patience.Cacher();
+  }
+  if (termine && cible == kCibleJobApercu) {
+    TFicheApercuImpression apercu(this);
+    apercu.DefinirRapport(Rapport_.get());
+    apercu.Cible = ModeWeb ? kCiblePublication : kCibleImpression;
+    apercu.exec();
+    DefinirNombreCopies(Rapport_->Options().NbCopies);
+    const bool fait = apercu.Termine;
+    Rapport_->Terminer();
+    if (fait) {
+      PagesPubliees = apercu.Cible == kCiblePublication;
+      done(controls::mrOk);
+    }
+  } else if (termine) {
+    done(controls::mrOk);
+  }
+  RelireCases();
+}
+
+// ---- E-mail target -----------------------------------------------------------------------------
+
+uint8_t TFicheImpressionEmploi::DemanderOptionsEmail() {
+  TypeOptionsEmailEmploi options = OptionsEmail;
+  if (!CrochetsImpressionEmail.ChoisirOptionsEmail(genreSource_, options, true)) return 0;
+  OptionsEmail = options;
+  return OptionsEmail[0] != 0 || OptionsEmail[4] != 0 ? kCibleJobEmail : 0;
+}
+
+void TFicheImpressionEmploi::EnvoyerParEmail(const std::vector<int32_t>& ressources) {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  std::vector<int32_t> w = ressources;
+  if (genreSource_ == kGenreEnseignant) {
+    FiltrerEnseignantsParEmail(w, true);
+  } else if (genreSource_ == kGenreEleveGrille) {
+    std::vector<uint32_t> eleves(w.begin(), w.end());
+    FiltrerElevesParEmail(eleves, true);
+    w.assign(eleves.begin(), eleves.end());
+  }
+  if (!w.empty()) {
+    Imprimable().DefinirIndicesRessources(w);
+    // Each resource on its own page, the footnotes left to the mailer; both put back on every way
+    // out, or later prints from the still-open dialog would show marks without their footnotes.
+    struct Remise {
+      TOptionsImprimableEmploi& o;
+      TOptionsImprimable& imp;
+      bool saut;
+      ~Remise() {
+        imp.RenvoisSontDelegues = false;
+        o.AutoriserSautPageAnticipe = saut;
+      }
+    } remise{o, OptionsImp(), o.AutoriserSautPageAnticipe};
+    o.AutoriserSautPageAnticipe = true;
+    OptionsImp().RenvoisSontDelegues = true;
+    const uint8_t legende = GestionRenvois == impRenvoisSousBloc || GestionRenvois == impRenvoisApresPage ? 1
+                            : GestionRenvois == impRenvoisCumulesALaFin                                 ? 2
+                                                                                                        : 0;
+    CrochetsImpressionEmail.MailerEmplois(genreSource_, periode_, OptionsEmail, legende, *Rapport_, SourcePages());
+  }
+  ImprimerCopiesPapier(ressources);
+}
+
+void TFicheImpressionEmploi::ImprimerCopiesPapier(const std::vector<int32_t>& r) {
+  TImprimableEmploi& p = Imprimable();
+  const uint8_t* enseignants = &OptionsEmail[0];
+  const uint8_t* etudiants = &OptionsEmail[4];
+  if (genreSource_ == kGenreEnseignant || genreSource_ == kGenreEleveGrille) {
+    const uint8_t* opt = genreSource_ == kGenreEnseignant ? enseignants : etudiants;
+    if (opt[1] != 1 && opt[1] != 2) return;
+    std::vector<int32_t> w = r;
+    if (opt[1] == 1) {
+      if (genreSource_ == kGenreEnseignant) {
+        FiltrerEnseignantsParEmail(w, false);
+      } else {
+        std::vector<uint32_t> eleves(w.begin(), w.end());
+        FiltrerElevesParEmail(eleves, false);
+        w.assign(eleves.begin(), eleves.end());
+      }
+    }
+    if (w.empty()) return;
+    p.DefinirIndicesRessources(w);
+    Rapport_->Imprimer();
+    return;
+  }
+  if (genreSource_ != kGenreClasse) return;
+  const std::vector<TypeRessourcesGrille> grilles = RessourcesParGrille(r, OptionsEmploi().FiltreCours);
+  const std::string texteSauve = p.TextePied;
+  struct Remise {
+    TImprimableEmploi& p;
+    std::string texte;
+    ~Remise() { p.DefinirTextePied(texte); }
+  } remise{p, texteSauve};
+  auto imprimerPour = [&](const TypeRessourcesGrille& grille, bool texte, const std::string& personne) {
+    p.DefinirIndicesRessources({grille.Entree});
+    p.DefinirTextePied(texte ? Tr("EcrImpressionEmploiALAttentionDe") + " " + personne : std::string());
+    const int32_t copies = Rapport_->Options().NbCopies;
+    Rapport_->Options().NbCopies = 1;
+    struct Copies {
+      TRapport& r;
+      int32_t n;
+      ~Copies() { r.Options().NbCopies = n; }
+    } c{*Rapport_, copies};
+    Rapport_->Imprimer();
+  };
+  if (enseignants[0] != 0 && (enseignants[1] == 1 || enseignants[1] == 2)) {
+    for (const TypeRessourcesGrille& grille : grilles) {
+      SauverPositionRessources();
+      struct Position {
+        ~Position() {
+          ecrans::LibererEquipePedagogique();
+          RestaurerPositionRessources();
+        }
+      } position;
+      ecrans::ConstruireEquipePedagogique(grille.Ressources, false, periode_, false);
+      std::vector<uint32_t> equipe;
+      for (int32_t i = 1; i <= ecrans::ArticlesEquipePedagogique(); ++i)
+        if (const ecrans::TAffichageIntervenant* l = ecrans::LigneEquipePedagogique(i)) equipe.push_back(l->CNumeroProfesseur);
+      for (uint32_t prof : equipe) {
+        if (AdresseDe(prof) && enseignants[1] != 2) continue;
+        imprimerPour(grille, enseignants[2] != 0, LibelleEnseignantDe(prof, false, true, true, " ", true));
+      }
+    }
+  }
+  if (etudiants[0] != 0 && (etudiants[1] == 1 || etudiants[1] == 2) && TableEleves != nullptr) {
+    for (const TypeRessourcesGrille& grille : grilles) {
+      SauverPositionEleves();
+      struct Position {
+        ~Position() { RestaurerPositionEleves(); }
+      } position;
+      ecrans::TElevesAffiches liste;
+      liste.RemplirElevesDesRessources(grille.Ressources);
+      std::vector<uint32_t> eleves = liste.Eleves();
+      if (etudiants[1] == 1) FiltrerElevesParEmail(eleves, false);
+      for (uint32_t e : eleves) {
+        if (!XiAllerA(TableEleves, e)) continue;
+        const std::string nom = LireChaineCourte(TableEleves->Nom, 25) + " " + LireChaineCourte(TableEleves->Prenom, 25);
+        imprimerPour(grille, etudiants[2] != 0, nom);
+      }
+    }
+  }
+}
+
+// ---- Closing -----------------------------------------------------------------------------------
+
+void TFicheImpressionEmploi::done(int resultat) {
+  if (!fermetureFaite_) {
+    fermetureFaite_ = true;
+    NumeroOnglet = PageControl1->currentIndex();
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    o.AutoriserRepetitionGrilles = RepeterMemeGrille;
+    o.AutoriserSautPageAnticipe = SautPageChaqueRessource;
+    o.OptimiserNbGrillesParPage = MaximiserGrilles;
+    o.OptimiserNbLignesParPage = MaximiserLignes;
+    o.IgnorerGrillesVides = IgnorerGrillesSansCours;
+    o.NbGrillesMaxParPage = NbGrillesParPage;
+    o.NbLignesParGrille = NbLignesParGrille;
+    o.FiltreCours = FiltreCoursCoche();
+    o.RenduGrille.HorairesEnLignes = HorairesEnLignes;
+    o.RenduGrille.SeulementHorairesUtiles = IgnorerPlagesSansCours;
+    o.RenduGrille.SeulementTranchesUtiles = IgnorerSemainesSansCours || IgnorerJoursSansCours;
+    OptionsImp().GestionRenvois = GestionRenvois;
+    OptionsImp().EstRenvoisParBloc = RenvoisParBloc;
+    o.ContenuTitre = ContenuTitre;
+    o.Rendu().Elements[eciDateSeance].Actif = AvecDateSeance;
+    EcrireProprietes(ProprietesImpressionGrilleGlobales().Ensemble(0).DonnerProprietes(genreSource_, ModeWeb ? 1 : 0));
+  }
+  controls::TFicheModale::done(resultat);
+}
+
+bool PublierEmploisDuTemps(uint8_t genreDonnees, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
+                           bool insertSessions, const TFabriqueRapportEmploi& fabrique) {
+  TFicheImpressionEmploi fiche(platform::FenetrePrincipale(), periode, semainesCalendaires, false, true, genreDonnees,
+                               nullptr, fabrique);
+  fiche.InsertSessions = insertSessions;
+  fiche.exec();
+  return fiche.PagesPubliees;
+}
+
+}  // namespace velcor::rapports

@@ -1,0 +1,291 @@
+#pragma once
+// The timetable print dialog: the timetables of a set of resources of one kind (teachers,
+// diplomas with their parts, students, groupings, rooms, or the resource of the course window)
+// previewed, printed, mailed to their people with paper copies for the others, or, in web mode,
+// published as web pages. Every control edits an option of its report (`TRapportEmploi`) or a
+// working value copied into the options before a job and at closing. The settings are one
+// property tree per resource kind and target (print, publish) in set 0 of the grid print
+// settings store, read when the dialog is made and written when it closes.
+//
+// What the dialog decides without its widgets is in plain functions below (the resource choice
+// shown, the margin bound, the footnote choices a layout allows), so that tests state them once.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/FicheModale.h"
+#include "foundation/Domaine.h"
+#include "platform/ui/Imprimante.h"
+#include "reports/engine/ImpressionMecanisme.h"
+#include "reports/grid/ImprimableEmploi.h"
+#include "reports/timetable/KvMemo.h"
+#include "reports/timetable/VCLTreeControl.h"
+#include "reports/timetable/VclPrevi.h"
+
+namespace velcor::controls {
+class TObjetDomaine;
+}
+
+namespace velcor::rapports {
+
+// Kinds of data of the dialog (`TypeGenreDonnees`).
+inline constexpr uint8_t kDonneesEnseignants = 3;
+inline constexpr uint8_t kDonneesDiplomes = 4;
+inline constexpr uint8_t kDonneesEleves = 5;
+inline constexpr uint8_t kDonneesRegroupements = 6;
+inline constexpr uint8_t kDonneesSalles = 7;
+inline constexpr uint8_t kDonneesRessourceCours = 8;
+
+// Resource choices (`ChoixDonnees`).
+inline constexpr uint8_t kChoixExtraction = 0;
+inline constexpr uint8_t kChoixTout = 1;
+inline constexpr uint8_t kChoixToutAvecParties = 2;
+inline constexpr uint8_t kChoixSelection = 3;
+
+// Targets of a job.
+inline constexpr uint8_t kCibleJobApercu = 1;
+inline constexpr uint8_t kCibleJobPagesWeb = 2;
+inline constexpr uint8_t kCibleJobImprimante = 3;
+inline constexpr uint8_t kCibleJobEmail = 4;
+
+// The choice shown for a stored one: all stays all; the selection when it holds something; else
+// the extraction when it does, else all (1, or 2 with the parts of diplomas).
+uint8_t ChoixAffiche(uint8_t stocke, int32_t nombreSelection, int32_t nombreExtraction, bool avecParties);
+// Two thirds of the paper's smaller side (tenths of a millimetre) in centimetres.
+long double LimiteMarges(int32_t largeurPapier, int32_t hauteurPapier);
+// A margin entered beside its opposite one: cut so that both stay within the limit.
+long double BornerMarge(long double valeur, long double opposee, long double limite);
+// Footnotes under each grid are offered for one line per week or fewer than 3 grids per page.
+bool RenvoisSousGrillePossibles(bool uneLigneParSemaine, int32_t grillesParPage);
+// The per-page list: the copy counts a sheet can hold up to 18 (grids, months), 1 to 49 (lines).
+std::vector<int32_t> ValeursParPage(bool uneLigneParSemaine);
+
+// Makes the web mode's report (the publication's, which produces its pages in `Generer`).
+using TFabriqueRapportEmploi =
+    std::function<std::unique_ptr<TRapportEmploi>(const TypeDomaineHebdomadaire& semaines, std::unique_ptr<TRessourcesGrilles> source)>;
+
+class TFicheImpressionEmploi : public controls::TFicheModale {
+ public:
+  // `imprimante` null: the program's printer. In web mode, `fabrique` makes the report whose
+  // `Generer` publishes; without it the report's pages are published through
+  // CrochetsImpressionWeb.PublierEmplois.
+  TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
+                         bool avecPartiesDiplomes, bool modeWeb, uint8_t genreDonnees,
+                         platform::Imprimante* imprimante = nullptr, const TFabriqueRapportEmploi& fabrique = {});
+  ~TFicheImpressionEmploi() override;
+
+  bool AQuelqueChoseAImprimer() const;
+  // The rows the data window has selected (relation entries, students' records), counted again and
+  // shown; without it, the selection is the resource lists' own.
+  void DefinirSelection(const std::vector<int32_t>& entrees);
+  // The resources a choice covers.
+  std::vector<int32_t> EntreesDuChoix(uint8_t choix) const;
+  int32_t NombreRessources(uint8_t choix) const;
+  TRapportEmploi& Rapport() { return *Rapport_; }
+  TImprimableEmploi& Imprimable() { return Rapport_->GetImprimableEmploi(); }
+  TOptionsImprimableEmploi& OptionsEmploi() { return Imprimable().GetOptionsEmploi(); }
+  // Fonts, title, footnotes: the printable's own options.
+  TOptionsImprimable& OptionsImp() { return Imprimable().Options(); }
+  // The grid source's resource kind (0 teachers, 1 groups, 2 classes, 5 rooms, 6 students...).
+  uint8_t GenreSource() const { return genreSource_; }
+
+  // Runs the target of a button as its click does.
+  void ButtonApercuOuImprimerClick(QPushButton* bouton);
+  void DefinirNombreCopies(int32_t n);
+  // The e-mail options window's answer: 4 to mail, 0 for nothing.
+  uint8_t DemanderOptionsEmail();
+  void EnvoyerParEmail(const std::vector<int32_t>& ressources);
+
+  // State.
+  uint8_t GenreDonnees = 0;
+  int32_t NombresRessources[4][2] = {};
+  int32_t NumeroOnglet = 0;
+  uint8_t ChoixDonnees = kChoixSelection;
+  int32_t NbMaxLignesPied = 0;
+  int32_t NbGrillesParPage = 1;
+  int32_t NbLignesParGrille = 10;
+  bool SautPageChaqueRessource = false, RepeterMemeGrille = false, MaximiserGrilles = false,
+       MaximiserLignes = false, IgnorerPlagesSansCours = false, IgnorerJoursSansCours = false,
+       IgnorerSemainesSansCours = false, IgnorerGrillesSansCours = false, HorairesEnLignes = true;
+  uint8_t ContenuTitre = 0;
+  bool AvecDateSeance = false;
+  TypeGestionRenvoisImp GestionRenvois = impRenvoisAucun;
+  bool RenvoisParBloc = false;
+  bool SemainesCalendaires = false;
+  bool AvecPartiesDiplomes = false;
+  bool InsertSessions = false;
+  bool PagesPubliees = false;
+  bool ModeWeb = false;
+  // Teachers' {Envoi, Mode, TexteImpression, ReduireImage}, then the students'.
+  TypeOptionsEmailEmploi OptionsEmail{};
+  // The diploma element's style during the last job (rooms print it in italic).
+  TFontStyles StyleDiplomePendantJob = 0;
+
+  // Controls (the form's names).
+  QGroupBox* GroupBoxChoixDonnees;
+  QRadioButton *RadioButtonSelection, *RadioButtonExtraction, *RadioButtonTout;
+  QLabel *LabelNbSelections, *LabelNbExtractions, *LabelNbTout;
+  QLabel *LabelNombreDiplomeOuRegroupement, *LabelNombreComposanteOuParties;
+  QLabel* PanelNomRessourceCoursCourant;
+  QGroupBox* GroupBoxImprimante;
+  QLabel *LabelNomImprimante, *LabelNombreCopie, *LabelNom, *LabelFormat;
+  QPushButton* BtnConfigurerImprimante;
+  QLineEdit* EditNbCopies;
+  QCheckBox* CheckBoxCopiesTriees;
+  QComboBox* ComboBoxFormatPapier;
+  QWidget* PanelApercuDispo;
+  TVisualisation* Visualisation1;
+  QTabWidget* PageControl1;
+  QWidget *TabSheet1, *Contenu, *TabSheet3, *TabSheet4;
+  // Page.
+  QLabel* LabelPiedDePage;
+  TKvMemo* KvMemoPied;
+  QGroupBox* GroupBoxMarges;
+  QLabel *LabelMargeGauche, *LabelMargeDroite, *LabelMargeHaut, *LabelMargeBas;
+  QLineEdit *PanelMargeGauche, *PanelMargeDroite, *PanelMargeHaut, *PanelMargeBas;
+  QGroupBox* GroupBoxEntete;
+  QCheckBox *CheckBoxEnteteDate, *CheckBoxEntetePage, *CheckBoxEnteteBase, *CheckBoxEnteteEtab;
+  // Content.
+  QGroupBox* GroupBoxTitre;
+  QCheckBox *CheckBoxTitreCode, *CheckBoxTitreNom, *CheckBoxTitreLibelleLong, *CheckBoxTitreCivilite,
+      *CheckBoxTitrePrenom, *CheckBoxTitreCapacite, *CheckBoxTitreDate, *CheckBoxTitreNumeroSemaine,
+      *CheckBoxTitrePeriodesCalendrier;
+  QGroupBox* GroupBoxIndisponibilites;
+  QCheckBox *CheckBoxIndispo, *CheckBoxVoeux;
+  QWidget* PanelOptions;
+  QGroupBox* GroupBoxCoursAImprimer;
+  QWidget* PanelOptionsDiplome;
+  QLabel *LabelPourUnRegroupement, *LabelPourUnDiplome, *LabelPourUnTD, *LabelPourUneOption;
+  QCheckBox* CasesFiltre[9];  // by bit of the course filter
+  QGroupBox* OptionsRegroupement;
+  QCheckBox* CheckBoxListeComposant;
+  QGroupBox* OptionsDuvane;
+  QCheckBox *CheckBoxImprimerRecapitulatifDuvane, *CheckBoxAvecCumulDebutAnnee;
+  QGroupBox* GroupBoxInformationsCours;
+  TVCLTreeControl* VCLTreeControl1;
+  // Layout.
+  QGroupBox* GroupBoxOrientation;
+  QRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
+  QGroupBox* GroupBoxAxes;
+  QRadioButton *RadioButtonJoursColonneHeuresLigne, *RadioButtonJoursLigneHeureColonne;
+  QGroupBox* GroupBoxPlageAImprimer;
+  QComboBox *ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin;
+  QCheckBox* CheckBoxPlagesUtiles;
+  QLabel* LabelPlagesSansCoursIgnorees;
+  QGroupBox* GroupBoxDispoBlocs;
+  QRadioButton* RadiosDisposition[5];  // by TypeGrilleImprimer
+  QLabel* LabelNombreParPage;
+  QComboBox* ComboBoxNombreGrilleParPage;
+  QCheckBox *CheckBoxCalendrierBasPage, *CheckBoxSautPageChaqueRessource, *CheckBoxMaximiserGrille,
+      *CheckBoxMaximiserLigne, *CheckBoxRepeterMemeGrille, *CheckBoxSemaineSansCours, *CheckBoxJoursSansCours,
+      *CheckBoxDomainesSansCours, *CheckBoxLibSemaineEnNumero;
+  QLabel* LabelPiedGrille;
+  QLineEdit* EditPiedGrille;
+  QWidget* PanelOptionDisposition;
+  QGroupBox* GroupBoxPartieDiplome;
+  QCheckBox* CheckBoxRegrouperRessourcesMemeDiplome;
+  // Presentation.
+  QGroupBox* GroupBoxCouleurs;
+  QRadioButton *RadioButtonCouleurAucune, *RadioButtonFondCouleur, *RadioButtonFondCouleurMatiere,
+      *RadioButtonFondCouleurTypologie, *RadioButtonFondCouleurSite, *RadioButtonFondCouleurUni,
+      *RadioButtonTexteCouleur, *RadioButtonTexteCouleurMatiere, *RadioButtonTexteCouleurTypologie,
+      *RadioButtonTexteCouleurSite;
+  QGroupBox* GroupBoxHoraires;
+  QRadioButton *RadioButtonHorairesGrille, *RadioButtonHorairesCours;
+  QGroupBox* GroupBoxPolice;
+  QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice, *ComboBoxTailleMinPolice;
+  QGroupBox* GroupBoxLignesGrille;
+  QCheckBox *CheckBoxLignesGrille, *CheckBoxLignesDemiPension, *CheckBoxCadreJours, *CheckBoxCadreHoraires;
+  QGroupBox* GroupBoxRenvois;
+  QRadioButton *RadioButtonRenvoisAucun, *RadioButtonRenvoisGrille, *RadioButtonRenvoisPage,
+      *RadioButtonRenvoisCumules;
+  QLabel* LabelInfoNbLignesSousGrille;
+  QCheckBox* CheckBoxRenvoisParBloc;
+  // Period.
+  QGroupBox* GroupBoxParSemaine;
+  controls::TObjetDomaine* DomaineImp;
+  // Buttons.
+  QWidget* PanelMailer;
+  QPushButton *ButtonMailer, *ButtonImprimer, *ButtonApercu, *ButtonFermer;
+
+  // Handlers a test drives as a click does.
+  void RadioButtonSelectionClick();
+  void RadioButtonExtractionClick();
+  void RadioButtonToutClick();
+  void DispositionClick(TypeGrilleImprimer grille);
+  void ComboBoxNombreGrilleParPageChange();
+  void EditNbCopiesChange();
+  // A margin panel's entry (0 left, 1 right, 2 top, 3 bottom) validated.
+  void MargeSaisie(int cote);
+  void VCLTreeControl1MouseUp();
+
+  void AfficherOptions();
+  void DisposerOngletDisposition();
+  void RelireCases();
+  void MettreAJourApercu();
+  void DeriverPolices();
+  void AfficherRenvoisParBloc();
+  void AfficherGestionRenvois();
+  void AfficherCouleurs();
+  void ConstruireArbreInfosCours();
+  uint16_t FiltreCoursCoche() const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void done(int resultat) override;
+
+ private:
+  void Construire();
+  TRenduCoursTS& Rendu();
+  void Traduire();
+  void DisposerParGenre();
+  void LireProprietesStockees();
+  void LireProprietes(const TProprietes& arbre);
+  void EcrireProprietes(TProprietes& arbre);
+  void CompterRessources();
+  void AfficherNombresRessources();
+  void AfficherChoix();
+  void AfficherPanneauxOptions();
+  void AfficherImprimante();
+  void AppliquerFiltreCours(bool reduire);
+  void AppliquerNoeudInfosCours(int cle, bool valeur);
+  void ChangerCouleur();
+  void TitreClick(QCheckBox* c);
+  void MasquerModeWeb();
+  void PreparerJob(uint8_t cible);
+  void ExecuterJob(uint8_t cible, const std::vector<int32_t>& ressources);
+  TSourcePagesRapport SourcePages();
+  void ImprimerCopiesPapier(const std::vector<int32_t>& r);
+  void EcrireMarge(int cote, long double valeur);
+  long double& Marge(int cote);
+  QLineEdit* PanelMarge(int cote) const;
+
+  std::unique_ptr<TRapportEmploi> Rapport_;
+  TypeDomaineHebdomadaire periode_{};
+  uint8_t genreSource_ = 0;
+  bool fermetureFaite_ = false;
+  bool rapportWeb_ = false;
+  bool avecSelection_ = false;
+  uint8_t choixStocke_ = kChoixSelection;
+  std::vector<int32_t> selection_;
+  bool affichageEnCours_ = false;
+};
+
+// The web mode's entry: the timetable dialog of that kind of data (3 teachers, 4 diplomas, 7 rooms)
+// opened to publish over the period, shown modally; true when pages were published (the folder
+// check before and the supervision window after are the caller's).
+bool PublierEmploisDuTemps(uint8_t genreDonnees, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
+                           bool insertSessions = false, const TFabriqueRapportEmploi& fabrique = {});
+
+}  // namespace velcor::rapports

@@ -1,0 +1,373 @@
+// The timetable print dialog on the sample school, driven through its widgets: the resource choice
+// shown for a stored one, the web mode's page, the reset message once per store, the options'
+// edge cases as one table, the e-mail target on a fake mailer with the fake printer's PDFs, the
+// settings put back after an interruption, and a screenshot of each tab.
+#include "reports/timetable/EcrImpressionEmploi.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "../../support/Demarrage.h"
+#include "../../support/OutilsFichiers.h"
+#include "controls/VclDialogue.h"
+#include "courses/ModulesCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "reports/grid/ProprietesImpressionGrille.h"
+#include "reports/grid/SupImpression.h"
+
+namespace velcor::rapports {
+namespace {
+
+TEST(ImpressionEmploiRegles, ChoixMargesEtListes) {
+  const struct {
+    uint8_t stocke;
+    int32_t selection, extraction;
+    bool parties;
+    uint8_t attendu;
+  } choix[] = {
+      {kChoixSelection, 2, 5, false, kChoixSelection},  {kChoixSelection, 0, 5, false, kChoixExtraction},
+      {kChoixSelection, 0, 0, false, kChoixTout},       {kChoixSelection, 0, 0, true, kChoixToutAvecParties},
+      {kChoixExtraction, 3, 0, false, kChoixTout},      {kChoixTout, 3, 3, true, kChoixToutAvecParties},
+      {kChoixToutAvecParties, 3, 3, false, kChoixTout},
+  };
+  for (const auto& c : choix)
+    EXPECT_EQ(ChoixAffiche(c.stocke, c.selection, c.extraction, c.parties), c.attendu)
+        << int(c.stocke) << " " << c.selection << " " << c.extraction;
+  // A4 portrait: 2100 x 2970 tenths of a millimetre, limit 14 cm.
+  const long double limite = LimiteMarges(2100, 2970);
+  EXPECT_NEAR(static_cast<double>(limite), 14.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(BornerMarge(15.0L, 1.0L, limite)), 13.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(BornerMarge(3.0L, 1.0L, limite)), 3.0, 1e-9);
+  EXPECT_EQ(ValeursParPage(false), (std::vector<int32_t>{1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 16, 18}));
+  EXPECT_EQ(ValeursParPage(true).size(), 49u);
+  EXPECT_TRUE(RenvoisSousGrillePossibles(false, 2));
+  EXPECT_FALSE(RenvoisSousGrillePossibles(false, 4));
+  EXPECT_TRUE(RenvoisSousGrillePossibles(true, 4));
+}
+
+class ImpressionEmploi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LireSectionGeneraleBase = LireGlobalesBase;
+    ASSERT_TRUE(LireBaseFichiers(VELCOR_BINARY_DIR "/tools/exemple/Exemple.SMP"));
+    LibererProprietesImpressionGrilleGlobales();
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
+    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
+                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*, std::int32_t,
+                                         std::int32_t, std::int32_t, bool) {
+      messages.push_back(titre + "|" + texte);
+      return controls::mrOk;
+    };
+    enseignants = EntreesDuGenre(kGenreEnseignant);
+    ASSERT_GE(enseignants.size(), 3u);
+    enseignants.resize(3);
+  }
+  void TearDown() override {
+    CrochetsImpressionEmail.ChoisirOptionsEmail = nullptr;
+    CrochetsImpressionEmail.MailerEmplois = nullptr;
+    CrochetsImpressionWeb.PublierEmplois = nullptr;
+    controls::OrzMessageDlgProc = nullptr;
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    LibererProprietesImpressionGrilleGlobales();
+    LibererToutesLesTables();
+    LireSectionGeneraleBase = nullptr;
+  }
+  std::unique_ptr<TFicheImpressionEmploi> Fiche(uint8_t genre, bool web = false) {
+    return std::make_unique<TFicheImpressionEmploi>(nullptr, TMethodesDomaine::DepuisTexte("[1..10]"), false, false, web, genre);
+  }
+  // The first of the three teachers gets an address, the two others none.
+  void Adresses() {
+    for (size_t i = 0; i < enseignants.size(); ++i) {
+      ASSERT_TRUE(XiPositionner(TableRelationsRessources, kIndexRelationAffichage, enseignants[i]));
+      ASSERT_TRUE(XiAllerA(TableRessources, TableRelationsRessources->Seconde));
+      EcrireChaineCourte(TableRessources->Enseignant.Email, kLongueurEmail, i == 0 ? " premier@lycee.example " : "  ");
+      ASSERT_TRUE(XiModifier(TableRessources));
+    }
+  }
+  static uint32_t Ressource(int32_t entree) {
+    XiPositionner(TableRelationsRessources, kIndexRelationAffichage, entree);
+    return TableRelationsRessources->Seconde;
+  }
+  size_t Documents() const { return platform::DocumentsFactices().size(); }
+
+  test::Demarrage demarrage_{DemarrageCours()};
+  QTemporaryDir dossier_;
+  std::vector<std::string> messages;
+  std::vector<int32_t> enseignants;
+};
+
+TEST_F(ImpressionEmploi, LeChoixRetombeSurLExtractionPuisSurTout) {
+  auto f = Fiche(kDonneesEnseignants);
+  f->DefinirSelection({});
+  const int32_t extraction = f->NombreRessources(kChoixExtraction);
+  EXPECT_EQ(f->ChoixDonnees, extraction > 0 ? kChoixExtraction : kChoixTout);
+  EXPECT_EQ((extraction > 0 ? f->RadioButtonExtraction : f->RadioButtonTout)->isChecked(), true);
+  EXPECT_FALSE(f->RadioButtonSelection->isEnabled());
+  f->DefinirSelection({enseignants[0]});
+  EXPECT_EQ(f->ChoixDonnees, kChoixSelection);
+  EXPECT_TRUE(f->RadioButtonSelection->isChecked());
+  EXPECT_EQ(f->LabelNbSelections->text().toStdString(), "(1)");
+  EXPECT_EQ(f->LabelNbTout->text().toStdString(), "(" + std::to_string(EntreesDuGenre(kGenreEnseignant).size()) + ")");
+  EXPECT_TRUE(f->AQuelqueChoseAImprimer());
+}
+
+TEST_F(ImpressionEmploi, LeModeWebCacheImprimanteMargesEnteteEtRenvois) {
+  auto f = Fiche(kDonneesEnseignants, true);
+  f->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{f->GroupBoxImprimante, f->GroupBoxMarges, f->GroupBoxEntete,
+                                                    f->GroupBoxRenvois, f->PanelMailer})
+    EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+  const TOptionsRapport& r = f->Rapport().Options();
+  EXPECT_FALSE(r.AvecDate || r.AvecPage || r.AvecBase || r.AvecEtab);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(static_cast<double>(r.MargesPage.Cotes[c]), 1.0);
+  EXPECT_EQ(f->EditNbCopies->text().toStdString(), "1");
+  EXPECT_EQ(f->GestionRenvois, impRenvoisApresPage);
+  EXPECT_EQ(f->windowTitle().toStdString(), TraduireCle("EcrImpressionEmploiHTMLTitreFenetreOrz"));
+  EXPECT_EQ(f->ButtonImprimer->text().toStdString(), TraduireCle("EcrImpressionEmploiHTMLGenerer"));
+  f->close();
+}
+
+TEST_F(ImpressionEmploi, LeMessageDeReinitialisationUneFoisParMagasin) {
+  ProprietesImpressionGrilleGlobales().RemonterExceptions = true;
+  auto a = Fiche(kDonneesEleves);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], TraduireCle("SupConstAttentionExclamation") + "|" + TraduireCle("SupConstImpressionReinitParamsEmplois"));
+  EXPECT_FALSE(a->OptionsEmploi().Rendu().Elements[eciDiplome].Actif) << "students: the diploma element off";
+  auto b = Fiche(kDonneesSalles);
+  EXPECT_EQ(messages.size(), 1u);
+  // Stored at closing, read back by the next dialog without a missing key.
+  a->CheckBoxTitreCode->click();
+  a->ButtonFermer->click();
+  auto c = Fiche(kDonneesEleves);
+  EXPECT_TRUE(c->CheckBoxTitreCode->isChecked());
+  EXPECT_FALSE(c->OptionsEmploi().Rendu().Elements[eciDiplome].Actif);
+}
+
+TEST_F(ImpressionEmploi, LesOptionsParLesControles) {
+  auto f = Fiche(kDonneesEnseignants);
+  f->show();
+  TOptionsImprimableEmploi& o = f->OptionsEmploi();
+  // Title: the name unticked with neither code nor long label ticks the code.
+  if (f->CheckBoxTitreCode->isChecked()) f->CheckBoxTitreCode->click();
+  ASSERT_TRUE(f->CheckBoxTitreNom->isChecked());
+  f->CheckBoxTitreNom->click();
+  EXPECT_FALSE(f->CheckBoxTitreNom->isChecked());
+  EXPECT_TRUE(f->CheckBoxTitreCode->isChecked());
+  EXPECT_TRUE(o.ContenuTitre & ElementEnsemble(impTitreAvecCode));
+  EXPECT_FALSE(o.ContenuTitre & ElementEnsemble(impTitreAvecNom));
+  // A 15 cm left margin beside 1 cm on A4 portrait becomes 13.00.
+  f->RadioButtonPortrait->click();
+  f->Rapport().LargeurPapier = 2100;
+  f->Rapport().HauteurPapier = 2970;
+  f->PanelMargeGauche->setText(QStringLiteral("15"));
+  f->MargeSaisie(0);
+  EXPECT_EQ(f->PanelMargeGauche->text().toStdString(), "13.00");
+  f->PanelMargeGauche->setText(QStringLiteral("abc"));
+  f->MargeSaisie(0);
+  EXPECT_EQ(f->PanelMargeGauche->text().toStdString(), "13.00") << "not a number: unchanged";
+  // Four grids per page: no footnotes under each grid, a stored choice of them goes after each page.
+  f->RadioButtonRenvoisGrille->click();
+  EXPECT_EQ(f->GestionRenvois, impRenvoisSousBloc);
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(f->ComboBoxNombreGrilleParPage->findData(4));
+  f->ComboBoxNombreGrilleParPageChange();
+  EXPECT_FALSE(f->RadioButtonRenvoisGrille->isEnabled());
+  EXPECT_EQ(f->GestionRenvois, impRenvoisApresPage);
+  EXPECT_TRUE(f->RadioButtonRenvoisPage->isChecked());
+  EXPECT_EQ(f->ComboBoxNombreGrilleParPage->findData(5), -1);
+  ASSERT_EQ(messages.size(), 1u) << "the suspended footnotes under each grid told";
+  // Repetition: footnotes arranged like the grids, the box's own value back afterwards.
+  EXPECT_FALSE(f->CheckBoxRenvoisParBloc->isChecked());
+  f->CheckBoxRepeterMemeGrille->click();
+  EXPECT_TRUE(f->CheckBoxRenvoisParBloc->isChecked());
+  EXPECT_TRUE(f->OptionsImp().EstRenvoisParBloc);
+  f->CheckBoxRepeterMemeGrille->click();
+  EXPECT_FALSE(f->CheckBoxRenvoisParBloc->isChecked());
+  EXPECT_FALSE(f->OptionsImp().EstRenvoisParBloc);
+  // Back to one grid, recapitulation and arranged footnotes ticked: one line per week tells both.
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(f->ComboBoxNombreGrilleParPage->findData(2));
+  f->ComboBoxNombreGrilleParPageChange();
+  f->CheckBoxRenvoisParBloc->click();
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(f->ComboBoxNombreGrilleParPage->findData(1));
+  f->ComboBoxNombreGrilleParPageChange();
+  ASSERT_FALSE(f->OptionsDuvane->isHidden());
+  f->CheckBoxImprimerRecapitulatifDuvane->click();
+  messages.clear();
+  f->RadiosDisposition[impUneLigneParSemaine]->click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(TexteOptionsIncompatibles((1u << 4) | (1u << 2))), std::string::npos) << messages[0];
+  // Sites: the sample base has none active: no site colours, a stored site colouring is subject colouring.
+  ASSERT_FALSE(SitesDeLaBase().SitesActifs());
+  EXPECT_TRUE(f->RadioButtonFondCouleurSite->isHidden());
+  o.CouleurCours = impCouleurFondSite;
+  f->AfficherCouleurs();
+  EXPECT_EQ(o.CouleurCours, impCouleurFondMatiere);
+  EXPECT_TRUE(f->RadioButtonFondCouleurMatiere->isChecked());
+  // The teachers' tree has no teachers node: the first click switches the element off.
+  ASSERT_TRUE(o.Rendu().Elements[eciEnseignant].Actif);
+  f->VCLTreeControl1MouseUp();
+  EXPECT_FALSE(o.Rendu().Elements[eciEnseignant].Actif);
+  EXPECT_TRUE(o.Rendu().Elements[eciMatiere].Actif);
+  // Copies: empty or "0" is 1, a non-number keeps the previous value.
+  f->EditNbCopies->setText(QStringLiteral("3"));
+  EXPECT_EQ(f->Rapport().Options().NbCopies, 3);
+  f->EditNbCopies->setText(QStringLiteral("0"));
+  EXPECT_EQ(f->EditNbCopies->text().toStdString(), "1");
+  EXPECT_EQ(f->Rapport().Options().NbCopies, 1);
+  f->close();
+}
+
+// The e-mail target: (Mode, the people mailed, the pages printed); teachers 1 with an address, 2
+// and 3 without.
+TEST_F(ImpressionEmploi, ImprimerMailerParMode) {
+  ASSERT_TRUE(test::OutilPresent("pdfinfo")) << "pdfinfo (poppler-utils) is missing";
+  Adresses();
+  const struct {
+    uint8_t envoi, mode;
+    std::vector<size_t> mailes;
+    int pages;
+  } cas[] = {{1, 0, {0}, 0}, {1, 1, {0}, 2}, {1, 2, {0}, 3}, {0, 2, {}, -1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.envoi) + "/" + std::to_string(c.mode));
+    std::vector<uint32_t> mailes;
+    bool delegues = false;
+    CrochetsImpressionEmail.ChoisirOptionsEmail = [&](uint8_t genre, TypeOptionsEmailEmploi& options, bool) {
+      EXPECT_EQ(genre, kGenreEnseignant);
+      options[0] = c.envoi;
+      options[1] = c.mode;
+      options[4] = 0;
+      return true;
+    };
+    CrochetsImpressionEmail.MailerEmplois = [&](uint8_t, const TypeDomaineHebdomadaire&, const TypeOptionsEmailEmploi&, uint8_t,
+                                                TRapport& rapport, const TSourcePagesRapport& source) {
+      delegues = rapport.GetImprimable(0)->Options().RenvoisSontDelegues;
+      rapport.GenererImages([&](TRapport&, int32_t page, platform::TStream*&) {
+        if (page > 0)
+          for (uint32_t r : source.RessourcesDePage(static_cast<uint32_t>(page))) mailes.push_back(r);
+      });
+      return true;
+    };
+    auto f = Fiche(kDonneesEnseignants);
+    f->DefinirSelection(enseignants);
+    const size_t avant = Documents();
+    f->ButtonApercuOuImprimerClick(f->ButtonMailer);
+    std::vector<uint32_t> attendus;
+    for (size_t i : c.mailes) attendus.push_back(Ressource(enseignants[i]));
+    EXPECT_EQ(mailes, attendus);
+    if (!attendus.empty()) EXPECT_TRUE(delegues);
+    EXPECT_FALSE(f->OptionsImp().RenvoisSontDelegues);
+    if (c.pages < 0) {
+      EXPECT_EQ(f->result(), 0) << "nothing to send: no job, the dialog open";
+      continue;
+    }
+    EXPECT_EQ(f->result(), controls::mrOk);
+    if (c.pages == 0) {
+      EXPECT_EQ(Documents(), avant);
+    } else {
+      ASSERT_EQ(Documents(), avant + 1);
+      const std::string info = test::SortieCommande("pdfinfo '" + platform::DocumentsFactices().back().Pdf + "'");
+      EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(c.pages) + "\n"))) << info;
+    }
+  }
+}
+
+// An interrupted mailing leaves the dialog open with its footnote settings as before; the print
+// that follows prints them.
+TEST_F(ImpressionEmploi, ApresUneInterruptionLesRenvoisReviennent) {
+  Adresses();
+  CrochetsImpressionEmail.ChoisirOptionsEmail = [](uint8_t, TypeOptionsEmailEmploi& options, bool) {
+    options[0] = 1;
+    return true;
+  };
+  CrochetsImpressionEmail.MailerEmplois = [](uint8_t, const TypeDomaineHebdomadaire&, const TypeOptionsEmailEmploi&, uint8_t,
+                                             TRapport&, const TSourcePagesRapport&) -> bool {
+    throw EExceptionImpressionInterruption(kInterruptionUtilisateur);
+  };
+  auto f = Fiche(kDonneesEnseignants);
+  f->DefinirSelection(enseignants);
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(f->ComboBoxNombreGrilleParPage->findData(2));
+  f->ComboBoxNombreGrilleParPageChange();
+  f->CheckBoxSautPageChaqueRessource->click();
+  f->CheckBoxSautPageChaqueRessource->click();
+  ASSERT_FALSE(f->SautPageChaqueRessource);
+  f->ButtonApercuOuImprimerClick(f->ButtonMailer);
+  EXPECT_EQ(f->result(), 0) << "the dialog stays open";
+  EXPECT_TRUE(messages.empty()) << "an interruption is silent";
+  EXPECT_FALSE(f->OptionsImp().RenvoisSontDelegues);
+  EXPECT_FALSE(f->OptionsEmploi().AutoriserSautPageAnticipe);
+  const size_t avant = Documents();
+  f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
+  EXPECT_EQ(Documents(), avant + 1);
+  EXPECT_EQ(f->result(), controls::mrOk);
+  EXPECT_FALSE(f->Imprimable().Options().RenvoisSontDelegues);
+}
+
+// A room timetable prints its diplomas in italic for the job only, also when the job stops.
+TEST_F(ImpressionEmploi, LItaliqueDesSallesRestaureApresInterruption) {
+  TFontStyles pendant = 0;
+  CrochetsImpressionWeb.PublierEmplois = [&](TRapport& rapport, const TypeParametresEmploi& p, const TSourcePagesRapport&,
+                                             uint8_t genre) -> bool {
+    EXPECT_EQ(genre, kGenreSalle);
+    EXPECT_FALSE(p.Ressources.empty());
+    pendant = static_cast<TRapportEmploi&>(rapport).GetImprimableEmploi().GetOptionsEmploi().Rendu().Elements[eciDiplome].Style;
+    throw EExceptionImpressionInterruption(kInterruptionUtilisateur);
+  };
+  auto f = Fiche(kDonneesSalles, true);
+  TFontStyles& style = f->OptionsEmploi().Rendu().Elements[eciDiplome].Style;
+  style = ElementEnsemble(fsBold);
+  f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
+  EXPECT_EQ(pendant, ElementEnsemble(fsItalic));
+  EXPECT_EQ(style, ElementEnsemble(fsBold));
+  EXPECT_FALSE(f->PagesPubliees);
+  EXPECT_EQ(f->result(), 0);
+}
+
+// The publication's report, made by the caller's factory, publishes in its Generer.
+class RapportWebEssai : public TRapportEmploi {
+ public:
+  using TRapportEmploi::TRapportEmploi;
+  void Generer() override { Ressources = GetImprimableEmploi().IndicesRessources(); }
+  std::vector<int32_t> Ressources;
+};
+
+TEST_F(ImpressionEmploi, LeRapportWebDeLaFabriquePublie) {
+  RapportWebEssai* rapport = nullptr;
+  TFicheImpressionEmploi f(nullptr, TMethodesDomaine::DepuisTexte("[1..10]"), false, false, true, kDonneesEnseignants, nullptr,
+                           [&](const TypeDomaineHebdomadaire& s, std::unique_ptr<TRessourcesGrilles> source) {
+                             auto r = std::make_unique<RapportWebEssai>(s, std::move(source));
+                             rapport = r.get();
+                             return r;
+                           });
+  ASSERT_EQ(&f.Rapport(), rapport);
+  f.ButtonApercuOuImprimerClick(f.ButtonImprimer);
+  EXPECT_EQ(rapport->Ressources, f.EntreesDuChoix(f.ChoixDonnees));
+  EXPECT_FALSE(rapport->Ressources.empty());
+  EXPECT_TRUE(f.PagesPubliees);
+  EXPECT_EQ(f.result(), controls::mrOk);
+}
+
+TEST_F(ImpressionEmploi, CapturesDesOnglets) {
+  auto f = Fiche(kDonneesDiplomes);
+  f->show();
+  std::filesystem::create_directories(VELCOR_BINARY_DIR "/screens");
+  for (int i = 0; i < 4; ++i) {
+    f->PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/impression-emploi-%1.png").arg(i)));
+  }
+  f->close();
+}
+
+}  // namespace
+}  // namespace velcor::rapports
