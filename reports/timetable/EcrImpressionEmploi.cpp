@@ -64,13 +64,13 @@ void Basculer(T& ensemble, int n, bool present) {
 
 // The captions of the course-information nodes; a node's key is its caption's position.
 constexpr const char* kClesInfosCours[] = {
-    "SupConstMatière2", "SupConstCode", "SupConstLibelle", "SupConstLibellé_long3", "SupConstEnseignants1",
-    "SupConstCode", "SupConstNom", "SupConstPrénom2", "SupConstCivilité2", "SupConstDiplomes2", "SupConstCode",
-    "SupConstNom", "SupConstLibellé_long3", "SupConstTd2", "SupConstCode", "SupConstNom", "SupConstOptions1",
-    "SupConstCode", "SupConstNom", "SupConstSalles1", "SupConstCode", "SupConstNom", "SupConstLibellé_long3",
-    "SupConstRegroupements1", "SupConstCode", "SupConstNom", "SupConstSites", "SupConstPondération2",
+    "SupConstMati\xE8re2", "SupConstCode", "SupConstLibelle", "SupConstLibell\xE9_long3", "SupConstEnseignants1",
+    "SupConstCode", "SupConstNom", "SupConstPr\xE9nom2", "SupConstCivilit\xE9" "2", "SupConstDiplomes2", "SupConstCode",
+    "SupConstNom", "SupConstLibell\xE9_long3", "SupConstTd2", "SupConstCode", "SupConstNom", "SupConstOptions1",
+    "SupConstCode", "SupConstNom", "SupConstSalles1", "SupConstCode", "SupConstNom", "SupConstLibell\xE9_long3",
+    "SupConstRegroupements1", "SupConstCode", "SupConstNom", "SupConstSites", "SupConstPond\xE9ration2",
     "SupConstTypologie", "SupConstMemo1", "EcrImpressionEmploiDateSeance", "EcrImpressionEmploiAutres",
-    "SupConstCode", "SupConstNom", "SupConstPrénom2", "SupConstCivilité2", "SupConstLibellé_long3"};
+    "SupConstCode", "SupConstNom", "SupConstPr\xE9nom2", "SupConstCivilit\xE9" "2", "SupConstLibell\xE9_long3"};
 constexpr int kNombreInfosCours = 37;
 static_assert(std::size(kClesInfosCours) == kNombreInfosCours);
 
@@ -740,7 +740,7 @@ void TFicheImpressionEmploi::Construire() {
   DomaineImp = Nomme(new controls::TObjetDomaine(GroupBoxParSemaine), "DomaineImp");
   DomaineImp->SetNombreDomaines(1);
   DomaineImp->SetSur1Chiffre(true);
-  DomaineImp->SetLibelleDomaines({Tr("SupConstPériode_:4") + " "});
+  DomaineImp->SetLibelleDomaines({Tr("SupConstP\xE9riode_:4") + " "});
   DomaineImp->setMinimumHeight(70);
   if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) d->SetDomaine(periode_);
   DomaineImp->SetItemIndexDomaines(1);
@@ -799,7 +799,7 @@ void TFicheImpressionEmploi::Traduire() {
   };
   const Texte textes[] = {
       {GroupBoxChoixDonnees, ModeWeb ? "EcrImpressionEmploiHTMLRessourcesAImprimer" : "EcrImpressionEmploiRessourcesAImprimer", 1},
-      {RadioButtonSelection, "SupConstSélection2", 0}, {RadioButtonExtraction, "SupConstExtraction1", 0},
+      {RadioButtonSelection, "SupConstS\xE9lection2", 0}, {RadioButtonExtraction, "SupConstExtraction1", 0},
       {RadioButtonTout, "SupConstTout1", 0}, {GroupBoxImprimante, "EcrImpressionEmploiImprimante", 1},
       {LabelNombreCopie, "EcrImpressionEmploiNbDeCopies", 2}, {LabelNom, "SupConstNom", 2},
       {LabelFormat, "SupConstFormat1", 2}, {CheckBoxCopiesTriees, "EcrImpressionEmploiCopiesTriees", 0},
@@ -814,10 +814,10 @@ void TFicheImpressionEmploi::Traduire() {
       {GroupBoxEntete, "EcrImpressionEmploiCompositionEntete", 1}, {CheckBoxEnteteDate, "EcrImpressionEmploiDateEtHeure", 0},
       {CheckBoxEntetePage, "EcrImpressionEmploiNumeroPage", 0}, {CheckBoxEnteteBase, "EcrImpressionEmploiNomBase", 0},
       {CheckBoxEnteteEtab, "EcrImpressionEmploiNomEtablissement", 0},
-      {GroupBoxIndisponibilites, "SupConstIndisponibilités2", 1},
+      {GroupBoxIndisponibilites, "SupConstIndisponibilit\xE9s2", 1},
       {CheckBoxTitreNumeroSemaine, "EcrImpressionEmploiNoSemaines", 0}, {CheckBoxTitreCode, "SupConstCode", 0},
-      {CheckBoxTitreLibelleLong, "SupConstLibellé_long3", 0}, {CheckBoxTitreCivilite, "SupConstCivilité2", 0},
-      {CheckBoxTitrePrenom, "SupConstPrénom2", 0}, {CheckBoxTitreCapacite, "SupConstCapacité2", 0},
+      {CheckBoxTitreLibelleLong, "SupConstLibell\xE9_long3", 0}, {CheckBoxTitreCivilite, "SupConstCivilit\xE9" "2", 0},
+      {CheckBoxTitrePrenom, "SupConstPr\xE9nom2", 0}, {CheckBoxTitreCapacite, "SupConstCapacit\xE9" "2", 0},
       {CheckBoxTitreDate, "SupConstDate1", 0},
       {CheckBoxTitrePeriodesCalendrier, "EcrImpressionEmploiUtiliserPeriodesCalendrier", 0},
       {GroupBoxInformationsCours, "EcrImpressionEmploiInfosDansCours", 1},
@@ -855,10 +855,10 @@ void TFicheImpressionEmploi::Traduire() {
       {CheckBoxLibSemaineEnNumero, "EcrImpressionEmploiNommerLesSemainesParLeurNumero", 0},
       {LabelPiedGrille, "EcrImpressionEmploiPiedGrille", 2},
       {GroupBoxCouleurs, "EcrImpressionEmploiCouleurDesCours", 1}, {RadioButtonCouleurAucune, "SupConstAucune1", 0},
-      {RadioButtonFondCouleur, "EcrImpressionEmploiCouleurFond", 0}, {RadioButtonFondCouleurMatiere, "SupConstMatière2", 0},
+      {RadioButtonFondCouleur, "EcrImpressionEmploiCouleurFond", 0}, {RadioButtonFondCouleurMatiere, "SupConstMati\xE8re2", 0},
       {RadioButtonFondCouleurTypologie, "SupConstType1", 0}, {RadioButtonFondCouleurSite, "SupConstSite1", 0},
       {RadioButtonFondCouleurUni, "SupConstAutre1", 0}, {RadioButtonTexteCouleur, "EcrImpressionEmploiCouleurTexte", 0},
-      {RadioButtonTexteCouleurMatiere, "SupConstMatière2", 0}, {RadioButtonTexteCouleurTypologie, "SupConstType1", 0},
+      {RadioButtonTexteCouleurMatiere, "SupConstMati\xE8re2", 0}, {RadioButtonTexteCouleurTypologie, "SupConstType1", 0},
       {RadioButtonTexteCouleurSite, "SupConstSite1", 0}, {GroupBoxHoraires, "EcrImpressionEmploiHoraires", 1},
       {RadioButtonHorairesGrille, "EcrImpressionEmploiHorairesSurLaGrille", 0},
       {RadioButtonHorairesCours, "EcrImpressionEmploiHorairesDansLesCours", 0}, {GroupBoxPolice, "SupConstPolice1", 1},
@@ -878,7 +878,7 @@ void TFicheImpressionEmploi::Traduire() {
     else if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(s);
     else if (auto* l = qobject_cast<QLabel*>(t.w)) l->setText(s);
   }
-  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilités2") + " (--)"));
+  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilit\xE9s2") + " (--)"));
   CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
   CheckBoxTitrePeriodesCalendrier->setToolTip(T("EcrImpressionEmploiHintPeriodesCalendrier"));
   PageControl1->setTabText(0, T("SupConstPage1"));

@@ -41,8 +41,9 @@ class ImpressionEmploiProgramme : public BaseProgramme {
 };
 
 TEST_F(ImpressionEmploiProgramme, ThePrintCommandOpensTheTimetableDialogWhichPrints) {
+  int32_t ident = 501;
   for (const char* nom : {"MARTIN", "DURAND"}) {
-    const uint32_t e = Ressource(kGenreEnseignant, nom, 0);
+    const uint32_t e = Ressource(kGenreEnseignant, nom, ident++);
     LigneListe(e, e);
   }
   page_ = new QWidget;
