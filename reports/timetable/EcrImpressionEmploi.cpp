@@ -158,6 +158,28 @@ std::vector<int32_t> ValeursParPage(bool uneLigneParSemaine) {
   return v;
 }
 
+TSourcePagesRapport SourcePagesEmploi(TImprimableEmploi& p);
+
+// The web mode's report without the publication's own: its pages published through the web
+// publication's hook, from the dialog's target or the preview's publish button alike.
+class TRapportEmploiPublie : public TRapportEmploi {
+ public:
+  using TRapportEmploi::TRapportEmploi;
+  void Generer() override {
+    TImprimableEmploi& imprimable = GetImprimableEmploi();
+    TOptionsImprimableEmploi& o = imprimable.GetOptionsEmploi();
+    TypeParametresEmploi p;
+    for (int32_t e : imprimable.IndicesRessources()) p.Ressources.push_back(static_cast<uint32_t>(e));
+    p.OptionsRapport = &Options();
+    p.OptionsImprimable = &imprimable.Options();
+    p.OptionsEmploi = &o;
+    p.Mois = o.MoisAImprimer;
+    if (o.GrilleAImprimer != impUneGrilleParMois) p.Semaines = o.Semaines;
+    Publie = CrochetsImpressionWeb.PublierEmplois(*this, p, SourcePagesEmploi(imprimable), GenreRessources());
+  }
+  bool Publie = false;
+};
+
 // ---- Creation ----------------------------------------------------------------------------------
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode,
@@ -172,6 +194,9 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaine
   if (modeWeb && fabrique) {
     Rapport_ = fabrique(periode, std::move(source));
     rapportWeb_ = true;
+  } else if (modeWeb) {
+    Rapport_ = imprimante ? std::make_unique<TRapportEmploiPublie>(*imprimante, periode, std::move(source))
+                          : std::make_unique<TRapportEmploiPublie>(periode, std::move(source));
   } else {
     Rapport_ = imprimante ? std::make_unique<TRapportEmploi>(*imprimante, periode, std::move(source))
                           : std::make_unique<TRapportEmploi>(periode, std::move(source));
@@ -1761,8 +1786,7 @@ void TFicheImpressionEmploi::PreparerJob(uint8_t cible) {
   }
 }
 
-TSourcePagesRapport TFicheImpressionEmploi::SourcePages() {
-  TImprimableEmploi& p = Imprimable();
+TSourcePagesRapport SourcePagesEmploi(TImprimableEmploi& p) {
   const TRessourcesGrilles* s = p.SourceGrilles.get();
   TSourcePagesRapport source;
   source.RessourcesDePage = [s](uint32_t page) { return s->RessourcesDeLaPage(page); };
@@ -1779,6 +1803,8 @@ TSourcePagesRapport TFicheImpressionEmploi::SourcePages() {
   };
   return source;
 }
+
+TSourcePagesRapport TFicheImpressionEmploi::SourcePages() { return SourcePagesEmploi(Imprimable()); }
 
 void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QPushButton* bouton) {
   uint8_t cible;
@@ -1826,20 +1852,8 @@ void TFicheImpressionEmploi::ExecuterJob(uint8_t cible, const std::vector<int32_
       switch (cible) {
         case kCibleJobApercu: Rapport_->Previsualiser(); break;
         case kCibleJobPagesWeb: {
-          if (rapportWeb_) {
-            Rapport_->Generer();
-            PagesPubliees = true;
-            break;
-          }
-          TypeParametresEmploi p;
-          for (int32_t e : ressources) p.Ressources.push_back(static_cast<uint32_t>(e));
-          p.OptionsRapport = &Rapport_->Options();
-          p.OptionsImprimable = &OptionsImp();
-          p.OptionsEmploi = &OptionsEmploi();
-          p.Semaines = periode_;
-          p.Mois = OptionsEmploi().MoisAImprimer;
-          if (OptionsEmploi().GrilleAImprimer == impUneGrilleParMois) p.Semaines = TypeDomaineHebdomadaire{};
-          if (CrochetsImpressionWeb.PublierEmplois(*Rapport_, p, SourcePages(), genreSource_)) PagesPubliees = true;
+          Rapport_->Generer();
+          PagesPubliees = rapportWeb_ || static_cast<TRapportEmploiPublie&>(*Rapport_).Publie;
           break;
         }
         case kCibleJobImprimante: Rapport_->Imprimer(); break;
