@@ -158,24 +158,45 @@ std::vector<int32_t> ValeursParPage(bool uneLigneParSemaine) {
   return v;
 }
 
-TSourcePagesRapport SourcePagesEmploi(TImprimableEmploi& p);
-
-// The web mode's report without the publication's own: its pages published through the web
-// publication's hook, from the dialog's target or the preview's publish button alike.
+// The web mode's report: the dialog's options and its preview, published by the publication's own
+// report, made for the resources chosen when the pages are generated (from the dialog's target or
+// the preview's publish button alike). Without that report nothing is published.
 class TRapportEmploiPublie : public TRapportEmploi {
  public:
   using TRapportEmploi::TRapportEmploi;
   void Generer() override {
+    Publie = false;
     TImprimableEmploi& imprimable = GetImprimableEmploi();
     TOptionsImprimableEmploi& o = imprimable.GetOptionsEmploi();
-    TypeParametresEmploi p;
-    for (int32_t e : imprimable.IndicesRessources()) p.Ressources.push_back(static_cast<uint32_t>(e));
-    p.OptionsRapport = &Options();
-    p.OptionsImprimable = &imprimable.Options();
-    p.OptionsEmploi = &o;
-    p.Mois = o.MoisAImprimer;
-    if (o.GrilleAImprimer != impUneGrilleParMois) p.Semaines = o.Semaines;
-    Publie = CrochetsImpressionWeb.PublierEmplois(*this, p, SourcePagesEmploi(imprimable), GenreRessources());
+    std::unique_ptr<TRapport> web;
+    if (!CrochetsImpressionWeb.CreerRapport(o.Semaines, GenreRessources(), imprimable.IndicesRessources(), web) || !web) return;
+    auto* emploi = dynamic_cast<TRapportEmploi*>(web.get());
+    if (emploi == nullptr) return;
+    // The stored options through their tree, then what the dialog sets for a job only.
+    TProprietes arbre;
+    EcrireProprietes(arbre);
+    emploi->LireProprietes(arbre);
+    TOptionsImprimableEmploi& w = emploi->GetImprimableEmploi().GetOptionsEmploi();
+    w.MoisAImprimer = o.MoisAImprimer;
+    w.NumeroCalendrier = o.NumeroCalendrier;
+    w.NbMinTranchesFantomes = o.NbMinTranchesFantomes;
+    w.RenduGrille.NbMinTranchesFantomes = o.RenduGrille.NbMinTranchesFantomes;
+    w.RenduGrille.SeulementHorairesUtiles = o.RenduGrille.SeulementHorairesUtiles;
+    w.RenduGrille.SeulementTranchesUtiles = o.RenduGrille.SeulementTranchesUtiles;
+    w.RenduGrille.IgnorerLegendesHorairesSiGrilleVide = o.RenduGrille.IgnorerLegendesHorairesSiGrilleVide;
+    w.ContenuTitre = o.ContenuTitre;
+    TRenduCoursTS& r = w.Rendu();
+    const TRenduCoursTS& m = o.Rendu();
+    std::copy(std::begin(m.Elements), std::end(m.Elements), std::begin(r.Elements));
+    r.InsertSessions = m.InsertSessions;
+    emploi->Options().NbRepetitionsPourMassicotage = 1;
+    emploi->Progression = Progression;
+    struct Fin {
+      TRapport& r;
+      ~Fin() { r.Progression = nullptr; }
+    } fin{*emploi};
+    emploi->Generer();
+    Publie = true;
   }
   bool Publie = false;
 };
@@ -184,17 +205,13 @@ class TRapportEmploiPublie : public TRapportEmploi {
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode,
                                                bool semainesCalendaires, bool avecPartiesDiplomes, bool modeWeb,
-                                               uint8_t genreDonnees, platform::Imprimante* imprimante,
-                                               const TFabriqueRapportEmploi& fabrique)
+                                               uint8_t genreDonnees, platform::Imprimante* imprimante)
     : controls::TFicheModale(owner), GenreDonnees(genreDonnees), SemainesCalendaires(semainesCalendaires),
       AvecPartiesDiplomes(avecPartiesDiplomes), ModeWeb(modeWeb), periode_(periode) {
   OptionsEmail = {1, 0, 0, 0, 1, 0, 0, 0};
   genreSource_ = static_cast<uint8_t>(GenreImpressionDeGenreDonnees(genreDonnees));
   auto source = std::make_unique<TRessourcesGrilles>(genreSource_);
-  if (modeWeb && fabrique) {
-    Rapport_ = fabrique(periode, std::move(source));
-    rapportWeb_ = true;
-  } else if (modeWeb) {
+  if (modeWeb) {
     Rapport_ = imprimante ? std::make_unique<TRapportEmploiPublie>(*imprimante, periode, std::move(source))
                           : std::make_unique<TRapportEmploiPublie>(periode, std::move(source));
   } else {
@@ -1853,7 +1870,7 @@ void TFicheImpressionEmploi::ExecuterJob(uint8_t cible, const std::vector<int32_
         case kCibleJobApercu: Rapport_->Previsualiser(); break;
         case kCibleJobPagesWeb: {
           Rapport_->Generer();
-          PagesPubliees = rapportWeb_ || static_cast<TRapportEmploiPublie&>(*Rapport_).Publie;
+          PagesPubliees = static_cast<TRapportEmploiPublie&>(*Rapport_).Publie;
           break;
         }
         case kCibleJobImprimante: Rapport_->Imprimer(); break;
@@ -2037,9 +2054,8 @@ void TFicheImpressionEmploi::done(int resultat) {
 }
 
 bool PublierEmploisDuTemps(uint8_t genreDonnees, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
-                           bool insertSessions, const TFabriqueRapportEmploi& fabrique) {
-  TFicheImpressionEmploi fiche(platform::FenetrePrincipale(), periode, semainesCalendaires, false, true, genreDonnees,
-                               nullptr, fabrique);
+                           bool insertSessions) {
+  TFicheImpressionEmploi fiche(platform::FenetrePrincipale(), periode, semainesCalendaires, false, true, genreDonnees);
   fiche.InsertSessions = insertSessions;
   fiche.exec();
   return fiche.PagesPubliees;

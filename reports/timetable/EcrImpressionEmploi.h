@@ -71,18 +71,13 @@ bool RenvoisSousGrillePossibles(bool uneLigneParSemaine, int32_t grillesParPage)
 // The per-page list: the copy counts a sheet can hold up to 18 (grids, months), 1 to 49 (lines).
 std::vector<int32_t> ValeursParPage(bool uneLigneParSemaine);
 
-// Makes the web mode's report (the publication's, which produces its pages in `Generer`).
-using TFabriqueRapportEmploi =
-    std::function<std::unique_ptr<TRapportEmploi>(const TypeDomaineHebdomadaire& semaines, std::unique_ptr<TRessourcesGrilles> source)>;
-
 class TFicheImpressionEmploi : public controls::TFicheModale {
  public:
-  // `imprimante` null: the program's printer. In web mode, `fabrique` makes the report whose
-  // `Generer` publishes; without it the report's pages are published through
-  // CrochetsImpressionWeb.PublierEmplois.
+  // `imprimante` null: the program's printer. In web mode the pages are published by the
+  // publication's report (CrochetsImpressionWeb.CreerRapport), given the dialog's options.
   TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
                          bool avecPartiesDiplomes, bool modeWeb, uint8_t genreDonnees,
-                         platform::Imprimante* imprimante = nullptr, const TFabriqueRapportEmploi& fabrique = {});
+                         platform::Imprimante* imprimante = nullptr);
   ~TFicheImpressionEmploi() override;
 
   bool AQuelqueChoseAImprimer() const;
@@ -275,7 +270,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   TypeDomaineHebdomadaire periode_{};
   uint8_t genreSource_ = 0;
   bool fermetureFaite_ = false;
-  bool rapportWeb_ = false;
   bool avecSelection_ = false;
   uint8_t choixStocke_ = kChoixSelection;
   std::vector<int32_t> selection_;
@@ -286,6 +280,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
 // opened to publish over the period, shown modally; true when pages were published (the folder
 // check before and the supervision window after are the caller's).
 bool PublierEmploisDuTemps(uint8_t genreDonnees, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
-                           bool insertSessions = false, const TFabriqueRapportEmploi& fabrique = {});
+                           bool insertSessions = false);
 
 }  // namespace velcor::rapports

@@ -77,7 +77,7 @@ class ImpressionEmploi : public ::testing::Test {
   void TearDown() override {
     CrochetsImpressionEmail.ChoisirOptionsEmail = nullptr;
     CrochetsImpressionEmail.MailerEmplois = nullptr;
-    CrochetsImpressionWeb.PublierEmplois = nullptr;
+    CrochetsImpressionWeb.CreerRapport = nullptr;
     controls::OrzMessageDlgProc = nullptr;
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
     LibererProprietesImpressionGrilleGlobales();
@@ -313,48 +313,63 @@ TEST_F(ImpressionEmploi, ApresUneInterruptionLesRenvoisReviennent) {
   EXPECT_FALSE(f->Imprimable().Options().RenvoisSontDelegues);
 }
 
-// A room timetable prints its diplomas in italic for the job only, also when the job stops.
-TEST_F(ImpressionEmploi, LItaliqueDesSallesRestaureApresInterruption) {
-  TFontStyles pendant = 0;
-  CrochetsImpressionWeb.PublierEmplois = [&](TRapport& rapport, const TypeParametresEmploi& p, const TSourcePagesRapport&,
-                                             uint8_t genre) -> bool {
-    EXPECT_EQ(genre, kGenreSalle);
-    EXPECT_FALSE(p.Ressources.empty());
-    pendant = static_cast<TRapportEmploi&>(rapport).GetImprimableEmploi().GetOptionsEmploi().Rendu().Elements[eciDiplome].Style;
-    throw EExceptionImpressionInterruption(kInterruptionUtilisateur);
-  };
-  auto f = Fiche(kDonneesSalles, true);
-  TFontStyles& style = f->OptionsEmploi().Rendu().Elements[eciDiplome].Style;
-  style = ElementEnsemble(fsBold);
-  f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
-  EXPECT_EQ(pendant, ElementEnsemble(fsItalic));
-  EXPECT_EQ(style, ElementEnsemble(fsBold));
-  EXPECT_FALSE(f->PagesPubliees);
-  EXPECT_EQ(f->result(), 0);
-}
-
-// The publication's report, made by the caller's factory, publishes in its Generer.
+// What the publication's report was given when it published (the report lives for one run).
+struct Releve {
+  bool Publie = false;
+  std::vector<int32_t> Vu;
+  TFontStyles Style = 0;
+  int32_t Grilles = 0;
+  bool Interrompre = false;
+};
 class RapportWebEssai : public TRapportEmploi {
  public:
-  using TRapportEmploi::TRapportEmploi;
-  void Generer() override { Ressources = GetImprimableEmploi().IndicesRessources(); }
-  std::vector<int32_t> Ressources;
+  RapportWebEssai(const TypeDomaineHebdomadaire& s, std::unique_ptr<TRessourcesGrilles> source, Releve& r)
+      : TRapportEmploi(s, std::move(source)), releve_(r) {}
+  void Generer() override {
+    releve_.Publie = true;
+    releve_.Vu = GetImprimableEmploi().IndicesRessources();
+    releve_.Style = GetImprimableEmploi().GetOptionsEmploi().Rendu().Elements[eciDiplome].Style;
+    releve_.Grilles = GetImprimableEmploi().GetOptionsEmploi().NbGrillesMaxParPage;
+    if (releve_.Interrompre) throw EExceptionImpressionInterruption(kInterruptionUtilisateur);
+  }
+
+ private:
+  Releve& releve_;
 };
 
-TEST_F(ImpressionEmploi, LeRapportWebDeLaFabriquePublie) {
-  RapportWebEssai* rapport = nullptr;
-  TFicheImpressionEmploi f(nullptr, TMethodesDomaine::DepuisTexte("[1..10]"), false, false, true, kDonneesEnseignants, nullptr,
-                           [&](const TypeDomaineHebdomadaire& s, std::unique_ptr<TRessourcesGrilles> source) {
-                             auto r = std::make_unique<RapportWebEssai>(s, std::move(source));
-                             rapport = r.get();
-                             return r;
-                           });
-  ASSERT_EQ(&f.Rapport(), rapport);
-  f.ButtonApercuOuImprimerClick(f.ButtonImprimer);
-  EXPECT_EQ(rapport->Ressources, f.EntreesDuChoix(f.ChoixDonnees));
-  EXPECT_FALSE(rapport->Ressources.empty());
-  EXPECT_TRUE(f.PagesPubliees);
-  EXPECT_EQ(f.result(), controls::mrOk);
+// Web mode: the publication's report gets the chosen resources and the dialog's options; a room
+// timetable prints its diplomas in italic for the job only, also when the job stops.
+TEST_F(ImpressionEmploi, LeRapportDeLaPublicationPublieAvecLesOptionsDeLaFiche) {
+  for (const bool interrompre : {false, true}) {
+    SCOPED_TRACE(interrompre);
+    Releve web;
+    web.Interrompre = interrompre;
+    CrochetsImpressionWeb.CreerRapport = [&](const TypeDomaineHebdomadaire& s, uint8_t genre, const std::vector<int32_t>& entrees,
+                                             std::unique_ptr<TRapport>& rapport) {
+      EXPECT_EQ(genre, kGenreSalle);
+      auto r = std::make_unique<RapportWebEssai>(s, std::make_unique<TRessourcesGrilles>(genre), web);
+      r->GetImprimableEmploi().DefinirIndicesRessources(entrees);
+      rapport = std::move(r);
+      return true;
+    };
+    auto f = Fiche(kDonneesSalles, true);
+    TFontStyles& style = f->OptionsEmploi().Rendu().Elements[eciDiplome].Style;
+    style = ElementEnsemble(fsBold);
+    f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
+    ASSERT_TRUE(web.Publie);
+    EXPECT_EQ(web.Vu, f->EntreesDuChoix(f->ChoixDonnees));
+    EXPECT_FALSE(web.Vu.empty());
+    EXPECT_EQ(web.Style, ElementEnsemble(fsItalic));
+    EXPECT_EQ(web.Grilles, 1);
+    EXPECT_EQ(style, ElementEnsemble(fsBold)) << "the stored style back";
+    EXPECT_EQ(f->PagesPubliees, !interrompre);
+    EXPECT_EQ(f->result(), interrompre ? 0 : controls::mrOk);
+  }
+  // Unset, nothing is published and the dialog stays open.
+  CrochetsImpressionWeb.CreerRapport = nullptr;
+  auto f = Fiche(kDonneesSalles, true);
+  f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
+  EXPECT_FALSE(f->PagesPubliees);
 }
 
 TEST_F(ImpressionEmploi, CapturesDesOnglets) {
