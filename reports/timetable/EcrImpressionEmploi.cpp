@@ -1,10 +1,13 @@
 #include "reports/timetable/EcrImpressionEmploi.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -304,6 +307,7 @@ void TFicheImpressionEmploi::Construire() {
   gi->addWidget(ComboBoxFormatPapier, 2, 1, 1, 2);
   gauche->addWidget(GroupBoxImprimante);
   QObject::connect(EditNbCopies, &QLineEdit::textChanged, this, [this] { EditNbCopiesChange(); });
+  QObject::connect(BtnConfigurerImprimante, &QPushButton::clicked, this, [this] { BtnConfigurerImprimanteClick(); });
   QObject::connect(CheckBoxCopiesTriees, &QCheckBox::clicked, this, [this] {
     Rapport_->Options().CopiesTriees = CheckBoxCopiesTriees->isChecked();
   });
@@ -663,9 +667,22 @@ void TFicheImpressionEmploi::Construire() {
     RadioButtonTexteCouleurMatiere = Nomme(new QRadioButton(texte), "RadioButtonTexteCouleurMatiere");
     RadioButtonTexteCouleurTypologie = Nomme(new QRadioButton(texte), "RadioButtonTexteCouleurTypologie");
     RadioButtonTexteCouleurSite = Nomme(new QRadioButton(texte), "RadioButtonTexteCouleurSite");
-    for (QRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
-                            RadioButtonFondCouleurUni})
+    for (QRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite})
       fl->addWidget(r);
+    auto* uni = new QHBoxLayout;
+    fl->addLayout(uni);
+    uni->addWidget(RadioButtonFondCouleurUni);
+    PanelCouleurFondUni = Nomme(new QPushButton(fond), "PanelCouleurFondUni");
+    PanelCouleurFondUni->setFixedSize(40, 18);
+    uni->addWidget(PanelCouleurFondUni);
+    // Only while the plain colour is chosen: the colour dialog on the panel's colour.
+    QObject::connect(PanelCouleurFondUni, &QPushButton::clicked, this, [this] {
+      TRenduGrille& g = OptionsEmploi().RenduGrille;
+      if (OptionsEmploi().CouleurCours != impCouleurFondUni) return;
+      const QColor c = QColorDialog::getColor(platform::VersQColor(g.CouleurCoursUni), this);
+      if (c.isValid()) g.CouleurCoursUni = platform::DepuisQColor(c);
+      AfficherCouleurs();
+    });
     for (QRadioButton* r : {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite})
       tl->addWidget(r);
     c->addWidget(RadioButtonCouleurAucune, 0, 0, 1, 2);
@@ -673,6 +690,14 @@ void TFicheImpressionEmploi::Construire() {
     c->addWidget(RadioButtonTexteCouleur, 1, 1);
     c->addWidget(fond, 2, 0);
     c->addWidget(texte, 2, 1);
+    // Three exclusive choices: the colouring, its background kind, its text kind.
+    for (const auto& groupe : {std::initializer_list<QRadioButton*>{RadioButtonCouleurAucune, RadioButtonFondCouleur, RadioButtonTexteCouleur},
+                               {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
+                                RadioButtonFondCouleurUni},
+                               {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite}}) {
+      auto* g = new QButtonGroup(GroupBoxCouleurs);
+      for (QRadioButton* r : groupe) g->addButton(r);
+    }
     for (QRadioButton* r : {RadioButtonCouleurAucune, RadioButtonFondCouleur, RadioButtonTexteCouleur,
                             RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
                             RadioButtonFondCouleurUni, RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie,
@@ -1286,6 +1311,31 @@ void TFicheImpressionEmploi::AfficherImprimante() {
   MettreAJourApercu();
 }
 
+void TFicheImpressionEmploi::BtnConfigurerImprimanteClick() {
+  Rapport_->AppliquerOptionsImprimante();
+  platform::Imprimante& imprimante = Rapport_->Imprimante();
+  // The printers installed, the current one selected; OK takes the one chosen.
+  QDialog choix(this);
+  choix.setWindowTitle(T("SupConstConfigurer1"));
+  auto* v = new QVBoxLayout(&choix);
+  auto* liste = Nomme(new QListWidget(&choix), "ListeImprimantes");
+  for (const std::string& nom : imprimante.Imprimantes()) liste->addItem(platform::VersQString(nom));
+  liste->setCurrentRow(imprimante.IndiceImprimante());
+  v->addWidget(liste);
+  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choix);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &choix, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &choix, &QDialog::reject);
+  v->addWidget(boutons);
+  if (choix.exec() == QDialog::Accepted && liste->currentRow() >= 0) {
+    imprimante.DefinirIndiceImprimante(liste->currentRow());
+    bool formatChange = false;
+    Rapport_->LireOptionsImprimante(formatChange);
+    if (formatChange)
+      for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L);
+  }
+  AfficherImprimante();
+}
+
 void TFicheImpressionEmploi::EditNbCopiesChange() {
   QString s = EditNbCopies->text();
   if (s.isEmpty() || s == QStringLiteral("0")) {
@@ -1376,6 +1426,9 @@ void TFicheImpressionEmploi::AfficherCouleurs() {
   for (QRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie, RadioButtonFondCouleurSite,
                           RadioButtonFondCouleurUni})
     r->setEnabled(fond);
+  PanelCouleurFondUni->setEnabled(fond);
+  PanelCouleurFondUni->setFlat(!(fond && c == impCouleurFondUni));
+  PanelCouleurFondUni->setStyleSheet(QStringLiteral("background-color: %1").arg(platform::VersQColor(o.RenduGrille.CouleurCoursUni).name()));
   for (QRadioButton* r : {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite})
     r->setEnabled(texte);
   (fond ? RadioButtonFondCouleur : texte ? RadioButtonTexteCouleur : RadioButtonCouleurAucune)->setChecked(true);

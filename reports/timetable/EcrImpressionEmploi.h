@@ -196,6 +196,7 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
       *RadioButtonFondCouleurTypologie, *RadioButtonFondCouleurSite, *RadioButtonFondCouleurUni,
       *RadioButtonTexteCouleur, *RadioButtonTexteCouleurMatiere, *RadioButtonTexteCouleurTypologie,
       *RadioButtonTexteCouleurSite;
+  QPushButton* PanelCouleurFondUni;
   QGroupBox* GroupBoxHoraires;
   QRadioButton *RadioButtonHorairesGrille, *RadioButtonHorairesCours;
   QGroupBox* GroupBoxPolice;
@@ -221,6 +222,8 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   void DispositionClick(TypeGrilleImprimer grille);
   void ComboBoxNombreGrilleParPageChange();
   void EditNbCopiesChange();
+  // The printer choice: the installed printers, OK selects one and reads its settings back.
+  void BtnConfigurerImprimanteClick();
   // A margin panel's entry (0 left, 1 right, 2 top, 3 bottom) validated.
   void MargeSaisie(int cote);
   void VCLTreeControl1MouseUp();

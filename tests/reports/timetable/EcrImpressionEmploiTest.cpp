@@ -5,7 +5,11 @@
 #include "reports/timetable/EcrImpressionEmploi.h"
 
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QColorDialog>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -370,6 +374,49 @@ TEST_F(ImpressionEmploi, LeRapportDeLaPublicationPublieAvecLesOptionsDeLaFiche) 
   auto f = Fiche(kDonneesSalles, true);
   f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
   EXPECT_FALSE(f->PagesPubliees);
+}
+
+// The printer button: the installed printers, the one chosen becomes the dialog's printer.
+TEST_F(ImpressionEmploi, LeBoutonImprimanteChoisitLImprimante) {
+  auto f = Fiche(kDonneesEnseignants);
+  platform::Imprimante& imprimante = f->Rapport().Imprimante();
+  const std::vector<std::string> noms = imprimante.Imprimantes();
+  ASSERT_GE(noms.size(), 2u);
+  const int autre = imprimante.IndiceImprimante() == 0 ? 1 : 0;
+  std::vector<std::string> vus;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    auto* liste = w ? w->findChild<QListWidget*>(QStringLiteral("ListeImprimantes")) : nullptr;
+    if (liste == nullptr) return;
+    for (int i = 0; i < liste->count(); ++i) vus.push_back(liste->item(i)->text().toStdString());
+    liste->setCurrentRow(autre);
+    static_cast<QDialog*>(w)->accept();
+  });
+  f->BtnConfigurerImprimante->click();
+  EXPECT_EQ(vus, noms);
+  EXPECT_EQ(imprimante.IndiceImprimante(), autre);
+  EXPECT_EQ(f->LabelNomImprimante->text().toStdString(), noms[static_cast<size_t>(autre)]);
+}
+
+// The plain background colour: chosen in the colour dialog while the plain colouring is on.
+TEST_F(ImpressionEmploi, LaCouleurUnieParSaFenetre) {
+  auto f = Fiche(kDonneesEnseignants);
+  f->show();
+  f->RadioButtonFondCouleur->click();
+  f->RadioButtonFondCouleurUni->click();
+  EXPECT_EQ(int(f->OptionsEmploi().CouleurCours), int(impCouleurFondUni));
+  ASSERT_TRUE(f->PanelCouleurFondUni->isEnabled());
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+      d->setCurrentColor(QColor(10, 20, 30));
+      d->accept();
+    }
+  });
+  f->PanelCouleurFondUni->click();
+  EXPECT_EQ(platform::VersQColor(f->OptionsEmploi().RenduGrille.CouleurCoursUni), QColor(10, 20, 30));
+  f->RadioButtonCouleurAucune->click();
+  EXPECT_FALSE(f->PanelCouleurFondUni->isEnabled());
+  f->close();
 }
 
 TEST_F(ImpressionEmploi, CapturesDesOnglets) {
