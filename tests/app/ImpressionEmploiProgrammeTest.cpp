@@ -63,7 +63,11 @@ TEST_F(ImpressionEmploiProgramme, ThePrintCommandOpensTheTimetableDialogWhichPri
     titre = f->windowTitle().toStdString();
     tout = f->LabelNbTout->text().toStdString();
     std::filesystem::create_directories("screens");
-    f->grab().save(QStringLiteral("screens/impression_emploi_enseignants.png"));
+    for (int i = 0; i < f->PageControl1->count(); ++i) {
+      f->PageControl1->setCurrentIndex(i);
+      QApplication::processEvents();
+      f->grab().save(QStringLiteral("screens/impression_emploi_enseignants_%1.png").arg(i));
+    }
     f->ButtonImprimer->click();
   });
   EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
