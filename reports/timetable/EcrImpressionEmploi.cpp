@@ -1427,7 +1427,6 @@ void TFicheImpressionEmploi::AfficherCouleurs() {
                           RadioButtonFondCouleurUni})
     r->setEnabled(fond);
   PanelCouleurFondUni->setEnabled(fond);
-  PanelCouleurFondUni->setFlat(!(fond && c == impCouleurFondUni));
   PanelCouleurFondUni->setStyleSheet(QStringLiteral("background-color: %1").arg(platform::VersQColor(o.RenduGrille.CouleurCoursUni).name()));
   for (QRadioButton* r : {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite})
     r->setEnabled(texte);
