@@ -29,6 +29,7 @@ class ImpressionEmploiProgramme : public BaseProgramme {
     rapports::LibererProprietesImpressionGrilleGlobales();
   }
   void TearDown() override {
+    ecrans::DonneeProfesseur.ModeCourant = 0;
     ecrans::FermerDonneeProfesseur();
     delete page_;
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
@@ -50,7 +51,9 @@ TEST_F(ImpressionEmploiProgramme, ThePrintCommandOpensTheTimetableDialogWhichPri
   page_->resize(900, 600);
   ecrans::InitialiserModesEnseignant();
   ecrans::OuvrirDonneeProfesseur(page_);
-  ecrans::ActiverModeEnseignant(4);
+  // The page as it stands on the teachers' timetable (mode 4); the grid itself is not drawn here,
+  // its zoom view needs the main window's grid set up.
+  ecrans::DonneeProfesseur.ModeCourant = 4;
   page_->show();
   QApplication::processEvents();
   shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
