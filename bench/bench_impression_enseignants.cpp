@@ -3,7 +3,8 @@
 // teacher and lays them out in pages, as a run does before its preview. The baseline, in the same
 // run, is one walk of the teachers' relations in the list's key order, making each relation's
 // teacher current and reading its name. The goals: the fill within twice the walk at 1,000, and
-// 10,000 within 15 times the 1,000 (no per-row search from the first row).
+// 10,000 within 15 times the 1,000 (no per-row search from the first row). The presence-weeks print
+// of the same 1,000 teachers is measured against the same walk.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "platform/ui/Imprimante.h"
+#include "reports/resources/EcrImpEnseignantDomaineDePresence.h"
 #include "reports/resources/EcrImpEnseignantListe.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ModulesShell.h"
@@ -72,6 +74,22 @@ void BM_ImpressionEnseignantsTout(benchmark::State& state) {
   if (pages == 0) state.SkipWithError("no page was prepared");
 }
 BENCHMARK(BM_ImpressionEnseignantsTout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ImpressionPresenceEnseignantsTout(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
+  ressources::TFicheImpEnseignantDomaineDePresence fiche;
+  fiche.Selection = [] { return std::vector<uint32_t>{}; };
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  uint32_t pages = 0;
+  for (auto _ : state) {
+    pages = fiche.PreparerPages();
+    benchmark::DoNotOptimize(pages);
+  }
+  state.counters["pages"] = pages;
+  if (pages == 0) state.SkipWithError("no page was prepared");
+}
+BENCHMARK(BM_ImpressionPresenceEnseignantsTout)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_ParcoursRelationsEnseignants(benchmark::State& state) {
   Construire(static_cast<int>(state.range(0)));

@@ -97,8 +97,11 @@ void RemplirSelectionColonnes(controls::TOrzSelection& s, colonnes::TypeGenreLis
       const TypeColonneListe& c = *TableCatalogueColonnes;
       if (c.Genre != genre || c.Position < 1) continue;
       const bool offerte = (c.Drapeaux & colonnes::DrapeauColonneAffichable) != 0;
-      if (offre ? !offre(colonnes::IdentifiantColonneCourante(), offerte) : !offerte) continue;
-      s.AjouterElement(n, (c.Drapeaux & colonnes::DrapeauColonneAffichee) != 0);
+      const bool imprimee = (c.Drapeaux & colonnes::DrapeauColonneAffichee) != 0;
+      const std::optional<bool> liste =
+          offre ? offre(colonnes::IdentifiantColonneCourante(), offerte, imprimee) : (offerte ? std::optional<bool>(imprimee) : std::nullopt);
+      if (!liste) continue;
+      s.AjouterElement(n, *liste);
     }
     colonnes::RestaurerPositionColonnes();
   }

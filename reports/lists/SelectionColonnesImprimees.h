@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "columns/TablesColonnes.h"
@@ -23,10 +24,11 @@ namespace velcor::listes {
 
 class TQRVCLImprimante;
 
-// `offre`, when given, decides which columns the selector lists from their identifier and the
-// catalogue's offered bit (a screen that restricts its offer in memory, leaving the catalogue as
-// it is); without it, the offered columns.
-using TOffreColonne = std::function<bool(const std::string& identifiant, bool offerte)>;
+// `offre`, when given, decides from a column's identifier and the catalogue's offered and printed
+// bits whether the selector lists it (nothing: not listed) and in which list (true: printed), for
+// a screen that keeps its offer in memory and leaves the catalogue as it is; without it, the
+// offered columns, in the list their printed bit says.
+using TOffreColonne = std::function<std::optional<bool>(const std::string& identifiant, bool offerte, bool imprimee)>;
 void RemplirSelectionColonnes(controls::TOrzSelection& selection, colonnes::TypeGenreListe genre,
                               const TOffreColonne& offre = {});
 // The events of the selector's buttons: `inferieur` the element now lower in the printed list,

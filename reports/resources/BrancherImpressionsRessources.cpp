@@ -1,6 +1,7 @@
 #include "reports/resources/BrancherImpressionsRessources.h"
 
 #include "reports/lists/ImpressionContexte.h"
+#include "reports/resources/EcrImpDiplomeDomaineDePresence.h"
 #include "reports/resources/EcrImpDiplomeListe.h"
 #include "reports/resources/EcrImpEleveListe.h"
 #include "reports/resources/EcrImpEnseignantListe.h"
@@ -16,6 +17,9 @@ void InstallerImpressionsRessources() {
   listes::EnregistrerImpressionContexte(shell::kGenreRegroupements, shell::kCodeListe, &ImprimerListeGroupes);
   listes::EnregistrerImpressionContexte(shell::kGenreEleves, shell::kCodeListe, &ImprimerListeEleves);
   listes::EnregistrerImpressionContexte(shell::kGenreSalles, shell::kCodeListe, &ImprimerListeSalles);
+  // The presence-weeks views of the teachers and the diplomas.
+  listes::EnregistrerImpressionContexte(shell::kGenreEnseignants, kVuePresenceEnseignants, &ImprimerPresenceEnseignants);
+  listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kVuePresenceDiplomes, &ImprimerPresenceDiplomes);
 }
 
 }  // namespace velcor::ressources

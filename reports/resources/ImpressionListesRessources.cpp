@@ -148,12 +148,13 @@ void DessinerCelluleRessource(TQRVCLBande* bande, uint32_t ligne, listes::TEtatL
   auto* f = dynamic_cast<TFicheImpRessourceListe*>(listes::TFicheImpression::EnImpression);
   if (f == nullptr) return;
   if (etat.LigneFixe) {
-    if (ligne != 0 || f->DessinerTitre(*bande, c, r, numero)) return;
+    if (f->DessinerTitre(*bande, c, r, ligne, numero) || ligne != 0) return;
     DessinerTitreRessource(*bande, c, r, f->Membre, IdentifiantDeNumero(f->Membre, numero), f->NoirEtBlanc());
     return;
   }
   const auto* l = static_cast<const EnteteLigneImp*>(f->TableLignes());
   if (!etat.LigneLue || l == nullptr || l->Genre == 1) return;
+  f->FixerEtatCellule(&etat);
   f->DessinerValeur(*bande, c, r, numero, l);
 }
 
@@ -183,7 +184,7 @@ void DessinerCelluleComposante(TQRVCLBande& b, Canevas& c, const TRect& r, const
         const int32_t decalage = (h - cote) / 2;
         carre = TRect{carre.Left + decalage, carre.Top + decalage, carre.Right + decalage, carre.Bottom + decalage};
       }
-      b.RemplirFond(c, carre, couleurPartition, false);
+      b.RemplirFond(c, carre, couleurPartition, true);
     }
   }
   b.DefinirPolice(c, couleur, style);
@@ -289,9 +290,23 @@ void TFicheImpRessourceListe::RemplirLignesImpression() {
 }
 
 std::vector<listes::ColonneImprimable> TFicheImpRessourceListe::ColonnesDeLaBande() {
+  // The catalogue's columns of the kind in print order, printed by its bit or by the screen.
   std::vector<std::pair<std::string, int32_t>> offertes;
-  for (auto& c : colonnes::ColonnesImprimees(Membre.GenreImprime))
-    if (ColonneOfferte(c.first)) offertes.push_back(std::move(c));
+  colonnes::SauverPositionColonnes();
+  std::vector<uint32_t> numeros;
+  XiNumerosDansOrdre(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition, numeros);
+  for (uint32_t n : numeros) {
+    if (!XiAllerA(TableCatalogueColonnes, n) || TableCatalogueColonnes->Genre != Membre.GenreImprime ||
+        colonnes::EstColonneBidon())
+      continue;
+    const std::string id = colonnes::IdentifiantColonneCourante();
+    const int32_t largeur = TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1];
+    const std::optional<bool> impression = ImpressionColonne(id);
+    const bool imprimee = impression ? *impression : (TableCatalogueColonnes->Drapeaux & colonnes::DrapeauColonneAffichee) != 0;
+    if (imprimee) offertes.emplace_back(id, largeur);
+  }
+  colonnes::RestaurerPositionColonnes();
+  std::erase_if(offertes, [this](const auto& c) { return !ColonneOfferte(c.first); });
   const double zone = Rapport.LargeurPage() - Rapport.MargeGauche - Rapport.MargeDroite;
   std::vector<listes::ColonneImprimable> bande;
   // The zone is cut as the chooser shows the columns; a column without a cell then leaves a gap
@@ -312,9 +327,11 @@ void TFicheImpRessourceListe::RemplirSelection(controls::TOrzSelection& s) {
   colonnes::SauverPositionColonnes();
   colonnes::RenumeroterColonnesGenre(Membre.GenreImprime);
   colonnes::RestaurerPositionColonnes();
-  listes::RemplirSelectionColonnes(s, Membre.GenreImprime, [this](const std::string& id, bool offerte) {
+  listes::RemplirSelectionColonnes(s, Membre.GenreImprime, [this](const std::string& id, bool offerte, bool imprimee) {
     const std::optional<bool> offre = OffreColonne(id);
-    return offre ? *offre : offerte;
+    if (!(offre ? *offre : offerte)) return std::optional<bool>();
+    const std::optional<bool> impression = ImpressionColonne(id);
+    return std::optional<bool>(impression ? *impression : imprimee);
   });
   s.ListeOrigine->viewport()->update();
   s.ListeDestination->viewport()->update();

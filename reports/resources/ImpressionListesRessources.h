@@ -117,16 +117,22 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   // nothing: the catalogue's offered bit.
   virtual std::optional<bool> OffreColonne(const std::string& /*identifiant*/) const { return std::nullopt; }
   bool ColonneOfferte(const std::string& identifiant) const;
+  // Whether an offered column prints beside the catalogue's printed bit (nothing: the bit).
+  virtual std::optional<bool> ImpressionColonne(const std::string& /*identifiant*/) const { return std::nullopt; }
   // Whether a column number has a cell (number 0 never has one).
   virtual bool ACellule(int32_t numero) const { return numero > 0 && numero < Membre.NombreIndices; }
   // The value of a data row's cell.
   virtual void DessinerValeur(listes::TQRVCLBande& bande, platform::Canevas& c, platform::TRect& r, int32_t numero,
                               const void* ligne) = 0;
-  // The heading of a column whose number the member draws itself (true when drawn).
+  // The title line `ligne` of a column that the member draws itself (true when it did); the frame
+  // draws the others' heading on line 0.
   virtual bool DessinerTitre(listes::TQRVCLBande& /*bande*/, platform::Canevas& /*c*/, platform::TRect& /*r*/,
-                             int32_t /*numero*/) {
+                             uint32_t /*ligne*/, int32_t /*numero*/) {
     return false;
   }
+  // The line state of the cell being drawn (set for `DessinerValeur`).
+  const listes::TEtatLigne& EtatCellule() const { return *etatCellule_; }
+  void FixerEtatCellule(const listes::TEtatLigne* etat) { etatCellule_ = etat; }
 
   // The identifiers of the printed columns that the band takes (offered, with a cell), in order.
   std::vector<listes::ColonneImprimable> ColonnesDeLaBande();
@@ -157,6 +163,9 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   virtual bool AllerAElement(uint32_t element);
   // The text of "EcrImpMatiereListeEstImprimable", looked up once per run.
   std::string Marque;
+
+ private:
+  const listes::TEtatLigne* etatCellule_ = nullptr;
 };
 
 // The cell routine of every member: headings on title line 0, values of data rows.

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "columns/CatalogueColonnes.h"
+#include "courses/DomainesPresence.h"
 #include "commands/CommandesFichier.h"
 #include "controls/OrzSelection.h"
+#include "data/base/ParametresBase.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -30,11 +32,16 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/CalendrierFrancais.h"
 #include "platform/core/Cp1252.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ImpressionContexte.h"
+#include "reports/lists/ParametresImpression.h"
+#include "reports/resources/BrancherImpressionsRessources.h"
+#include "reports/resources/EcrImpDiplomeDomaineDePresence.h"
 #include "reports/resources/EcrImpDiplomeListe.h"
+#include "reports/resources/EcrImpEnseignantDomaineDePresence.h"
 #include "reports/resources/EcrImpEleveListe.h"
 #include "reports/resources/EcrImpEnseignantListe.h"
 #include "reports/resources/EcrImpGroupeListe.h"
@@ -46,6 +53,7 @@
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
+#include "tests/support/MotsPdf.h"
 #include "tests/support/OutilsFichiers.h"
 
 namespace velcor::ressources {
@@ -56,32 +64,10 @@ using test::SortieCommande;
 
 std::string Utf8(const std::string& cp1252) { return platform::Cp1252VersUtf8(cp1252); }
 
-struct Mot {
-  double x0, y0, x1, y1;
-  std::string texte;
-};
-std::vector<Mot> MotsPdf(const std::string& pdf) {
-  const std::string html = SortieCommande("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
-  std::vector<Mot> mots;
-  const std::regex mot("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator(); ++it)
-    mots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return mots;
-}
-const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) {
-  for (const Mot& m : mots)
-    if (m.texte == texte) return &m;
-  return nullptr;
-}
-std::vector<std::string> OrdreImprime(const std::vector<Mot>& mots, const std::vector<std::string>& noms) {
-  std::vector<const Mot*> trouves;
-  for (const std::string& n : noms)
-    if (const Mot* m = Chercher(mots, n)) trouves.push_back(m);
-  std::sort(trouves.begin(), trouves.end(), [](const Mot* a, const Mot* b) { return a->y0 < b->y0; });
-  std::vector<std::string> ordre;
-  for (const Mot* m : trouves) ordre.push_back(m->texte);
-  return ordre;
-}
+using test::Mot;
+using test::MotsPdf;
+using test::OrdreImprime;
+const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) { return test::ChercherMot(mots, texte); }
 
 // A teacher print that keeps a copy of each row it appends and may run a routine on the first one.
 class EnseignantsEssai : public TFicheImpEnseignantListe {
@@ -405,6 +391,141 @@ TEST_F(ImpressionListesRessources, TheTeacherListPrintsThroughThePrintCommandAnd
   EXPECT_TRUE(vu);
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
   EXPECT_NE(Chercher(MotsPdf(platform::DocumentsFactices().back().Pdf), "Dupont"), nullptr);
+}
+
+
+// ---- The presence-weeks prints
+
+TEST(PresenceImpression, MonthBandsFollowTheYearsDaysOnAStripOfWholeWeeks) {
+  // A year from Monday 4 September 2023 on a strip of 52 weeks of 10 pixels from x = 100.
+  const auto bandes = BandesMoisPresence(100, 10, platform::EncoderDate(2023, 9, 4));
+  ASSERT_EQ(bandes.size(), 12u) << "September to August";
+  struct Cas {
+    size_t indice;
+    int32_t gauche, droite, mois;
+  };
+  // Scale: MulDiv(520, 1000, 363) = 1433 pixels per 1000 days; 1 October is 27 days in.
+  for (const Cas& c : std::initializer_list<Cas>{{0, 101, 139, 9}, {1, 140, 183, 10}, {11, 577, 620, 8}}) {
+    EXPECT_EQ(bandes[c.indice].Gauche, c.gauche) << c.indice;
+    EXPECT_EQ(bandes[c.indice].Mois, c.mois) << c.indice;
+    if (c.indice < 11) EXPECT_EQ(bandes[c.indice].Droite, c.droite) << c.indice;
+  }
+  EXPECT_EQ(bandes.back().Droite, 620) << "the last band stops at the strip's right";
+}
+
+TEST(PresenceImpression, ColoursAreStoredAtTheirThreeOffsets) {
+  std::array<uint8_t, 12> zone{};
+  EcrireCouleursPresence(CouleursPresenceParDefaut(), zone.data());
+  EXPECT_EQ(zone, (std::array<uint8_t, 12>{0x00, 0xFF, 0xFF, 0x00, 0x14, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80}));
+  const std::array<uint8_t, 12> autres{0xFF, 0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x01, 0x02, 0x03, 0x00};
+  const TCouleursPresence lues = LireCouleursPresence(autres.data());
+  EXPECT_EQ(lues.Semaine, static_cast<platform::TColor>(0x0000FF));
+  EXPECT_EQ(lues.Fond1, static_cast<platform::TColor>(0x008000));
+  EXPECT_EQ(lues.Fond2, static_cast<platform::TColor>(0x030201));
+}
+
+TEST_F(ImpressionListesRessources, PresenceWeeksPrintTheirStripAndLeaveTheListPrintsColumnsAlone) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdfinfo")) << "pdfinfo (poppler-utils) is missing";
+  const auto avant = DrapeauxCatalogue();
+  TCacheDomainesPresence cache;
+  AttacherDomainesPresence(&cache);
+  ASSERT_TRUE(XiAllerA(TableRessources, aubert));
+  AjouterDomainePresence(TMethodesDomaine::DepuisTexte("[1..4]"));
+  // The strip printed wide enough for its month names (its width put back after).
+  ASSERT_TRUE(colonnes::ChercherColonne(5, "ColProfPresents"));
+  const uint32_t colonne = XiNumeroCourant(TableCatalogueColonnes);
+  int32_t& largeur = TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1];
+  const int32_t largeurAvant = largeur;
+  largeur = 300;
+  colonnes::EcrireColonneCourante();
+  struct Remise {
+    uint32_t colonne;
+    int32_t largeur;
+    ~Remise() {
+      if (XiAllerA(TableCatalogueColonnes, colonne)) {
+        TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1] = largeur;
+        colonnes::EcrireColonneCourante();
+      }
+    }
+  } remise{colonne, largeurAvant};
+  // A school year from Monday 4 September 2023.
+  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
+  ParametresDeLaBase().SetPremiereDate(platform::EncoderDate(2023, 9, 4));
+  struct RemiseDate {
+    TDateTime date;
+    ~RemiseDate() { ParametresDeLaBase().SetPremiereDate(date); }
+  } remiseDate{premiere};
+  TFicheImpEnseignantDomaineDePresence f;
+  f.Selection = [this] { return std::vector<uint32_t>{Relation(aubert)}; };
+  // The colours kept under the print number at 1004, 1008 and 1012.
+  f.Montrer();
+  f.ChangerCouleur(0, static_cast<platform::TColor>(0x0000FF));
+  const auto stocke = listes::ChercherParametresImpression(kNumeroImpressionPresenceEnseignants);
+  ASSERT_TRUE(stocke.has_value());
+  EXPECT_EQ(std::vector<uint8_t>(stocke->begin() + 1004, stocke->begin() + 1016),
+            (std::vector<uint8_t>{0xFF, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80}));
+  const std::string pdf = Imprimer(f, listes::kChoixSelection);
+  AttacherDomainesPresence(nullptr);
+  EXPECT_TRUE(std::regex_search(SortieCommande("pdfinfo '" + pdf + "'"), std::regex("Pages: +1\n")));
+  const std::vector<Mot> mots = MotsPdf(pdf);
+  const Mot* nom = Chercher(mots, "Aubert");
+  ASSERT_NE(nom, nullptr);
+  // Over the strip, the long month names that fit their band, else the short ones.
+  EXPECT_NE(Chercher(mots, "juin"), nullptr);
+  EXPECT_NE(Chercher(mots, "oct."), nullptr);
+  EXPECT_EQ(Chercher(mots, "octobre"), nullptr);
+  const Mot* septembre = Chercher(mots, "se.");
+  ASSERT_NE(septembre, nullptr) << "the first band, 4 to 30 September, is September's";
+  const Mot* aout = Chercher(mots, "ao.");
+  ASSERT_NE(aout, nullptr);
+  EXPECT_LT(septembre->x0, aout->x0);
+
+  // The first week's box, red, on Aubert's line: the strip's boxes are the printed column's last.
+  const std::string racine = dossier_.path().toStdString() + "/presence";
+  SortieCommande("pdftoppm -r 72 -png -f 1 -l 1 '" + pdf + "' '" + racine + "'");
+  QImage image(QString::fromStdString(racine + "-1.png"));
+  ASSERT_FALSE(image.isNull()) << "pdftoppm gave no image";
+  const int y = static_cast<int>((nom->y0 + nom->y1) / 2);
+  int rouges = 0;
+  for (int x = static_cast<int>(nom->x1); x < image.width(); ++x) {
+    const QColor p = image.pixelColor(x, y);
+    if (p.red() > 200 && p.green() < 60 && p.blue() < 60) ++rouges;
+  }
+  EXPECT_GT(rouges, 4) << "the presence weeks in the chosen colour";
+  EXPECT_EQ(DrapeauxCatalogue(), avant) << "the list prints' offered and printed bits are left alone";
+}
+
+
+TEST_F(ImpressionListesRessources, ThePresenceViewOfTheTeachersPrintsThroughItsWindowWithItsColourBox) {
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  ecrans::DonneeProfesseur.ModeCourant = kVuePresenceEnseignants;
+  EXPECT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the presence-weeks view has its print";
+  bool vu = false;
+  const std::size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&vu] {
+    auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+    ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
+    vu = true;
+    EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpDiplomeDomaineDePresenceTitreFenetre")));
+    auto* boite = fenetre->findChild<QWidget*>("GroupColorBox");
+    ASSERT_NE(boite, nullptr) << "the colour box on the options tab";
+    EXPECT_NE(fenetre->findChild<QPushButton*>("Panel3"), nullptr);
+    listes::TQRVCLImprimante& panneau = *fenetre->QRVCLImprimante1;
+    for (int i = 0; i < panneau.Onglets->count(); ++i)
+      if (panneau.Onglets->widget(i)->isAncestorOf(boite)) panneau.Onglets->setCurrentIndex(i);
+    Capturer(*fenetre, "impression_presence_enseignants_options");
+    panneau.Choix[2]->click();
+    panneau.Imprimer->click();
+  });
+  commandes::CmdImpressionContexteClick(0);
+  EXPECT_TRUE(vu);
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
+  const std::string pdf = platform::DocumentsFactices().back().Pdf;
+  const std::string racine = dossier_.path().toStdString() + "/presence_page";
+  SortieCommande("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf + "' '" + racine + "'");
+  QImage(QString::fromStdString(racine + "-1.png")).save(QStringLiteral(VELCOR_BINARY_DIR "/screens/impression_presence_enseignants_page.png"));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
+#include "tests/support/MotsPdf.h"
 #include "tests/support/OutilsFichiers.h"
 
 namespace velcor::impcours {
@@ -50,34 +51,10 @@ using test::SortieCommande;
 std::string Utf8(const std::string& cp1252) { return platform::Cp1252VersUtf8(cp1252); }
 
 // One word of `pdftotext -bbox`, in points.
-struct Mot {
-  double x0, y0, x1, y1;
-  std::string texte;
-};
-std::vector<Mot> MotsPdf(const std::string& pdf, int page = 1) {
-  const std::string html =
-      SortieCommande("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
-  std::vector<Mot> mots;
-  const std::regex mot("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator(); ++it)
-    mots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return mots;
-}
-const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) {
-  for (const Mot& m : mots)
-    if (m.texte == texte) return &m;
-  return nullptr;
-}
-// The words of the names given, in the order they are printed (top to bottom).
-std::vector<std::string> OrdreImprime(const std::vector<Mot>& mots, const std::vector<std::string>& noms) {
-  std::vector<const Mot*> trouves;
-  for (const std::string& n : noms)
-    if (const Mot* m = Chercher(mots, n)) trouves.push_back(m);
-  std::sort(trouves.begin(), trouves.end(), [](const Mot* a, const Mot* b) { return a->y0 < b->y0; });
-  std::vector<std::string> ordre;
-  for (const Mot* m : trouves) ordre.push_back(m->texte);
-  return ordre;
-}
+using test::Mot;
+using test::MotsPdf;
+using test::OrdreImprime;
+const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) { return test::ChercherMot(mots, texte); }
 
 // A subject list print whose refusals a test chooses.
 class FicheEssai : public TFicheImpMatiereListe {
