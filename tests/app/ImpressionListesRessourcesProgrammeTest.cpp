@@ -25,6 +25,7 @@
 #include "controls/OrzSelection.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -120,6 +121,7 @@ class ImpressionListesRessources : public essai::BaseProgramme {
     reseau::ModeAccesCourant = mode_;
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
     shell::ZoneDonnees.DrapeauxListes[kGenreGroupe] = false;
+    shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = false;
     ecrans::DonneeProfesseur.ModeCourant = 0;
     BaseProgramme::TearDown();
   }
@@ -356,6 +358,46 @@ TEST_F(ImpressionListesRessources, GroupsAreBoldWithTheirComponentsIndented) {
   EXPECT_GT(terminale->y0, langues->y0) << "the component under its group";
   EXPECT_NEAR(terminale->x0 - langues->x0, 5 / 25.4 * 72, 1.0);
   EXPECT_NE(SortieCommande("pdffonts '" + pdf + "'").find("Bold"), std::string::npos) << "the groups in bold";
+}
+
+TEST_F(ImpressionListesRessources, DiplomaPartsAreIndentedWithTheirPartitionsSquare) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  const uint32_t classe = Ressource(kGenreClasse, "Terminale", 40);
+  const uint32_t partie = Ressource(kGenreTD, "Groupe1", 41);
+  ASSERT_TRUE(CreerPartition("TD", classe));
+  const auto numero = static_cast<uint32_t>(TablePartitions->Numero);
+  TablePartitions->Couleur = 0x0000FF;  // red
+  ASSERT_TRUE(XiModifier(TablePartitions));
+  ASSERT_TRUE(XiAllerA(TableRessources, partie));
+  TableRessources->NumeroPartition = numero;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  LigneListe(classe, classe);
+  LigneListe(classe, partie);
+  shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = true;
+  TFicheImpDiplomeListe f;
+  const std::string pdf = Imprimer(f, listes::kChoixTout);
+  shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = false;
+  const std::vector<Mot> mots = MotsPdf(pdf);
+  const Mot* tete = Chercher(mots, "Terminale");
+  const Mot* composante = Chercher(mots, "Groupe1");
+  ASSERT_NE(tete, nullptr);
+  ASSERT_NE(composante, nullptr);
+  EXPECT_GT(composante->y0, tete->y0);
+  const double millimetres = 72 / 25.4;
+  EXPECT_NEAR(composante->x0 - tete->x0, 5 * millimetres, 1.0) << "the part 5 mm further in";
+  // The square, in the indent, in the partition's colour.
+  const std::string racine = dossier_.path().toStdString() + "/diplomes";
+  SortieCommande("pdftoppm -r 144 -png -f 1 -l 1 '" + pdf + "' '" + racine + "'");
+  QImage image(QString::fromStdString(racine + "-1.png"));
+  ASSERT_FALSE(image.isNull()) << "pdftoppm gave no image";
+  int rouges = 0;
+  for (int x = static_cast<int>(tete->x0 * 2); x < static_cast<int>(composante->x0 * 2); ++x)
+    for (int y = static_cast<int>(composante->y0 * 2); y <= static_cast<int>(composante->y1 * 2); ++y) {
+      const QColor p = image.pixelColor(x, y);
+      if (p.red() > 200 && p.green() < 60 && p.blue() < 60) ++rouges;
+    }
+  EXPECT_GT(rouges, 4) << "the partition's square";
 }
 
 TEST_F(ImpressionListesRessources, TheTeacherListPrintsThroughThePrintCommandAndItsWindow) {
