@@ -59,9 +59,9 @@ void Construire(int nombre) {
   ecrans::TrierEnseignants(0, false, false);
 }
 
-void BM_ImpressionEnseignantsTout(benchmark::State& state) {
+// One print's rows and pages, "all" chosen, per iteration.
+void MesurerPages(benchmark::State& state, ressources::TFicheImpRessourceListe& fiche) {
   Construire(static_cast<int>(state.range(0)));
-  ressources::TFicheImpEnseignantListe fiche;
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
   fiche.Montrer();
   fiche.Panneau().CliquerChoix(listes::kChoixTout);
@@ -73,21 +73,16 @@ void BM_ImpressionEnseignantsTout(benchmark::State& state) {
   state.counters["pages"] = pages;
   if (pages == 0) state.SkipWithError("no page was prepared");
 }
+
+void BM_ImpressionEnseignantsTout(benchmark::State& state) {
+  ressources::TFicheImpEnseignantListe fiche;
+  MesurerPages(state, fiche);
+}
 BENCHMARK(BM_ImpressionEnseignantsTout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ImpressionPresenceEnseignantsTout(benchmark::State& state) {
-  Construire(static_cast<int>(state.range(0)));
   ressources::TFicheImpEnseignantDomaineDePresence fiche;
-  fiche.Selection = [] { return std::vector<uint32_t>{}; };
-  fiche.Montrer();
-  fiche.Panneau().CliquerChoix(listes::kChoixTout);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
-  if (pages == 0) state.SkipWithError("no page was prepared");
+  MesurerPages(state, fiche);
 }
 BENCHMARK(BM_ImpressionPresenceEnseignantsTout)->Arg(1000)->Unit(benchmark::kMillisecond);
 

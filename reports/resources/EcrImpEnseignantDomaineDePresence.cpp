@@ -350,16 +350,11 @@ QWidget* CreerBoiteCouleursPresence(TFicheImpDomaineDePresence& fiche) {
 }
 
 bool LancerImpressionPresence(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpDomaineDePresence>()>& creer) {
-  listes::LancerFicheImpression(
-      requeteSeule, [&creer]() -> std::unique_ptr<listes::TFicheImpression> { return creer(); },
-      [](listes::TFicheImpression& fiche) {
-        auto& presence = static_cast<TFicheImpDomaineDePresence&>(fiche);
-        listes::MontrerFicheImpression(fiche, [&presence](listes::TFenetreFicheImpression& f) {
-          PreparerPanneauRessources(f, presence);
-          f.QRVCLImprimante1->AjouterControleOptions(CreerBoiteCouleursPresence(presence));
-        });
+  return LancerImpressionListe(
+      requeteSeule, [&creer]() -> std::unique_ptr<TFicheImpRessourceListe> { return creer(); },
+      [](listes::TFenetreFicheImpression& f, TFicheImpRessourceListe& fiche) {
+        f.QRVCLImprimante1->AjouterControleOptions(CreerBoiteCouleursPresence(static_cast<TFicheImpDomaineDePresence&>(fiche)));
       });
-  return true;
 }
 
 bool ImprimerPresenceEnseignants(bool requeteSeule) {

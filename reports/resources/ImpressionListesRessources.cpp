@@ -423,13 +423,16 @@ void PreparerPanneauRessources(listes::TFenetreFicheImpression& f, TFicheImpRess
   };
 }
 
-bool LancerImpressionListe(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpRessourceListe>()>& creer) {
+bool LancerImpressionListe(
+    bool requeteSeule, const std::function<std::unique_ptr<TFicheImpRessourceListe>()>& creer,
+    const std::function<void(listes::TFenetreFicheImpression&, TFicheImpRessourceListe&)>& completer) {
   listes::LancerFicheImpression(
       requeteSeule, [&creer]() -> std::unique_ptr<listes::TFicheImpression> { return creer(); },
-      [](listes::TFicheImpression& fiche) {
+      [&completer](listes::TFicheImpression& fiche) {
         auto& liste = static_cast<TFicheImpRessourceListe&>(fiche);
-        listes::MontrerFicheImpression(fiche, [&liste](listes::TFenetreFicheImpression& f) {
+        listes::MontrerFicheImpression(fiche, [&liste, &completer](listes::TFenetreFicheImpression& f) {
           PreparerPanneauRessources(f, liste);
+          if (completer) completer(f, liste);
         });
       });
   return true;

@@ -200,7 +200,10 @@ platform::TColor CouleurPartitionCourante();
 
 // The print panel of a member's window: its "Contenu" tab with the column selector.
 void PreparerPanneauRessources(listes::TFenetreFicheImpression& f, TFicheImpRessourceListe& fiche);
-// Opens a member's screen through the launcher.
-bool LancerImpressionListe(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpRessourceListe>()>& creer);
+// Opens a member's screen through the launcher; `completer` adds the screen's own controls to its
+// window after the column selector.
+bool LancerImpressionListe(
+    bool requeteSeule, const std::function<std::unique_ptr<TFicheImpRessourceListe>()>& creer,
+    const std::function<void(listes::TFenetreFicheImpression&, TFicheImpRessourceListe&)>& completer = {});
 
 }  // namespace velcor::ressources
