@@ -24,7 +24,9 @@
 #include "commands/CommandesFichier.h"
 #include "controls/OrzSelection.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -398,6 +400,44 @@ TEST_F(ImpressionListesRessources, DiplomaPartsAreIndentedWithTheirPartitionsSqu
       if (p.red() > 200 && p.green() < 60 && p.blue() < 60) ++rouges;
     }
   EXPECT_GT(rouges, 4) << "the partition's square";
+}
+
+TEST_F(ImpressionListesRessources, StudentsPrintInThePrintsOrderAndOneWithoutClassInRedItalics) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 50);
+  LigneListe(classe, classe);
+  for (const char* nom : {"MARTIN", "ALAIN", "DURAND"}) {
+    ASSERT_TRUE(CreerEleve(nom, "x", 0));
+    if (std::string(nom) != "ALAIN") {
+      ASSERT_TRUE(AjouterEleveARessource(classe, XiNumeroCourant(TableEleves)));
+    }
+  }
+  TFicheImpEleveListe f;
+  const std::string pdf = Imprimer(f, listes::kChoixTout);
+  const std::vector<Mot> mots = MotsPdf(pdf);
+  EXPECT_EQ(OrdreImprime(mots, {"MARTIN", "ALAIN", "DURAND"}), (std::vector<std::string>{"ALAIN", "DURAND", "MARTIN"}));
+  const Mot* alain = Chercher(mots, "ALAIN");
+  const Mot* durand = Chercher(mots, "DURAND");
+  ASSERT_NE(alain, nullptr);
+  ASSERT_NE(durand, nullptr);
+  const std::string racine = dossier_.path().toStdString() + "/eleves";
+  SortieCommande("pdftoppm -r 144 -png -f 1 -l 1 '" + pdf + "' '" + racine + "'");
+  QImage image(QString::fromStdString(racine + "-1.png"));
+  ASSERT_FALSE(image.isNull()) << "pdftoppm gave no image";
+  const auto rouges = [&image](const Mot& m) {
+    int n = 0;
+    for (int x = static_cast<int>(m.x0 * 2); x <= static_cast<int>(m.x1 * 2); ++x)
+      for (int y = static_cast<int>(m.y0 * 2); y <= static_cast<int>(m.y1 * 2); ++y) {
+        const QColor p = image.pixelColor(x, y);
+        if (p.red() > 150 && p.green() < 80 && p.blue() < 80) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(rouges(*alain), 4) << "no class: red";
+  EXPECT_EQ(rouges(*durand), 0);
+  const std::string polices = SortieCommande("pdffonts '" + pdf + "'");
+  EXPECT_TRUE(polices.find("Oblique") != std::string::npos || polices.find("Italic") != std::string::npos) << "in italics";
 }
 
 TEST_F(ImpressionListesRessources, TheTeacherListPrintsThroughThePrintCommandAndItsWindow) {
