@@ -26,9 +26,11 @@
 
 #include "controls/OrzStringList.h"
 #include "controls/VclDialogue.h"
+#include "courses/ExtractionRessources.h"
 #include "courses/Matieres.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "exchange/PressePapier.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
@@ -107,7 +109,9 @@ class EcrImportProgramme : public essai::BaseProgramme {
   }
   // The screen on the file, the data type of the current page proposed, opened as the menu opens it;
   // the fields named placed on columns 1, 2, ... (nothing placed without any).
-  std::unique_ptr<TFicheImport> Ouvrir(const fs::path& source, const std::vector<std::string>& champs = {}) {
+  // "#n" names a field by its number; a data type given is chosen in the list first.
+  std::unique_ptr<TFicheImport> Ouvrir(const fs::path& source, const std::vector<std::string>& champs = {},
+                                       int32_t donnee = -1) {
     ListeImportExport->Separateur = ';';
     auto f = std::make_unique<TFicheImport>(0);
     f->DemanderSource = [source](const std::string&) { return source.string(); };
@@ -116,9 +120,16 @@ class EcrImportProgramme : public essai::BaseProgramme {
     // The format the screen loaded ("Defaut.FIM", absent) leaves the catalogue's default positions.
     RienPlace();
     ListeImportExport->Separateur = ';';
+    if (donnee >= 0) {
+      const int i = f->CBChoixDonnees->findData(donnee);
+      EXPECT_GE(i, 0);
+      f->CBChoixDonnees->setCurrentIndex(i);
+      emit f->CBChoixDonnees->activated(i);
+    }
     if (TDonneeImportExport* d = f->ImportChoisi())
       for (size_t i = 0; i < champs.size(); ++i) {
-        TChampImportExport* c = ChampParNom(*d, champs[i]);
+        TChampImportExport* c = champs[i][0] == '#' ? ChampParNumero(*d, std::stoi(champs[i].substr(1)))
+                                                    : ChampParNom(*d, champs[i]);
         EXPECT_NE(c, nullptr) << champs[i];
         if (c != nullptr) FixerPosition(*c, kSensImportation, 0, static_cast<int32_t>(i + 1));
       }
@@ -488,6 +499,24 @@ TEST_F(EcrImportProgramme, TheCloseBoxNeverAsksFermerAndEscapeAskForAModifiedFor
   reponses = {controls::mrYes};
   QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
   EXPECT_TRUE(fs::exists(format));
+}
+
+TEST_F(EcrImportProgramme, PartsTheLinksImportCreatesBringTheirClassIntoTheExtraction) {
+  ASSERT_TRUE(CreerRessource(kGenreClasse, "", "T1", "", 0, true));
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  ModifierExtractionRessourceCourante(0);
+  ASSERT_TRUE(ChercherRelationPropre(classe));
+  ASSERT_EQ(TableRelationsRessources->Extraite, 0);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreDiplomes;
+  auto f = Ouvrir(Source("T1;Groupes;G1;Groupes;G2\r\n"), {"#3", "#4", "#6", "#7", "#9"}, kDonneeLiensParties);
+  f->CheckBoxFermerImport->setChecked(false);
+  messages.clear();
+  QTest::mouseClick(f->BtnImporter, Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Cp("1 lien entre parties créé\r\nAucune donnée mise à jour\r\nOnt aussi été créés :\r\n1 partition créée,\r\n2 "
+                            "parties créées."));
+  ASSERT_TRUE(ChercherRelationPropre(classe));
+  EXPECT_EQ(TableRelationsRessources->Extraite, 1) << "the new parts brought their class in";
 }
 
 TEST_F(EcrImportProgramme, APreviewWithNotesAndTheHintOfANotedCell) {
