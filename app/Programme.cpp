@@ -54,6 +54,7 @@
 #include "reports/resources/BrancherImpressionsEquipesEleves.h"
 #include "reports/resources/BrancherImpressionsRessources.h"
 #include "reports/resources/ImpressionEnseignantsCFA.h"
+#include "reports/resources/EcrImpDiplomeCursus.h"
 #include "accounting/TableServices.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
@@ -401,6 +402,7 @@ void BrancherProgramme() {
   ressources::InstallerImpressionsEnseignantsCFA();
   ressources::InstallerImpressionsEquipesEleves();
   ressources::InstallerImpressionsRessources();
+  ressources::InstallerImpressionApportsDiplomes();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
   // Fichier > "Imprimer les états particuliers": the special notices screen.
   commandes::CrochetsCommandesFichier.ImprimerEtatsParticuliers = &rapports::ImprimerEtatsParticuliers;

@@ -250,4 +250,26 @@ uint32_t TFicheImpression::NombreLignes() const {
   return table_ != nullptr ? static_cast<uint32_t>(XiNombre(table_)) : 0;
 }
 
+void TFicheImpression::AjouterLigneBlanche() {
+  NouvelleLigne();
+  InsererLigne();
+}
+
+bool TFicheImpression::GarderLignesEnsemble(uint32_t n) {
+  const uint32_t p = NombreLignesParPage;
+  if (p == 0) return true;
+  const uint32_t u = NombreLignes() % p;
+  if (n + u <= p) return u == 0;
+  for (uint32_t i = u; i < p; ++i) AjouterLigneBlanche();
+  return true;
+}
+
+void TFicheImpression::CompleterPage() {
+  const uint32_t p = NombreLignesParPage;
+  if (p == 0) return;
+  const uint32_t u = NombreLignes() % p;
+  if (u == 0) return;
+  for (uint32_t i = u; i < p; ++i) AjouterLigneBlanche();
+}
+
 }  // namespace velcor::listes

@@ -157,6 +157,13 @@ class TFicheImpression {
   uint32_t NombreLignes() const;
   // The width of a text in the report's font on its printer, in tenths of a millimetre.
   double LargeurTexte(const std::string& texte);
+  // Page operations over the rows, P being the rows per page and U the rows on the current page
+  // (rows so far modulo P). `GarderLignesEnsemble` (n): when n more rows fit, whether the next row
+  // starts a page; otherwise the page is padded with blank rows and the answer is true.
+  // `CompleterPage`: pads a page begun. `AjouterLigneBlanche`: one blank row.
+  bool GarderLignesEnsemble(uint32_t n);
+  void CompleterPage();
+  void AjouterLigneBlanche();
 
  protected:
   // The blank row of a screen (the cleared buffer); zeros by default.

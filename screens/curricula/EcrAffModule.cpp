@@ -44,7 +44,6 @@ bool ficheModuleOuverte = false;
 // The expansion level of the sheet, kept in the user configuration: 1 headings only, 2 their rows
 // too (the default).
 constexpr int32_t kItemNiveauFicheModule = 59;
-uint8_t NiveauFicheModule() { return static_cast<uint8_t>(NiveauConfigurationFicheCursus(kItemNiveauFicheModule, 2, 2)); }
 
 constexpr platform::TColor kCouleurEntete = 0xFFFFC1;
 constexpr platform::TColor kCouleurLectureSeule = 0xE1E1E1;
@@ -516,5 +515,7 @@ shell::TModeAffichage ModeModules() {
   m.Dimensionner = &DimensionnerFicheModule;
   return m;
 }
+
+uint8_t NiveauFicheModule() { return static_cast<uint8_t>(NiveauConfigurationFicheCursus(kItemNiveauFicheModule, 2, 2)); }
 
 }  // namespace velcor::ecrans

@@ -94,5 +94,7 @@ shell::TModeAffichage ModeModules();
 void ModifierDureeModulesSelection(int32_t minutes);
 // Editer > "Dupliquer" while the modules are shown (after its confirmation): the copies selected.
 void DupliquerModulesSelectionnes();
+// The module sheet's expansion level (1 or 2), kept in the user configuration.
+uint8_t NiveauFicheModule();
 
 }  // namespace velcor::ecrans

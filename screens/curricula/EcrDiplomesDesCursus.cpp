@@ -225,4 +225,6 @@ void ActualiserDiplomesDesCursus() {
   f->Actualiser(liste != nullptr ? liste->CollecterSelectionCursus() : std::vector<uint32_t>{});
 }
 
+bool DiplomesDesCursusParCode() { return TrieParCodeDiplomes(DiplomesDesCursusAffiches()); }
+
 }  // namespace velcor::ecrans

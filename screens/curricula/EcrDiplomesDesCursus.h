@@ -48,6 +48,8 @@ void AfficherDiplomesDesCursus(QWidget* hote);
 void MasquerDiplomesDesCursus();
 // The panel filled again from the list's selected curricula.
 void ActualiserDiplomesDesCursus();
+// Whether the panel shown sorts its diplomas by code (false when none is shown).
+bool DiplomesDesCursusParCode();
 // The panel shown, nil when none.
 TFicheListeCursusSelectionDiplome* DiplomesDesCursusAffiches();
 

@@ -364,9 +364,16 @@ std::string LibelleRessourceApport(uint32_t ressource, uint32_t cursus, bool ave
   const EcritureParties e = EcriturePartiesListes();
   std::string texte = LibelleGroupeOuPartieDe(ressource, false, e == EcritureParties::DiplomePartitionNom,
                                               e != EcritureParties::Nom);
-  if (avecCursus) texte += " (" + LibelleCursus(cursus) + ")";
+  if (avecCursus) {
+    const std::string libelle = LibelleCursus(cursus);
+    if (!libelle.empty()) texte += " (" + libelle + ")";
+  }
   return texte;
 }
+
+std::string NomPeriodeRessourceApport(uint32_t ressource, uint32_t apport) { return NomPeriodeApports(ressource, apport); }
+
+uint32_t ClasseDeLaPartitionApports(uint32_t partition) { return ClasseDePartieApports(partition); }
 
 std::string PeriodeLigneApport(const TypeLigneApportMatiere& l) {
   if (l.Niveau != kNiveauLigneApport) return {};

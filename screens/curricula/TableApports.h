@@ -104,10 +104,14 @@ bool StructureConvientApports(uint8_t structure, uint8_t genreRessource);
 // for a class whose row is incompatible, its parts' (or options') period, "XXX" when they differ or
 // some have none; for a part or option whose contribution is a class's, its class's period.
 std::string PeriodeLigneApport(const TypeLigneApportMatiere& ligne);
+// The name of the period of a contribution for a class, part or option (empty without relation or
+// calendar), and the class of a partition (0 when none).
+std::string NomPeriodeRessourceApport(uint32_t ressource, uint32_t apport);
+uint32_t ClasseDeLaPartitionApports(uint32_t partition);
 // The check shown for a contribution row: 0 none, 1 green (checked), 2 grey (some of a class's parts).
 uint8_t CocheLigneApport(const TypeLigneApportMatiere& ligne);
 // The resource text of column "1": its label with the prefixes the lists use, and " (" curriculum ")"
-// when asked.
+// when asked and the curriculum has a label (a row without curriculum gets no empty brackets).
 std::string LibelleRessourceApport(uint32_t ressource, uint32_t cursus, bool avecCursus);
 
 // Whether the user may set periods and checks for a resource of that kind (a class: the diplomas'

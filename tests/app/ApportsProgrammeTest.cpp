@@ -48,6 +48,12 @@
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
+#include "tests/support/OutilsFichiers.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "reports/resources/EcrImpDiplomeCursus.h"
+#include "data/tables/TexteCourt.h"
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace velcor::ecrans {
 namespace {
@@ -619,6 +625,121 @@ TEST_F(ApportsProgramme, TheCreationWindowTakesSessionsAndCopiesInPlaceColoursIt
   l->FixerLargeurColonneParNom("2", 300);
   EXPECT_EQ(fiche.BulleCellule(colonneMatiere, ligneMaths), "");
   fiche.hide();
+}
+
+
+// The print of the contributions of diplomas: its rows as the view's table gives them, with the
+// texts, periods, marks and italics of the print, and the fake printer's PDF.
+class ReleveApports : public ressources::TFicheImpDiplomeCursus {
+ public:
+  std::vector<ressources::TypeLigneImpApportsDiplomes> lignes;
+  void RemplirLignesImpression() override {
+    TFicheImpDiplomeCursus::RemplirLignesImpression();
+    lignes.clear();
+    for (bool ok = XiPremier(TableLignes(), 1); ok; ok = XiSuivant(TableLignes(), 1))
+      lignes.push_back(*static_cast<const ressources::TypeLigneImpApportsDiplomes*>(TableLignes()));
+  }
+  const ressources::TypeLigneImpApportsDiplomes* Ligne(const std::string& diplome, const std::string& matiere,
+                                                       const std::string& type) const {
+    for (const auto& l : lignes)
+      if (l.Genre == 3 && texte_court::Lire(l.Diplome, 49) == diplome && texte_court::Lire(l.Matiere, 49) == matiere &&
+          texte_court::Lire(l.Type, 13) == type)
+        return &l;
+    return nullptr;
+  }
+};
+
+TEST_F(ApportsProgramme, ThePrintOfTheContributionsGivesTheTextsMarksAndItalicsOfEachRow) {
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  struct Fin {
+    ~Fin() {
+      listes::LibererTableParametresImpression();
+      platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    }
+  } fin;
+  // The class's own 10 h of maths over the curriculum's 30 h; a class without curriculum.
+  Apport(1000, maths, classe, kGenreApportRessource, cours);
+  XiAllerA(TableRessources, classe);
+  ASSERT_TRUE(CreerRessource(kGenreClasse, "", "2B", "", 0, true));
+  const uint32_t seule = XiNumeroCourant(TableRessources);
+  Apport(500, physique, seule, kGenreApportRessource, cours);
+  Selectionner({classe, g1, g2, seule});
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    uint8_t fait;
+  } cas[] = {
+      {"done in one part: grey", [&] { ASSERT_TRUE(CocherApport(g1, aMathsTD, 1)); }, 2},
+      {"done in both: green", [&] { ASSERT_TRUE(CocherApport(g2, aMathsTD, 1)); }, 1},
+      {"done in none: no mark", [&] {
+         ASSERT_TRUE(CocherApport(g1, aMathsTD, 0));
+         ASSERT_TRUE(CocherApport(g2, aMathsTD, 0));
+       }, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    c.preparer();
+    EcrireReglagesApports({0, false, 3, false});
+    ReleveApports f;
+    f.Montrer();
+    f.Panneau().CliquerChoix(listes::kChoixSelection);
+    ASSERT_GT(f.PreparerPages(), 0u);
+    // Order 0 puts the diploma last, each row with its curriculum.
+    const auto* propre = f.Ligne("1A (Bac pro)", "Maths", "Amphi");
+    std::string vues;
+    for (const auto& l : f.lignes)
+      vues += std::to_string(l.Genre) + ":" + texte_court::Lire(l.Diplome, 49) + "/" + texte_court::Lire(l.Matiere, 49) + "/" +
+              texte_court::Lire(l.Type, 13) + "/" + texte_court::Lire(l.Duree, 10) + " ";
+    ASSERT_NE(propre, nullptr) << vues;
+    EXPECT_EQ(texte_court::Lire(propre->Duree, 10), "10h00") << "the own contribution stands for the curriculum's";
+    EXPECT_EQ(propre->Fait, 1) << "a class's own contribution for the whole class";
+    EXPECT_NE(f.Ligne("2B", "Physique", "Amphi"), nullptr) << "no \" ()\" after a diploma without curriculum";
+    const auto* td = f.Ligne("1A (Bac pro)", "Maths", "Groupe");
+    ASSERT_NE(td, nullptr);
+    EXPECT_EQ(td->Style, 2) << "a parts contribution on the class prints in italics";
+    EXPECT_EQ(td->Fait, c.fait);
+    ASSERT_NE(f.Ligne("G1 (Bac pro)", "Maths", "Groupe"), nullptr);
+    EXPECT_EQ(f.Ligne("G1 (Bac pro)", "Maths", "Groupe")->Style, 0);
+    EXPECT_EQ(f.Ligne("G1 (Bac pro)", "Maths", "Amphi")->Style, 2) << "a class contribution on a part";
+  }
+
+  // Black and white: " V " heads the mark column and marks the done rows.
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "poppler-utils (pdftotext) is needed";
+  ASSERT_TRUE(test::OutilPresent("pdftoppm")) << "poppler-utils (pdftoppm) is needed";
+  ASSERT_TRUE(CocherApport(g1, aMathsTD, 1));
+  EcrireReglagesApports({1, true, 3, false});
+  const auto imprimer = [](bool noirEtBlanc) {
+    ReleveApports f;
+    f.Montrer();
+    f.Panneau().CliquerChoix(listes::kChoixSelection);
+    f.Panneau().ImprimerNoirEtBlanc = noirEtBlanc;
+    EXPECT_TRUE(f.ClickButton(2));
+    return platform::DocumentsFactices().empty() ? std::string() : platform::DocumentsFactices().back().Pdf;
+  };
+  const std::string nb = imprimer(true);
+  const std::string texte = test::SortieCommande("pdftotext -layout '" + nb + "' -");
+  EXPECT_GE(std::count(texte.begin(), texte.end(), 'V'), 2) << texte;
+  EXPECT_NE(texte.find("Hors module"), std::string::npos) << texte;
+  // In colour the marks are pictures: green and grey pixels in the page, none in black and white.
+  const auto verts = [&dossier](const std::string& pdf) {
+    const std::string base = dossier.path().toStdString() + "/page";
+    test::SortieCommande("pdftoppm -r 60 -f 1 -l 1 -png '" + pdf + "' '" + base + "'");
+    QImage image(QString::fromStdString(base + "-1.png"));
+    if (image.isNull()) image.load(QString::fromStdString(base + "-01.png"));
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        if (p.green() > 120 && p.red() < 100 && p.blue() < 100) ++n;
+      }
+    return n;
+  };
+  EXPECT_EQ(verts(nb), 0);
+  const std::string couleur = imprimer(false);
+  EXPECT_GT(verts(couleur), 0);
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  test::SortieCommande("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + couleur + "' '" VELCOR_BINARY_DIR "/screens/impression_apports'");
 }
 
 }  // namespace
