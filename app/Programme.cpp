@@ -55,6 +55,7 @@
 #include "reports/resources/BrancherImpressionsRessources.h"
 #include "reports/resources/ImpressionEnseignantsCFA.h"
 #include "reports/resources/EcrImpDiplomeCursus.h"
+#include "reports/resources/EcrImpDiplomeLiens.h"
 #include "accounting/TableServices.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
@@ -403,6 +404,7 @@ void BrancherProgramme() {
   ressources::InstallerImpressionsEquipesEleves();
   ressources::InstallerImpressionsRessources();
   ressources::InstallerImpressionApportsDiplomes();
+  ressources::InstallerImpressionLiensDiplomes();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
   // Fichier > "Imprimer les états particuliers": the special notices screen.
   commandes::CrochetsCommandesFichier.ImprimerEtatsParticuliers = &rapports::ImprimerEtatsParticuliers;

@@ -109,16 +109,21 @@ TFicheParamLiens::TFicheParamLiens(QWidget* parent) : controls::TFicheModale(par
   if (Classe != 0)
     LabelLiensSelonEleves->setText(QParam(TraduireCle("EcrAffLiensGererLiensDiplome") + " " + NomRessource(Classe)));
   LabelLiensSelonAutresClasses->setText(QParam(TraduireCle("EcrAffLiensGererLiensAutresClasses")));
-  // Without a class the class's own choice has nothing to act on.
+  // Without a class the class's own choice has nothing to act on. Each picture chooses as its
+  // button does, so it is enabled with it: in consultation none of them is.
   for (QRadioButton* b : {RBPrendreEnCompteEleves, RBNePasPrendreEnCompteEleves})
     if (Classe == 0) b->setEnabled(false);
+  Image1->setEnabled(RBPrendreEnCompteEleves->isEnabled());
+  Image2->setEnabled(RBNePasPrendreEnCompteEleves->isEnabled());
+  Image3->setEnabled(RBPrendreEnCompteEleves2->isEnabled());
+  Image4->setEnabled(RBNePasPrendreEnCompteEleves2->isEnabled());
   RafraichirBoutons();
 
   connect(RBPrendreEnCompteEleves, &QRadioButton::clicked, this, [this] { RBPrendreEnCompteElevesClick(true); });
   connect(RBNePasPrendreEnCompteEleves, &QRadioButton::clicked, this, [this] { RBPrendreEnCompteElevesClick(false); });
   connect(RBPrendreEnCompteEleves2, &QRadioButton::clicked, this, [this] { RBPrendreEnCompteEleves2Click(true); });
   connect(RBNePasPrendreEnCompteEleves2, &QRadioButton::clicked, this, [this] { RBPrendreEnCompteEleves2Click(false); });
-  // A picture chooses as its button does; in consultation it stays clickable but changes nothing.
+  // A picture chooses as its button does.
   connect(Image1, &QToolButton::clicked, this, [this] { RBPrendreEnCompteElevesClick(true); });
   connect(Image2, &QToolButton::clicked, this, [this] { RBPrendreEnCompteElevesClick(false); });
   connect(Image3, &QToolButton::clicked, this, [this] { RBPrendreEnCompteEleves2Click(true); });

@@ -124,13 +124,21 @@ bool ChoisirLiensSelonElevesClasse(uint32_t classe, bool selonEleves) {
 
 bool ChoisirLiensAutresDiplomesSelonEleves(bool selonEleves) {
   if (LiensAutresDiplomesSelonEleves() == selonEleves) return false;
-  TParametresBase& p = ParametresDeLaBase();
-  p.SetLiensSelonAutresClasses(selonEleves ? 1 : 0);
-  // The links follow the new choice; refused or cancelled, the setting goes back.
-  if (!ModifierLiensAutresClasses(selonEleves)) {
-    p.SetLiensSelonAutresClasses(selonEleves ? 0 : 1);
-    return false;
+  // The links follow the new choice first; only when that was done is the setting changed, so that
+  // a refusal or a cancel leaves the setting (and a server's) as it was. Meanwhile the check of the
+  // students in common looks at the pairs of other diplomas as the new choice will have them.
+  bool applique = false;
+  {
+    auto politique = CascadesRessources.LiensAutresClassesSelonEleves;
+    struct Remise {
+      decltype(politique)& garde;
+      ~Remise() { CascadesRessources.LiensAutresClassesSelonEleves = garde; }
+    } remise{politique};
+    CascadesRessources.LiensAutresClassesSelonEleves = [selonEleves] { return selonEleves; };
+    applique = ModifierLiensAutresClasses(selonEleves);
   }
+  if (!applique) return false;
+  ParametresDeLaBase().SetLiensSelonAutresClasses(selonEleves ? 1 : 0);
   return LiensAutresDiplomesSelonEleves() == selonEleves;
 }
 

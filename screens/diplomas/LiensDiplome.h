@@ -45,8 +45,9 @@ std::string CleBulleLien(ListeLiensDiplome liste, uint32_t p, uint32_t r, bool e
 int32_t AppliquerSaisieLien(uint32_t partie, const EnsembleCardinaux& ressources, bool mettre);
 
 // The parameters dialog's two choices. The class's own links follow its students or not; the links
-// with other diplomas follow the students or not (the base setting is put back when applying the
-// choice is refused or cancelled). True when the stored value changed.
+// with other diplomas follow the students or not (the links are applied first and the base setting
+// is changed only when that was done: a refusal or a cancel sends nothing). True when the stored
+// value changed.
 bool ChoisirLiensSelonElevesClasse(uint32_t classe, bool selonEleves);
 bool ChoisirLiensAutresDiplomesSelonEleves(bool selonEleves);
 bool LiensAutresDiplomesSelonEleves();

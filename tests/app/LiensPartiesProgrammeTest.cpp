@@ -14,6 +14,7 @@
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/OutilsCommandesRessources.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Eleves.h"
@@ -36,6 +37,13 @@
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
+#include "tests/support/OutilsFichiers.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "reports/lists/ImpressionContexte.h"
+#include "reports/resources/EcrImpDiplomeLiens.h"
+#include "data/tables/TexteCourt.h"
+#include <QTemporaryDir>
+#include <map>
 
 namespace velcor::ecrans {
 namespace {
@@ -359,14 +367,204 @@ TEST_F(LiensPartiesProgramme, TheParametersDialogSetsThePoliciesAndShowsACancell
   EXPECT_EQ(fenetres, 1);
   EXPECT_FALSE(LiensAutresDiplomesSelonEleves());
   EXPECT_TRUE(fiche.RBNePasPrendreEnCompteEleves2->isChecked()) << "the stored value shows again";
-  // In consultation the choices are disabled and a picture changes nothing.
+  // In consultation the choices and their pictures are disabled and a picture changes nothing.
   reseau::ModeAccesCourant = reseau::ModeConsultation;
   TFicheParamLiens consultation;
   EXPECT_FALSE(consultation.RBNePasPrendreEnCompteEleves->isEnabled());
-  EXPECT_TRUE(consultation.Image2->isEnabled());
+  for (QToolButton* image : {consultation.Image1, consultation.Image2, consultation.Image3, consultation.Image4})
+    EXPECT_FALSE(image->isEnabled()) << image->objectName().toStdString();
   consultation.Image2->click();
   EXPECT_TRUE(LiensSelonElevesDeLaClasse(c6));
   reseau::ModeAccesCourant = reseau::ModeModification;
+}
+
+TEST_F(LiensPartiesProgramme, UnderAServerACancelledPolicySendsNothingAndTheRadioStays) {
+  TFicheAffichageLiens* vue = OuvrirVue();
+  ASSERT_NE(vue, nullptr);
+  Selectionner({g1});
+  TFicheParamLiens fiche;
+  fiche.show();
+  VersLePair();
+  // The base is open (not being read): its settings go to the server.
+  const bool chargement = ParametresDeLaBase().Chargement();
+  ParametresDeLaBase().SetChargement(false);
+  struct Remise {
+    bool avant;
+    ~Remise() { ParametresDeLaBase().SetChargement(avant); }
+  } remise{chargement};
+  // G1 and H1 share ALAIN without a link: the dialog of students in common asks; cancelled.
+  ExecuterFichePartieElevesEnCommun = [](TFichePartieElevesEnCommun&) { return 2; };
+  fiche.RBPrendreEnCompteEleves2->click();
+  EXPECT_TRUE(Commandes(CM_MODIFIER_LIENSELONAUTRESCLASSES).empty()) << "the server keeps its policy";
+  EXPECT_TRUE(Commandes(commandes_ressources::CM_MODIFIER_LIENSAUTRESCLASSE).empty());
+  EXPECT_FALSE(LiensAutresDiplomesSelonEleves());
+  EXPECT_TRUE(fiche.RBNePasPrendreEnCompteEleves2->isChecked());
+}
+
+TEST_F(LiensPartiesProgramme, UnderAServerAnAcceptedPolicyAppliesTheLinksFirstThenSendsTheSetting) {
+  TFicheAffichageLiens* vue = OuvrirVue();
+  ASSERT_NE(vue, nullptr);
+  Selectionner({g1});
+  // Every pair across diplomas that shares ALAIN is linked already: nothing to ask.
+  for (uint32_t a : {c6, g1})
+    for (uint32_t b : {c5, h1}) ASSERT_TRUE(CreerLienParties(a, b, false));
+  TFicheParamLiens fiche;
+  fiche.show();
+  VersLePair();
+  // The base is open (not being read): its settings go to the server.
+  const bool chargement = ParametresDeLaBase().Chargement();
+  ParametresDeLaBase().SetChargement(false);
+  struct Remise {
+    bool avant;
+    ~Remise() { ParametresDeLaBase().SetChargement(avant); }
+  } remise{chargement};
+  int fenetres = 0;
+  ExecuterFichePartieElevesEnCommun = [&](TFichePartieElevesEnCommun&) {
+    ++fenetres;
+    return 2;
+  };
+  // Accepted: the links' command goes first, then the policy's.
+  fiche.RBPrendreEnCompteEleves2->click();
+  const std::vector<std::string> politique = Commandes(CM_MODIFIER_LIENSELONAUTRESCLASSES);
+  std::string vues;
+  for (const auto& r : requetes) vues += std::to_string(r.commande) + " ";
+  EXPECT_EQ(fenetres, 0);
+  ASSERT_EQ(politique.size(), 1u) << vues;
+  EXPECT_EQ(politique[0].substr(0, 1), std::string(1, '\x01'));
+  ASSERT_EQ(Commandes(commandes_ressources::CM_MODIFIER_LIENSAUTRESCLASSE).size(), 1u);
+  std::size_t liens = requetes.size(), parametre = requetes.size();
+  for (std::size_t i = 0; i < requetes.size(); ++i) {
+    if (requetes[i].commande == commandes_ressources::CM_MODIFIER_LIENSAUTRESCLASSE && liens == requetes.size()) liens = i;
+    if (requetes[i].commande == CM_MODIFIER_LIENSELONAUTRESCLASSES) parametre = i;
+  }
+  EXPECT_LT(liens, parametre);
+}
+
+// The links print: its rows as the display's tables give them, per resource, and its pages.
+class ReleveLiens : public ressources::TFicheImpDiplomeLiens {
+ public:
+  uint32_t margeBas = 0;
+  std::vector<ressources::TypeLigneImpLiens> lignes;
+  void AvantCalcul() override {
+    if (margeBas != 0) Rapport.MargeBas = margeBas;
+  }
+  void RemplirLignesImpression() override {
+    TFicheImpDiplomeLiens::RemplirLignesImpression();
+    lignes.clear();
+    for (bool ok = XiPremier(TableLignes(), 1); ok; ok = XiSuivant(TableLignes(), 1))
+      lignes.push_back(*static_cast<const ressources::TypeLigneImpLiens*>(TableLignes()));
+  }
+  std::string Genres() const {
+    std::string g;
+    for (const auto& l : lignes) g += static_cast<char>('0' + l.Genre);
+    return g;
+  }
+  // The link kinds of the link rows by the other side's label.
+  std::map<std::string, int> Liens() const {
+    std::map<std::string, int> m;
+    for (const auto& l : lignes)
+      if (l.Genre == 2) m[texte_court::Lire(l.Texte2, 50)] = l.GenreLien;
+    return m;
+  }
+};
+
+TEST_F(LiensPartiesProgramme, TheLinksPrintGivesEachResourceItsBlocksLinkKindsAndPages) {
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  struct Fin {
+    ~Fin() {
+      listes::LibererTableParametresImpression();
+      platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    }
+  } fin;
+  TFicheAffichageLiens* vue = OuvrirVue();
+  ASSERT_NE(vue, nullptr);
+  EXPECT_TRUE(listes::ChoisirImpressionContexte(true)) << "mode 11 has its print";
+  ASSERT_TRUE(CreerLienParties(g1, g2, false));
+  ASSERT_TRUE(CreerLienParties(g1, c5, false));
+  Selectionner({g1});
+  const int32_t lignesAvant = NombreLignesLiensClasse(), autresAvant = NombreLignesLiensEleves();
+
+  ReleveLiens f;
+  f.Montrer();
+  f.Panneau().CliquerChoix(listes::kChoixSelection);
+  ASSERT_GT(f.PreparerPages(), 0u);
+  // G1 alone: title, header of its diploma, its two rows, a blank.
+  EXPECT_EQ(f.Genres(), "01223");
+  const auto liens = f.Liens();
+  EXPECT_EQ(liens.size(), 2u);
+  EXPECT_EQ(liens.count("G2") ? liens.at("G2") : -1, 1);
+  EXPECT_EQ(liens.count("LV2") ? liens.at("LV2") : -1, 0);
+  EXPECT_EQ(NombreLignesLiensClasse(), lignesAvant) << "the display's rows are back";
+  EXPECT_EQ(NombreLignesLiensEleves(), autresAvant);
+
+  // With the other diplomas: the linked 5B is a link between parts sharing ALAIN (2), H1 shares
+  // him without a link (3). A class without its other diplomas prints nothing.
+  f.AvecAutresDiplomes = true;
+  f.PreparerPages();
+  EXPECT_EQ(f.Genres(), "0122" "3" "122" "3");
+  ASSERT_GT(f.lignes.size(), 5u);
+  EXPECT_EQ(f.lignes[5].Bloc, 1);
+  std::string vus;
+  for (const auto& [texte, genre] : f.Liens()) vus += texte + "=" + std::to_string(genre) + " ";
+  EXPECT_EQ(f.Liens().count("5B") ? f.Liens().at("5B") : -1, 2) << vus;
+  EXPECT_EQ(f.Liens().count("<5B> <Groupes> H1") ? f.Liens().at("<5B> <Groupes> H1") : -1, 3) << vus;
+  f.AvecAutresDiplomes = false;
+  Selectionner({c6});
+  messages.clear();
+  EXPECT_EQ(f.PreparerPages(), 0u) << "nothing to print";
+  EXPECT_EQ(messages.size(), 1u);
+
+  // Without student management no row shares students.
+  Reglages.GestionParEleves = 0;
+  Selectionner({g1});
+  f.AvecAutresDiplomes = true;
+  f.PreparerPages();
+  for (const auto& l : f.lignes) EXPECT_LT(l.GenreLien, 2);
+  Reglages.GestionParEleves = 1;
+
+  // Pages: every resource, on a short page; a block opens where three rows are left, a page begun
+  // inside a block has the continued title and a header.
+  Selectionner({g1, g2, lv2, h1});
+  f.margeBas = 245;
+  f.PreparerPages();
+  const uint32_t p = f.NombreLignesParPage;
+  ASSERT_GE(p, 4u);
+  ASSERT_LT(p, 9u) << "rows per page";
+  const std::string suite = " " + Traduire("SupConstSuiteEntreParentheses");
+  for (std::size_t i = 0; i < f.lignes.size(); ++i) {
+    const auto& l = f.lignes[i];
+    const std::string titre = texte_court::Lire(l.Texte1, 47);
+    if (l.Genre == 0 && titre.find(suite) == std::string::npos) EXPECT_LE(i % p + 3, p) << i;
+    if (i % p == 0 && i > 0 && l.Genre != 3) {
+      EXPECT_EQ(l.Genre, 0) << i;
+      if (i + 1 < f.lignes.size()) EXPECT_EQ(f.lignes[i + 1].Genre, 1) << i;
+    }
+  }
+  // Fewer than four rows per page are refused before the fill.
+  f.margeBas = 262;
+  messages.clear();
+  EXPECT_EQ(f.PreparerPages(), 0u);
+  EXPECT_EQ(messages.size(), 1u);
+
+  // In black and white the link cells are symbols.
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "poppler-utils (pdftotext) is needed";
+  f.margeBas = 10;
+  Selectionner({g1});
+  f.Panneau().ImprimerNoirEtBlanc = true;
+  ASSERT_TRUE(f.ClickButton(2));
+  ASSERT_FALSE(platform::DocumentsFactices().empty());
+  const std::string texte = test::SortieCommande("pdftotext -layout '" + platform::DocumentsFactices().back().Pdf + "' -");
+  EXPECT_NE(texte.find("<--->"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<-X->"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(" X "), std::string::npos) << texte;
+  EXPECT_NE(texte.find("G2"), std::string::npos);
+  // The first page in colour kept under build/screens/ for a person to look at.
+  f.Panneau().ImprimerNoirEtBlanc = false;
+  ASSERT_TRUE(f.ClickButton(2));
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  test::SortieCommande("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + platform::DocumentsFactices().back().Pdf + "' '" VELCOR_BINARY_DIR
+                       "/screens/impression_liens'");
 }
 
 }  // namespace
