@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -42,26 +41,17 @@ std::string Rogner(const std::string& t) {
 
 std::string Couper(const std::string& t, int32_t n) { return t.size() > static_cast<std::size_t>(n) ? t.substr(0, n) : t; }
 
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
-
 const TypeLigneImpCursus* LigneCourante() {
   const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
   return f != nullptr ? static_cast<const TypeLigneImpCursus*>(f->TableLignes()) : nullptr;
 }
 
 constexpr platform::TColor kArgent = 12632256, kFondModule = 12304256, kGris = 8421504, kFondDetail = 16777153;
-constexpr rapports::TFontStyles kGras = rapports::ElementEnsemble(rapports::fsBold);
-constexpr uint8_t kCadre = listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche;
-constexpr unsigned kGauche = platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE;
-constexpr unsigned kDroite = platform::DT_RIGHT | platform::DT_VCENTER | platform::DT_SINGLELINE;
-constexpr unsigned kCentre = platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE;
+using listes::LireChamp;
+using listes::EcrireChamp;
+constexpr rapports::TFontStyles kGras = listes::kStyleGras;
+constexpr uint8_t kCadre = listes::kBordsTous;
+constexpr unsigned kGauche = listes::kTexteGauche, kDroite = listes::kTexteDroite, kCentre = listes::kTexteCentre;
 
 void DessinerCelluleCursus(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& etat, Canevas& c, TRect& r, int32_t colonne) {
   if (etat.LigneFixe || !etat.LigneLue) return;
@@ -70,14 +60,12 @@ void DessinerCelluleCursus(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& eta
   TQRVCLBande& b = *bande;
   const auto cellule = [&](uint32_t premiere, uint32_t derniere, const std::string& t, unsigned format, uint8_t cotes,
                            platform::TColor fond, rapports::TFontStyles style, platform::TColor texte) {
-    TRect s = r;
-    b.LimitesColonnes(s, premiere, derniere);
-    b.DessinerCellule(c, s, t, format, cotes, fond, style, texte, true);
+    b.DessinerCelluleColonnes(c, r, premiere, derniere, t, format, cotes, fond, style, texte);
   };
-  const std::string duree = Champ(l->Duree);
+  const std::string duree = LireChamp(l->Duree);
   switch (l->Genre) {
     case 0:
-      if (colonne == 1) cellule(1, 3, Champ(l->Titre), kGauche, 0, platform::clWhite, kGras, platform::clBlack);
+      if (colonne == 1) cellule(1, 3, LireChamp(l->Titre), kGauche, 0, platform::clWhite, kGras, platform::clBlack);
       if (colonne == 4) cellule(4, 4, duree, kDroite, 0, platform::clWhite, kGras, platform::clBlack);
       return;
     case 1: {
@@ -87,25 +75,25 @@ void DessinerCelluleCursus(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& eta
       return;
     }
     case 2:
-      if (colonne == 1) cellule(1, 3, Champ(l->Module), kGauche, kCadre, kFondModule, kGras, platform::clBlack);
+      if (colonne == 1) cellule(1, 3, LireChamp(l->Module), kGauche, kCadre, kFondModule, kGras, platform::clBlack);
       if (colonne == 4) cellule(4, 4, duree, kDroite, kCadre, kFondModule, kGras, platform::clBlack);
       return;
     case 3:
-      if (colonne == 1) cellule(1, 1, Champ(l->Module), kGauche, kCadre, platform::clWhite, kGras, kGris);
-      if (colonne == 2) cellule(2, 3, Champ(l->Matiere), kGauche, kCadre, kFondDetail, kGras, platform::clBlack);
+      if (colonne == 1) cellule(1, 1, LireChamp(l->Module), kGauche, kCadre, platform::clWhite, kGras, kGris);
+      if (colonne == 2) cellule(2, 3, LireChamp(l->Matiere), kGauche, kCadre, kFondDetail, kGras, platform::clBlack);
       if (colonne == 4) cellule(4, 4, duree, kDroite, kCadre, kFondDetail, kGras, platform::clBlack);
       return;
     case 4:
-      if (colonne == 1) cellule(1, 1, Champ(l->Module), kGauche, kCadre, platform::clWhite, 0, kGris);
-      if (colonne == 2) cellule(2, 2, Champ(l->Matiere), kGauche, kCadre, platform::clWhite, 0, kGris);
-      if (colonne == 3) cellule(3, 3, Champ(l->Type), kGauche, kCadre, platform::clWhite, 0, platform::clBlack);
+      if (colonne == 1) cellule(1, 1, LireChamp(l->Module), kGauche, kCadre, platform::clWhite, 0, kGris);
+      if (colonne == 2) cellule(2, 2, LireChamp(l->Matiere), kGauche, kCadre, platform::clWhite, 0, kGris);
+      if (colonne == 3) cellule(3, 3, LireChamp(l->Type), kGauche, kCadre, platform::clWhite, 0, platform::clBlack);
       if (colonne == 4) cellule(4, 4, duree, kDroite, kCadre, platform::clWhite, 0, platform::clBlack);
       return;
     case 5:
       if (colonne == 1) {
         TRect s = r;
         b.LimitesColonnes(s, 1, 4);
-        DessinerLigneConcernes(b, c, s, Champ(l->Texte), Traduire("EcrImpCursusDiplomesConcernes"),
+        DessinerLigneConcernes(b, c, s, LireChamp(l->Texte), Traduire("EcrImpCursusDiplomesConcernes"),
                                Traduire("EcrImpCursusDiplomeConcerne"));
       }
       return;
@@ -119,11 +107,32 @@ bool Contient(const EnsembleCardinaux& e, uint32_t v) {
   return EnsembleChercher(v, e, position);
 }
 
-bool MatiereExiste(uint32_t matiere) { return matiere != 0 && TableMatieres != nullptr && XiEnregistrement(TableMatieres, matiere) != nullptr; }
 
 }  // namespace
 
 // ---- What both prints share
+
+bool MatiereImprimable(uint32_t matiere) {
+  return matiere != 0 && TableMatieres != nullptr && XiEnregistrement(TableMatieres, matiere) != nullptr;
+}
+
+void TFicheImpContributions::DefinirCellules(TQRVCLBande& bande, const std::vector<double>& largeurs,
+                                             listes::TDessinColonneAvecDonnee dessin) {
+  int32_t colonne = 0;
+  for (double l : largeurs) bande.AjouterColonneAvecDonnee(0, 0, l, dessin, ++colonne);
+}
+
+std::vector<uint32_t> TFicheImpContributions::ElementsDeLaListe(const ecrans::TypeLigneListeCursus* const& table,
+                                                                const std::vector<uint32_t>& choisis, bool reconstruire,
+                                                                const std::function<void()>& remplir) {
+  const int choix = ChoixCourant();
+  if (choix == listes::kChoixSelection) return choisis;
+  if (choix == listes::kChoixTout && reconstruire) remplir();
+  std::vector<uint32_t> elements;
+  for (bool ok = XiPremier(table, ecrans::kIndexListeCursusAffichage); ok; ok = XiSuivant(table, ecrans::kIndexListeCursusAffichage))
+    if (table->Affiche != 0 && (choix == listes::kChoixTout || table->Extrait != 0)) elements.push_back(table->Cursus);
+  return elements;
+}
 
 std::string TitreElementImprime(const std::string& code, const std::string& nom, const std::string& sousFamille) {
   std::string t = Couper(Rogner(sousFamille), kLongueurTitreImpCursus);
@@ -240,6 +249,20 @@ std::vector<std::string> TFicheImpContributions::LignesMemo(const std::string& t
   return CouperEnLignes(texte, police, std::max(points, 1.0));
 }
 
+void TFicheImpContributions::ImprimerElements(const std::vector<uint32_t>& elements,
+                                              const std::function<void(uint32_t)>& imprimer) {
+  const bool selectionSeule = ChoixCourant() == listes::kChoixSelection;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    imprimer(elements[i]);
+    const bool dernier = i + 1 == elements.size();
+    if (UnParPage) {
+      if (!dernier || selectionSeule) CompleterPage();
+    } else if (!dernier && !GarderLignesEnsemble(0)) {
+      AjouterLigneBlanche();
+    }
+  }
+}
+
 // ---- The curriculum print
 
 TFicheImpCursus::TFicheImpCursus() : TFicheImpContributions(kNumeroImpressionCursus, static_cast<int32_t>(sizeof(TypeLigneImpCursus))) {}
@@ -260,45 +283,17 @@ void TFicheImpCursus::ViderLigneImpression(void* ligne) { static_cast<TypeLigneI
 
 std::vector<double> TFicheImpCursus::Largeurs() const { return LargeursAjustees(Rapport, {400, 350, 200, 200, 50}); }
 
-void TFicheImpCursus::DefinirColonnes(TQRVCLBande& bande) {
-  int32_t colonne = 0;
-  for (double l : Largeurs()) bande.AjouterColonneAvecDonnee(0, 0, l, &DessinerCelluleCursus, ++colonne);
-}
+void TFicheImpCursus::DefinirColonnes(TQRVCLBande& bande) { DefinirCellules(bande, Largeurs(), &DessinerCelluleCursus); }
 
 std::vector<uint32_t> TFicheImpCursus::CursusAImprimer() {
-  std::vector<uint32_t> cursus;
   if (ecrans::TableListeCursus == nullptr) ecrans::RemplirTableListeCursus();
-  const int choix = ChoixCourant();
-  if (choix == listes::kChoixSelection) {
-    std::vector<int32_t> lignes = ecrans::LignesDesCursus(ecrans::CursusSelectionnes());
+  std::vector<int32_t> lignes;
+  if (ChoixCourant() == listes::kChoixSelection) {
+    lignes = ecrans::LignesDesCursus(ecrans::CursusSelectionnes());
     std::sort(lignes.begin(), lignes.end());
-    return ecrans::CursusDesLignes(lignes);
   }
-  if (choix == listes::kChoixTout && ecrans::NombreCursusListe(1) != ecrans::NombreCursusListe(2)) ecrans::RemplirTableListeCursus();
-  for (bool ok = XiPremier(ecrans::TableListeCursus, ecrans::kIndexListeCursusAffichage); ok;
-       ok = XiSuivant(ecrans::TableListeCursus, ecrans::kIndexListeCursusAffichage)) {
-    const ecrans::TypeLigneListeCursus& l = *ecrans::TableListeCursus;
-    if (l.Affiche != 0 && (choix == listes::kChoixTout || l.Extrait != 0)) cursus.push_back(l.Cursus);
-  }
-  return cursus;
-}
-
-TypeLigneImpCursus& TFicheImpCursus::Nouvelle(uint8_t genre) {
-  auto* l = static_cast<TypeLigneImpCursus*>(NouvelleLigne());
-  l->Genre = genre;
-  return *l;
-}
-
-void TFicheImpCursus::AjouterTitre(bool suite) {
-  TypeLigneImpCursus& l = Nouvelle(0);
-  Ecrire(l.Titre, suite ? TitreSuiteImprime(titre_) : titre_);
-  if (!suite) Ecrire(l.Duree, duree_);
-  InsererLigne();
-}
-
-void TFicheImpCursus::AjouterEntetes() {
-  Nouvelle(1);
-  InsererLigne();
+  return ElementsDeLaListe(ecrans::TableListeCursus, ecrans::CursusDesLignes(lignes),
+                           ecrans::NombreCursusListe(1) != ecrans::NombreCursusListe(2), &ecrans::RemplirTableListeCursus);
 }
 
 void TFicheImpCursus::RemplirLignesImpression() {
@@ -328,18 +323,7 @@ void TFicheImpCursus::RemplirLignesImpression() {
   // The trees are grouped by subject for the time of the print.
   ecrans::DispositionCursus.MatiereSecondeModules = true;
   ecrans::DispositionCursus.MatierePremiereHorsModules = true;
-  const std::vector<uint32_t> cursus = CursusAImprimer();
-  const bool selectionSeule = ChoixCourant() == listes::kChoixSelection;
-  for (std::size_t i = 0; i < cursus.size(); ++i) {
-    ImprimerCursus(cursus[i]);
-    const bool dernier = i + 1 == cursus.size();
-    if (UnParPage) {
-      // In selection mode the last curriculum's page is padded too.
-      if (!dernier || selectionSeule) CompleterPage();
-    } else if (!dernier && !GarderLignesEnsemble(0)) {
-      AjouterLigneBlanche();
-    }
-  }
+  ImprimerElements(CursusAImprimer(), [this](uint32_t c) { ImprimerCursus(c); });
 }
 
 void TFicheImpCursus::ImprimerCursus(uint32_t cursus) {
@@ -348,32 +332,33 @@ void TFicheImpCursus::ImprimerCursus(uint32_t cursus) {
   duree_ = ligneListe > 0 && ecrans::AllerALigneListeCursus(ligneListe) ? ecrans::TexteDureeListeCursus(true) : std::string();
   titre_ = TitreElementImprime(CodeCursusCourant(), LibelleCursusCourant(),
                                LibelleSousFamilleElement(RangsFamillesAffichees[kFamilleCursus], kFamilleCursus));
+  using L = TypeLigneImpCursus;
   GarderLignesEnsemble(3);
-  AjouterTitre(false);
+  AjouterTitre<L>(false);
   ecrans::ConstruireTablesAffichageCursus({cursus});
-  const auto suite = [this](bool entetes) {
+  const auto suite = [this] {
     if (!GarderLignesEnsemble(1)) return;
-    AjouterTitre(true);
-    if (entetes) AjouterEntetes();
+    AjouterTitre<L>(true);
+    AjouterGenre<L>(1);
   };
   // Through modules.
   if (ecrans::TableModulesCursus != nullptr && XiNombre(ecrans::TableModulesCursus) > 0) {
-    AjouterEntetes();
+    AjouterGenre<L>(1);
     const int32_t niveau = ecrans::NiveauModulesCursus();
     for (bool ok = XiPremier(ecrans::TableModulesCursus, ecrans::kIndexFicheCursusAffichage); ok;
          ok = XiSuivant(ecrans::TableModulesCursus, ecrans::kIndexFicheCursusAffichage)) {
       const ecrans::TypeLigneModulesCursus r = *ecrans::TableModulesCursus;
       if (r.Niveau > niveau || !Contient(r.Cursus, cursus)) continue;
-      if (r.Niveau != ecrans::kNiveauModule && !MatiereExiste(r.Matiere)) continue;
+      if (r.Niveau != ecrans::kNiveauModule && !MatiereImprimable(r.Matiere)) continue;
       XiSauverPosition(ecrans::TableModulesCursus);
-      suite(true);
-      TypeLigneImpCursus& l = Nouvelle(static_cast<uint8_t>(r.Niveau == ecrans::kNiveauModule ? 2 : r.Niveau + 1));
-      Ecrire(l.Module, ecrans::TexteCelluleModulesCursus(r, "1"));
+      suite();
+      L& l = Nouvelle<L>(static_cast<uint8_t>(r.Niveau == ecrans::kNiveauModule ? 2 : r.Niveau + 1));
+      EcrireChamp(l.Module, ecrans::TexteCelluleModulesCursus(r, "1"));
       if (r.Niveau != ecrans::kNiveauModule) {
-        Ecrire(l.Matiere, ecrans::TexteCelluleModulesCursus(r, "2"));
-        Ecrire(l.Type, ecrans::TexteCelluleModulesCursus(r, "3"));
+        EcrireChamp(l.Matiere, ecrans::TexteCelluleModulesCursus(r, "2"));
+        EcrireChamp(l.Type, ecrans::TexteCelluleModulesCursus(r, "3"));
       }
-      Ecrire(l.Duree, ecrans::TexteCelluleModulesCursus(r, "4"));
+      EcrireChamp(l.Duree, ecrans::TexteCelluleModulesCursus(r, "4"));
       InsererLigne();
       XiRestaurerPosition(ecrans::TableModulesCursus);
     }
@@ -381,8 +366,8 @@ void TFicheImpCursus::ImprimerCursus(uint32_t cursus) {
   // Outside modules: no headings row opens this part unless a page break comes before it.
   if (ecrans::TableHorsModulesCursus != nullptr && XiNombre(ecrans::TableHorsModulesCursus) > 0) {
     const std::string horsModule = Traduire("EcrImpCursusHorsModule");
-    suite(true);
-    Ecrire(Nouvelle(2).Module, horsModule);
+    suite();
+    EcrireChamp(Nouvelle<L>(2).Module, horsModule);
     InsererLigne();
     const int32_t niveau = ecrans::NiveauHorsModulesCursus();
     for (bool ok = XiPremier(ecrans::TableHorsModulesCursus, ecrans::kIndexFicheCursusAffichage); ok;
@@ -390,12 +375,12 @@ void TFicheImpCursus::ImprimerCursus(uint32_t cursus) {
       const ecrans::TypeLigneHorsModulesCursus r = *ecrans::TableHorsModulesCursus;
       if (r.Niveau > niveau || !Contient(r.Cursus, cursus)) continue;
       XiSauverPosition(ecrans::TableHorsModulesCursus);
-      suite(true);
-      TypeLigneImpCursus& l = Nouvelle(static_cast<uint8_t>(r.Niveau + 2));
-      Ecrire(l.Module, horsModule);
-      Ecrire(l.Matiere, ecrans::TexteCelluleHorsModulesCursus(r, "1"));
-      Ecrire(l.Type, ecrans::TexteCelluleHorsModulesCursus(r, "2"));
-      Ecrire(l.Duree, ecrans::TexteCelluleHorsModulesCursus(r, "3"));
+      suite();
+      L& l = Nouvelle<L>(static_cast<uint8_t>(r.Niveau + 2));
+      EcrireChamp(l.Module, horsModule);
+      EcrireChamp(l.Matiere, ecrans::TexteCelluleHorsModulesCursus(r, "1"));
+      EcrireChamp(l.Type, ecrans::TexteCelluleHorsModulesCursus(r, "2"));
+      EcrireChamp(l.Duree, ecrans::TexteCelluleHorsModulesCursus(r, "3"));
       InsererLigne();
       XiRestaurerPosition(ecrans::TableHorsModulesCursus);
     }
@@ -405,37 +390,10 @@ void TFicheImpCursus::ImprimerCursus(uint32_t cursus) {
   std::vector<std::string> diplomes;
   for (int32_t n = 1; ecrans::AllerALigneDiplomeDesCursus(n); ++n)
     diplomes.push_back(ecrans::LibelleDiplomeDesCursus(true, true, "-"));
-  const std::vector<std::string> lignes =
-      LignesMemo(TexteConcernes(diplomes, "EcrImpCursusDiplomesConcernes", "EcrImpCursusDiplomeConcerne"), Largeurs());
-  if (lignes.empty()) return;
-  if (GarderLignesEnsemble(static_cast<uint32_t>(lignes.size()))) AjouterTitre(true);
-  for (const std::string& t : lignes) {
-    Ecrire(Nouvelle(5).Texte, t);
-    InsererLigne();
-  }
+  AjouterConcernes<L>(TexteConcernes(diplomes, "EcrImpCursusDiplomesConcernes", "EcrImpCursusDiplomeConcerne"), Largeurs(), 5);
 }
 
 namespace {
-
-void PreparerOptions(listes::TFenetreFicheImpression& f, TFicheImpContributions& fiche, const char* cleUn, const char* cleAvec,
-                     QCheckBox*& un, QCheckBox*& avec) {
-  auto* groupe = new QGroupBox(platform::VersQString(" " + Traduire("SupConstOptions1") + " "));
-  groupe->setObjectName("GroupBoxOption");
-  auto* g = new QVBoxLayout(groupe);
-  un = new QCheckBox(platform::VersQString(Traduire(cleUn)));
-  avec = new QCheckBox(platform::VersQString(Traduire(cleAvec)));
-  g->addWidget(un);
-  g->addWidget(avec);
-  f.QRVCLImprimante1->AjouterGroupeMiseEnPage(groupe);
-  QObject::connect(un, &QCheckBox::clicked, groupe, [&fiche](bool v) {
-    fiche.UnParPage = v;
-    fiche.EcritureDesParametres();
-  });
-  QObject::connect(avec, &QCheckBox::clicked, groupe, [&fiche](bool v) {
-    fiche.AvecConcernes = v;
-    fiche.EcritureDesParametres();
-  });
-}
 
 }  // namespace
 
@@ -444,9 +402,17 @@ void MontrerFicheContributions(TFicheImpContributions& fiche, const char* cleUn,
   QCheckBox* un = nullptr;
   QCheckBox* avec = nullptr;
   listes::TFenetreFicheImpression fenetre(fiche, platform::FenetrePrincipale());
-  fenetre.CreerPanneau([&](listes::TFenetreFicheImpression& f) { PreparerOptions(f, fiche, cleUn, cleAvec, un, avec); });
-  un->setObjectName(nomUn);
-  avec->setObjectName(nomAvec);
+  fenetre.CreerPanneau([&](listes::TFenetreFicheImpression& f) {
+    QGroupBox* groupe = listes::AjouterGroupeOptions(f, "GroupBoxOption", "SupConstOptions1");
+    un = listes::AjouterCaseOption(groupe, nomUn, cleUn, [&fiche](bool v) {
+      fiche.UnParPage = v;
+      fiche.EcritureDesParametres();
+    });
+    avec = listes::AjouterCaseOption(groupe, nomAvec, cleAvec, [&fiche](bool v) {
+      fiche.AvecConcernes = v;
+      fiche.EcritureDesParametres();
+    });
+  });
   un->setChecked(fiche.UnParPage);
   avec->setChecked(fiche.AvecConcernes);
   fenetre.exec();

@@ -20,10 +20,12 @@
 
 #include <QFont>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "reports/lists/FicheImpression.h"
+#include "screens/curricula/TableListeCursus.h"
 
 namespace velcor::impcours {
 
@@ -63,6 +65,9 @@ std::vector<double> LargeursAjustees(const listes::TQRVCLReport& rapport, const 
 void DessinerLigneConcernes(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect& r,
                             const std::string& ligne, const std::string& pluriel, const std::string& singulier);
 
+// Whether a subject of a contribution row exists (a row of a missing subject is not printed).
+bool MatiereImprimable(uint32_t matiere);
+
 // What the two contribution prints share: the options, the memo, the block operations.
 class TFicheImpContributions : public listes::TFicheImpression {
  public:
@@ -81,6 +86,52 @@ class TFicheImpContributions : public listes::TFicheImpression {
  protected:
   // The memo's lines for a text: the width of the band's cells (without the last empty one).
   std::vector<std::string> LignesMemo(const std::string& texte, const std::vector<double>& largeurs) const;
+  // Each element printed in turn with the page rules between them: one per page pads the page
+  // after each but the last (after the last too in selection mode); otherwise one blank row
+  // unless the next row starts a page.
+  void ImprimerElements(const std::vector<uint32_t>& elements, const std::function<void(uint32_t)>& imprimer);
+  // The elements of the choice from a list table of curricula or modules (selection: the selected
+  // ones in list order; extraction or all: the shown rows, extracted or not, in the list's order);
+  // `remplir` rebuilds the table when "all" counts other rows than the list shows.
+  std::vector<uint32_t> ElementsDeLaListe(const ecrans::TypeLigneListeCursus* const& table, const std::vector<uint32_t>& lignesChoisies,
+                                          bool reconstruire, const std::function<void()>& remplir);
+  // One cell per width, each drawn by `dessin` with its column number (from 1).
+  static void DefinirCellules(listes::TQRVCLBande& bande, const std::vector<double>& largeurs,
+                              listes::TDessinColonneAvecDonnee dessin);
+
+  // The rows of a print whose row type L has the fields Genre, Texte, Titre and Duree.
+  template <class L>
+  L& Nouvelle(uint8_t genre) {
+    auto* l = static_cast<L*>(NouvelleLigne());
+    l->Genre = genre;
+    return *l;
+  }
+  template <class L>
+  void AjouterGenre(uint8_t genre) {
+    Nouvelle<L>(genre);
+    InsererLigne();
+  }
+  // The block's title (kind 0), or its continued form without the duration.
+  template <class L>
+  void AjouterTitre(bool suite) {
+    L& l = Nouvelle<L>(0);
+    listes::EcrireChamp(l.Titre, suite ? TitreSuiteImprime(titre_) : titre_);
+    if (!suite) listes::EcrireChamp(l.Duree, duree_);
+    InsererLigne();
+  }
+  // The lines of the concerned elements (kind `genre`), kept together; a continued title above
+  // them when they open a page.
+  template <class L>
+  void AjouterConcernes(const std::string& texte, const std::vector<double>& largeurs, uint8_t genre) {
+    const std::vector<std::string> lignes = LignesMemo(texte, largeurs);
+    if (lignes.empty()) return;
+    if (GarderLignesEnsemble(static_cast<uint32_t>(lignes.size()))) AjouterTitre<L>(true);
+    for (const std::string& t : lignes) {
+      listes::EcrireChamp(Nouvelle<L>(genre).Texte, t);
+      InsererLigne();
+    }
+  }
+  std::string titre_, duree_;
 };
 
 class TFicheImpCursus : public TFicheImpContributions {
@@ -103,10 +154,6 @@ class TFicheImpCursus : public TFicheImpContributions {
 
  private:
   void ImprimerCursus(uint32_t cursus);
-  void AjouterTitre(bool suite);
-  void AjouterEntetes();
-  TypeLigneImpCursus& Nouvelle(uint8_t genre);
-  std::string titre_, duree_;
 };
 
 // Shows a contribution print's window with its option group on the layout tab (the two check

@@ -56,10 +56,6 @@ class TFicheImpModule : public TFicheImpContributions {
 
  private:
   void ImprimerModule(uint32_t module);
-  void AjouterTitre(bool suite);
-  void AjouterEntetes();
-  TypeLigneImpModule& Nouvelle(uint8_t genre);
-  std::string titre_, duree_;
 };
 
 // Opens the module print through the launcher.

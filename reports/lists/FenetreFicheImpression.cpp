@@ -1,6 +1,8 @@
 #include "reports/lists/FenetreFicheImpression.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "kernel/Traduction.h"
@@ -39,6 +41,22 @@ void TFenetreFicheImpression::Cliquer(uint32_t bouton) {
 void TFenetreFicheImpression::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && fiche_.FormActivate()) accept();
+}
+
+QGroupBox* AjouterGroupeOptions(TFenetreFicheImpression& f, const char* nom, const char* cle) {
+  auto* groupe = new QGroupBox(platform::VersQString(" " + Traduire(cle) + " "));
+  groupe->setObjectName(QString::fromLatin1(nom));
+  new QVBoxLayout(groupe);
+  f.QRVCLImprimante1->AjouterGroupeMiseEnPage(groupe);
+  return groupe;
+}
+
+QCheckBox* AjouterCaseOption(QGroupBox* groupe, const char* nom, const char* cle, const std::function<void(bool)>& surClic) {
+  auto* c = new QCheckBox(platform::VersQString(Traduire(cle)), groupe);
+  c->setObjectName(QString::fromLatin1(nom));
+  groupe->layout()->addWidget(c);
+  QObject::connect(c, &QCheckBox::clicked, groupe, surClic);
+  return c;
 }
 
 void MontrerFicheImpression(TFicheImpression& fiche, const std::function<void(TFenetreFicheImpression&)>& preparer) {

@@ -3,7 +3,10 @@
 // whole window, its buttons "Aperçu", "Imprimer" and "Fermer" handed to the screen's logic
 // (FicheImpression.h) as 1, 2 and 3. After a print the window closes; after a preview it stays.
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <string>
 #include <functional>
 
 #include "reports/lists/FicheImpression.h"
@@ -30,6 +33,11 @@ class TFenetreFicheImpression : public QDialog {
  private:
   TFicheImpression& fiche_;
 };
+
+// A group of options on the panel's layout tab (its caption " " + the text of `cle` + " "), and
+// a check box in it that calls `surClic` with its state when clicked. Before the panel is made.
+QGroupBox* AjouterGroupeOptions(TFenetreFicheImpression& f, const char* nom, const char* cle);
+QCheckBox* AjouterCaseOption(QGroupBox* groupe, const char* nom, const char* cle, const std::function<void(bool)>& surClic);
 
 // Shows the screen modally in that window (the launcher's way of showing a report screen).
 void MontrerFicheImpression(TFicheImpression& fiche, const std::function<void(TFenetreFicheImpression&)>& preparer);

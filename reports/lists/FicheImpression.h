@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/tables/TexteCourt.h"
 #include "reports/lists/QRVCLImprimante.h"
 #include "reports/lists/QRVCLReport.h"
 
@@ -33,6 +34,17 @@ namespace velcor::listes {
 
 // The text a screen's `FormCreate` leaves when there is nothing to print; empty otherwise.
 extern std::string TexteErreurImpression;
+
+// A short-string field of a print row (a length byte and the characters), read, and written cut to
+// the field's capacity.
+template <std::size_t N>
+std::string LireChamp(const uint8_t (&champ)[N]) {
+  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
+}
+template <std::size_t N>
+void EcrireChamp(uint8_t (&champ)[N], const std::string& texte) {
+  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
+}
 
 class TFicheImpression;
 // Creates the screen (its `FormCreate` runs); when it left `TexteErreurImpression`, shows that text

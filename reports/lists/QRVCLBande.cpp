@@ -268,6 +268,14 @@ void TQRVCLBande::DessinerCellule(Canevas& c, const TRect& r, const std::string&
   TracerBords(c, r, cotes, platform::clBlack);
 }
 
+void TQRVCLBande::DessinerCelluleColonnes(Canevas& c, const TRect& r, uint32_t premiere, uint32_t derniere,
+                                          const std::string& texte, unsigned format, uint8_t cotes, TColor fond,
+                                          rapports::TFontStyles style, TColor couleurTexte) {
+  TRect s = r;
+  LimitesColonnes(s, premiere, derniere);
+  DessinerCellule(c, s, texte, format, cotes, fond, style, couleurTexte, true);
+}
+
 void TQRVCLBande::LimitesColonnes(TRect& r, uint32_t premiere, uint32_t derniere) {
   const auto n = static_cast<uint32_t>(colonnes_.size());
   if (n == 0) return;

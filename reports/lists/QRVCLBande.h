@@ -48,6 +48,13 @@ struct TColonneBande {
 
 // Sides of `TracerBords`: 8 top, 4 right, 2 bottom, 1 left.
 inline constexpr uint8_t kBordHaut = 8, kBordDroit = 4, kBordBas = 2, kBordGauche = 1;
+inline constexpr uint8_t kBordsTous = kBordHaut | kBordDroit | kBordBas | kBordGauche;
+// A cell's single line, vertically centred, left, right or centred.
+inline constexpr unsigned kTexteGauche = platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE;
+inline constexpr unsigned kTexteDroite = platform::DT_RIGHT | platform::DT_VCENTER | platform::DT_SINGLELINE;
+inline constexpr unsigned kTexteCentre = platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE;
+inline constexpr rapports::TFontStyles kStyleGras = rapports::ElementEnsemble(rapports::fsBold);
+inline constexpr rapports::TFontStyles kStyleItalique = rapports::ElementEnsemble(rapports::fsItalic);
 
 // The sides the line rules give a cell: L the rows consumed, T the report's rows, F the last rows
 // printed outside the frame, P the rows per page.
@@ -90,6 +97,10 @@ class TQRVCLBande : public TBandeCorps {
   void DessinerCellule(platform::Canevas& c, const platform::TRect& r, const std::string& texte, unsigned format,
                        uint8_t cotes, platform::TColor fond, rapports::TFontStyles style, platform::TColor couleurTexte,
                        bool tronquer);
+  // A cell over the columns premiere to derniere (from 1) of the row of `r`, shortened with ".".
+  void DessinerCelluleColonnes(platform::Canevas& c, const platform::TRect& r, uint32_t premiere, uint32_t derniere,
+                               const std::string& texte, unsigned format, uint8_t cotes, platform::TColor fond,
+                               rapports::TFontStyles style, platform::TColor couleurTexte);
   // Spans of columns (from 1) and rows (from 0) of the band being printed. Column numbers outside
   // 1 .. count are brought back into it.
   void LimitesColonnes(platform::TRect& r, uint32_t premiere, uint32_t derniere);

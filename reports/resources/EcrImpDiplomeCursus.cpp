@@ -1,7 +1,5 @@
 #include "reports/resources/EcrImpDiplomeCursus.h"
 
-#include <QGroupBox>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -39,23 +37,15 @@ namespace {
 // The diplomas page's contributions mode.
 constexpr uint8_t kModeApportsDiplomes = 10;
 
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
+using listes::EcrireChamp;
+using listes::LireChamp;
 
 constexpr platform::TColor kArgent = 12632256, kFondNiveau0 = 8404992, kFondNiveau1 = 12304256, kFondNiveau2 = 16777153,
                            kGris = 8421504;
-constexpr rapports::TFontStyles kGras = rapports::ElementEnsemble(rapports::fsBold);
-constexpr rapports::TFontStyles kItalique = rapports::ElementEnsemble(rapports::fsItalic);
-constexpr uint8_t kCadre = listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche;
-constexpr unsigned kGauche = platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE;
-constexpr unsigned kDroite = platform::DT_RIGHT | platform::DT_VCENTER | platform::DT_SINGLELINE;
-constexpr unsigned kCentre = platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE;
+constexpr rapports::TFontStyles kGras = listes::kStyleGras;
+constexpr rapports::TFontStyles kItalique = listes::kStyleItalique;
+constexpr uint8_t kCadre = listes::kBordsTous;
+constexpr unsigned kGauche = listes::kTexteGauche, kDroite = listes::kTexteDroite, kCentre = listes::kTexteCentre;
 
 TFicheImpDiplomeCursus* FicheEnImpression() {
   return dynamic_cast<TFicheImpDiplomeCursus*>(listes::TFicheImpression::EnImpression);
@@ -68,12 +58,12 @@ bool TypologieDeClasse(uint32_t typologie) { return typologie == 0 || StructureT
 
 std::string TexteCellule(const TypeLigneImpApportsDiplomes& l, uint8_t cellule) {
   switch (cellule) {
-    case kCelDiplome: return Champ(l.Diplome);
-    case kCelMatiere: return Champ(l.Matiere);
-    case kCelType: return Champ(l.Type);
-    case kCelModule: return Champ(l.Module);
-    case kCelDuree: return Champ(l.Duree);
-    case kCelPeriode: return Champ(l.Periode);
+    case kCelDiplome: return LireChamp(l.Diplome);
+    case kCelMatiere: return LireChamp(l.Matiere);
+    case kCelType: return LireChamp(l.Type);
+    case kCelModule: return LireChamp(l.Module);
+    case kCelDuree: return LireChamp(l.Duree);
+    case kCelPeriode: return LireChamp(l.Periode);
     default: return {};
   }
 }
@@ -302,18 +292,18 @@ void TFicheImpDiplomeCursus::RemplirLignesImpression() {
 void TFicheImpDiplomeCursus::AjouterLigne(const TypeLigneApportMatiere& t) {
   auto* l = static_cast<TypeLigneImpApportsDiplomes*>(NouvelleLigne());
   l->Genre = static_cast<uint8_t>(std::clamp(t.Niveau, 0, 3));
-  Ecrire(l->Diplome, TexteDiplomeApport(t));
-  Ecrire(l->Matiere, t.Matiere != 0 ? ecrans::LibelleMatiere(t.Matiere) : std::string());
-  Ecrire(l->Duree, TCustomTime::MinutesEnTexte(t.Duree));
+  EcrireChamp(l->Diplome, TexteDiplomeApport(t));
+  EcrireChamp(l->Matiere, t.Matiere != 0 ? ecrans::LibelleMatiere(t.Matiere) : std::string());
+  EcrireChamp(l->Duree, TCustomTime::MinutesEnTexte(t.Duree));
   std::string type = t.Typologie != 0 ? ecrans::LibelleTypologie(t.Typologie, true) : std::string();
   // A group of the contributions without type is named.
   const auto& cr = TableApports.Criteres;
   if (type.empty() && ((t.Niveau == 1 && cr[1] == ecrans::kCritereType) || (t.Niveau == 2 && cr[2] == ecrans::kCritereType)))
     type = Traduire("SupConstAucun1");
-  Ecrire(l->Type, type);
-  if (Reglages.AvecModules) Ecrire(l->Module, TexteModuleApport(t));
+  EcrireChamp(l->Type, type);
+  if (Reglages.AvecModules) EcrireChamp(l->Module, TexteModuleApport(t));
   if (t.Niveau == ecrans::kNiveauLigneApport) {
-    Ecrire(l->Periode, PeriodeImprimeeApport(t));
+    EcrireChamp(l->Periode, PeriodeImprimeeApport(t));
     l->Fait = MarqueImprimeeApport(t);
   }
   l->Style = t.Incompatible != 0 ? 2 : 0;
@@ -334,17 +324,12 @@ bool ImprimerApportsDiplomes(bool requeteSeule) {
         fenetre.CreerPanneau([&f](listes::TFenetreFicheImpression& w) {
           // The option only where the diplomas make the first groups.
           if (f.Reglages.Ordre == 0) return;
-          auto* groupe = new QGroupBox(platform::VersQString(" " + Traduire("SupConstOption1") + " "));
-          groupe->setObjectName("GroupBoxOption");
-          auto* g = new QVBoxLayout(groupe);
-          f.CheckBoxUnDipliomeParPage = new QCheckBox(platform::VersQString(Traduire("EcrImpDiplomeApportMatiereUnDiplomeParPage")));
-          f.CheckBoxUnDipliomeParPage->setObjectName("CheckBoxUnDipliomeParPage");
-          g->addWidget(f.CheckBoxUnDipliomeParPage);
-          w.QRVCLImprimante1->AjouterGroupeMiseEnPage(groupe);
-          QObject::connect(f.CheckBoxUnDipliomeParPage, &QCheckBox::clicked, groupe, [&f](bool v) {
-            f.UnParPage = v;
-            f.EcritureDesParametres();
-          });
+          f.CheckBoxUnDipliomeParPage = listes::AjouterCaseOption(
+              listes::AjouterGroupeOptions(w, "GroupBoxOption", "SupConstOption1"), "CheckBoxUnDipliomeParPage",
+              "EcrImpDiplomeApportMatiereUnDiplomeParPage", [&f](bool v) {
+                f.UnParPage = v;
+                f.EcritureDesParametres();
+              });
           for (int choix = 0; choix < 3; ++choix)
             w.QRVCLImprimante1->Logique.OnChkClick[static_cast<std::size_t>(choix)] = [&f] {
               if (f.CheckBoxUnDipliomeParPage != nullptr) f.CheckBoxUnDipliomeParPage->setEnabled(f.PlusieursDiplomes());

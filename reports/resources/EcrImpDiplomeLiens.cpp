@@ -1,7 +1,5 @@
 #include "reports/resources/EcrImpDiplomeLiens.h"
 
-#include <QGroupBox>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -39,20 +37,13 @@ constexpr uint8_t kModeLiensDiplomes = 11;
 // The class list's order of the resource relations.
 constexpr int32_t kIndexRelationsListeClasses = 6;
 
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
+using listes::EcrireChamp;
+using listes::LireChamp;
 
 constexpr platform::TColor kArgent = 12632256;
-constexpr rapports::TFontStyles kGras = rapports::ElementEnsemble(rapports::fsBold);
-constexpr uint8_t kCadre = listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche;
-constexpr unsigned kGauche = platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE;
-constexpr unsigned kCentre = platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE;
+constexpr rapports::TFontStyles kGras = listes::kStyleGras;
+constexpr uint8_t kCadre = listes::kBordsTous;
+constexpr unsigned kGauche = listes::kTexteGauche, kCentre = listes::kTexteCentre;
 
 TFicheImpDiplomeLiens* FicheEnImpression() { return dynamic_cast<TFicheImpDiplomeLiens*>(listes::TFicheImpression::EnImpression); }
 
@@ -72,7 +63,7 @@ void DessinerCelluleLiens(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& etat
       if (l->Genre == 0) {
         TRect s = r;
         b.LimitesColonnes(s, 1, 3);
-        b.DessinerCellule(c, s, Champ(l->Texte1), kGauche, 0, platform::clWhite, kGras, platform::clBlack, true);
+        b.DessinerCellule(c, s, LireChamp(l->Texte1), kGauche, 0, platform::clWhite, kGras, platform::clBlack, true);
       }
       return;
     case 2:
@@ -104,7 +95,7 @@ void DessinerCelluleLiens(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& etat
       return;
     case 3:
       if (l->Genre == 1) {
-        b.DessinerCellule(c, r, Champ(l->Texte2), kCentre, kCadre, kArgent, kGras, platform::clBlack, true);
+        b.DessinerCellule(c, r, LireChamp(l->Texte2), kCentre, kCadre, kArgent, kGras, platform::clBlack, true);
         return;
       }
       if (l->Genre != 2) return;
@@ -119,7 +110,7 @@ void DessinerCelluleLiens(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& etat
           texte.Left = r.Left + h;
         }
         b.DefinirPolice(c, platform::clBlack, 0);
-        TQRVCLBande::EcrireTexte(c, texte, Champ(l->Texte2), kGauche, true, ".");
+        TQRVCLBande::EcrireTexte(c, texte, LireChamp(l->Texte2), kGauche, true, ".");
       }
       TQRVCLBande::TracerBords(c, r, kCadre, platform::clBlack);
       return;
@@ -212,14 +203,14 @@ TypeLigneImpLiens& TFicheImpDiplomeLiens::Nouvelle(uint8_t genre) {
 
 void TFicheImpDiplomeLiens::AjouterTitre(bool suite) {
   TypeLigneImpLiens& l = Nouvelle(0);
-  Ecrire(l.Texte1, suite ? titre_ + " " + Traduire("SupConstSuiteEntreParentheses") : titre_);
+  EcrireChamp(l.Texte1, suite ? titre_ + " " + Traduire("SupConstSuiteEntreParentheses") : titre_);
   InsererLigne();
 }
 
 void TFicheImpDiplomeLiens::AjouterEntete(bool autres) {
   bloc_ = autres ? 1 : 0;
   TypeLigneImpLiens& l = Nouvelle(1);
-  Ecrire(l.Texte2, autres ? " " + Traduire("EcrAffLiensListeDePartieOuDiplome") + " "
+  EcrireChamp(l.Texte2, autres ? " " + Traduire("EcrAffLiensListeDePartieOuDiplome") + " "
                           : " " + Traduire("EcrAffLiensTitreClasses") + " " + classe_ + " ");
   InsererLigne();
 }
@@ -249,8 +240,8 @@ void TFicheImpDiplomeLiens::ImprimerRessource(uint32_t ressource) {
       }
       const bool communs = eleves && ecrans::ElevesEnCommunLienEleves(n);
       TypeLigneImpLiens& r = Nouvelle(2);
-      Ecrire(r.Texte1, titre_);
-      Ecrire(r.Texte2, ecrans::TexteRLienEleves(n));
+      EcrireChamp(r.Texte1, titre_);
+      EcrireChamp(r.Texte2, ecrans::TexteRLienEleves(n));
       r.GenreLien = lue.Lien != 0 ? (eleves ? 2 : 1) : (communs ? 3 : 0);
       InsererLigne();
     }
@@ -273,8 +264,8 @@ void TFicheImpDiplomeLiens::ImprimerRessource(uint32_t ressource) {
       }
       const bool communs = eleves && ecrans::ElevesEnCommunLienClasse(n);
       TypeLigneImpLiens& r = Nouvelle(2);
-      Ecrire(r.Texte1, titre_);
-      Ecrire(r.Texte2, ecrans::TexteRLienClasse(n));
+      EcrireChamp(r.Texte1, titre_);
+      EcrireChamp(r.Texte2, ecrans::TexteRLienClasse(n));
       r.Couleur = lue.Couleur;
       if (lue.Lien != 0)
         r.GenreLien = PartiesLiees(lue.P, lue.R) ? (communs ? 2 : 1) : 0;
@@ -314,7 +305,7 @@ void TFicheImpDiplomeLiens::RemplirLignesImpression() {
   };
   std::string plusLong;
   for (bool ok = XiPremier(TableLignes(), 1); ok; ok = XiSuivant(TableLignes(), 1)) {
-    const std::string t = Champ(static_cast<const TypeLigneImpLiens*>(TableLignes())->Texte2);
+    const std::string t = LireChamp(static_cast<const TypeLigneImpLiens*>(TableLignes())->Texte2);
     if (t.size() > plusLong.size()) plusLong = t;
   }
   Largeurs = {50, mesurer("  " + Traduire("SupConstLien1") + "  "), mesurer(" " + plusLong + " ")};
@@ -337,28 +328,18 @@ bool ImprimerLiensDiplomes(bool requeteSeule) {
         {
           listes::TFenetreFicheImpression fenetre(fiche, platform::FenetrePrincipale());
           fenetre.CreerPanneau([&f](listes::TFenetreFicheImpression& w) {
-            const auto groupe = [&w](const char* nom, const char* cle, const char* nomCase, const char* cleCase) {
-              auto* g = new QGroupBox(platform::VersQString(" " + Traduire(cle) + " "));
-              g->setObjectName(nom);
-              auto* d = new QVBoxLayout(g);
-              auto* c = new QCheckBox(platform::VersQString(Traduire(cleCase)));
-              c->setObjectName(nomCase);
-              d->addWidget(c);
-              w.QRVCLImprimante1->AjouterGroupeMiseEnPage(g);
-              return c;
-            };
-            f.CheckBoxUneRessourceParPage =
-                groupe("GroupBoxOption", "SupConstOption1", "CheckBoxUneRessourceParPage", "EcrImpDiplomeLiensCBUnePartieParPage");
-            f.CheckBoxListeLienEtudiant =
-                groupe("GroupBoxContenu", "SupConstContenu1", "CheckBoxListeLienEtudiant", "EcrAffLiensListeDePartieOuDiplome");
-            QObject::connect(f.CheckBoxUneRessourceParPage, &QCheckBox::clicked, f.CheckBoxUneRessourceParPage, [&f](bool v) {
-              f.UneParPage = v;
-              f.EcritureDesParametres();
-            });
-            QObject::connect(f.CheckBoxListeLienEtudiant, &QCheckBox::clicked, f.CheckBoxListeLienEtudiant, [&f](bool v) {
-              f.AvecAutresDiplomes = v;
-              f.EcritureDesParametres();
-            });
+            f.CheckBoxUneRessourceParPage = listes::AjouterCaseOption(
+                listes::AjouterGroupeOptions(w, "GroupBoxOption", "SupConstOption1"), "CheckBoxUneRessourceParPage",
+                "EcrImpDiplomeLiensCBUnePartieParPage", [&f](bool v) {
+                  f.UneParPage = v;
+                  f.EcritureDesParametres();
+                });
+            f.CheckBoxListeLienEtudiant = listes::AjouterCaseOption(
+                listes::AjouterGroupeOptions(w, "GroupBoxContenu", "SupConstContenu1"), "CheckBoxListeLienEtudiant",
+                "EcrAffLiensListeDePartieOuDiplome", [&f](bool v) {
+                  f.AvecAutresDiplomes = v;
+                  f.EcritureDesParametres();
+                });
           });
           f.CheckBoxUneRessourceParPage->setChecked(f.UneParPage);
           f.CheckBoxListeLienEtudiant->setChecked(f.AvecAutresDiplomes);

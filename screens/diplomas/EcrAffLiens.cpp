@@ -113,6 +113,58 @@ int LargeurTexte(const QLabel* l) { return QFontMetrics(l->font()).horizontalAdv
 
 }  // namespace
 
+namespace {
+
+// The link cells' states of the unlinked rows of both lists (selected or not), kept while the row
+// tables and the student management stay as they were; a linked row looks its link up at each
+// paint, which costs an index seek.
+struct EtatsCellulesLiens {
+  uint32_t Version = ~0u;
+  bool Eleves = false;
+  std::array<std::vector<std::array<int8_t, 2>>, 2> Connus;  // 1 when the state is known
+  std::array<std::vector<std::array<EtatCelluleLien, 2>>, 2> Etats;
+};
+EtatsCellulesLiens etatsCellules;
+
+EtatCelluleLien CalculerEtatCelluleLigneLiens(ListeLiensDiplome liste, int32_t ligne, bool choisie, bool eleves, bool& lie) {
+  CotesLigne cotes;
+  lie = false;
+  if (!LireCotes(liste, ligne, cotes)) return {};
+  lie = cotes.Lie;
+  const bool diplome = liste == ListeLiensDiplome::Diplome;
+  const int32_t code = cotes.Lie ? 0 : diplome ? CodeLienLienClasse(ligne) : CodeLienLienEleves(ligne);
+  return EtatCelluleLienDe(liste, cotes.Lie, cotes.P, cotes.R, choisie, eleves, ElevesEnCommunLigne(liste, ligne), code);
+}
+
+}  // namespace
+
+EtatCelluleLien EtatCelluleLigneLiens(ListeLiensDiplome liste, int32_t ligne, bool choisie) {
+  const bool eleves = GestionParEleves();
+  EtatsCellulesLiens& m = etatsCellules;
+  if (m.Version != VersionTablesLiens() || m.Eleves != eleves) {
+    m = EtatsCellulesLiens{};
+    m.Version = VersionTablesLiens();
+    m.Eleves = eleves;
+  }
+  bool lie = false;
+  if (ligne < 1) return CalculerEtatCelluleLigneLiens(liste, ligne, choisie, eleves, lie);
+  const auto l = static_cast<size_t>(liste == ListeLiensDiplome::Diplome ? 0 : 1);
+  const auto n = static_cast<size_t>(ligne);
+  if (m.Connus[l].size() < n) {
+    m.Connus[l].resize(n, {0, 0});
+    m.Etats[l].resize(n);
+  }
+  int8_t& connu = m.Connus[l][n - 1][choisie ? 1 : 0];
+  EtatCelluleLien& etat = m.Etats[l][n - 1][choisie ? 1 : 0];
+  if (connu != 0) return etat;
+  const EtatCelluleLien e = CalculerEtatCelluleLigneLiens(liste, ligne, choisie, eleves, lie);
+  if (!lie) {
+    etat = e;
+    connu = 1;
+  }
+  return e;
+}
+
 std::vector<uint32_t> RelationsSelectionneesClasses() {
   if (TListeRessources* l = ListeRessourcesOuverte(kGenreClasse)) return l->RelationsSelectionnees();
   const EnsembleCardinaux& e = shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes].ElementsMemorises;
@@ -289,8 +341,7 @@ void TFicheAffichageLiens::AjouterColonnes(controls::TOrzStringList* l, ListeLie
     c.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
     c.FillRect(r);
     if (!LireCotes(liste, ligne, cotes)) return;
-    const EtatCelluleLien e = EtatCelluleLienDe(liste, cotes.Lie, cotes.P, cotes.R, choisie, GestionParEleves(),
-                                                ElevesEnCommunLigne(liste, ligne));
+    const EtatCelluleLien e = EtatCelluleLigneLiens(liste, ligne, choisie);
     if (e.Grise) {
       c.Brush.Couleur = kGrisLien;
       c.FillRect(r);

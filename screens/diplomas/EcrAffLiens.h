@@ -80,6 +80,9 @@ class TFicheAffichageLiens : public QWidget {
 // The display while it shows, nil otherwise.
 inline TFicheAffichageLiens* FicheAffichageLiens = nullptr;
 
+// The link cell's state of a list's row (from 1), as the list paints it: the pair's link check and
+// whether it shares students read from the rows' table, worked out once per refresh.
+EtatCelluleLien EtatCelluleLigneLiens(ListeLiensDiplome liste, int32_t ligne, bool choisie);
 // The class list's selected rows (relations of the resource relations table).
 std::vector<uint32_t> RelationsSelectionneesClasses();
 // The rows of a list selected (data rows from 1).

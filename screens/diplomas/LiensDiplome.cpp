@@ -55,6 +55,17 @@ bool BasculerLien(uint32_t premiere, uint32_t seconde) {
 
 EtatCelluleLien EtatCelluleLienDe(ListeLiensDiplome liste, bool lieALaConstruction, uint32_t p, uint32_t r,
                                   bool selectionnee, bool gestionEleves, bool elevesEnCommun) {
+  int32_t code = 0;
+  if (!lieALaConstruction) {
+    SauverPositionLiensParties();
+    code = VerifierLienParties(p, r);
+    RestaurerPositionLiensParties();
+  }
+  return EtatCelluleLienDe(liste, lieALaConstruction, p, r, selectionnee, gestionEleves, elevesEnCommun, code);
+}
+
+EtatCelluleLien EtatCelluleLienDe(ListeLiensDiplome liste, bool lieALaConstruction, uint32_t p, uint32_t r,
+                                  bool selectionnee, bool gestionEleves, bool elevesEnCommun, int32_t code) {
   EtatCelluleLien e;
   if (lieALaConstruction) {
     bool obligatoire = false;
@@ -65,9 +76,7 @@ EtatCelluleLien EtatCelluleLienDe(ListeLiensDiplome liste, bool lieALaConstructi
     e.Image = gestionEleves && partages ? "LIENAVECETUDIANTS" : "LIEN";
     return e;
   }
-  SauverPositionLiensParties();
-  e.Grise = !selectionnee && VerifierLienParties(p, r) != 0;
-  RestaurerPositionLiensParties();
+  e.Grise = !selectionnee && code != 0;
   if (gestionEleves && elevesEnCommun) e.Image = selectionnee ? "LIENETUDIANTSSANSLIENBLANC" : "LIENETUDIANTSSANSLIEN";
   return e;
 }

@@ -36,6 +36,9 @@ struct EtatCelluleLien {
 };
 EtatCelluleLien EtatCelluleLienDe(ListeLiensDiplome liste, bool lieALaConstruction, uint32_t p, uint32_t r,
                                   bool selectionnee, bool gestionEleves, bool elevesEnCommun);
+// The same with the code of the pair's link check already known (0 when a link may be made).
+EtatCelluleLien EtatCelluleLienDe(ListeLiensDiplome liste, bool lieALaConstruction, uint32_t p, uint32_t r,
+                                  bool selectionnee, bool gestionEleves, bool elevesEnCommun, int32_t code);
 
 // The key of the link cell's hint (empty when there is none).
 std::string CleBulleLien(ListeLiensDiplome liste, uint32_t p, uint32_t r, bool elevesEnCommun);

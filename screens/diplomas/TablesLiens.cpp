@@ -36,6 +36,26 @@ void CreerTableLiensElevesVide(LigneLienEleves*& table) {
                          {{&table->Groupe, 4, &ComparerEntierLong}, {&table->Rang, 4, &ComparerEntierLong}});
 }
 
+// What the rows of a table have worked out, by row (from 1): -1 while not yet.
+struct MemoLiens {
+  std::vector<int32_t> Communs, Codes;
+  void Oublier() {
+    Communs.clear();
+    Codes.clear();
+    ++Version;
+  }
+  static inline uint32_t Version = 0;
+  template <class F>
+  static int32_t Lire(std::vector<int32_t>& v, int32_t ligne, F calculer) {
+    if (ligne < 1) return calculer();
+    if (static_cast<size_t>(ligne) > v.size()) v.resize(static_cast<size_t>(ligne), -1);
+    int32_t& m = v[static_cast<size_t>(ligne - 1)];
+    if (m < 0) m = calculer();
+    return m;
+  }
+};
+MemoLiens memoClasse, memoEleves;
+
 template <class T>
 void DetruireTableLiens(T*& table) {
   if (table != nullptr) XiDetruireTable(table);
@@ -97,6 +117,7 @@ void ConstruireTableLiensClasse(const EnsembleCardinaux& selection) {
   TContexteLiens* c = ContexteLiens;
   if (c == nullptr) return;
   CreerTableLiensClasseVide(c->Classe);
+  memoClasse.Oublier();
   if (selection.Nombre == 0 || TableRessources == nullptr) return;
   const uint32_t p = selection.Valeurs[0];
   const uint32_t classe = ClasseTablesLiens(p);
@@ -118,6 +139,7 @@ void ConstruireTableLiensEleves(const EnsembleCardinaux& selection) {
   TContexteLiens* c = ContexteLiens;
   if (c == nullptr) return;
   CreerTableLiensElevesVide(c->Eleves);
+  memoEleves.Oublier();
   if (selection.Nombre == 0 || TableRessources == nullptr || TableEleves == nullptr) return;
   const uint32_t p = selection.Valeurs[0];
   const int32_t genre = GenreDeLaRessource(p);
@@ -152,10 +174,12 @@ void ConstruireTableLiensEleves(const EnsembleCardinaux& selection) {
 }
 
 void LibererTableLiensClasse() {
+  memoClasse.Oublier();
   if (ContexteLiens != nullptr) DetruireTableLiens(ContexteLiens->Classe);
 }
 
 void LibererTableLiensEleves() {
+  memoEleves.Oublier();
   if (ContexteLiens != nullptr) DetruireTableLiens(ContexteLiens->Eleves);
 }
 
@@ -203,13 +227,44 @@ std::string TexteRLienEleves(int32_t ligne) {
 }
 
 bool ElevesEnCommunLienClasse(int32_t ligne) {
-  LigneLienClasse l{};
-  return LireLigneLiensClasse(ligne, l) && ElevesEnCommun(l.P, l.R);
+  return MemoLiens::Lire(memoClasse.Communs, ligne, [ligne] {
+           LigneLienClasse l{};
+           return LireLigneLiensClasse(ligne, l) && ElevesEnCommun(l.P, l.R) ? 1 : 0;
+         }) != 0;
 }
 
 bool ElevesEnCommunLienEleves(int32_t ligne) {
-  LigneLienEleves l{};
-  return LireLigneLiensEleves(ligne, l) && ElevesEnCommun(l.P, l.R);
+  return MemoLiens::Lire(memoEleves.Communs, ligne, [ligne] {
+           LigneLienEleves l{};
+           return LireLigneLiensEleves(ligne, l) && ElevesEnCommun(l.P, l.R) ? 1 : 0;
+         }) != 0;
+}
+
+uint32_t VersionTablesLiens() { return MemoLiens::Version; }
+
+namespace {
+
+int32_t CodeLienTablesLiens(uint32_t p, uint32_t r) {
+  SauverPositionLiensParties();
+  const int32_t code = VerifierLienParties(p, r);
+  RestaurerPositionLiensParties();
+  return code;
+}
+
+}  // namespace
+
+int32_t CodeLienLienClasse(int32_t ligne) {
+  return MemoLiens::Lire(memoClasse.Codes, ligne, [ligne] {
+    LigneLienClasse l{};
+    return LireLigneLiensClasse(ligne, l) ? CodeLienTablesLiens(l.P, l.R) : 0;
+  });
+}
+
+int32_t CodeLienLienEleves(int32_t ligne) {
+  return MemoLiens::Lire(memoEleves.Codes, ligne, [ligne] {
+    LigneLienEleves l{};
+    return LireLigneLiensEleves(ligne, l) ? CodeLienTablesLiens(l.P, l.R) : 0;
+  });
 }
 
 int32_t CreerLiensPartieAvecSelection(uint32_t partie, const EnsembleCardinaux& selection) {

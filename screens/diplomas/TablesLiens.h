@@ -67,9 +67,16 @@ std::string TexteRLienClasse(int32_t ligne);
 std::string TextePLienEleves(int32_t ligne);
 std::string TexteRLienEleves(int32_t ligne);
 
-// Whether the row's P and R share at least one student.
+// Whether the row's P and R share at least one student, and the code of the check of a link
+// between them (0 when one may be made); each worked out once per building of its table, the
+// list's paints reading it again.
 bool ElevesEnCommunLienClasse(int32_t ligne);
 bool ElevesEnCommunLienEleves(int32_t ligne);
+int32_t CodeLienLienClasse(int32_t ligne);
+int32_t CodeLienLienEleves(int32_t ligne);
+// Grows at each building or freeing of one of the tables: what was worked out from their rows
+// before holds no more.
+uint32_t VersionTablesLiens();
 
 // Links the part to every resource of the selection; when fewer links than resources were made,
 // says why (a common course or the same grouping), titled by how many failed. The number made.

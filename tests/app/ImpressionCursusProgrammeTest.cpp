@@ -155,7 +155,9 @@ TEST_F(ImpressionCursus, PageBreaksRepeatTheContinuedTitleAndOnePerPagePads) {
   f.PreparerPages();
   EXPECT_EQ(f.lignes.size() % p, 0u);
   for (std::size_t i = 0; i < f.lignes.size(); ++i)
-    if (Champ(f.lignes[i].Titre) == "K - Zinc") EXPECT_EQ(i % p, 0u);
+    if (Champ(f.lignes[i].Titre) == "K - Zinc") {
+      EXPECT_EQ(i % p, 0u);
+    }
   EnsembleVider(memo);
 }
 

@@ -407,7 +407,9 @@ TEST_F(LiensPartiesProgramme, UnderAServerAnAcceptedPolicyAppliesTheLinksFirstTh
   Selectionner({g1});
   // Every pair across diplomas that shares ALAIN is linked already: nothing to ask.
   for (uint32_t a : {c6, g1})
-    for (uint32_t b : {c5, h1}) ASSERT_TRUE(CreerLienParties(a, b, false));
+    for (uint32_t b : {c5, h1}) {
+      ASSERT_TRUE(CreerLienParties(a, b, false));
+    }
   TFicheParamLiens fiche;
   fiche.show();
   VersLePair();
@@ -520,7 +522,9 @@ TEST_F(LiensPartiesProgramme, TheLinksPrintGivesEachResourceItsBlocksLinkKindsAn
   Selectionner({g1});
   f.AvecAutresDiplomes = true;
   f.PreparerPages();
-  for (const auto& l : f.lignes) EXPECT_LT(l.GenreLien, 2);
+  for (const auto& l : f.lignes) {
+    EXPECT_LT(l.GenreLien, 2);
+  }
   Reglages.GestionParEleves = 1;
 
   // Pages: every resource, on a short page; a block opens where three rows are left, a page begun
@@ -535,10 +539,14 @@ TEST_F(LiensPartiesProgramme, TheLinksPrintGivesEachResourceItsBlocksLinkKindsAn
   for (std::size_t i = 0; i < f.lignes.size(); ++i) {
     const auto& l = f.lignes[i];
     const std::string titre = texte_court::Lire(l.Texte1, 47);
-    if (l.Genre == 0 && titre.find(suite) == std::string::npos) EXPECT_LE(i % p + 3, p) << i;
+    if (l.Genre == 0 && titre.find(suite) == std::string::npos) {
+      EXPECT_LE(i % p + 3, p) << i;
+    }
     if (i % p == 0 && i > 0 && l.Genre != 3) {
       EXPECT_EQ(l.Genre, 0) << i;
-      if (i + 1 < f.lignes.size()) EXPECT_EQ(f.lignes[i + 1].Genre, 1) << i;
+      if (i + 1 < f.lignes.size()) {
+        EXPECT_EQ(f.lignes[i + 1].Genre, 1) << i;
+      }
     }
   }
   // Fewer than four rows per page are refused before the fill.
