@@ -46,7 +46,9 @@ class TFicheImpDiplomeLiens : public listes::TFicheImpression {
   const char* CleTitrePage() const override { return "EcrImpDiplomeLiensTitre"; }
   int32_t Largeur() const override { return 494; }
   int32_t Hauteur() const override { return 502; }
-  uint32_t MinimumLignesParPage() const override { return 4; }
+  // A page must hold four rows: the keep-together test pads when 1 or 2 are left, and a page
+  // continued inside a block opens with the title and the header.
+  uint32_t LignesEnteteContinuee() const override { return 3; }
   void FormCreate() override;
   void DonnerNombres() override;
   void LectureDesParametresOptionnels(const uint8_t* zone) override;
