@@ -40,8 +40,9 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "reports/grid/SupImpression.h"
+#include "reports/timetable/EcrImpressionEmploi.h"
 #include "shell/ModesAffichage.h"
-#include "publication/web/RapportEmploiHTML.h"
+#include "shell/FichePreferencesGenerales.h"
 
 namespace velcor::publication {
 
@@ -551,31 +552,8 @@ bool PublierPagesWeb() {
   if (k != shell::kGenreEnseignants && k != shell::kGenreDiplomes && k != shell::kGenreSalles) return false;
   const TNomFichierCompletHTML racine(ParametresDeLaBase().RacineHTML);
   if (!VerifierRacinePublication(racine)) return true;
-  // The timetables of the list's selection, else of the extraction, else every one of the kind,
-  // over the period of work, with the report's defaults.
-  std::vector<int32_t> entrees;
-  for (int32_t choix : {3, 0, 1})
-    if (entrees.empty()) rapports::RemplirIndicesRessourcesAImprimer(choix, k, entrees);
-  const auto genre = static_cast<uint8_t>(rapports::GenreImpressionDeGenreDonnees(k));
-  std::unique_ptr<rapports::TRapport> rapport = CreerRapportEmploiHTML(SemainesPeriode, genre, entrees);
-  bool publie = false;
-  {
-    controls::TFicheImpressionPatienter attente(QApplication::activeWindow(),
-                                                TraduireCle("ImpressionMecanismeTxtCibleGenerationPageWeb"), true);
-    rapport->Progression = &attente;
-    attente.Afficher();
-    try {
-      rapport->Generer();
-      publie = true;
-    } catch (const rapports::EExceptionImpressionAnnoncee& e) {
-      rapport->Progression = nullptr;
-      attente.Cacher();
-      controls::OrzMessageDlg(true, e.what(), std::string(), controls::GM_Information, controls::mdbOk);
-    } catch (const rapports::EExceptionImpressionInterruption&) {
-    }
-    rapport->Progression = nullptr;
-  }
-  if (publie) GererPagesWeb();
+  if (rapports::PublierEmploisDuTemps(static_cast<uint8_t>(k), SemainesPeriode, shell::Preferences.SemainesCalendaires))
+    GererPagesWeb();
   return true;
 }
 

@@ -113,8 +113,8 @@ class TFicheHTML : public QDialog {
   bool montree_ = false;
 };
 
-// The program's publication commands: after the root check, the print of timetables for the web
-// on the current kind (teachers, diplomas, rooms), then the supervision when pages were published.
+// The program's publication commands: after the root check, the timetable print screen in web mode
+// on the current kind (teachers, diplomas, rooms), then the supervision when it published.
 bool PublierPagesWeb();
 // Opens the supervision on the base's root page, modally.
 void GererPagesWeb();

@@ -49,6 +49,7 @@
 #include "publication/web/GestionnaireHTML.h"
 #include "publication/web/ProducteurPagesHTML.h"
 #include "publication/web/RapportEmploiHTML.h"
+#include "reports/timetable/EcrImpressionEmploi.h"
 #include "reports/engine/OptionsGrille.h"
 #include "reports/grid/SupImpression.h"
 #include "reports/engine/ImpressionMecanisme.h"
@@ -670,8 +671,8 @@ TEST_F(PublicationHTMLProgramme, TheMenusOpenTheSupervisionAndTheDestination) {
   ParametresDeLaBase().RacineHTML = avant;
 }
 
-// Internet > Publication HTML > "Création des pages web..." on the teachers' page: the timetables
-// of the extraction published over the period of work, then the supervision listing them.
+// Internet > Publication HTML > "Création des pages web..." on the teachers' page: the timetable
+// print screen in web mode publishes over the period of work, then the supervision lists them.
 TEST_F(PublicationHTMLProgramme, TheCreationCommandPublishesTheKindThenOpensTheSupervision) {
   ASSERT_NE(shell::FicheMenus, nullptr);
   const uint32_t a = Personne(kGenreEnseignant, "MARTIN", "Paul", 123);
@@ -690,7 +691,15 @@ TEST_F(PublicationHTMLProgramme, TheCreationCommandPublishesTheKindThenOpensTheS
   item->setVisible(true);
   int32_t listes = -1;
   QTimer minuteur;
+  int32_t dialogues = 0;
   QObject::connect(&minuteur, &QTimer::timeout, [&] {
+    // The print screen in web mode publishes with its own button, then the supervision shows.
+    if (auto* d = dynamic_cast<rapports::TFicheImpressionEmploi*>(QApplication::activeModalWidget())) {
+      ++dialogues;
+      EXPECT_TRUE(d->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/impression_emploi_web.png")));
+      d->ButtonImprimer->click();
+      return;
+    }
     auto* f = dynamic_cast<TFicheHTML*>(QApplication::activeModalWidget());
     if (f == nullptr) return;
     listes = f->NombreAffiches() + (f->CheckBoxModifies->isChecked() && f->CheckBoxAjour->isChecked() ? 0 : 100);
@@ -704,6 +713,7 @@ TEST_F(PublicationHTMLProgramme, TheCreationCommandPublishesTheKindThenOpensTheS
     item->trigger();
     minuteur.stop();
   }
+  EXPECT_EQ(dialogues, 1) << "the print screen opened for the teachers only";
   EXPECT_EQ(listes, 1) << "opened once, after the teachers' publication";
   EXPECT_TRUE(fs::exists(Dossier("enseignants") / "E0000000123S0000000000003.xml"));
   EXPECT_TRUE(fs::exists(Dossier("enseignants") / "E0000000123S0000000000003.gif")) << "one grid for the period";

@@ -1,8 +1,8 @@
 // A planner publishes the teachers' timetables as web pages from the real program: the local
 // server on a copy of the sample school, the client offscreen. On the teachers page, Internet >
-// Publication HTML > "Création des pages web..." publishes them and opens the supervision; the
-// supervision and the destination screen open again from their own items. Each screen is saved
-// under build/screens/publication/.
+// Publication HTML > "Création des pages web..." opens the timetable print screen in web mode,
+// whose button publishes them and opens the supervision; the supervision and the destination
+// screen open again from their own items. Each screen is saved under build/screens/publication/.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,9 @@ TEST_F(PublicationWeb, LesMenusPublientSupervisentEtReglentLaDestination) {
       "onglet\tOngletDonnees\tEnseignants",
       "clic\tPanelBoutonsDonneeProfesseur/BtnAffDonneeEnListe",
       menu + QString::fromUtf8("Création des pages web..."),
+      "voir\t@QDialog/ButtonImprimer",
+      "capture\t" + Image("0-impression-web.png"),
+      "clic\t@QDialog/ButtonImprimer",
       "voir\tFicheHTML",
       "texte\tFicheHTML/LabelEnseigantModifies",
       "capture\t" + Image("1-supervision-apres-publication.png") + "\tFicheHTML",
@@ -62,7 +65,7 @@ TEST_F(PublicationWeb, LesMenusPublientSupervisentEtReglentLaDestination) {
   const std::string sortie = Client(actions, statut);
   EXPECT_EQ(statut, 0) << sortie;
   EXPECT_NE(sortie.find("texte=index.htm\n"), std::string::npos) << sortie;
-  for (const char* nom : {"1-supervision-apres-publication.png", "2-supervision-salles.png", "3-destination.png"})
+  for (const char* nom : {"0-impression-web.png", "1-supervision-apres-publication.png", "2-supervision-salles.png", "3-destination.png"})
     EXPECT_GT(QFileInfo(Image(nom)).size(), 0) << nom << "\n" << sortie;
 }
 
