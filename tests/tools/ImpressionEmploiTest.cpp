@@ -1,7 +1,7 @@
 // A planner prints timetables from the real program: the local server on a copy of the sample
 // school, the client offscreen. On the teachers page, a teacher's timetable shown, Fichier >
-// Imprimer opens the preview on the selected teacher's timetable; on the rooms page, a room's. Each
-// preview is saved under build/screens/impression/.
+// Imprimer opens the timetable print dialog on the selected teacher, whose "Aperçu" opens the
+// preview; on the rooms page, a room's. Each preview is saved under build/screens/impression/.
 
 #include <gtest/gtest.h>
 
@@ -42,17 +42,23 @@ TEST_F(ImpressionEmploi, FichierImprimerOuvreLApercu) {
       "clic\tPanelBoutonsDonneeProfesseur/BtnAffGrilleZoom",
       "voir\tGrilleZoom1/LabelTitre",
       "menu\t@QMenuBar\tFichier\tImprimer...",
+      "voir\t@QDialog/ButtonApercu",
+      "clic\t@QDialog/ButtonApercu",
       "voir\tFicheApercuImpression",
       "capture\t" + Image("1-apercu-enseignant.png") + "\tFicheApercuImpression",
       "clic\tFicheApercuImpression/BoutonFermer",
+      "clic\t@QDialog/ButtonFermer",
       "onglet\tOngletDonnees\tSalles",
       "clic\tPanelBoutonsDonneeSalle/BtnAffDonneeEnListe",
       "clic\tListeRessources5/qt_scrollarea_viewport\t150\t83",
       "clic\tPanelBoutonsDonneeSalle/BtnAffGrilleZoom",
       "menu\t@QMenuBar\tFichier\tImprimer...",
+      "voir\t@QDialog/ButtonApercu",
+      "clic\t@QDialog/ButtonApercu",
       "voir\tFicheApercuImpression",
       "capture\t" + Image("2-apercu-salle.png") + "\tFicheApercuImpression",
       "clic\tFicheApercuImpression/BoutonFermer",
+      "clic\t@QDialog/ButtonFermer",
       "actif\tEcranPrincipal",
   };
   int statut = -1;
