@@ -1,7 +1,9 @@
 #include "reports/resources/BrancherImpressionsEquipesEleves.h"
 
 #include "reports/lists/ImpressionContexte.h"
+#include "reports/resources/EcrImpDiplomeEleve.h"
 #include "reports/resources/EcrImpEquipePedagogique.h"
+#include "reports/resources/EcrImpGroupeEleve.h"
 #include "reports/resources/EcrImpGroupeParties.h"
 #include "reports/resources/EcrImpSalleIntervenant.h"
 #include "shell/ModesAffichage.h"
@@ -11,7 +13,8 @@ namespace velcor::ressources {
 namespace {
 
 // The display modes of the pages (their buttons' order).
-constexpr uint8_t kModeEquipeDiplomes = 13, kModeIntervenantsSalles = 8, kModeComposantesGroupes = 5;
+constexpr uint8_t kModeEquipeDiplomes = 13, kModeIntervenantsSalles = 8, kModeComposantesGroupes = 5,
+                  kModeElevesDiplomes = 14, kModeElevesGroupes = 6;
 
 }  // namespace
 
@@ -19,6 +22,8 @@ void InstallerImpressionsEquipesEleves() {
   listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kModeEquipeDiplomes, &ImprimerEquipePedagogique);
   listes::EnregistrerImpressionContexte(shell::kGenreSalles, kModeIntervenantsSalles, &ImprimerSalleIntervenant);
   listes::EnregistrerImpressionContexte(shell::kGenreRegroupements, kModeComposantesGroupes, &ImprimerGroupeParties);
+  listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kModeElevesDiplomes, &ImprimerDiplomeEleve);
+  listes::EnregistrerImpressionContexte(shell::kGenreRegroupements, kModeElevesGroupes, &ImprimerGroupeEleve);
 }
 
 }  // namespace velcor::ressources

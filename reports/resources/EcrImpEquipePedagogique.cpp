@@ -2,7 +2,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -533,16 +534,37 @@ void TFicheImpEquipePedagogique::DefinirColonnes(TQRVCLBande& bande) {
   bande.AjouterColonne(0, 0, w[5], nullptr);
 }
 
+QGroupBox* BoiteOptions(const char* nom, const char* cleLegende) {
+  auto* g = new QGroupBox(platform::VersQString(" " + Traduire(cleLegende) + " "));
+  g->setObjectName(QString::fromLatin1(nom));
+  new QGridLayout(g);
+  return g;
+}
+
+QCheckBox* AjouterCaseOption(QGroupBox* boite, const QString& nom, const std::string& texte, int colonnes) {
+  auto* grille = static_cast<QGridLayout*>(boite->layout());
+  auto* c = new QCheckBox(platform::VersQString(texte), boite);
+  c->setObjectName(nom);
+  const int n = grille->count();
+  grille->addWidget(c, n / colonnes, n % colonnes);
+  return c;
+}
+
+void AjouterBoitesOptions(listes::TFenetreFicheImpression& f, const std::vector<QGroupBox*>& boites) {
+  // Side by side, so that the tab keeps room for every box.
+  auto* rangee = new QWidget;
+  rangee->setObjectName(QStringLiteral("PanelOptionsEcran"));
+  auto* d = new QHBoxLayout(rangee);
+  d->setContentsMargins(0, 0, 0, 0);
+  for (QGroupBox* b : boites) d->addWidget(b);
+  f.QRVCLImprimante1->AjouterGroupeMiseEnPage(rangee);
+}
+
 void TFicheImpEquipePedagogique::PreparerFenetre(listes::TFenetreFicheImpression& f) {
-  auto* groupe = new QGroupBox(platform::VersQString(" " + Traduire("SupConstOptions1") + " "));
-  groupe->setObjectName(QStringLiteral("GroupBoxOption"));
-  auto* d = new QVBoxLayout(groupe);
-  CaseUneListe = new QCheckBox(platform::VersQString(LegendeUneListe()), groupe);
-  CaseUneListe->setObjectName(Salle() ? QStringLiteral("UneListeParSalle") : QStringLiteral("UneListeParDiplome"));
-  CasePage = new QCheckBox(platform::VersQString(Traduire("SupImpressionUneListeParPage")), groupe);
-  CasePage->setObjectName(QStringLiteral("UneListeParPage"));
-  d->addWidget(CaseUneListe);
-  d->addWidget(CasePage);
+  QGroupBox* groupe = BoiteOptions("GroupBoxOption", "SupConstOptions1");
+  CaseUneListe = AjouterCaseOption(groupe, Salle() ? QStringLiteral("UneListeParSalle") : QStringLiteral("UneListeParDiplome"),
+                                   LegendeUneListe(), 1);
+  CasePage = AjouterCaseOption(groupe, QStringLiteral("UneListeParPage"), Traduire("SupImpressionUneListeParPage"), 1);
   QObject::connect(CaseUneListe, &QCheckBox::clicked, groupe, [this](bool v) { UneListeParDiplomeClick(v); });
   QObject::connect(CasePage, &QCheckBox::clicked, groupe, [this](bool v) { UneListeParPageClick(v); });
   OptionsLues = [this] {
@@ -550,7 +572,7 @@ void TFicheImpEquipePedagogique::PreparerFenetre(listes::TFenetreFicheImpression
     CasePage->setChecked(UneListeParPage);
     CasePage->setEnabled(UneListeParElement);
   };
-  f.QRVCLImprimante1->AjouterGroupeMiseEnPage(groupe);
+  AjouterBoitesOptions(f, {groupe});
 }
 
 bool LancerFicheEquipe(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpEquipePedagogique>()>& creer) {

@@ -33,6 +33,8 @@
 #include "foundation/Domaine.h"
 #include "reports/lists/FicheImpression.h"
 
+#include <QString>
+
 class QCheckBox;
 class QGroupBox;
 
@@ -143,6 +145,12 @@ std::string LibelleRessourceListe(bool avecCode);
 std::vector<uint32_t> RelationsSelectionneesListe(int32_t genreRessource, uint8_t genreDonnees);
 // Relations in the order of the lists (visible and extracted first, by the lists' keys).
 std::vector<uint32_t> TrierRelationsListe(const std::vector<uint32_t>& relations);
+
+// A screen's option box (its caption between blanks) whose boxes are added row by row over that
+// many columns, and the row of such boxes put on the panel's page-setup tab as one group.
+QGroupBox* BoiteOptions(const char* nom, const char* cleLegende);
+QCheckBox* AjouterCaseOption(QGroupBox* boite, const QString& nom, const std::string& texte, int colonnes);
+void AjouterBoitesOptions(listes::TFenetreFicheImpression& f, const std::vector<QGroupBox*>& boites);
 
 // Opens a teaching-team screen through the launcher, its option boxes on the page-setup tab.
 bool LancerFicheEquipe(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpEquipePedagogique>()>& creer);

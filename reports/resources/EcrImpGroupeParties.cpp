@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QVBoxLayout>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -368,19 +367,11 @@ void TFicheImpGroupeParties::DefinirColonnes(TQRVCLBande& bande) {
 }
 
 void TFicheImpGroupeParties::PreparerFenetre(listes::TFenetreFicheImpression& f) {
-  const auto boite = [](const char* nom, const char* cle) {
-    auto* g = new QGroupBox(platform::VersQString(" " + Traduire(cle) + " "));
-    g->setObjectName(QString::fromLatin1(nom));
-    new QVBoxLayout(g);
-    return g;
-  };
-  QGroupBox* infos = boite("GroupBoxInfosRegroup", "EcrImpGroupePartiesRegroupInfos");
-  QGroupBox* options = boite("GroupBoxOption", "SupConstOption1");
+  QGroupBox* infos = BoiteOptions("GroupBoxInfosRegroup", "EcrImpGroupePartiesRegroupInfos");
+  QGroupBox* options = BoiteOptions("GroupBoxOption", "SupConstOption1");
   cases_.clear();
   const auto ajouter = [this](QGroupBox* g, const char* nom, const char* cle, void (TFicheImpGroupeParties::*clic)(bool)) {
-    auto* c = new QCheckBox(platform::VersQString(Traduire(cle)), g);
-    c->setObjectName(QString::fromLatin1(nom));
-    g->layout()->addWidget(c);
+    QCheckBox* c = AjouterCaseOption(g, QString::fromLatin1(nom), Traduire(cle), 2);
     QObject::connect(c, &QCheckBox::clicked, g, [this, clic](bool v) { (this->*clic)(v); });
     cases_.push_back(c);
   };
@@ -394,8 +385,7 @@ void TFicheImpGroupeParties::PreparerFenetre(listes::TFenetreFicheImpression& f)
     const bool valeurs[] = {Code, Occupation, Effectif, Filtre, UnParPage};
     for (std::size_t i = 0; i < cases_.size() && i < 5; ++i) cases_[i]->setChecked(valeurs[i]);
   };
-  f.QRVCLImprimante1->AjouterGroupeMiseEnPage(infos);
-  f.QRVCLImprimante1->AjouterGroupeMiseEnPage(options);
+  AjouterBoitesOptions(f, {infos, options});
 }
 
 bool ImprimerGroupeParties(bool requeteSeule) {

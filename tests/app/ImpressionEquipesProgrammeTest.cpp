@@ -7,7 +7,9 @@
 // its title rows by the options, the group without component, the group sent to the next page,
 // the components continued over a page, the eye crossed in red (pdftoppm), "all" leaving every
 // extraction mark as it was with an order received during the walk kept, and the refusal of a
-// page too short for its heading.
+// page too short for its heading. Then the student lists of diplomas and groups: titles with the
+// count, continued headings, an element without student, the options shared by both screens and
+// stored by the close box, a long e-mail printed whole in a smaller font, the short page refused.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,6 +37,11 @@
 #include "reports/lists/ParametresImpression.h"
 #include "reports/resources/EcrImpEquipePedagogique.h"
 #include "reports/resources/EcrImpGroupeParties.h"
+#include "reports/resources/EcrImpDiplomeEleve.h"
+#include "reports/resources/EcrImpGroupeEleve.h"
+#include "data/base/CommandesParametresBase.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/VisibilitesRessources.h"
 #include <QImage>
 #include "reports/resources/EcrImpSalleIntervenant.h"
@@ -621,6 +628,181 @@ TEST_F(ImpressionComposantes, TheGroupingsPagePrintsItsComponentsThroughThePrint
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
   EXPECT_TRUE(Contient(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), "C13"));
   ecrans::DonneeGroupe.ModeCourant = 0;
+}
+
+// ---- The student lists
+
+struct LigneEleve {
+  uint8_t genre;
+  std::string nom, email;
+};
+
+template <class Base>
+class ElevesEssai : public Base {
+ public:
+  std::vector<LigneEleve> lignes;
+  uint32_t L = 0;
+  void RemplirLignesImpression() override {
+    Base::RemplirLignesImpression();
+    L = this->NombreLignesParPage;
+    lignes.clear();
+    void* t = this->TableLignes();
+    for (bool ok = XiPremier(t, 1); ok; ok = XiSuivant(t, 1)) {
+      const auto* l = static_cast<const LigneImpressionEleve*>(t);
+      lignes.push_back({l->Genre, texte_court::Lire(l->Nom, 100), texte_court::Lire(l->Email, 100)});
+    }
+  }
+};
+
+class ImpressionEleves : public ImpressionComposantes {
+ protected:
+  void SetUp() override {
+    ImpressionComposantes::SetUp();
+    gestion_ = Reglages.GestionParEleves;
+    Reglages.GestionParEleves = 1;
+    // Thirty students in C01, two in C02 (one with a long e-mail), none in C03.
+    for (int i = 0; i < 32; ++i) {
+      const std::string nom = "ELEVE" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+      ASSERT_TRUE(CreerEleve(nom, "x", 0));
+      ASSERT_TRUE(AjouterEleveARessource(i < 30 ? classes[0] : classes[1], XiNumeroCourant(TableEleves)));
+      if (i == 31) {
+        ASSERT_TRUE(ModifierEmailEleve(kEmailLong));
+      }
+    }
+  }
+  void TearDown() override {
+    Reglages.GestionParEleves = gestion_;
+    ImpressionComposantes::TearDown();
+  }
+  template <class F>
+  void Preparer(F& f, const std::vector<uint32_t>& ressources) {
+    f.Selection = [r = Relations(ressources)] { return r; };
+    f.Montrer();
+    f.Panneau().CliquerChoix(listes::kChoixSelection);
+  }
+  static constexpr const char* kEmailLong = "prenom.nom-du-representant.legal@etablissement-scolaire.fr";
+  uint8_t gestion_ = 0;
+};
+
+TEST_F(ImpressionEleves, ListsTitlesContinuedHeadingsAndEmptyElementsOnBothScreens) {
+  const std::string suite = Traduire("SupImpressionSuite");
+  ElevesEssai<TFicheImpDiplomeEleve> f;
+  Preparer(f, {classes[0], classes[1], classes[2]});
+  f.UneListeParPage = false;
+  ASSERT_TRUE(AjusterLignes(f, 8, 12));
+  ASSERT_GT(f.lignes.size(), 2 * static_cast<std::size_t>(f.L));
+  EXPECT_EQ(f.lignes[0].genre, kLigneEleveTitre);
+  EXPECT_EQ(f.lignes[0].nom, "C01  (30)");
+  EXPECT_EQ(f.lignes[2].genre, kLigneEleveEntete);
+  EXPECT_EQ(f.lignes[3].nom, "ELEVE00 X");
+  // The next page opens with the title continued, its blank row and the header.
+  EXPECT_EQ(f.lignes[f.L].nom, "C01  (30) - " + suite);
+  EXPECT_EQ(f.lignes[f.L + 1].genre, kLigneEleveBlanche);
+  EXPECT_EQ(f.lignes[f.L + 2].genre, kLigneEleveEntete);
+  // C02's five rows are kept together and C03 adds nothing: the last row is C02's last student.
+  ASSERT_GE(f.lignes.size(), 2u);
+  EXPECT_EQ(f.lignes[f.lignes.size() - 2].nom, "ELEVE31 X");
+  EXPECT_EQ(f.lignes.back().genre, kLigneEleveBlanche) << "C02 was not the last element";
+  const auto titres = [](const std::vector<LigneEleve>& l) {
+    return std::count_if(l.begin(), l.end(), [](const LigneEleve& x) { return x.genre == kLigneEleveTitre; });
+  };
+  // The group screen over G1 (C01 and C02 as its components) and G2 (none): G2 adds one blank row.
+  ElevesEssai<TFicheImpGroupeEleve> g;
+  Preparer(g, {g1, g2});
+  g.UneListeParPage = false;
+  g.PreparerPages();
+  ASSERT_FALSE(g.lignes.empty());
+  EXPECT_EQ(g.lignes[0].nom, "G1  (32)");
+  EXPECT_EQ(titres(g.lignes), 1);
+  EXPECT_EQ(g.lignes.back().genre, kLigneEleveBlanche);
+  EXPECT_EQ(g.lignes[g.lignes.size() - 2].genre, kLigneEleveBlanche) << "G1's blank, then G2's";
+  // One list for all: no title, one header, every student once.
+  ElevesEssai<TFicheImpDiplomeEleve> t;
+  Preparer(t, {classes[0], classes[1]});
+  t.UneListeParElement = false;
+  t.PreparerPages();
+  EXPECT_EQ(titres(t.lignes), 0);
+  EXPECT_EQ(t.lignes[0].genre, kLigneEleveEntete);
+  EXPECT_EQ(t.lignes.size(), 33u);
+  // Three rows a page cannot hold a continued heading and a student, on either screen.
+  for (listes::TFicheImpression* e : {static_cast<listes::TFicheImpression*>(&f), static_cast<listes::TFicheImpression*>(&g)}) {
+    bool vu = false;
+    for (double marge = 10; marge < 280 && !vu; marge += 1) {
+      e->Rapport.MargeBas = marge;
+      messages.clear();
+      const uint32_t pages = e->PreparerPages();
+      if (e->NombreLignesParPage == 3) {
+        vu = true;
+        EXPECT_EQ(pages, 0u);
+        EXPECT_EQ(messages, std::vector<std::string>{Traduire("SupImpressionEspaceImpressionInsuffisant")});
+      }
+    }
+    EXPECT_TRUE(vu) << "no margin gave three rows a page";
+  }
+}
+
+TEST_F(ImpressionEleves, TheLongEmailIsPrintedWholeInASmallerFont) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  TFicheImpDiplomeEleve f;
+  Preparer(f, {classes[1]});
+  f.ColonneEmail = true;
+  ASSERT_TRUE(f.ClickButton(2));
+  const std::string html = SortieCommande("pdftotext -bbox '" + platform::DocumentsFactices().back().Pdf + "' -");
+  const std::regex mot("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  double hauteurEmail = 0, hauteurNom = 0;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator(); ++it) {
+    const double h = std::stod((*it)[2]) - std::stod((*it)[1]);
+    if ((*it)[3] == kEmailLong) hauteurEmail = h;
+    if ((*it)[3] == "ELEVE31") hauteurNom = h;
+  }
+  ASSERT_GT(hauteurEmail, 0) << "the e-mail printed whole";
+  ASSERT_GT(hauteurNom, 0);
+  EXPECT_LT(hauteurEmail, hauteurNom * 0.8) << "in a smaller font";
+}
+
+TEST_F(ImpressionEleves, BothScreensShareTheirOptionsStoredByTheCloseBox) {
+  struct Cas {
+    shell::TypeGenreDonnees genre;
+    std::function<void(uint8_t)> mode;
+    uint8_t vue;
+    const char* boite;
+  };
+  bool email = true;
+  for (const Cas& c : std::initializer_list<Cas>{
+           {shell::kGenreDiplomes, [](uint8_t m) { shell::DonneeClasse.ModeCourant = m; }, 14, "CheckBoxUneListeParDiplome"},
+           {shell::kGenreRegroupements, [](uint8_t m) { ecrans::DonneeGroupe.ModeCourant = m; }, 6, "CheckBoxUneListeParGroupe"}}) {
+    shell::ZoneDonnees.GenreCourant = c.genre;
+    c.mode(c.vue);
+    ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+      ASSERT_NE(fenetre, nullptr);
+      vu = true;
+      EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpDiplomeEleveTitreFenetre")));
+      auto* une = fenetre->findChild<QCheckBox*>(c.boite);
+      auto* courriel = fenetre->findChild<QCheckBox*>("CheckBoxColEmail");
+      ASSERT_NE(une, nullptr);
+      ASSERT_NE(courriel, nullptr);
+      EXPECT_TRUE(une->isChecked());
+      // The second screen shows what the first stored at its close.
+      EXPECT_EQ(courriel->isChecked(), !email);
+      courriel->click();
+      Capturer(*fenetre, c.genre == shell::kGenreDiplomes ? "impression_eleves_diplomes" : "impression_eleves_groupes");
+      // Not stored at the click.
+      const auto avant = listes::ChercherParametresImpression(kNumeroImpressionEleves);
+      ASSERT_TRUE(avant.has_value());
+      EXPECT_EQ((*avant)[listes::kDebutZoneEcran + 4], email ? 0 : 1);
+      fenetre->close();
+    });
+    commandes::CmdImpressionContexteClick(0);
+    EXPECT_TRUE(vu);
+    const auto stocke = listes::ChercherParametresImpression(kNumeroImpressionEleves);
+    ASSERT_TRUE(stocke.has_value());
+    EXPECT_EQ((*stocke)[listes::kDebutZoneEcran + 4], email ? 1 : 0) << "stored by the close box";
+    email = !email;
+    c.mode(0);
+  }
 }
 
 }  // namespace
