@@ -205,7 +205,10 @@ bool TFicheImpression::Executer(uint32_t bouton) {
     MessageImpossible(Traduire("SupImpressionEspaceImpressionInsuffisant"));
     return false;
   }
-  controls::PatienterPendant(Traduire("SupConstTraitement_en_cours...6"), [this] { RemplirLignesImpression(); });
+  if (RemplirSousAttente())
+    controls::PatienterPendant(Traduire("SupConstTraitement_en_cours...6"), [this] { RemplirLignesImpression(); });
+  else
+    RemplirLignesImpression();
   bool fermer = false;
   if (Rapport.PreparerImpression(NombreLignes(), true)) {
     NombrePagesPreparees = Rapport.NombrePages;

@@ -119,6 +119,8 @@ class TFicheImpression {
   virtual bool EspaceInsuffisant(uint32_t lignesParPage) const {
     return TesteLignesParPage() && lignesParPage < LignesEnteteContinuee() + 1;
   }
+  // Whether the fill runs under the wait window.
+  virtual bool RemplirSousAttente() const { return true; }
   // The fill: rows appended with `NouvelleLigne` / `InsererLigne`.
   virtual void RemplirLignesImpression() = 0;
   // The cells of one page's band (not called in the measuring pass).

@@ -75,6 +75,8 @@ class TFicheImpDiplomeEleve : public listes::TFicheImpression {
   void EcritureDesParametresOptionnels(uint8_t* zone) const override;
   void AvantCalcul() override;
   uint32_t LignesEnteteContinuee() const override { return UneListeParElement ? 3 : 0; }
+  // The lists are filled directly, without the wait window.
+  bool RemplirSousAttente() const override { return false; }
   void RemplirLignesImpression() override;
   void DefinirColonnes(listes::TQRVCLBande& bande) override;
 
