@@ -194,14 +194,14 @@ bool TFicheImpression::Executer(uint32_t bouton) {
     if (r->PageEnPreparation != 0) DefinirColonnes(*b);
   };
   Rapport.OnLire = [this](TQRVCLReport*, uint32_t ligne) {
-    XiPositionner(table_, 1, static_cast<int32_t>(ligne));
+    LireLigne(ligne);
     return false;
   };
   AvantCalcul();
   Rapport.CalculerEspaceImpression();
   NombreLignesParPage = Rapport.LignesParPage;
   CreerTableLignesImpression();
-  if (EspaceInsuffisant(NombreLignesParPage)) {
+  if (EspaceInsuffisant(NombreLignesParPage) || !AccepterMesure()) {
     MessageImpossible(Traduire("SupImpressionEspaceImpressionInsuffisant"));
     return false;
   }
@@ -210,7 +210,7 @@ bool TFicheImpression::Executer(uint32_t bouton) {
   else
     RemplirLignesImpression();
   bool fermer = false;
-  if (Rapport.PreparerImpression(NombreLignes(), true)) {
+  if (Rapport.PreparerImpression(NombreLignesRun(), true)) {
     NombrePagesPreparees = Rapport.NombrePages;
     ImprimeDepuisApercu = false;
     if (bouton != 0) fermer = Rapport.ApercuOuImprimer(bouton == 1);
@@ -242,6 +242,18 @@ void* TFicheImpression::NouvelleLigne() {
 }
 
 void TFicheImpression::InsererLigne() { XiInserer(table_); }
+
+void TFicheImpression::LigneBlanche() {
+  NouvelleLigne();
+  InsererLigne();
+}
+
+void TFicheImpression::CompleterPage() {
+  if (NombreLignesParPage == 0) return;
+  while (NombreLignes() % NombreLignesParPage != 0) LigneBlanche();
+}
+
+void TFicheImpression::LireLigne(uint32_t ligne) { XiPositionner(table_, 1, static_cast<int32_t>(ligne)); }
 
 double TFicheImpression::LargeurTexte(const std::string& texte) {
   const platform::ReferenceImpression& ref = Rapport.Reference();

@@ -32,6 +32,22 @@
 
 namespace velcor::listes {
 
+// The sides and text placements the report screens' cells use most.
+inline constexpr uint8_t kCotesCellule = kBordHaut | kBordDroit | kBordBas | kBordGauche;
+inline constexpr unsigned kTexteGauche = platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE;
+inline constexpr unsigned kTexteDroite = platform::DT_VCENTER | platform::DT_RIGHT | platform::DT_SINGLELINE;
+inline constexpr unsigned kTexteCentre = platform::DT_VCENTER | platform::DT_CENTER | platform::DT_SINGLELINE;
+
+// A short-string field of a print row (a length byte and its characters), read and written whole.
+template <std::size_t N>
+std::string LireChamp(const uint8_t (&champ)[N]) {
+  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
+}
+template <std::size_t N>
+void EcrireChamp(uint8_t (&champ)[N], const std::string& texte) {
+  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
+}
+
 // The text a screen's `FormCreate` leaves when there is nothing to print; empty otherwise.
 extern std::string TexteErreurImpression;
 
@@ -119,6 +135,13 @@ class TFicheImpression {
   virtual bool EspaceInsuffisant(uint32_t lignesParPage) const {
     return TesteLignesParPage() && lignesParPage < LignesEnteteContinuee() + 1;
   }
+  // After the measure, before the fill: false refuses the run with "no room on the page" (a screen
+  // that sizes its own columns from the measure).
+  virtual bool AccepterMesure() { return true; }
+  // The rows of the run and the reading of one (from 1), when a screen keeps them elsewhere than in
+  // the print-row table.
+  virtual uint32_t NombreLignesRun() const { return NombreLignes(); }
+  virtual void LireLigne(uint32_t ligne);
   // Whether the fill runs under the wait window.
   virtual bool RemplirSousAttente() const { return true; }
   // The fill: rows appended with `NouvelleLigne` / `InsererLigne`.
@@ -169,6 +192,9 @@ class TFicheImpression {
   // Inserts the buffer.
   void InsererLigne();
   uint32_t NombreLignes() const;
+  // A blank row (the screen's cleared buffer), and blank rows up to the end of the current page.
+  void LigneBlanche();
+  void CompleterPage();
   // The width of a text in the report's font on its printer, in tenths of a millimetre.
   double LargeurTexte(const std::string& texte);
   // Page operations over the rows, P being the rows per page and U the rows on the current page
@@ -195,5 +221,17 @@ class TFicheImpression {
   void* table_ = nullptr;
   uint32_t derniereLigne_ = 0;
 };
+
+// The screen being printed as its own class, and its current print row as its row type; nullptr
+// between runs.
+template <class Fiche>
+Fiche* FicheEnImpression() {
+  return dynamic_cast<Fiche*>(TFicheImpression::EnImpression);
+}
+template <class Ligne>
+const Ligne* LigneEnImpression() {
+  const TFicheImpression* f = TFicheImpression::EnImpression;
+  return f != nullptr ? static_cast<const Ligne*>(f->TableLignes()) : nullptr;
+}
 
 }  // namespace velcor::listes

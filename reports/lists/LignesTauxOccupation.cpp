@@ -307,14 +307,14 @@ void DessinerCelluleSemaine(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat
   CelluleBlanche(bande, c, r, texte, texte == "F" ? kCentre : f, l.Drapeaux[static_cast<size_t>(d - 1)] ? marque : platform::clBlack);
 }
 
-TGardeExtractions::TGardeExtractions() {
+TGardeExtractions::TGardeExtractions(bool avecVisibilite) : avecVisibilite_(avecVisibilite) {
   if (TableRelationsRessources == nullptr) return;
   XiSauverPosition(TableRelationsRessources);
   std::vector<uint32_t> numeros;
   XiNumerosDansOrdre(TableRelationsRessources, kIndexRelationDescendante, numeros);
   for (uint32_t n : numeros) {
     const auto* e = static_cast<const TypeRelationRessources*>(XiEnregistrement(TableRelationsRessources, n));
-    if (e) marques_.push_back({e->GenrePremiere, e->GenreSeconde, e->Premiere, e->Seconde, e->Extraite});
+    if (e) marques_.push_back({e->GenrePremiere, e->GenreSeconde, e->Premiere, e->Seconde, e->Extraite, e->Visible});
   }
   XiRestaurerPosition(TableRelationsRessources);
 }
@@ -329,8 +329,9 @@ TGardeExtractions::~TGardeExtractions() {
     t->GenreSeconde = m.GenreSeconde;
     t->Seconde = m.Seconde;
     XiChercher(t, kIndexRelationDescendante);
-    if (StatutXi != XiTrouve || t->Extraite == m.Extraite) continue;
+    if (StatutXi != XiTrouve || (t->Extraite == m.Extraite && (!avecVisibilite_ || t->Visible == m.Visible))) continue;
     t->Extraite = m.Extraite;
+    if (avecVisibilite_) t->Visible = m.Visible;
     XiModifier(t);
   }
   XiRestaurerPosition(TableRelationsRessources);

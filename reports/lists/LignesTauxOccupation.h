@@ -102,10 +102,11 @@ std::vector<TCelluleMois> BandeMois(int32_t gauche, int32_t largeur, int32_t dro
 
 // While it lives, the resource relations keep their extraction marks: they are saved by relation
 // (its two resources) when it is made and put back, on relations still present, when it ends,
-// an exception included. Other changes received meanwhile stay.
+// an exception included. Other changes received meanwhile stay. With `avecVisibilite` their
+// visibility is kept the same way.
 class TGardeExtractions {
  public:
-  TGardeExtractions();
+  explicit TGardeExtractions(bool avecVisibilite = false);
   ~TGardeExtractions();
   TGardeExtractions(const TGardeExtractions&) = delete;
   TGardeExtractions& operator=(const TGardeExtractions&) = delete;
@@ -114,9 +115,10 @@ class TGardeExtractions {
   struct Marque {
     uint8_t GenrePremiere, GenreSeconde;
     uint32_t Premiere, Seconde;
-    uint8_t Extraite;
+    uint8_t Extraite, Visible;
   };
   std::vector<Marque> marques_;
+  bool avecVisibilite_;
 };
 // Every relation whose first resource is of one of the kinds marked extracted.
 void ExtraireToutesRessources(const std::vector<uint8_t>& genres);

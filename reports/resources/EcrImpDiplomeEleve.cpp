@@ -32,24 +32,9 @@ using platform::TRect;
 namespace {
 
 constexpr int32_t kLongueurTexteEleve = 100;
-constexpr uint8_t kTout = listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche;
-constexpr unsigned kGauche = platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE;
 
 enum Cellule : int32_t { kNom, kNaissance, kGroupes, kClasses, kParties, kOptions, kEmail };
 
-TFicheImpDiplomeEleve* FicheCourante() { return dynamic_cast<TFicheImpDiplomeEleve*>(listes::TFicheImpression::EnImpression); }
-const LigneImpressionEleve* LigneCourante() {
-  const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
-  return f != nullptr ? static_cast<const LigneImpressionEleve*>(f->TableLignes()) : nullptr;
-}
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
 
 // The short and long captions of a column of the student list.
 std::pair<std::string, std::string> LegendesEleve(const std::string& identifiant) {
@@ -72,8 +57,8 @@ rapports::TFontStyles StyleTitre(const TFicheImpDiplomeEleve& f, uint8_t genre) 
 
 void DessinerCelluleEleve(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat, Canevas& c, TRect& r, int32_t cellule) {
   TQRVCLBande& b = *bande;
-  const TFicheImpDiplomeEleve* f = FicheCourante();
-  const LigneImpressionEleve* l = LigneCourante();
+  const TFicheImpDiplomeEleve* f = listes::FicheEnImpression<TFicheImpDiplomeEleve>();
+  const LigneImpressionEleve* l = listes::LigneEnImpression<LigneImpressionEleve>();
   if (f == nullptr || l == nullptr || etat.LigneFixe || !etat.LigneLue || l->Genre == kLigneEleveBlanche) return;
   if (l->Genre == kLigneEleveTitre) {
     if (cellule != kNom) return;
@@ -84,7 +69,7 @@ void DessinerCelluleEleve(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat, 
     TQRVCLBande::FixerTaillePolice(c, taille + 1);
     b.RemplirFond(c, t, platform::clWhite, false);
     b.DefinirPolice(c, platform::clBlack, StyleTitre(*f, l->GenreRessource));
-    TQRVCLBande::EcrireTexte(c, t, Champ(l->Nom), kGauche, true, ".");
+    TQRVCLBande::EcrireTexte(c, t, listes::LireChamp(l->Nom), listes::kTexteGauche, true, ".");
     TQRVCLBande::FixerTaillePolice(c, taille);
     return;
   }
@@ -104,25 +89,25 @@ void DessinerCelluleEleve(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat, 
   }
   std::string texte;
   switch (cellule) {
-    case kNom: texte = Champ(l->Nom); break;
-    case kNaissance: texte = Champ(l->Naissance); break;
-    case kGroupes: texte = Champ(l->Groupes); break;
-    case kClasses: texte = Champ(l->Classes); break;
-    case kParties: texte = Champ(l->Parties); break;
-    case kOptions: texte = Champ(l->Options); break;
+    case kNom: texte = listes::LireChamp(l->Nom); break;
+    case kNaissance: texte = listes::LireChamp(l->Naissance); break;
+    case kGroupes: texte = listes::LireChamp(l->Groupes); break;
+    case kClasses: texte = listes::LireChamp(l->Classes); break;
+    case kParties: texte = listes::LireChamp(l->Parties); break;
+    case kOptions: texte = listes::LireChamp(l->Options); break;
     default: {
       // The e-mail is never shortened: its font shrinks until it fits, down to 3 points.
       const int taille = TQRVCLBande::TaillePolice(c);
       b.RemplirFond(c, r, platform::clWhite, false);
       b.DefinirPolice(c, platform::clBlack, 0);
-      TQRVCLBande::ReduirePoliceLargeur(c, Champ(l->Email), r.Largeur(), 3);
-      TQRVCLBande::EcrireTexte(c, r, Champ(l->Email), kGauche, false, "");
-      TQRVCLBande::TracerBords(c, r, kTout, platform::clBlack);
+      TQRVCLBande::ReduirePoliceLargeur(c, listes::LireChamp(l->Email), r.Largeur(), 3);
+      TQRVCLBande::EcrireTexte(c, r, listes::LireChamp(l->Email), listes::kTexteGauche, false, "");
+      TQRVCLBande::TracerBords(c, r, listes::kCotesCellule, platform::clBlack);
       TQRVCLBande::FixerTaillePolice(c, taille);
       return;
     }
   }
-  b.DessinerCellule(c, r, texte, kGauche, kTout, platform::clWhite, 0, platform::clBlack, true);
+  b.DessinerCellule(c, r, texte, listes::kTexteGauche, listes::kCotesCellule, platform::clWhite, 0, platform::clBlack, true);
 }
 
 }  // namespace
@@ -260,25 +245,14 @@ std::vector<uint32_t> TFicheImpDiplomeEleve::ElementsAImprimer() {
   return elements;
 }
 
-void TFicheImpDiplomeEleve::LigneVide() {
-  NouvelleLigne();
-  InsererLigne();
-}
-
-void TFicheImpDiplomeEleve::CompleterPage() {
-  const uint32_t l = NombreLignesParPage;
-  if (l == 0) return;
-  while (NombreLignes() % l != 0) LigneVide();
-}
-
 void TFicheImpDiplomeEleve::Entete(const std::string& titre, uint8_t genre) {
   if (UneListeParElement) {
     auto* l = static_cast<LigneImpressionEleve*>(NouvelleLigne());
     l->Genre = kLigneEleveTitre;
     l->GenreRessource = genre;
-    Ecrire(l->Nom, titre);
+    listes::EcrireChamp(l->Nom, titre);
     InsererLigne();
-    LigneVide();
+    LigneBlanche();
   }
   auto* l = static_cast<LigneImpressionEleve*>(NouvelleLigne());
   l->Genre = kLigneEleveEntete;
@@ -303,13 +277,13 @@ void TFicheImpDiplomeEleve::EcrireListe(const std::string& nom, uint8_t genre) {
     auto* l = static_cast<LigneImpressionEleve*>(NouvelleLigne());
     l->Genre = kLigneEleve;
     l->GenreRessource = genre;
-    Ecrire(l->Nom, ecrans::NomEtPrenomEleveCourant());
-    Ecrire(l->Naissance, TexteDateNaissanceEleve());
-    if (Groupes()) Ecrire(l->Groupes, ecrans::ListeGroupesEleveCourant());
-    Ecrire(l->Classes, ecrans::ListeClassesEleveCourant());
-    Ecrire(l->Parties, ecrans::ListePartiesEleveCourant());
-    Ecrire(l->Options, ecrans::ListeOptionsEleveCourant());
-    Ecrire(l->Email, ecrans::EmailEleveCourant());
+    listes::EcrireChamp(l->Nom, ecrans::NomEtPrenomEleveCourant());
+    listes::EcrireChamp(l->Naissance, TexteDateNaissanceEleve());
+    if (Groupes()) listes::EcrireChamp(l->Groupes, ecrans::ListeGroupesEleveCourant());
+    listes::EcrireChamp(l->Classes, ecrans::ListeClassesEleveCourant());
+    listes::EcrireChamp(l->Parties, ecrans::ListePartiesEleveCourant());
+    listes::EcrireChamp(l->Options, ecrans::ListeOptionsEleveCourant());
+    listes::EcrireChamp(l->Email, ecrans::EmailEleveCourant());
     InsererLigne();
   }
   XiRestaurerPosition(TableEleves);
@@ -356,12 +330,12 @@ void TFicheImpDiplomeEleve::RemplirLignesImpression() {
     EcrireListe(nom, genre);
     if (Groupes()) {
       if (n > 0 && UneListeParPage) CompleterPage();
-      LigneVide();
+      LigneBlanche();
     } else if (n > 0) {
       if (UneListeParPage)
         CompleterPage();
       else if (k + 1 < elements.size())
-        LigneVide();
+        LigneBlanche();
     }
   }
 }

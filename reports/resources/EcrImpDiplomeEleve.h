@@ -98,8 +98,6 @@ class TFicheImpDiplomeEleve : public listes::TFicheImpression {
  private:
   void EcrireListe(const std::string& titre, uint8_t genre);
   void Entete(const std::string& titre, uint8_t genre);
-  void CompleterPage();
-  void LigneVide();
   QCheckBox* caseUneListe_ = nullptr;
   QCheckBox* casePage_ = nullptr;
   std::vector<QCheckBox*> cases_;

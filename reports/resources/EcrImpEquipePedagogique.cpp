@@ -40,29 +40,10 @@ using platform::TRect;
 namespace {
 
 constexpr double kFacteurLargeur = 1.3;
-constexpr uint8_t kTout = listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche;
-constexpr unsigned kGauche = platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE;
-constexpr unsigned kDroite = platform::DT_VCENTER | platform::DT_RIGHT | platform::DT_SINGLELINE;
-constexpr unsigned kCentre = platform::DT_VCENTER | platform::DT_CENTER | platform::DT_SINGLELINE;
 
 // Cell numbers of the band's routines.
 enum Cellule : int32_t { kCelluleGroupe, kCelluleCivilite, kCelluleEnseignant, kCelluleMatiere, kCelluleDuree };
 
-TFicheImpEquipePedagogique* FicheCourante() {
-  return dynamic_cast<TFicheImpEquipePedagogique*>(listes::TFicheImpression::EnImpression);
-}
-const LigneImpressionEquipe* LigneCourante() {
-  const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
-  return f != nullptr ? static_cast<const LigneImpressionEquipe*>(f->TableLignes()) : nullptr;
-}
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
 
 // Bold for a class, italic for a part or option, while the class list shows its parts and options.
 rapports::TFontStyles StyleElement(const TFicheImpEquipePedagogique& f, uint8_t genre) {
@@ -95,7 +76,7 @@ void DessinerLignesFixes(TQRVCLBande& b, uint32_t ligne, Canevas& c, TRect r, co
       const TRect boite{r.Left, r.Top - h, r.Right, r.Bottom};
       const std::string texte = std::to_string(TMethodesDomaine::NombreSemaines(f.ChoixRun.Semaines)) + " " +
                                 Traduire("EcrAffEquipePedagogiqueSemainesConcernes");
-      TQRVCLBande::EcrireTexte(c, boite, texte, kGauche, false, "");
+      TQRVCLBande::EcrireTexte(c, boite, texte, listes::kTexteGauche, false, "");
     }
     return;
   }
@@ -112,8 +93,8 @@ void DessinerLignesFixes(TQRVCLBande& b, uint32_t ligne, Canevas& c, TRect r, co
                     false);
       b.DefinirPolice(c, platform::clBlack, 0);
       c.Fond = platform::ModeFond::Transparent;
-      TQRVCLBande::EcrireTexte(c, cellule, TMethodesCalendrier::LibelleSemaine(s, calendaires, premier), kCentre, false, "");
-      TQRVCLBande::TracerBords(c, cellule, kTout, platform::clBlack);
+      TQRVCLBande::EcrireTexte(c, cellule, TMethodesCalendrier::LibelleSemaine(s, calendaires, premier), listes::kTexteCentre, false, "");
+      TQRVCLBande::TracerBords(c, cellule, listes::kCotesCellule, platform::clBlack);
     }
     return;
   }
@@ -137,7 +118,7 @@ void DessinerLignesFixes(TQRVCLBande& b, uint32_t ligne, Canevas& c, TRect r, co
     const TRect m{gauche, r.Top, droite, r.Bottom};
     std::string nom(platform::NomMoisLong(mois));
     if (c.TextWidth(nom) + 2 * c.TextWidth("i") > m.Largeur()) nom = std::string(platform::NomMoisCourt(mois));
-    if (c.TextWidth(nom) + 2 * c.TextWidth("i") <= m.Largeur()) TQRVCLBande::EcrireTexte(c, m, nom, kCentre, false, "");
+    if (c.TextWidth(nom) + 2 * c.TextWidth("i") <= m.Largeur()) TQRVCLBande::EcrireTexte(c, m, nom, listes::kTexteCentre, false, "");
     if (!dedans) break;
     c.Pen.Couleur = platform::clBlack;
     c.MoveTo(droite, r.Top);
@@ -150,13 +131,13 @@ void DessinerLignesFixes(TQRVCLBande& b, uint32_t ligne, Canevas& c, TRect r, co
 
 void DessinerCelluleEquipe(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat, Canevas& c, TRect& r, int32_t cellule) {
   TQRVCLBande& b = *bande;
-  const TFicheImpEquipePedagogique* f = FicheCourante();
+  const TFicheImpEquipePedagogique* f = listes::FicheEnImpression<TFicheImpEquipePedagogique>();
   if (f == nullptr) return;
   if (etat.LigneFixe) {
     if (cellule == kCelluleCivilite) DessinerLignesFixes(b, ligne, c, r, *f);
     return;
   }
-  const LigneImpressionEquipe* l = LigneCourante();
+  const LigneImpressionEquipe* l = listes::LigneEnImpression<LigneImpressionEquipe>();
   if (!etat.LigneLue || l == nullptr || l->Genre == kLigneEquipeBlanche) return;
   const rapports::TFontStyles gras = rapports::ElementEnsemble(rapports::fsBold);
   switch (cellule) {
@@ -164,7 +145,7 @@ void DessinerCelluleEquipe(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat,
       if (l->Genre != kLigneEquipeEnseignant || l->Libelle[0] == 0) return;
       b.RemplirFond(c, r, platform::clWhite, false);
       b.DefinirPolice(c, platform::clBlack, StyleElement(*f, l->GenreRessource));
-      TQRVCLBande::EcrireTexte(c, r, Champ(l->Libelle), platform::DT_LEFT | platform::DT_TOP | platform::DT_SINGLELINE,
+      TQRVCLBande::EcrireTexte(c, r, listes::LireChamp(l->Libelle), platform::DT_LEFT | platform::DT_TOP | platform::DT_SINGLELINE,
                                true, ".");
       return;
     case kCelluleCivilite:
@@ -174,37 +155,37 @@ void DessinerCelluleEquipe(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat,
         b.LimitesLignes(t, ligne, ligne + 1);
         b.RemplirFond(c, t, platform::clWhite, false);
         b.DefinirPolice(c, platform::clBlack, StyleElement(*f, l->GenreRessource));
-        TQRVCLBande::EcrireTexte(c, t, Champ(l->Libelle), kGauche, false, "");
+        TQRVCLBande::EcrireTexte(c, t, listes::LireChamp(l->Libelle), listes::kTexteGauche, false, "");
       } else if (l->Genre == kLigneEquipeEntete) {
         TRect t = r;
         const uint32_t premiere = f->UneListeParElement ? 1 : 2;
         b.LimitesColonnes(t, premiere, premiere + 1);
-        b.DessinerCellule(c, t, Traduire("SupConstNom"), kCentre, kTout, platform::clSilver, gras, platform::clBlack, true);
+        b.DessinerCellule(c, t, Traduire("SupConstNom"), listes::kTexteCentre, listes::kCotesCellule, platform::clSilver, gras, platform::clBlack, true);
       } else if (l->AvecEnseignant != 0) {
         b.RemplirFond(c, r, platform::clWhite, false);
         b.DefinirPolice(c, platform::clBlack, 0);
-        TQRVCLBande::EcrireTexte(c, r, Champ(l->Civilite), kGauche, true, ".");
+        TQRVCLBande::EcrireTexte(c, r, listes::LireChamp(l->Civilite), listes::kTexteGauche, true, ".");
       }
       return;
     case kCelluleEnseignant:
       if (l->Genre == kLigneEquipeEnseignant && l->AvecEnseignant != 0) {
         b.RemplirFond(c, r, platform::clWhite, false);
         b.DefinirPolice(c, platform::clBlack, 0);
-        TQRVCLBande::EcrireTexte(c, r, Champ(l->Enseignant), kGauche, true, ".");
+        TQRVCLBande::EcrireTexte(c, r, listes::LireChamp(l->Enseignant), listes::kTexteGauche, true, ".");
         TRect t = r;
         const uint32_t premiere = f->UneListeParElement ? 1 : 2;
         b.LimitesColonnes(t, premiere, premiere + 1);
-        TQRVCLBande::TracerBords(c, t, kTout, platform::clBlack);
+        TQRVCLBande::TracerBords(c, t, listes::kCotesCellule, platform::clBlack);
       }
       return;
     case kCelluleMatiere:
     case kCelluleDuree: {
       const bool duree = cellule == kCelluleDuree;
       if (l->Genre == kLigneEquipeEntete) {
-        b.DessinerCellule(c, r, Traduire(duree ? "EcrAffEquipePedagogiqueDuree" : "EcrAffEquipePedagogiqueMatiere"), kCentre,
-                          kTout, platform::clSilver, gras, platform::clBlack, true);
+        b.DessinerCellule(c, r, Traduire(duree ? "EcrAffEquipePedagogiqueDuree" : "EcrAffEquipePedagogiqueMatiere"), listes::kTexteCentre,
+                          listes::kCotesCellule, platform::clSilver, gras, platform::clBlack, true);
       } else if (l->Genre == kLigneEquipeEnseignant && l->AvecEnseignant != 0) {
-        b.DessinerCellule(c, r, duree ? Champ(l->Duree) : Champ(l->Matiere), duree ? kDroite : kGauche, kTout,
+        b.DessinerCellule(c, r, duree ? listes::LireChamp(l->Duree) : listes::LireChamp(l->Matiere), duree ? listes::kTexteDroite : listes::kTexteGauche, listes::kCotesCellule,
                           platform::clWhite, 0, platform::clBlack, true);
       }
       return;
@@ -377,12 +358,6 @@ void TFicheImpEquipePedagogique::Mesurer(std::size_t colonne, const std::string&
   Largeurs[colonne] = std::round(kFacteurLargeur * LargeurTexte(texte));
 }
 
-void TFicheImpEquipePedagogique::CompleterPage() {
-  const uint32_t l = NombreLignesParPage;
-  if (l == 0) return;
-  while (NombreLignes() % l != 0) LigneVide();
-}
-
 bool TFicheImpEquipePedagogique::GarderEnsemble(uint32_t n) {
   const uint32_t l = NombreLignesParPage;
   const uint32_t reste = NombreLignes() % l;
@@ -391,26 +366,21 @@ bool TFicheImpEquipePedagogique::GarderEnsemble(uint32_t n) {
   return true;
 }
 
-void TFicheImpEquipePedagogique::LigneVide() {
-  NouvelleLigne();
-  InsererLigne();
-}
-
 void TFicheImpEquipePedagogique::LigneTitre(const std::string& titre, uint8_t genre) {
   auto* l = static_cast<LigneImpressionEquipe*>(NouvelleLigne());
   l->Genre = kLigneEquipeTitre;
   l->GenreRessource = genre;
-  Ecrire(l->Libelle, titre);
+  listes::EcrireChamp(l->Libelle, titre);
   InsererLigne();
-  LigneVide();
+  LigneBlanche();
 }
 
 void TFicheImpEquipePedagogique::LigneEntete() {
   auto* l = static_cast<LigneImpressionEquipe*>(NouvelleLigne());
   l->Genre = kLigneEquipeEntete;
-  Ecrire(l->Enseignant, Traduire("SupConstNom"));
-  Ecrire(l->Matiere, Traduire("EcrAffEquipePedagogiqueMatiere"));
-  Ecrire(l->Duree, Traduire("EcrAffEquipePedagogiqueDuree"));
+  listes::EcrireChamp(l->Enseignant, Traduire("SupConstNom"));
+  listes::EcrireChamp(l->Matiere, Traduire("EcrAffEquipePedagogiqueMatiere"));
+  listes::EcrireChamp(l->Duree, Traduire("EcrAffEquipePedagogiqueDuree"));
   InsererLigne();
 }
 
@@ -443,22 +413,22 @@ void TFicheImpEquipePedagogique::EcrireListe(const std::vector<uint32_t>& elemen
     auto* l = static_cast<LigneImpressionEquipe*>(NouvelleLigne());
     l->Genre = kLigneEquipeEnseignant;
     l->GenreRessource = genreGroupe;
-    Ecrire(l->Libelle, groupe);
+    listes::EcrireChamp(l->Libelle, groupe);
     if (avecEnseignant) {
       const ecrans::TAffichageIntervenant& e = *ecrans::LigneEquipePedagogique(static_cast<int32_t>(i));
-      Ecrire(l->Civilite, CiviliteRessource(e.CNumeroProfesseur));
-      Ecrire(l->Enseignant, NomCompletEnseignantDe(e.CNumeroProfesseur, false, true));
-      Ecrire(l->Matiere, ecrans::LibelleMatiere(e.CNumeroMatiere));
-      Ecrire(l->Duree, ecrans::TexteDureeIntervenant(e));
+      listes::EcrireChamp(l->Civilite, CiviliteRessource(e.CNumeroProfesseur));
+      listes::EcrireChamp(l->Enseignant, NomCompletEnseignantDe(e.CNumeroProfesseur, false, true));
+      listes::EcrireChamp(l->Matiere, ecrans::LibelleMatiere(e.CNumeroMatiere));
+      listes::EcrireChamp(l->Duree, ecrans::TexteDureeIntervenant(e));
     } else {
       l->AvecEnseignant = UneListeParElement ? 1 : 0;
     }
     // The widths follow the longest stored text of each column.
-    Mesurer(0, Champ(l->Libelle));
-    Mesurer(1, Champ(l->Civilite));
-    Mesurer(2, Champ(l->Enseignant));
-    Mesurer(3, Champ(l->Matiere));
-    Mesurer(4, Champ(l->Duree));
+    Mesurer(0, listes::LireChamp(l->Libelle));
+    Mesurer(1, listes::LireChamp(l->Civilite));
+    Mesurer(2, listes::LireChamp(l->Enseignant));
+    Mesurer(3, listes::LireChamp(l->Matiere));
+    Mesurer(4, listes::LireChamp(l->Duree));
     InsererLigne();
   }
 }
@@ -503,7 +473,7 @@ void TFicheImpEquipePedagogique::RemplirLignesImpression() {
       if (UneListeParPage)
         CompleterPage();
       else
-        LigneVide();
+        LigneBlanche();
     }
     return;
   }

@@ -130,9 +130,7 @@ class TFicheImpEquipePedagogique : public listes::TFicheImpression {
   std::string LibelleElement(bool indenter) const;
   void EcrireListe(const std::vector<uint32_t>& elements, const std::string& titre, uint8_t genreTitre);
   bool GarderEnsemble(uint32_t n);
-  void CompleterPage();
   void LigneTitre(const std::string& titre, uint8_t genre);
-  void LigneVide();
   void LigneEntete();
   void Mesurer(std::size_t colonne, const std::string& texte);
 };

@@ -35,20 +35,7 @@ using platform::TRect;
 namespace {
 
 constexpr int32_t kLongueurTexte = 86, kLongueurEffectif = 10;
-constexpr uint8_t kTout = listes::kBordHaut | listes::kBordDroit | listes::kBordBas | listes::kBordGauche;
-constexpr unsigned kGauche = platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE;
-constexpr unsigned kDroite = platform::DT_VCENTER | platform::DT_RIGHT | platform::DT_SINGLELINE;
-constexpr unsigned kCentre = platform::DT_VCENTER | platform::DT_CENTER | platform::DT_SINGLELINE;
 
-TFicheImpGroupeParties* FicheCourante() { return dynamic_cast<TFicheImpGroupeParties*>(listes::TFicheImpression::EnImpression); }
-const LigneImpressionComposante* LigneCourante() {
-  const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
-  return f != nullptr ? static_cast<const LigneImpressionComposante*>(f->TableLignes()) : nullptr;
-}
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
 std::string Couper(std::string t) {
   if (t.size() > static_cast<std::size_t>(kLongueurTexte)) t.resize(kLongueurTexte);
   return t;
@@ -73,8 +60,8 @@ int DessinerOeil(TQRVCLBande& b, Canevas& c, const TRect& r, bool visible) {
 
 void DessinerTexteComposante(TQRVCLBande* bande, uint32_t, TEtatLigne& etat, Canevas& c, TRect& r) {
   TQRVCLBande& b = *bande;
-  const TFicheImpGroupeParties* f = FicheCourante();
-  const LigneImpressionComposante* l = LigneCourante();
+  const TFicheImpGroupeParties* f = listes::FicheEnImpression<TFicheImpGroupeParties>();
+  const LigneImpressionComposante* l = listes::LigneEnImpression<LigneImpressionComposante>();
   if (f == nullptr || l == nullptr || etat.LigneFixe || !etat.LigneLue || l->Genre == kLigneComposanteBlanche) return;
   const rapports::TFontStyles gras = rapports::ElementEnsemble(rapports::fsBold);
   switch (l->Genre) {
@@ -82,24 +69,24 @@ void DessinerTexteComposante(TQRVCLBande* bande, uint32_t, TEtatLigne& etat, Can
       TRect t = r;
       b.LimitesColonnes(t, 1, 2);
       b.RemplirFond(c, t, platform::clWhite, false);
-      std::string texte = Champ(l->Texte);
+      std::string texte = listes::LireChamp(l->Texte);
       if (f->Filtre && l->VisibiliteAffichee != 0 && !f->ImpressionNoirEtBlanc) {
         t.Left = DessinerOeil(b, c, t, l->Visible != 0);
         if (!texte.empty()) texte = "- " + texte;
       }
       b.DefinirPolice(c, platform::clBlack, gras);
       c.Fond = platform::ModeFond::Transparent;
-      TQRVCLBande::EcrireTexte(c, t, texte, kGauche, false, "");
+      TQRVCLBande::EcrireTexte(c, t, texte, listes::kTexteGauche, false, "");
       return;
     }
     case kLigneComposanteEntete:
-      b.DessinerCellule(c, r, Traduire("SupConstComposante1"), kCentre, kTout, platform::clSilver, gras, platform::clBlack, true);
+      b.DessinerCellule(c, r, Traduire("SupConstComposante1"), listes::kTexteCentre, listes::kCotesCellule, platform::clSilver, gras, platform::clBlack, true);
       return;
     case kLigneComposante:
-      b.DessinerCellule(c, r, Champ(l->Texte), kGauche, kTout, platform::clWhite, 0, platform::clBlack, true);
+      b.DessinerCellule(c, r, listes::LireChamp(l->Texte), listes::kTexteGauche, listes::kCotesCellule, platform::clWhite, 0, platform::clBlack, true);
       return;
     case kLigneAucuneComposante:
-      b.DessinerCellule(c, r, Traduire("EcrImpGroupePartiesAucuneComposante"), kGauche, 0, platform::clWhite, 0,
+      b.DessinerCellule(c, r, Traduire("EcrImpGroupePartiesAucuneComposante"), listes::kTexteGauche, 0, platform::clWhite, 0,
                         platform::clBlack, false);
       return;
     default:
@@ -109,13 +96,13 @@ void DessinerTexteComposante(TQRVCLBande* bande, uint32_t, TEtatLigne& etat, Can
 
 void DessinerEffectifComposante(TQRVCLBande* bande, uint32_t, TEtatLigne& etat, Canevas& c, TRect& r) {
   TQRVCLBande& b = *bande;
-  const LigneImpressionComposante* l = LigneCourante();
+  const LigneImpressionComposante* l = listes::LigneEnImpression<LigneImpressionComposante>();
   if (l == nullptr || etat.LigneFixe || !etat.LigneLue) return;
   if (l->Genre == kLigneComposanteEntete)
-    b.DessinerCellule(c, r, Traduire("SupConstEffectif1"), kCentre, kTout, platform::clSilver,
+    b.DessinerCellule(c, r, Traduire("SupConstEffectif1"), listes::kTexteCentre, listes::kCotesCellule, platform::clSilver,
                       rapports::ElementEnsemble(rapports::fsBold), platform::clBlack, true);
   else if (l->Genre == kLigneComposante)
-    b.DessinerCellule(c, r, Champ(l->Effectif), kDroite, kTout, platform::clWhite, 0, platform::clBlack, true);
+    b.DessinerCellule(c, r, listes::LireChamp(l->Effectif), listes::kTexteDroite, listes::kCotesCellule, platform::clWhite, 0, platform::clBlack, true);
 }
 
 // The extraction marks "all" sets on the group rows, taken back on every exit: only the marks it
@@ -262,12 +249,6 @@ void TFicheImpGroupeParties::Ligne(uint8_t genre, const std::string& texte, cons
   InsererLigne();
 }
 
-void TFicheImpGroupeParties::CompleterPage() {
-  const uint32_t l = NombreLignesParPage;
-  if (l == 0) return;
-  while (NombreLignes() % l != 0) Ligne(kLigneComposanteBlanche, std::string());
-}
-
 // The title rows of the current resource (a group, or the non-group element a walk gave).
 void TFicheImpGroupeParties::EcrireTitres(bool suite) {
   std::string titre = LibelleRessourceListe(Code);
@@ -349,7 +330,7 @@ void TFicheImpGroupeParties::RemplirLignesImpression() {
     if (UnParPage)
       CompleterPage();
     else if (k + 1 < elements.size() && NombreLignes() % L != 0)
-      Ligne(kLigneComposanteBlanche, std::string());
+      LigneBlanche();
     if (ApresElement) ApresElement(elements[k]);
   }
 }

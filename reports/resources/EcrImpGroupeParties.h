@@ -98,7 +98,6 @@ class TFicheImpGroupeParties : public listes::TFicheImpression {
   uint32_t LignesTitre() const { return Occupation || Effectif || Filtre ? 2 : 1; }
   void EcrireTitres(bool suite);
   void Ligne(uint8_t genre, const std::string& texte, const std::string& effectif = std::string());
-  void CompleterPage();
   void MesurerTexte(const std::string& texte);
   void MesurerEffectif(const std::string& texte);
   std::size_t longueurTexte_ = 0, longueurEffectif_ = 0;

@@ -10,6 +10,9 @@
 // page too short for its heading. Then the student lists of diplomas and groups: titles with the
 // count, continued headings, an element without student, the options shared by both screens and
 // stored by the close box, a long e-mail printed whole in a smaller font, the short page refused.
+// Then the occupancy-rate prints: a period of exactly W weeks puts the total alone in a second
+// block, a shorter one keeps one block, "all" prints the hidden rooms and leaves them hidden, an
+// error included, and the rooms' occupancy mode prints through the print command.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,6 +42,9 @@
 #include "reports/resources/EcrImpGroupeParties.h"
 #include "reports/resources/EcrImpDiplomeEleve.h"
 #include "reports/resources/EcrImpGroupeEleve.h"
+#include "reports/resources/EcrImpSalleTauxOccupation.h"
+#include "courses/PeriodeTravail.h"
+#include <stdexcept>
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
@@ -803,6 +809,124 @@ TEST_F(ImpressionEleves, BothScreensShareTheirOptionsStoredByTheCloseBox) {
     email = !email;
     c.mode(0);
   }
+}
+
+// ---- The occupancy-rate prints
+
+class ImpressionTaux : public ImpressionEquipes {
+ protected:
+  void SetUp() override {
+    ImpressionEquipes::SetUp();
+    periode_ = SemainesPeriode;
+  }
+  void TearDown() override {
+    DefinirSemainesPeriode(periode_);
+    ImpressionEquipes::TearDown();
+  }
+  static TypeDomaineHebdomadaire Semaines(int n) {
+    TypeDomaineHebdomadaire d;
+    d.Inclure(1, n);
+    return d;
+  }
+  // The blocks of the rows of the last run, and its resource rows' names.
+  static std::vector<int32_t> Blocs(const TFicheImpSalleTauxOccupation& f) {
+    std::vector<int32_t> b;
+    for (const listes::TLigneTauxOccupation& l : f.Lignes.Lignes)
+      if (l.TypeLigne == listes::kLigneRessource && (b.empty() || b.back() != l.Bloc)) b.push_back(l.Bloc);
+    return b;
+  }
+  static std::vector<std::string> Noms(const TFicheImpSalleTauxOccupation& f) {
+    std::vector<std::string> n;
+    for (const listes::TLigneTauxOccupation& l : f.Lignes.Lignes)
+      if (l.TypeLigne == listes::kLigneRessource && l.Bloc == 1) n.push_back(l.Nom);
+    return n;
+  }
+  TypeDomaineHebdomadaire periode_;
+};
+
+TEST_F(ImpressionTaux, TheWeeksGoInBlocksOfWWithTheTotalAfterTheLastWeek) {
+  TFicheImpSalleTauxOccupation f;
+  f.Montrer();
+  f.Panneau().CliquerChoix(listes::kChoixExtraction);
+  DefinirSemainesPeriode(Semaines(52));
+  ASSERT_GT(f.PreparerPages(), 0u);
+  const int32_t W = f.NombreSemainesParPage;
+  ASSERT_GT(W, 2);
+  EXPECT_EQ(f.LargeurCelluleSemaine, static_cast<int32_t>(f.Rapport.LargeurTexteMesure) + 1);
+  struct Cas {
+    int semaines;
+    std::vector<int32_t> blocs;
+  } cas[] = {{W, {1, 2}}, {W - 1, {1}}, {2 * W - 1, {1, 2}}, {2 * W, {1, 2, 3}}};
+  for (const Cas& c : cas) {
+    DefinirSemainesPeriode(Semaines(c.semaines));
+    ASSERT_GT(f.PreparerPages(), 0u) << c.semaines;
+    EXPECT_EQ(Blocs(f), c.blocs) << c.semaines << " weeks, W " << W;
+    // Each block starts on a page of its own, with its two header rows.
+    for (std::size_t i = 0; i < f.Lignes.Lignes.size(); ++i)
+      if (i % f.NombreLignesParPage == 0 && f.Lignes.Lignes[i].TypeLigne != listes::kLigneVide) {
+        EXPECT_EQ(f.Lignes.Lignes[i].TypeLigne, listes::kLigneEnTete1) << c.semaines << " row " << i;
+      }
+  }
+  // Exactly W weeks: the second block's rows carry the total and no week.
+  DefinirSemainesPeriode(Semaines(W));
+  f.PreparerPages();
+  EXPECT_EQ(f.Lignes.NombreSemaines(), W);
+  EXPECT_EQ(Noms(f), (std::vector<std::string>{"SALLE1", "SALLE2"}));
+}
+
+TEST_F(ImpressionTaux, AllPrintsTheHiddenRoomsAndLeavesThemHiddenEvenAfterAnError) {
+  ASSERT_TRUE(ChercherRelationPropre(salles[1]));
+  TableRelationsRessources->Visible = 0;
+  ASSERT_TRUE(XiModifier(TableRelationsRessources));
+  DefinirSemainesPeriode(Semaines(10));
+  const auto etat = [this] {
+    std::vector<std::pair<uint8_t, uint8_t>> v;
+    for (uint32_t s : salles) {
+      EXPECT_TRUE(ChercherRelationPropre(s));
+      v.push_back({TableRelationsRessources->Visible, TableRelationsRessources->Extraite});
+    }
+    return v;
+  };
+  const auto avant = etat();
+  TFicheImpSalleTauxOccupation f;
+  f.Montrer();
+  f.Panneau().CliquerChoix(listes::kChoixExtraction);
+  f.PreparerPages();
+  EXPECT_EQ(Noms(f), std::vector<std::string>{"SALLE1"}) << "the extraction: the visible rooms";
+  f.Panneau().CliquerChoix(listes::kChoixTout);
+  f.PreparerPages();
+  EXPECT_EQ(Noms(f), (std::vector<std::string>{"SALLE1", "SALLE2"})) << "all: every room";
+  EXPECT_EQ(etat(), avant);
+  f.ApresLigne = [] { throw std::runtime_error("interrupted"); };
+  EXPECT_THROW(f.PreparerPages(), std::runtime_error);
+  EXPECT_EQ(etat(), avant) << "put back after the error";
+  EXPECT_EQ(listes::TFicheImpression::EnImpression, nullptr);
+}
+
+TEST_F(ImpressionTaux, TheRoomsOccupancyModePrintsThroughThePrintCommand) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  DefinirSemainesPeriode(Semaines(6));
+  shell::ZoneDonnees.GenreCourant = shell::kGenreSalles;
+  ecrans::DonneeSalle.ModeSalleCourant = 6;
+  ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
+  bool vu = false;
+  const std::size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+    ASSERT_NE(fenetre, nullptr);
+    vu = true;
+    EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpSalleTauxOccupationTitreFenetre")));
+    fenetre->QRVCLImprimante1->Logique.CliquerChoix(listes::kChoixTout);
+    Capturer(*fenetre, "impression_taux_salles");
+    fenetre->QRVCLImprimante1->Imprimer->click();
+  });
+  commandes::CmdImpressionContexteClick(0);
+  EXPECT_TRUE(vu);
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+  const std::vector<Mot> mots = MotsPdf(platform::DocumentsFactices().back().Pdf, 1);
+  EXPECT_TRUE(Contient(mots, "SALLE1"));
+  EXPECT_TRUE(Contient(mots, "SALLE2"));
+  ecrans::DonneeSalle.ModeSalleCourant = 0;
 }
 
 }  // namespace

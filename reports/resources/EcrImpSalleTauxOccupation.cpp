@@ -1,0 +1,215 @@
+#include "reports/resources/EcrImpSalleTauxOccupation.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <algorithm>
+#include <cmath>
+
+#include "accounting/OccupationPlaces.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TextesRessources.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "reports/lists/FenetreFicheImpression.h"
+#include "screens/resources/EcrSalleTauxOccupation.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::ressources {
+
+namespace {
+
+bool AvecComposantes(ecrans::GenreOccupation g) {
+  return g == ecrans::GenreOccupation::Classes && shell::ZoneDonnees.DrapeauxListes[static_cast<std::size_t>(kGenreClasse)];
+}
+
+// The occupancy screen of that kind, while it is shown.
+ecrans::TFicheListeSallesTauxOccupation* EcranOccupation(ecrans::GenreOccupation g) {
+  ecrans::TFicheListeSallesTauxOccupation* f = ecrans::FicheTauxOccupation();
+  return f != nullptr && f->Genre == g ? f : nullptr;
+}
+
+// The title of the slots the rates consider, as the screen writes it after its own title.
+std::string TitreGrille() {
+  bool exclue = false;
+  for (int32_t p = 0; p < Geometrie.PlacesParSemaine && p < kNombrePlacesMaximum; ++p)
+    exclue = exclue || ::PlacesExcluesOccupation.test(static_cast<size_t>(p));
+  return Traduire(exclue ? "EcrSalleTauxOccupationPersonalise" : "EcrSalleTauxOccupationTouteLaGrille");
+}
+
+}  // namespace
+
+TFicheImpSalleTauxOccupation::TFicheImpSalleTauxOccupation() : TFicheImpSalleTauxOccupation(kNumeroImpressionTauxSalles) {}
+
+TFicheImpSalleTauxOccupation::TFicheImpSalleTauxOccupation(uint32_t numero) : TFicheImpression(numero, 4) {
+  Selection = [this] {
+    std::vector<uint32_t> ressources;
+    ecrans::TFicheListeSallesTauxOccupation* f = EcranOccupation(Genre());
+    if (f == nullptr || f->ListeSallesTauxOccupation->selectionModel() == nullptr) return ressources;
+    QModelIndexList lignes = f->ListeSallesTauxOccupation->selectionModel()->selectedRows();
+    std::sort(lignes.begin(), lignes.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& i : lignes)
+      if (const uint32_t r = f->RessourceDeLigne(i.row() + 1)) ressources.push_back(r);
+    return ressources;
+  };
+}
+
+TFicheImpSalleTauxOccupation::~TFicheImpSalleTauxOccupation() {
+  if (listes::LignesTauxOccupation == &Lignes) listes::LignesTauxOccupation = nullptr;
+}
+
+std::vector<uint8_t> TFicheImpSalleTauxOccupation::GenresRessources() const {
+  switch (Genre()) {
+    case ecrans::GenreOccupation::Enseignants: return {kGenreEnseignant};
+    case ecrans::GenreOccupation::Classes:
+      if (AvecComposantes(Genre())) return {kGenreClasse, kGenreTD, kGenreOption};
+      return {kGenreClasse};
+    default: return {kGenreSalle};
+  }
+}
+
+void TFicheImpSalleTauxOccupation::FormCreate() {
+  if (NombreRessourcesDuGenre(GenresRessources().front(), 1) == 0)
+    listes::TexteErreurImpression = Traduire("SupImpressionAucuneDonneeAImprimer");
+}
+
+void TFicheImpSalleTauxOccupation::DonnerNombres() {
+  listes::TLogiqueImprimante& p = Panneau();
+  const std::vector<uint8_t> genres = GenresRessources();
+  const auto compte = [&genres, this](int32_t mode) {
+    int32_t n = 0;
+    // The extraction counts the parts of the diplomas whether the list shows them or not.
+    if (mode == 2 && Genre() == ecrans::GenreOccupation::Classes)
+      return NombreRessourcesDuGenre(kGenreClasse, 2) + NombreRessourcesDuGenre(kGenreTD, 2) + NombreRessourcesDuGenre(kGenreOption, 2);
+    for (uint8_t g : genres) n += NombreRessourcesDuGenre(g, mode);
+    return n;
+  };
+  p.DefinirNombreSelection(Selection ? static_cast<int32_t>(Selection().size()) : 0, true);
+  p.DefinirNombreExtraction(compte(2), true);
+  p.DefinirNombreTout(compte(1), true);
+}
+
+void TFicheImpSalleTauxOccupation::AvantCalcul() {
+  Rapport.LignesFixes = 2;
+  Rapport.TexteMesure = " 999 % ";
+}
+
+bool TFicheImpSalleTauxOccupation::AccepterMesure() {
+  LargeurCelluleSemaine = static_cast<int32_t>(std::trunc(Rapport.LargeurTexteMesure)) + 1;
+  const double zone = (Rapport.LargeurPage() - Rapport.MargeGauche - Rapport.MargeDroite) * 10;
+  const double w = LargeurCelluleSemaine;
+  NombreSemainesParPage = static_cast<int32_t>(std::lround(zone - 1.5 * w - 2.5 * w)) / LargeurCelluleSemaine;
+  if (NombreSemainesParPage < 0) NombreSemainesParPage = 0;
+  return NombreSemainesParPage > 0;
+}
+
+void TFicheImpSalleTauxOccupation::LireLigne(uint32_t ligne) {
+  Lignes.Courante = ligne >= 1 && ligne <= Lignes.Lignes.size() ? &Lignes.Lignes[ligne - 1] : nullptr;
+}
+
+listes::TRessourceTaux TFicheImpSalleTauxOccupation::RessourceCourante() const {
+  listes::TRessourceTaux r;
+  const TypeRessource& t = *TableRessources;
+  r.Genre = t.Genre;
+  r.Code = CodeRessourceCourante();
+  if (t.Genre == kGenreEnseignant) {
+    r.Nom = NomCompletEnseignant(false, true);
+  } else if (t.Genre == kGenreSalle) {
+    r.Nom = NomRessourceCourante();
+    r.NombreSalles = t.Salle.NombreSalles;
+    r.DansGroupeDeSalles = GroupeDeSallesCourant() != 0;
+  } else {
+    r.Nom = NomRessourceCourante();
+    r.NombreSalles = static_cast<int32_t>(t.NumeroPartition);
+  }
+  return r;
+}
+
+void TFicheImpSalleTauxOccupation::RemplirLignesImpression() {
+  Lignes = listes::TLignesTauxOccupation{};
+  listes::LignesTauxOccupation = &Lignes;
+  if (TableRessources == nullptr || TableRelationsRessources == nullptr) return;
+  const ecrans::GenreOccupation genre = Genre();
+  ecrans::TFicheListeSallesTauxOccupation* ecran = EcranOccupation(genre);
+  Lignes.LignesParPage = static_cast<int32_t>(NombreLignesParPage);
+  Lignes.ColonnesBande = NombreSemainesParPage + 2;
+  Lignes.MarqueGrise = ImpressionNoirEtBlanc;
+  Lignes.Titre = ecran != nullptr ? ecran->TitreTauxOccupation() : TitreGrille();
+  Lignes.Periode = ecran != nullptr ? ecran->Periode : SemainesPeriode;
+  Lignes.PremierJour = ParametresDeLaBase().PremiereDate();
+  Lignes.SemainesCalendaires = SemainesCalendairesUtilisateur ? SemainesCalendairesUtilisateur() : false;
+  SauverPositionRessources();
+  struct Fin {
+    ~Fin() { RestaurerPositionRessources(); }
+  } fin;
+  const int choix = ChoixCourant();
+  // "All": every resource of the kinds shown and extracted for the fill, their visibility and
+  // marks put back afterwards on the relations still there; the screen keeps its own rates.
+  std::unique_ptr<listes::TGardeExtractions> garde;
+  if (choix == listes::kChoixTout) {
+    garde = std::make_unique<listes::TGardeExtractions>(true);
+    const std::vector<uint8_t> genres = GenresRessources();
+    SauverPositionRelationsRessources();
+    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0)) {
+      TypeRelationRessources& r = *TableRelationsRessources;
+      if (std::find(genres.begin(), genres.end(), r.GenreSeconde) == genres.end() || (r.Visible != 0 && r.Extraite != 0)) continue;
+      r.Visible = 1;
+      r.Extraite = 1;
+      XiModifier(TableRelationsRessources);
+    }
+    RestaurerPositionRelationsRessources();
+  }
+  std::vector<uint32_t> ressources;
+  ecrans::TTableAffichageOccupation propre;
+  const ecrans::TTableAffichageOccupation* taux = ecran != nullptr && choix != listes::kChoixTout ? &ecran->Table : &propre;
+  if (taux == &propre) {
+    ecrans::ParametresOccupation p;
+    p.Genre = genre;
+    p.Periode = Lignes.Periode;
+    p.Composantes = AvecComposantes(genre);
+    ecrans::CalculerOccupation(propre, p);
+  }
+  if (choix == listes::kChoixSelection) {
+    ressources = Selection ? Selection() : std::vector<uint32_t>{};
+  } else {
+    for (int32_t i = 1; i <= taux->Nombre(); ++i) ressources.push_back(taux->DeRang(i)->Ressource);
+    if (taux->Nombre() == 0) ressources = ecrans::RessourcesListees(genre, AvecComposantes(genre));
+  }
+  const auto genreOccupation = static_cast<uint8_t>(genre);
+  int32_t reste = Lignes.NombreSemaines() + 1;
+  for (int32_t bloc = 1; reste > 0; ++bloc) {
+    for (uint32_t r : ressources) {
+      if (!XiAllerA(TableRessources, r)) continue;
+      if (Lignes.SautPageSiNecessaire(1)) Lignes.AjouterEnTetes(bloc, static_cast<uint8_t>(GenresRessources().front()));
+      Lignes.AjouterLigneRessource(RessourceCourante(), taux->DeRessource(r), genreOccupation);
+      if (ApresLigne) ApresLigne();
+    }
+    reste -= NombreSemainesParPage;
+    if (reste > 0) Lignes.CompleterPage();
+  }
+}
+
+void TFicheImpSalleTauxOccupation::DefinirColonnes(listes::TQRVCLBande& bande) {
+  const double w = LargeurCelluleSemaine;
+  bande.AjouterColonne(0, 255, 1.5 * w, &listes::DessinerCelluleCode);
+  bande.AjouterColonne(0, 255, 2.5 * w, &listes::DessinerCelluleNom);
+  for (int32_t a = 1; a <= NombreSemainesParPage; ++a) bande.AjouterColonneAvecDonnee(0, 255, w, &listes::DessinerCelluleSemaine, a);
+}
+
+bool LancerFicheTauxOccupation(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpSalleTauxOccupation>()>& creer) {
+  listes::LancerFicheImpression(
+      requeteSeule, [&creer]() -> std::unique_ptr<listes::TFicheImpression> { return creer(); },
+      [](listes::TFicheImpression& fiche) { listes::MontrerFicheImpression(fiche, nullptr); });
+  return true;
+}
+
+bool ImprimerSalleTauxOccupation(bool requeteSeule) {
+  return LancerFicheTauxOccupation(requeteSeule, [] { return std::make_unique<TFicheImpSalleTauxOccupation>(); });
+}
+
+}  // namespace velcor::ressources
