@@ -51,7 +51,6 @@
 #include "columns/CatalogueColonnes.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "screens/services/BrancherServices.h"
-#include "reports/resources/BrancherImpressionsEquipesEleves.h"
 #include "reports/resources/BrancherImpressionsRessources.h"
 #include "reports/resources/ImpressionEnseignantsCFA.h"
 #include "reports/resources/EcrImpDiplomeCursus.h"
@@ -401,7 +400,6 @@ void BrancherProgramme() {
   // The print in context: the report screens registered by kind of data and sub-view.
   impcours::InstallerImpressionsCours();
   ressources::InstallerImpressionsEnseignantsCFA();
-  ressources::InstallerImpressionsEquipesEleves();
   ressources::InstallerImpressionsRessources();
   ressources::InstallerImpressionApportsDiplomes();
   ressources::InstallerImpressionLiensDiplomes();

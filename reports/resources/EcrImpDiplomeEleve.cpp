@@ -129,7 +129,7 @@ std::string TexteDetailRessources(int32_t groupes, int32_t classes, int32_t part
 TFicheImpDiplomeEleve::TFicheImpDiplomeEleve() : TFicheImpDiplomeEleve(false) {}
 
 TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(bool groupes)
-    : TFicheImpression(kNumeroImpressionEleves, static_cast<int32_t>(sizeof(LigneImpressionEleve))) {
+    : TFicheImpression(kNumeroImpressionListesEleves, static_cast<int32_t>(sizeof(LigneImpressionEleve))) {
   Rapport.LignesFixes = 1;
   Rapport.CoeffHauteurLigne = 1.2;
   Selection = [groupes] {

@@ -33,7 +33,7 @@ class TFenetreFicheImpression;
 
 namespace velcor::ressources {
 
-inline constexpr uint32_t kNumeroImpressionEleves = 31300;
+inline constexpr uint32_t kNumeroImpressionListesEleves = 31300;
 
 struct LigneImpressionEleve {
   uint32_t Numero;

@@ -796,14 +796,14 @@ TEST_F(ImpressionEleves, BothScreensShareTheirOptionsStoredByTheCloseBox) {
       courriel->click();
       Capturer(*fenetre, c.genre == shell::kGenreDiplomes ? "impression_eleves_diplomes" : "impression_eleves_groupes");
       // Not stored at the click.
-      const auto avant = listes::ChercherParametresImpression(kNumeroImpressionEleves);
+      const auto avant = listes::ChercherParametresImpression(kNumeroImpressionListesEleves);
       ASSERT_TRUE(avant.has_value());
       EXPECT_EQ((*avant)[listes::kDebutZoneEcran + 4], email ? 0 : 1);
       fenetre->close();
     });
     commandes::CmdImpressionContexteClick(0);
     EXPECT_TRUE(vu);
-    const auto stocke = listes::ChercherParametresImpression(kNumeroImpressionEleves);
+    const auto stocke = listes::ChercherParametresImpression(kNumeroImpressionListesEleves);
     ASSERT_TRUE(stocke.has_value());
     EXPECT_EQ((*stocke)[listes::kDebutZoneEcran + 4], email ? 1 : 0) << "stored by the close box";
     email = !email;
