@@ -5,7 +5,9 @@
 // one class at a time over the same weeks. The goal: within twice the baseline. Students: 40
 // classes of 25 students, one list per class: the fill and pagination against filling and sorting
 // the students display for each class and reading the texts of its columns for each row, as the
-// display draws them. The goal: within twice the baseline.
+// display draws them. The goal: within twice the baseline. Occupancy: 500 rooms over the 52 weeks,
+// "all": the fill and pagination (every room shown for it, the rates computed apart) against one
+// computation of the 500 rooms' rates. The goal: within 2.2 times the baseline.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,8 @@
 #include "platform/ui/Imprimante.h"
 #include "reports/resources/EcrImpDiplomeEleve.h"
 #include "reports/resources/EcrImpEquipePedagogique.h"
+#include "reports/resources/EcrImpSalleTauxOccupation.h"
+#include "screens/resources/TauxOccupation.h"
 #include "screens/common/ServicesEleves.h"
 #include "screens/resources/SupEquipePedagogique.h"
 #include "screens/students/ElevesAffiches.h"
@@ -36,7 +40,7 @@ namespace {
 
 using namespace velcor;
 
-constexpr int kClasses = 200, kEnseignants = 50, kClassesEleves = 40, kElevesParClasse = 25;
+constexpr int kClasses = 200, kEnseignants = 50, kClassesEleves = 40, kElevesParClasse = 25, kSalles = 500;
 
 struct Base {
   std::vector<uint32_t> classes, relations;
@@ -79,6 +83,28 @@ const Base& Construire() {
         ::bench::InsererCours(c, ressources, {kGenreClasse, kGenreEnseignant, kGenreEnseignant}, lien);
       }
     }
+    // 500 rooms, each with one course of a class on weeks 1 to 52, every other one hidden.
+    for (int i = 0; i < kSalles; ++i) {
+      const uint32_t salle = ::bench::Ressource(kGenreSalle, 5000 + i);
+      CreerRelationRessources(salle, salle);
+      if (i % 2 == 1 && ChercherRelationPropre(salle)) {
+        TableRelationsRessources->Visible = 0;
+        XiModifier(TableRelationsRessources);
+      }
+      TypeCours c;
+      ValeursParDefautCours(c);
+      c.Identifiant = 102 * (5 * kClasses + i + 1);
+      c.Etat = kEtatPlace;
+      c.Duree = 2;
+      c.Place = static_cast<uint32_t>(i % 90);
+      c.DomaineSemaines.Inclure(1, 52);
+      c.SemainesPlacees = c.DomaineSemaines;
+      c.NombreSemaines = 52;
+      c.DansPeriode = 1;
+      const uint32_t ressources[3] = {b.classes[static_cast<size_t>(i % kClasses)], salle, salle};
+      ::bench::InsererCours(c, ressources, {kGenreClasse, kGenreSalle, kGenreSalle}, lien);
+    }
+    DefinirSemainesPeriode(kDomaineComplet);
     for (int i = 0; i < kClassesEleves; ++i)
       for (int e = 0; e < kElevesParClasse; ++e) {
         CreerEleve("NOM" + std::to_string((i * 31 + e * 7) % 1000), "P" + std::to_string(e), 0);
@@ -174,5 +200,35 @@ void BM_ElevesAffiches40Classes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ElevesAffiches40Classes)->Unit(benchmark::kMillisecond);
+
+void BM_TauxOccupationTout500Salles(benchmark::State& state) {
+  Construire();
+  ressources::TFicheImpSalleTauxOccupation fiche;
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  uint32_t pages = 0;
+  for (auto _ : state) {
+    pages = fiche.PreparerPages();
+    benchmark::DoNotOptimize(pages);
+  }
+  state.counters["pages"] = pages;
+  if (pages == 0) state.SkipWithError("no page was prepared");
+}
+BENCHMARK(BM_TauxOccupationTout500Salles)->Unit(benchmark::kMillisecond);
+
+void BM_TauxOccupation500SallesCalcul(benchmark::State& state) {
+  Construire();
+  ecrans::ParametresOccupation p;
+  p.Genre = ecrans::GenreOccupation::Salles;
+  p.Periode = kDomaineComplet;
+  int64_t n = 0;
+  for (auto _ : state) {
+    ecrans::TTableAffichageOccupation table;
+    ecrans::CalculerOccupation(table, p);
+    n += table.Nombre();
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_TauxOccupation500SallesCalcul)->Unit(benchmark::kMillisecond);
 
 }  // namespace

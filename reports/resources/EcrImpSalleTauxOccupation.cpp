@@ -181,12 +181,33 @@ void TFicheImpSalleTauxOccupation::RemplirLignesImpression() {
     if (taux->Nombre() == 0) ressources = ecrans::RessourcesListees(genre, AvecComposantes(genre));
   }
   const auto genreOccupation = static_cast<uint8_t>(genre);
+  const auto genreEntetes = static_cast<uint8_t>(GenresRessources().front());
+  // A resource's row holds every week of the period: made for the first block, copied for the
+  // others, whose cells show further weeks of it.
+  std::vector<listes::TLigneTauxOccupation> modeles;
+  modeles.reserve(ressources.size());
   int32_t reste = Lignes.NombreSemaines() + 1;
+  {
+    // Every block's pages: the resources with their two header rows on each page.
+    const std::size_t R = NombreLignesParPage, blocs = static_cast<std::size_t>(reste + NombreSemainesParPage - 1) /
+                                                      static_cast<std::size_t>(NombreSemainesParPage);
+    const std::size_t pages = R > 2 ? (ressources.size() + R - 3) / (R - 2) : 1;
+    Lignes.Lignes.reserve(blocs * pages * R);
+  }
   for (int32_t bloc = 1; reste > 0; ++bloc) {
+    std::size_t k = 0;
     for (uint32_t r : ressources) {
-      if (!XiAllerA(TableRessources, r)) continue;
-      if (Lignes.SautPageSiNecessaire(1)) Lignes.AjouterEnTetes(bloc, static_cast<uint8_t>(GenresRessources().front()));
-      Lignes.AjouterLigneRessource(RessourceCourante(), taux->DeRessource(r), genreOccupation);
+      if (bloc > 1 && k >= modeles.size()) break;
+      if (bloc == 1 && !XiAllerA(TableRessources, r)) continue;
+      if (Lignes.SautPageSiNecessaire(1)) Lignes.AjouterEnTetes(bloc, genreEntetes);
+      if (bloc == 1) {
+        Lignes.AjouterLigneRessource(RessourceCourante(), taux->DeRessource(r), genreOccupation);
+        modeles.push_back(Lignes.Lignes.back());
+      } else {
+        Lignes.Lignes.push_back(modeles[k++]);
+        Lignes.Lignes.back().Bloc = bloc;
+        Lignes.Lignes.back().NumeroLigne = static_cast<uint32_t>(Lignes.Lignes.size());
+      }
       if (ApresLigne) ApresLigne();
     }
     reste -= NombreSemainesParPage;
