@@ -243,16 +243,6 @@ void* TFicheImpression::NouvelleLigne() {
 
 void TFicheImpression::InsererLigne() { XiInserer(table_); }
 
-void TFicheImpression::LigneBlanche() {
-  NouvelleLigne();
-  InsererLigne();
-}
-
-void TFicheImpression::CompleterPage() {
-  if (NombreLignesParPage == 0) return;
-  while (NombreLignes() % NombreLignesParPage != 0) LigneBlanche();
-}
-
 void TFicheImpression::LireLigne(uint32_t ligne) { XiPositionner(table_, 1, static_cast<int32_t>(ligne)); }
 
 double TFicheImpression::LargeurTexte(const std::string& texte) {

@@ -34,19 +34,6 @@ namespace velcor::listes {
 
 // The sides and text placements the report screens' cells use most.
 inline constexpr uint8_t kCotesCellule = kBordHaut | kBordDroit | kBordBas | kBordGauche;
-inline constexpr unsigned kTexteGauche = platform::DT_VCENTER | platform::DT_LEFT | platform::DT_SINGLELINE;
-inline constexpr unsigned kTexteDroite = platform::DT_VCENTER | platform::DT_RIGHT | platform::DT_SINGLELINE;
-inline constexpr unsigned kTexteCentre = platform::DT_VCENTER | platform::DT_CENTER | platform::DT_SINGLELINE;
-
-// A short-string field of a print row (a length byte and its characters), read and written whole.
-template <std::size_t N>
-std::string LireChamp(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
-template <std::size_t N>
-void EcrireChamp(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
 
 // The text a screen's `FormCreate` leaves when there is nothing to print; empty otherwise.
 extern std::string TexteErreurImpression;
@@ -192,9 +179,6 @@ class TFicheImpression {
   // Inserts the buffer.
   void InsererLigne();
   uint32_t NombreLignes() const;
-  // A blank row (the screen's cleared buffer), and blank rows up to the end of the current page.
-  void LigneBlanche();
-  void CompleterPage();
   // The width of a text in the report's font on its printer, in tenths of a millimetre.
   double LargeurTexte(const std::string& texte);
   // Page operations over the rows, P being the rows per page and U the rows on the current page

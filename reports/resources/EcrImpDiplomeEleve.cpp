@@ -252,7 +252,7 @@ void TFicheImpDiplomeEleve::Entete(const std::string& titre, uint8_t genre) {
     l->GenreRessource = genre;
     listes::EcrireChamp(l->Nom, titre);
     InsererLigne();
-    LigneBlanche();
+    AjouterLigneBlanche();
   }
   auto* l = static_cast<LigneImpressionEleve*>(NouvelleLigne());
   l->Genre = kLigneEleveEntete;
@@ -330,12 +330,12 @@ void TFicheImpDiplomeEleve::RemplirLignesImpression() {
     EcrireListe(nom, genre);
     if (Groupes()) {
       if (n > 0 && UneListeParPage) CompleterPage();
-      LigneBlanche();
+      AjouterLigneBlanche();
     } else if (n > 0) {
       if (UneListeParPage)
         CompleterPage();
       else if (k + 1 < elements.size())
-        LigneBlanche();
+        AjouterLigneBlanche();
     }
   }
 }

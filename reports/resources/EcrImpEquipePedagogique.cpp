@@ -372,7 +372,7 @@ void TFicheImpEquipePedagogique::LigneTitre(const std::string& titre, uint8_t ge
   l->GenreRessource = genre;
   listes::EcrireChamp(l->Libelle, titre);
   InsererLigne();
-  LigneBlanche();
+  AjouterLigneBlanche();
 }
 
 void TFicheImpEquipePedagogique::LigneEntete() {
@@ -473,7 +473,7 @@ void TFicheImpEquipePedagogique::RemplirLignesImpression() {
       if (UneListeParPage)
         CompleterPage();
       else
-        LigneBlanche();
+        AjouterLigneBlanche();
     }
     return;
   }

@@ -330,7 +330,7 @@ void TFicheImpGroupeParties::RemplirLignesImpression() {
     if (UnParPage)
       CompleterPage();
     else if (k + 1 < elements.size() && NombreLignes() % L != 0)
-      LigneBlanche();
+      AjouterLigneBlanche();
     if (ApresElement) ApresElement(elements[k]);
   }
 }
