@@ -23,9 +23,11 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/diplomas/EcrParamLiens.h"
 #include "screens/diplomas/EcrSaisieLien.h"
+#include "shell/ApplicationClient.h"
 #include "shell/EcrAffDonneeClasse.h"
 
 namespace velcor::ecrans {
@@ -236,6 +238,9 @@ TFicheAffichageLiens::TFicheAffichageLiens() {
     l->SetFixedCols(0);
     l->SetDefaultRowHeight(19);
     l->CreateBitmap = controls::cbNone;
+    // Every cell paints its own ground (the titles over both their rows, which the highlight line
+    // of a second title row would cut).
+    l->DefaulTOrzDrawing = false;
     l->SetOrzOptions(controls::AvecMultiSelec | controls::AvecModification);
     static_cast<controls::TOrzCustomList*>(l)->Editable = true;
     l->SurRequeteModification = [](controls::TOrzCustomList*, controls::TListCoord) { return !ConsultationLiens(); };
@@ -276,26 +281,35 @@ void TFicheAffichageLiens::AjouterColonnes(controls::TOrzStringList* l, ListeLie
   if (l->RowCount() < kLignesFixesLiens) l->SetRowCount(kLignesFixesLiens);
   l->SetFixedRows(kLignesFixesLiens);
   const bool diplome = liste == ListeLiensDiplome::Diplome;
+  // The two title rows of a column are one zone: its text centred and wrapped over both, the link
+  // column's picture in the first row (its pencil sits over the second). The first row's call draws
+  // its part of the zone (a repaint of that row alone); the second row's, painted after the line
+  // that separates them, draws the whole zone over that line.
   const auto titre = [this, diplome](int colonne) {
-    return [this, diplome, colonne](controls::TOrzStringList* lst, int, int row, const platform::TRect& r,
+    return [this, diplome, colonne](controls::TOrzStringList* lst, int col, int row, const platform::TRect&,
                                     controls::TListOrzDrawState) {
-      if (row != 0) return;
-      platform::Canevas c(*lst->Canvas());
+      QPainter* p = lst->Canvas();
+      p->save();
+      if (row == kLignesFixesLiens - 1) p->setClipping(false);
+      platform::Canevas c(*p);
       c.Font.Gras = true;
       c.Font.Couleur = platform::clBlack;
+      c.Brush.Couleur = platform::clWindow;
+      const platform::TRect zone = lst->RectangleZone(col, 0, col, kLignesFixesLiens - 1);
       if (colonne == 2) {
-        DessinerImageCentree(lst->Canvas(), r, "LIEN");
-        return;
-      }
-      std::string texte;
-      if (colonne == 1) {
-        texte = TraduireCle(LigneDiplome ? "EcrAffLiensDiplomeSelectionne" : "EcrAffLiensTDSelectionne");
-      } else if (diplome) {
-        texte = TraduireCle("EcrAffLiensAutresTDDe") + " " + (Classe_ != 0 ? NomRessource(Classe_) : std::string());
+        c.FillRect(zone);
+        DessinerImageCentree(p, lst->RectangleCellule(col, 0), "LIEN");
       } else {
-        texte = TraduireCle("EcrAffLiensListeDePartieOuDiplome");
+        std::string texte;
+        if (colonne == 1)
+          texte = TraduireCle(LigneDiplome ? "EcrAffLiensDiplomeSelectionne" : "EcrAffLiensTDSelectionne");
+        else if (diplome)
+          texte = TraduireCle("EcrAffLiensAutresTDDe") + " " + (Classe_ != 0 ? NomRessource(Classe_) : std::string());
+        else
+          texte = TraduireCle("EcrAffLiensListeDePartieOuDiplome");
+        controls::DessinerTexteCentreRelief(c, zone, texte, 1);
       }
-      controls::DessinerTexteCellule(c, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_CENTER);
+      p->restore();
     };
   };
   const auto activation = [this, liste](controls::TOrzStringList* lst, int, int row, controls::TypeToucheDeValidation& touche,
@@ -429,6 +443,16 @@ void TFicheAffichageLiens::Rafraichir() {
 }
 
 void TFicheAffichageLiens::LargeursColonnes(controls::TOrzStringList* l) {
+  // The font and the row height of the screen's size classes, as the data window's other lists.
+  const shell::ZoneTravail& t = shell::Travail;
+  const int taille = TaillePoliceListe(t.ClasseLargeur, !shell::PolicesNormales);
+  if (l->font().pointSize() != taille) {
+    QFont police = l->font();
+    police.setPointSize(taille);
+    l->setFont(police);
+  }
+  const int hauteur = HauteurLigneListe(t.ClasseHauteur);
+  if (l->DefaultRowHeight() != hauteur) l->SetDefaultRowHeight(hauteur);
   if (l->NombreColonnes() < 3) return;
   const int largeur = l->width() - 2 * l->frameWidth() - l->verticalScrollBar()->sizeHint().width();
   const int etroite = 40;
@@ -440,8 +464,9 @@ void TFicheAffichageLiens::LargeursColonnes(controls::TOrzStringList* l) {
 
 void TFicheAffichageLiens::PlacerCrayon(controls::TOrzStringList* l, QWidget* panel) {
   if (l->NombreColonnes() < 2 || l->RowCount() < kLignesFixesLiens) return;
+  // Over the link column's second title row, centred, 2 pixels below the first.
   const platform::TRect r = l->RectangleCellule(1, 1);
-  panel->move(r.Left + (r.Right - r.Left - panel->width()) / 2, r.Top);
+  panel->setGeometry(r.Left + (r.Right - r.Left - panel->width()) / 2 + 2, r.Top + 2, panel->width(), r.Hauteur());
   panel->raise();
 }
 

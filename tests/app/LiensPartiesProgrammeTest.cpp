@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -28,11 +31,13 @@
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/diplomas/EcrAffLiens.h"
 #include "screens/diplomas/EcrParamLiens.h"
 #include "screens/diplomas/EcrSaisieLien.h"
 #include "screens/diplomas/FichePartieElevesEnCommun.h"
+#include "shell/ApplicationClient.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
@@ -259,6 +264,10 @@ TEST_F(LiensPartiesProgramme, ARefusedPairSaysWhyAndLinksNothing) {
   // A course of G1 that has H1 among its resources.
   const uint32_t cours = Cours(200);
   LierCours(cours, {g1, h1});
+  // A teacher takes no link; a group holding G2 and H1 keeps them apart from linking.
+  const uint32_t prof = Creer(kGenreEnseignant, "DURAND", 0, 0);
+  const uint32_t groupe = Creer(kGenreGroupe, "TOUS", 0, 0);
+  for (uint32_t r : {g2, h1}) ASSERT_TRUE(CreerRelationRessources(groupe, r));
   struct Cas {
     uint32_t a, b;
     const char* message;  // nullptr: refused silently or made
@@ -267,6 +276,9 @@ TEST_F(LiensPartiesProgramme, ARefusedPairSaysWhyAndLinksNothing) {
       {c6, g1, "SupConstLien_impossible_:_les_ressources_apparti7", false},  // a class and its own part
       {g1, h1, "EcrAffLiensCoursCommun", false},                            // a common course
       {g1, g1, nullptr, false},                                             // the same resource
+      {g1, prof, nullptr, false},                                           // a teacher (code 1)
+      {c6, prof, nullptr, false},                                           // a class and a teacher
+      {g2, h1, "SupConstLien_impossible_:_les_ressources_apparti7", false},  // one group holds both
       {g1, lv2, nullptr, true},                                             // two parts of 6A
       {c6, c5, nullptr, true},                                              // two classes
   };
@@ -440,6 +452,258 @@ TEST_F(LiensPartiesProgramme, UnderAServerAnAcceptedPolicyAppliesTheLinksFirstTh
     if (requetes[i].commande == CM_MODIFIER_LIENSELONAUTRESCLASSES) parametre = i;
   }
   EXPECT_LT(liens, parametre);
+}
+
+TEST_F(LiensPartiesProgramme, TheDisplayLaysItselfOutBySelectionAndStudentManagement) {
+  TFicheAffichageLiens* vue = OuvrirVue();
+  ASSERT_NE(vue, nullptr);
+  const int P = vue->PanelAffichageLiens->width(), H = vue->PanelAffichageLiens->height();
+  ASSERT_GT(H, 300);
+  struct Cas {
+    const char* nom;
+    std::vector<uint32_t> selection;
+    bool eleves;
+    const char* message;  // nullptr: the lists show
+    bool diplome;
+  };
+  const Cas cas[] = {
+      {"a part, students managed", {g1}, true, nullptr, false},
+      {"a part, no students", {g1}, false, nullptr, false},
+      {"a diploma, students managed", {c6}, true, nullptr, true},
+      {"a diploma, no students", {c6}, false, "EcrAffLiensAucuneSelectionSansDiplome", true},
+      {"nothing selected", {}, true, "EcrAffLiensAucuneSelection", false},
+      {"two rows", {g1, h1}, true, "EcrAffLiensAucuneSelection", false},
+      {"two rows, no students", {g1, h1}, false, "EcrAffLiensAucuneSelectionSansDiplome", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Reglages.GestionParEleves = c.eleves ? 1 : 0;
+    Selectionner(c.selection);
+    // The title line and its parameter button at its right end.
+    const int w = P - 12;
+    EXPECT_EQ(vue->TitreListeLiens->geometry(), QRect(0, 0, w - vue->BtnParam->width() - 1, 20));
+    EXPECT_EQ(vue->BtnParam->x(), vue->TitreListeLiens->width());
+    if (c.message != nullptr) {
+      EXPECT_TRUE(Vu(vue->LabelMessageAucuneSelection));
+      EXPECT_EQ(platform::DepuisQString(vue->LabelMessageAucuneSelection->text()), TraduireCle(c.message));
+      EXPECT_EQ(vue->LabelMessageAucuneSelection->geometry(), QRect(4, (H - 32) / 2, P - 8, 32));
+      for (QWidget* cache : std::initializer_list<QWidget*>{vue->TitreListeLiens, vue->BtnParam, vue->PanelFenetreLiens,
+                                                            vue->ListePartiesAutresClasses, vue->TitreListeAutresClasses})
+        EXPECT_FALSE(Vu(cache)) << cache->objectName().toStdString();
+      continue;
+    }
+    EXPECT_FALSE(Vu(vue->LabelMessageAucuneSelection));
+    EXPECT_EQ(vue->LigneDiplome, c.diplome);
+    EXPECT_EQ(Vu(vue->BtnParam), c.eleves);
+    EXPECT_EQ(Vu(vue->PanelImage2), c.eleves && !c.diplome);
+    EXPECT_EQ(Vu(vue->PanelImage3), c.eleves);
+    EXPECT_EQ(Vu(vue->PanelCrayonClasse), !c.diplome);
+    EXPECT_EQ(Vu(vue->PanelCrayonAutre), c.eleves);
+    const QRect fenetre = vue->PanelFenetreLiens->geometry();
+    const QRect autres = vue->ListePartiesAutresClasses->geometry();
+    if (!c.eleves) {
+      // The diploma's own window fills the panel under the title.
+      EXPECT_TRUE(Vu(vue->PanelFenetreLiens));
+      EXPECT_EQ(fenetre.bottom() + 1, H - 3);
+      EXPECT_FALSE(Vu(vue->ListePartiesAutresClasses) && autres.height() > 0);
+    } else if (c.diplome) {
+      // Only the other diplomas' list, from under the title down to the bottom.
+      EXPECT_EQ(fenetre.height(), 0);
+      EXPECT_EQ(vue->TitreListeAutresClasses->y(), 27);
+      EXPECT_EQ(autres.top(), 50);
+      EXPECT_EQ(autres.bottom() + 1, H);
+    } else {
+      EXPECT_EQ(fenetre, QRect(0, 27, w, H - 20 - 234));
+      EXPECT_EQ(autres.top(), H - 197);
+      EXPECT_EQ(autres.bottom() + 1, H);
+    }
+    if (Vu(vue->PanelFenetreLiens) && fenetre.height() > 0) {
+      // The title of the diploma's window names the class; its picture comes 5 pixels after the text.
+      EXPECT_EQ(platform::DepuisQString(vue->TitreListeClasses->text()),
+                " " + TraduireCle("EcrAffLiensTitreClasses") + " 6A");
+      EXPECT_EQ(vue->ListeLiens->geometry(), QRect(0, 20, fenetre.width(), fenetre.height() - 20));
+    }
+  }
+  Reglages.GestionParEleves = 1;
+  // The lists take the data window's font and row height of the screen's size class.
+  shell::Travail.ClasseLargeur = 1;
+  shell::Travail.ClasseHauteur = 1;
+  vue->PanelAffichageLiensPreResize();
+  for (controls::TOrzStringList* l : {vue->ListeLiens, vue->ListePartiesAutresClasses}) {
+    EXPECT_EQ(l->font().pointSize(), TaillePoliceListe(1, !shell::PolicesNormales));
+    EXPECT_EQ(l->DefaultRowHeight(), HauteurLigneListe(1));
+  }
+}
+
+TEST_F(LiensPartiesProgramme, ALinkCellsLookAndHintFollowItsPair) {
+  // CHARLES sits in G1 and LV2: the pair shares a student.
+  ASSERT_TRUE(CreerEleve("CHARLES", "x", 0));
+  const uint32_t charles = XiNumeroCourant(TableEleves);
+  for (uint32_t r : {c6, g1, lv2}) ASSERT_TRUE(AjouterEleveARessourceUnique(charles, r));
+  for (uint32_t b : {g2, lv2, c5, h1})
+    if (PartiesLiees(g1, b)) ASSERT_TRUE(SupprimerLienParties(g1, b, true));
+  TFicheAffichageLiens* vue = OuvrirVue();
+  ASSERT_NE(vue, nullptr);
+  struct Cas {
+    const char* nom;
+    ListeLiensDiplome liste;
+    uint32_t autre;
+    int lien;  // 0 none, 1 by hand, 2 compulsory
+    bool grise;
+    const char* image;
+    const char* bulle;  // the key, "" for none
+  };
+  const Cas cas[] = {
+      {"no link, no student shared", ListeLiensDiplome::Diplome, g2, 0, false, nullptr, ""},
+      {"no link, a student shared", ListeLiensDiplome::Diplome, lv2, 0, false, "LIENETUDIANTSSANSLIEN",
+       "EcrAffLiensCommentaire3"},
+      {"linked by hand, no student shared", ListeLiensDiplome::Diplome, g2, 1, false, "LIEN", ""},
+      {"linked by hand, a student shared", ListeLiensDiplome::Diplome, lv2, 1, false, "LIENAVECETUDIANTS",
+       "EcrAffLiensCommentaire3"},
+      {"compulsory", ListeLiensDiplome::Diplome, g2, 2, true, "LIEN", "EcrAffLiensCommentaire2"},
+      {"other diploma, no link", ListeLiensDiplome::AutresDiplomes, h1, 0, false, "LIENETUDIANTSSANSLIEN",
+       "EcrAffLiensCommentaire5"},
+      {"other diploma, linked", ListeLiensDiplome::AutresDiplomes, h1, 1, false, "LIENAVECETUDIANTS",
+       "EcrAffLiensCommentaire5"},
+      {"other diploma, compulsory", ListeLiensDiplome::AutresDiplomes, h1, 2, true, "LIENAVECETUDIANTS",
+       "EcrAffLiensCommentaire4"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (PartiesLiees(g1, c.autre)) ASSERT_TRUE(SupprimerLienParties(g1, c.autre, true));
+    if (c.lien > 0) ASSERT_TRUE(CreerLienParties(g1, c.autre, c.lien == 2));
+    Selectionner({g1});
+    const int32_t ligne = Ligne(c.liste, c.autre);
+    ASSERT_GT(ligne, 0);
+    const EtatCelluleLien e = EtatCelluleLigneLiens(c.liste, ligne, false);
+    EXPECT_EQ(e.Grise, c.grise);
+    EXPECT_EQ(std::string(e.Image ? e.Image : ""), std::string(c.image ? c.image : ""));
+    // The hint, as the mouse over the link cell shows it; the other cells have none.
+    controls::TOrzStringList* l = c.liste == ListeLiensDiplome::Diplome ? vue->ListeLiens : vue->ListePartiesAutresClasses;
+    const auto survoler = [l](int colonne, int32_t rang) {
+      const QPoint p = platform::VersQRect(l->RectangleCellule(colonne, rang + l->FixedRows() - 1)).center();
+      QMouseEvent mouvement(QEvent::MouseMove, p, l->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(l->viewport(), &mouvement);
+      return platform::DepuisQString(l->toolTip());
+    };
+    EXPECT_EQ(survoler(1, ligne), *c.bulle ? TraduireCle(c.bulle) : std::string());
+    EXPECT_EQ(survoler(2, ligne), "");
+    // In consultation the hints still show.
+    reseau::ModeAccesCourant = reseau::ModeConsultation;
+    EXPECT_EQ(survoler(1, ligne), *c.bulle ? TraduireCle(c.bulle) : std::string());
+    reseau::ModeAccesCourant = reseau::ModeModification;
+  }
+  // The pair of the class and its own part (code 2) would be grey, but a class is never a row of
+  // its own parts' list: an impossible pair of other diplomas is grey with no picture while no
+  // student is shared.
+  const EtatCelluleLien impossible = EtatCelluleLienDe(ListeLiensDiplome::AutresDiplomes, false, c6, g1, false, true, false);
+  EXPECT_TRUE(impossible.Grise);
+  EXPECT_EQ(impossible.Image, nullptr);
+  const EtatCelluleLien choisie = EtatCelluleLienDe(ListeLiensDiplome::AutresDiplomes, false, c6, g1, true, true, true);
+  EXPECT_FALSE(choisie.Grise) << "a selected row takes the selection's colour";
+  EXPECT_STREQ(choisie.Image, "LIENETUDIANTSSANSLIENBLANC");
+  Selectionner({g1});
+  Capturer(*page_, "liens_parties_bulles");
+}
+
+TEST_F(LiensPartiesProgramme, EachPencilOpensTheEntryDialogWithItsListsWording) {
+  struct Cas {
+    ListeLiensDiplome liste;
+    const char* selection;
+    const char* tous;
+  } cas[] = {
+      {ListeLiensDiplome::Diplome, "EcrSaisieLienEntreSelection", "EcrSaisieLienEntreTous"},
+      {ListeLiensDiplome::AutresDiplomes, "EcrSaisieLienEntreSelectionDiplome", "EcrSaisieLienEntreTousDiplome"},
+  };
+  TFicheAffichageLiens* vue = OuvrirVue();
+  ASSERT_NE(vue, nullptr);
+  Selectionner({g1});
+  for (const Cas& c : cas) {
+    const bool diplome = c.liste == ListeLiensDiplome::Diplome;
+    SCOPED_TRACE(diplome ? "own parts" : "other diplomas");
+    QToolButton* crayon = diplome ? vue->BtnCrayonClasse : vue->BtnCrayonAutre;
+    ASSERT_TRUE(Vu(crayon));
+    ASSERT_TRUE(crayon->isEnabled());
+    std::string titre, selection, tous, enlever;
+    bool selectionPossible = true, valider = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modale = QApplication::activeModalWidget();
+      auto* f = dynamic_cast<TFicheSaisieLien*>(modale);
+      if (f == nullptr) {
+        if (auto* d = qobject_cast<QDialog*>(modale)) d->reject();
+        return;
+      }
+      titre = platform::DepuisQString(f->windowTitle());
+      selection = platform::DepuisQString(f->RBMettreSelection->text());
+      tous = platform::DepuisQString(f->RBMettreTous->text());
+      enlever = platform::DepuisQString(f->RBEnleverTous->text());
+      selectionPossible = f->RBMettreSelection->isEnabled();
+      valider = f->BtnValider->text() == platform::VersQString(TraduireCle("SupConstValider"));
+      // Putting every link of the list, then the dialog closes.
+      f->BtnValider->click();
+    });
+    crayon->click();
+    EXPECT_EQ(titre, TraduireCle("EcrSaisieLienTitre"));
+    EXPECT_EQ(selection, TraduireCle(c.selection));
+    EXPECT_EQ(tous, TraduireCle(c.tous));
+    EXPECT_EQ(enlever, TraduireCle(c.tous));
+    EXPECT_FALSE(selectionPossible) << "no row selected in the list";
+    EXPECT_TRUE(valider);
+    EXPECT_FALSE(crayon->isDown());
+    // Every row of that list got its link; the display shows them.
+    const std::vector<uint32_t> autres = diplome ? std::vector<uint32_t>{g2, lv2} : std::vector<uint32_t>{c5, h1};
+    for (uint32_t r : autres) {
+      EXPECT_TRUE(PartiesLiees(g1, r)) << NomRessource(r);
+      LigneLienClasse lc{};
+      LigneLienEleves le{};
+      const int32_t ligne = Ligne(c.liste, r);
+      EXPECT_EQ(diplome ? (LireLigneLiensClasse(ligne, lc), lc.Lien) : (LireLigneLiensEleves(ligne, le), le.Lien), 1);
+    }
+  }
+  // In consultation, a display opened then has both pencils disabled.
+  shell::FicheAffichageDonneeClasse->Boutons[9]->click();
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  shell::FicheAffichageDonneeClasse->Boutons[11]->click();
+  QApplication::processEvents();
+  ASSERT_NE(FicheAffichageLiens, nullptr);
+  EXPECT_FALSE(FicheAffichageLiens->BtnCrayonClasse->isEnabled());
+  EXPECT_FALSE(FicheAffichageLiens->BtnCrayonAutre->isEnabled());
+  reseau::ModeAccesCourant = reseau::ModeModification;
+}
+
+TEST_F(LiensPartiesProgramme, LeavingTheModeGivesTheClassListItsComponentsStateBack) {
+  for (const bool avant : {false, true}) {
+    SCOPED_TRACE(avant ? "components shown before" : "components hidden before");
+    if (TListeRessources* l = ListeRessourcesOuverte(kGenreClasse)) {
+      if (shell::ZoneDonnees.DrapeauxListes[kGenreClasse] != avant) {
+        shell::ZoneDonnees.GenreRessourceListe = static_cast<uint8_t>(kGenreClasse);
+        BasculerAffichageComposantes();
+        l->MettreAJourBoutonComposantes();
+      }
+    } else {
+      shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = avant;
+    }
+    if (FicheAffichageLiens == nullptr) {
+      if (page_ == nullptr) {
+        ASSERT_NE(OuvrirVue(), nullptr);
+      } else {
+        shell::FicheAffichageDonneeClasse->Boutons[11]->click();
+        QApplication::processEvents();
+      }
+    }
+    ASSERT_NE(FicheAffichageLiens, nullptr);
+    TListeRessources* classes = ListeRessourcesOuverte(kGenreClasse);
+    ASSERT_NE(classes, nullptr);
+    EXPECT_TRUE(shell::ZoneDonnees.DrapeauxListes[kGenreClasse]);
+    EXPECT_FALSE(classes->BoutonDeployerComposantes->isEnabled());
+    shell::FicheAffichageDonneeClasse->Boutons[9]->click();
+    QApplication::processEvents();
+    EXPECT_EQ(FicheAffichageLiens, nullptr);
+    EXPECT_EQ(shell::ZoneDonnees.DrapeauxListes[kGenreClasse], avant);
+    ASSERT_NE(ListeRessourcesOuverte(kGenreClasse), nullptr);
+    EXPECT_TRUE(ListeRessourcesOuverte(kGenreClasse)->BoutonDeployerComposantes->isEnabled());
+  }
 }
 
 // The links print: its rows as the display's tables give them, per resource, and its pages.
