@@ -415,6 +415,7 @@ TFicheAffichageDonneeGrilleOrz::TFicheAffichageDonneeGrilleOrz(QWidget* parent) 
   setObjectName(QStringLiteral("FicheAffichageDonneeGrilleOrz"));
   PanelAffichageDonneeGrilleOrz = new QWidget(this);
   TitreGrilleOrz = new QLabel(PanelAffichageDonneeGrilleOrz);
+  TitreGrilleOrz->setObjectName(QStringLiteral("TitreGrilleOrz"));
   QFont gras = TitreGrilleOrz->font();
   gras.setBold(true);
   TitreGrilleOrz->setFont(gras);

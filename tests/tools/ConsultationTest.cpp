@@ -87,6 +87,14 @@ TEST_F(Consultation, AnAccountMadeInTheUsersAdministrationLogsInForConsultation)
       "couleur\tGrilleZoom1/Grille\tc0\t0",
       "clic\tGrilleZoom1/Grille\tc0\t0\tdouble",
       "actif\tEcranPrincipal",
+      // The courses page shows the reader what it shows the administrator: a chosen course's
+      // availability grid, then the timetable it lies in.
+      "onglet\tOngletDonnees\tCours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffDonneeGrilleOrz",
+      "clic\tFicheListeCours/ListeCours\tc0\t2",
+      "texte\tFicheAffichageDonneeGrilleOrz/TitreGrilleOrz\tDisponibilités du cours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffGrilleZoom",
+      "texte\tGrilleZoom1/LabelTitre\tEmploi du temps de",
   };
   const size_t avant = JournalServeur().size();
   std::string lecteur = Session(consultation, "CONSULTE2027", "co");
@@ -94,6 +102,8 @@ TEST_F(Consultation, AnAccountMadeInTheUsersAdministrationLogsInForConsultation)
   EXPECT_TRUE(Contient(lecteur, "couleur=")) << lecteur;
   EXPECT_FALSE(Contient(lecteur, "couleur=#fffbf0")) << lecteur;
   EXPECT_FALSE(Contient(lecteur, "message=Confirmez-vous")) << lecteur;
+  EXPECT_TRUE(Contient(lecteur, "texte= Disponibilités du cours")) << lecteur;
+  EXPECT_TRUE(Contient(lecteur, "texte= Emploi du temps de ")) << lecteur;
   EXPECT_FALSE(Contient(JournalServeur().substr(avant), "commande ")) << JournalServeur();
   // The account outlives the server.
   Arreter();
