@@ -21,6 +21,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "controls/MnemoniquesMenu.h"
 #include "controls/SaisieSurPlace.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
@@ -199,6 +200,7 @@ void TFicheMenus::CreerMenus() {
       menu->setObjectName(QString::fromLatin1(e.Nom));
       menus_[e.Nom] = menu;
       a = menu->menuAction();
+      connect(menu, &QMenu::aboutToShow, this, [menu] { controls::AttribuerMnemoniques(*menu); });
       if (conteneur) conteneur->addMenu(menu);
       else if (parent == "MenuDebut") menuDebut_.push_back(menu);
       else menuCharge_.push_back(menu);
@@ -346,6 +348,7 @@ void TFicheMenus::AfficherMenus(bool charge) {
   QMenuBar* barre = EcranPrincipal->menuBar();
   barre->clear();
   for (QMenu* m : charge ? menuCharge_ : menuDebut_) barre->addAction(m->menuAction());
+  MarquerLettresMenus();
   for (std::size_t i : {std::size_t{3}, std::size_t{4}}) {  // SaveBtn, PrintBtn
     boutonActifRegle_[i] = charge;
     boutons_[i]->setEnabled(charge && !BoutonsOutils()[i].SansAction &&
@@ -433,7 +436,7 @@ void TFicheMenus::Appliquer() {
     if (s.Legende) {
       // "????" (a section of no kind) is shown as it stands.
       const QString t = std::string_view(s.Legende) == "????" ? QStringLiteral("????") : TexteMenus(s.Legende);
-      if (a->text() != t) a->setText(t);
+      if (controls::LegendeSansMnemonique(*a) != t) a->setText(t);
     }
     if (s.Raccourci) {
       const QKeySequence k(QString::fromLatin1(s.Raccourci));
@@ -458,6 +461,14 @@ void TFicheMenus::Appliquer() {
     if (b->isEnabled() != actif) b->setEnabled(actif);
     if (s.Gauche >= 0 && b->x() != s.Gauche) b->move(s.Gauche, b->y());
   }
+  MarquerLettresMenus();
+}
+
+// The menu bar and the menus open now follow the captions and items this update changed.
+void TFicheMenus::MarquerLettresMenus() {
+  if (EcranPrincipal) controls::AttribuerMnemoniques(*EcranPrincipal->menuBar());
+  for (auto& [nom, menu] : menus_)
+    if (menu->isVisible()) controls::AttribuerMnemoniques(*menu);
 }
 
 void TFicheMenus::PresenterTitresDeSection(QMenu* menu) {

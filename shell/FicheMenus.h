@@ -83,6 +83,7 @@ class TFicheMenus : public QWidget {
   void CreerImages();
   void Cliquer(int rang);
   void Appliquer();
+  void MarquerLettresMenus();
   void PresenterTitresDeSection(QMenu* menu);
 
   std::vector<QAction*> actions_;                       // by rank in the inventory

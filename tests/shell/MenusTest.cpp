@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "controls/MnemoniquesMenu.h"
 #include "controls/SaisieSurPlace.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -416,6 +418,49 @@ TEST_F(FicheMenusTest, TheMainWindowShowsMenuDebutThenMenuChargeAndTheStripSitsO
   f.AfficherResolution("1024 * 700");
   EXPECT_EQ(f.LabelResolution->text(), QStringLiteral("1024 * 700"));
   EXPECT_EQ(f.PanelHeure->text().size(), 5);
+}
+
+// A keyboard user reaches every menu by a letter of its own, and every item of a dropped menu by a letter.
+TEST_F(FicheMenusTest, EveryMenuTitleHasALetterOfItsOwnAndEveryItemOfADroppedMenuALetter) {
+  TFicheMenus& f = *FicheMenus;
+  f.AfficherMenus(true);
+  auto lettres = [](const QList<QAction*>& actions, QStringList& sans) {
+    std::set<QChar> vues;
+    int doublons = 0;
+    for (QAction* a : actions) {
+      if (a->isSeparator() || !a->isVisible() || a->property("titreSection").toBool()) continue;
+      const QChar l = controls::LettreMnemonique(a->text());
+      if (l.isNull()) sans << a->text();
+      else if (!vues.insert(l.toLower()).second) ++doublons;
+    }
+    return doublons;
+  };
+  QStringList sans;
+  EXPECT_EQ(lettres(EcranPrincipal->menuBar()->actions(), sans), 0);
+  EXPECT_TRUE(sans.isEmpty()) << sans.join('|').toStdString();
+  QMenu* fichier = f.Menu("FileMenu");
+  ASSERT_NE(fichier, nullptr);
+  fichier->popup(QPoint(0, 20));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fichier));
+  // The File menu has more items than letters: some share one, none is left without.
+  lettres(fichier->actions(), sans);
+  EXPECT_TRUE(sans.isEmpty()) << sans.join('|').toStdString();
+  // The menus' update at idle turns keeps them while the menu is open.
+  const QString quitter = f.Element("CmdQuitter")->text();
+  EXPECT_NE(quitter, platform::VersQString(Traduire("EcrMenusQuitter")));
+  f.MettreAJourEtatMenus();
+  EXPECT_EQ(f.Element("CmdQuitter")->text(), quitter);
+  fichier->hide();
+  // Alt and a title's letter drop its menu.
+  EcranPrincipal->show();
+  EcranPrincipal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(EcranPrincipal));
+  QMenu* web = f.Menu("MenuWeb");
+  const QChar i = controls::LettreMnemonique(web->menuAction()->text());
+  ASSERT_FALSE(i.isNull());
+  QTest::keyClick(EcranPrincipal, static_cast<Qt::Key>(i.toUpper().unicode()), Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return web->isVisible(); }, 2000)) << platform::DepuisQString(web->menuAction()->text());
+  web->hide();
 }
 
 TEST_F(FicheMenusTest, TheLanguageModulesLocaleIsTheOnlyTickedLanguage) {

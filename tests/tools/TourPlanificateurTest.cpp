@@ -378,4 +378,27 @@ TEST_F(TourPlanificateur, AClassTimetableANameChangedInPlaceAndANewCourse) {
     EXPECT_TRUE(Contient(journal, std::string("commande ") + commande + " acceptee")) << journal;
 }
 
+// Keys only: Alt and the Options menu's letter drop it, the letter its item got opens the
+// establishment's settings, Escape closes them and the main window takes the keys again.
+TEST_F(TourPlanificateur, AKeyboardUserReachesTheEstablishmentSettingsThroughTheMenusLetters) {
+  Demarrer();
+  const std::string sortie = Session({
+      "actif\tEcranPrincipal",
+      "touche\tEcranPrincipal\tAlt+O",
+      "voir\tOptions1",
+      "capture\t" + Image("k1-menu-options.png") + "\tOptions1",
+      "touche\tOptions1\tH",
+      "voir\tFicheParametresPrincipale/BtnFermer",
+      "fenetres",
+      "capture\t" + Image("k1-etablissement.png") + "\tFicheParametresPrincipale",
+      "touche\tFicheParametresPrincipale\tEscape",
+      "actif\tEcranPrincipal",
+      "pause\t300",
+      "fenetres",
+  });
+  const size_t ouverte = sortie.find("fenetre=QDialog FicheParametresPrincipale");
+  ASSERT_NE(ouverte, std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("fenetre=QDialog", ouverte + 1), std::string::npos) << "closed by Escape\n" << sortie;
+}
+
 }  // namespace

@@ -456,6 +456,13 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
   if (nom == "touche") {
     const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(arg(2)));
     if (seq.isEmpty()) return Issue::Echec;
+    // Keys reach the window a user works in: the offscreen platform does not give the activation
+    // back to the main window when a dialog before it closes, as a window manager does; the window
+    // is activated first (the window's shortcuts, such as Alt and a menu's letter, need it).
+    if (QWidget* fenetre = w->window(); !fenetre->isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+      fenetre->activateWindow();
+      if (!QTest::qWaitForWindowActive(fenetre, 2000)) return Issue::Encore;
+    }
     for (int i = 0; i < seq.count(); ++i) {
       const QKeyCombination k = seq[i];
       QTest::keyClick(w, k.key(), k.keyboardModifiers());
