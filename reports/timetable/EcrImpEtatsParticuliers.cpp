@@ -16,11 +16,13 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "controls/ObjetDomaine.h"
 #include "controls/VCLEdDom.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
 #include "courses/RequetesCours.h"
 #include "courses/TextesCours.h"
 #include "data/base/GlobalesBase.h"
@@ -38,6 +40,7 @@
 #include "platform/core/TexteQt.h"
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
+#include "screens/courses/DomaineCours.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ModesAffichage.h"
 
@@ -92,14 +95,8 @@ constexpr const char* kLibellesGenres[kNombreEtatsParticuliers] = {
     "EcrImpEtatsParticuliersRBReservationSalle", "EcrImpEtatsParticuliersRBChangementHoraire",
     "EcrImpEtatsParticuliersRBAutres"};
 
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
+using listes::LireChamp;
+using listes::EcrireChamp;
 
 std::vector<std::string> Decouper(const std::string& texte) {
   std::vector<std::string> lignes;
@@ -127,13 +124,54 @@ std::vector<uint32_t> RessourcesDuCours(const TypeDomaineHebdomadaire& semaines,
   return r;
 }
 
+// Whether resource a comes before resource b in the resource index 1.
+bool AvantDansIndexRessources(uint32_t a, uint32_t b) {
+  return XiRangDuNumero(TableRessources, a, 1) < XiRangDuNumero(TableRessources, b, 1);
+}
+
 // Teachers in the order of the resource index 1.
 std::vector<uint32_t> EnseignantsOrdonnes(const TypeDomaineHebdomadaire& semaines) {
   std::vector<uint32_t> e = RessourcesDuCours(semaines, kGenreEnseignant, kGenreEnseignant, false);
-  std::sort(e.begin(), e.end(), [](uint32_t a, uint32_t b) {
-    return XiRangDuNumero(TableRessources, a, 1) < XiRangDuNumero(TableRessources, b, 1);
-  });
+  std::sort(e.begin(), e.end(), AvantDansIndexRessources);
   return e;
+}
+
+// The teachers of the current course's links that meet the course's weeks, each with the weeks
+// his links have him over them, in the order of the resource index 1: one seek in the link index,
+// teacher links only, no resource read.
+struct PresenceEnseignant {
+  uint32_t Enseignant = 0;
+  TypeDomaineHebdomadaire Semaines{};
+};
+std::vector<PresenceEnseignant> EnseignantsSurSemainesCours() {
+  std::vector<PresenceEnseignant> v;
+  if (TableRelationsCours == nullptr || TableCours == nullptr) return v;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  if (cours == 0) return v;
+  const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
+  SauverPointeurRelations();
+  TableRelationsCours->Cours = cours;
+  TableRelationsCours->Genre = static_cast<uint8_t>(kGenreEnseignant);
+  TableRelationsCours->Ressource = 0;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+       b && TableRelationsCours->Cours == cours && TableRelationsCours->Genre == kGenreEnseignant;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+    const TypeDomaineHebdomadaire s = TableRelationsCours->Semaines & semaines;
+    if (s.EstVide()) continue;
+    const uint32_t e = TableRelationsCours->Ressource;
+    auto it = std::find_if(v.begin(), v.end(), [e](const PresenceEnseignant& p) { return p.Enseignant == e; });
+    if (it == v.end())
+      v.push_back({e, s});
+    else
+      it->Semaines |= s;
+  }
+  RestaurerPointeurRelations();
+  if (v.size() > 1)
+    std::sort(v.begin(), v.end(), [](const PresenceEnseignant& a, const PresenceEnseignant& b) {
+      return AvantDansIndexRessources(a.Enseignant, b.Enseignant);
+    });
+  return v;
 }
 
 }  // namespace
@@ -144,12 +182,16 @@ TListeProfAbsent::TListeProfAbsent(const std::vector<int32_t>& rangsCours) { Rem
 TListeProfAbsent::~TListeProfAbsent() = default;
 
 void TListeProfAbsent::Trier() {
+  if (cles_.size() < enseignants_.size()) {
+    const QCollator collation;
+    while (cles_.size() < enseignants_.size()) cles_.push_back(collation.sortKey(platform::VersQString(enseignants_[cles_.size()].Nom)));
+  }
   index1_.resize(enseignants_.size());
   for (std::size_t i = 0; i < index1_.size(); ++i) index1_[i] = i;
   std::stable_sort(index1_.begin(), index1_.end(), [this](std::size_t a, std::size_t b) {
     const TypeEnseignantAbsent &x = enseignants_[a], &y = enseignants_[b];
     if (x.HorsPeriode != y.HorsPeriode) return x.HorsPeriode < y.HorsPeriode;
-    return QString::localeAwareCompare(platform::VersQString(x.Nom), platform::VersQString(y.Nom)) < 0;
+    return cles_[a].compare(cles_[b]) < 0;
   });
 }
 
@@ -163,23 +205,26 @@ void TListeProfAbsent::Remplir(const std::vector<int32_t>& rangsCours) {
       RestaurerPointeurCours();
     }
   } fin;
-  std::map<uint32_t, std::size_t> rangs;
+  std::unordered_map<uint32_t, std::size_t> rangs;
   for (std::size_t i = 0; i < enseignants_.size(); ++i) rangs[enseignants_[i].Enseignant] = i;
   for (int32_t rang : rangsCours) {
     const uint32_t cours = XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
     if (cours == 0 || !XiAllerA(TableCours, cours)) continue;
-    for (uint32_t e : EnseignantsOrdonnes(SemainesCoursCourant())) {
-      const auto it = rangs.find(e);
+    for (const PresenceEnseignant& p : EnseignantsSurSemainesCours()) {
+      const auto it = rangs.find(p.Enseignant);
       if (it != rangs.end()) {
-        std::vector<uint32_t>& liste = enseignants_[it->second].Cours;
-        auto pos = std::lower_bound(liste.begin(), liste.end(), cours);
-        if (pos == liste.end() || *pos != cours) liste.insert(pos, cours);
+        TypeEnseignantAbsent& a = enseignants_[it->second];
+        auto pos = std::lower_bound(a.Cours.begin(), a.Cours.end(), cours);
+        if (pos == a.Cours.end() || *pos != cours) a.Cours.insert(pos, cours);
+        a.Presence |= p.Semaines;
       } else {
-        rangs[e] = enseignants_.size();
+        rangs[p.Enseignant] = enseignants_.size();
         TypeEnseignantAbsent a;
-        a.Enseignant = e;
-        a.Nom = NomCompletEnseignantDe(e, false, true).substr(0, 50);
+        a.Enseignant = p.Enseignant;
+        a.Nom = NomCompletEnseignantDe(p.Enseignant, false, true).substr(0, 50);
         a.Cours = {cours};
+        a.Presence = p.Semaines;
+        a.PresenceConnue = true;
         enseignants_.push_back(std::move(a));
       }
     }
@@ -203,17 +248,20 @@ void TListeProfAbsent::AjouterEnseignant(uint32_t enseignant, uint32_t cours, co
 
 void TListeProfAbsent::ActualiserPeriode(const TypeDomaineHebdomadaire& periode) {
   if (TableCours == nullptr) return;
-  // The teachers present over the period, gathered once over every listed course.
-  std::set<uint32_t> cours, presents;
-  for (const TypeEnseignantAbsent& a : enseignants_) cours.insert(a.Cours.begin(), a.Cours.end());
+  // A teacher added alone has his presence gathered here, once, from his courses' links.
   SauverPointeurCours();
-  for (uint32_t c : cours)
-    if (XiAllerA(TableCours, c))
-      for (uint32_t e : RessourcesDuCours(periode & SemainesCoursCourant(), kGenreEnseignant, kGenreEnseignant, false))
-        presents.insert(e);
+  for (TypeEnseignantAbsent& a : enseignants_) {
+    if (a.PresenceConnue) continue;
+    a.Presence = {};
+    for (uint32_t c : a.Cours)
+      if (XiAllerA(TableCours, c))
+        for (const PresenceEnseignant& p : EnseignantsSurSemainesCours())
+          if (p.Enseignant == a.Enseignant) a.Presence |= p.Semaines;
+    a.PresenceConnue = true;
+  }
   RestaurerPointeurCours();
   for (TypeEnseignantAbsent& a : enseignants_) {
-    const bool present = presents.contains(a.Enseignant);
+    const bool present = !(a.Presence & periode).EstVide();
     a.Absence &= periode;
     if (a.Editeur != nullptr) {
       if (!present) a.Editeur->setVisible(false);
@@ -523,8 +571,8 @@ void TFicheImpEtatsParticuliers::AjouterBlocElement(UTypeGenreAImprimer e) {
   if (!TientSurLaPage(static_cast<uint32_t>(lignes.size()))) CompleterPage();
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     TypeLigneEtatParticulier& l = NouvelleLigneEtat(kLigneEtatDonnee);
-    Ecrire(l.Valeur, lignes[i]);
-    if (i == 0) Ecrire(l.Libelle, LibelleElement(e));
+    EcrireChamp(l.Valeur, lignes[i]);
+    if (i == 0) EcrireChamp(l.Libelle, LibelleElement(e));
   }
   if ((lignes_.size() + 1) % n_ != 0) AjouterLignesVides(1);
 }
@@ -543,8 +591,8 @@ void TFicheImpEtatsParticuliers::AjouterBlocCommentaire() {
   const std::vector<std::string> lignes = Decouper(Options.TexteCommentaire);
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     TypeLigneEtatParticulier& l = NouvelleLigneEtat(kLigneEtatCommentaire);
-    Ecrire(l.Valeur, lignes[i]);
-    if (i == 0) Ecrire(l.Colonnes[0], LibelleElement(Commentaire));
+    EcrireChamp(l.Valeur, lignes[i]);
+    if (i == 0) EcrireChamp(l.Colonnes[0], LibelleElement(Commentaire));
   }
 }
 
@@ -572,14 +620,14 @@ void TFicheImpEtatsParticuliers::AjouterLignesCoursTableau() {
     for (std::size_t i = 0; i < m; ++i) {
       TypeLigneEtatParticulier& l = NouvelleLigneEtat(kLigneEtatDonnee);
       ligneDonneeEcrite_ = true;
-      Ecrire(l.Colonnes[0], ligne(profs, i));
-      Ecrire(l.Colonnes[1], ligne(diplomes, i));
-      Ecrire(l.Colonnes[2], ligne(matieres, i));
-      if (i == 0) Ecrire(l.Colonnes[3], date);
-      Ecrire(l.Colonnes[4], ligne(horaires, i));
-      Ecrire(l.Colonnes[5], ligne(salles, i));
-      Ecrire(l.Colonnes[6], ligne(memos, i));
-      Ecrire(l.Colonnes[7], ligne(types, i));
+      EcrireChamp(l.Colonnes[0], ligne(profs, i));
+      EcrireChamp(l.Colonnes[1], ligne(diplomes, i));
+      EcrireChamp(l.Colonnes[2], ligne(matieres, i));
+      if (i == 0) EcrireChamp(l.Colonnes[3], date);
+      EcrireChamp(l.Colonnes[4], ligne(horaires, i));
+      EcrireChamp(l.Colonnes[5], ligne(salles, i));
+      EcrireChamp(l.Colonnes[6], ligne(memos, i));
+      EcrireChamp(l.Colonnes[7], ligne(types, i));
       if (!TientSurLaPage(c)) FermerPage();
     }
     if (!PageComplete()) AjouterLignesVides(1);
@@ -626,18 +674,18 @@ void TFicheImpEtatsParticuliers::RemplirAbsencesTableau() {
           TypeLigneEtatParticulier& l = NouvelleLigneEtat(kLigneEtatDonnee);
           ligneDonneeEcrite_ = true;
           if (!nomEcrit) {
-            Ecrire(l.Colonnes[0], nom);
+            EcrireChamp(l.Colonnes[0], nom);
             nomEcrit = true;
           } else if (lignes_.size() % n_ == 1) {
-            Ecrire(l.Colonnes[0], nom + " " + suite);
+            EcrireChamp(l.Colonnes[0], nom + " " + suite);
           }
-          if (i == 0) Ecrire(l.Colonnes[3], absence);
-          Ecrire(l.Colonnes[1], ligne(diplomes, i));
-          Ecrire(l.Colonnes[2], ligne(matieres, i));
-          Ecrire(l.Colonnes[4], ligne(horaires, i));
-          Ecrire(l.Colonnes[5], ligne(salles, i));
-          Ecrire(l.Colonnes[6], ligne(memos, i));
-          Ecrire(l.Colonnes[7], ligne(types, i));
+          if (i == 0) EcrireChamp(l.Colonnes[3], absence);
+          EcrireChamp(l.Colonnes[1], ligne(diplomes, i));
+          EcrireChamp(l.Colonnes[2], ligne(matieres, i));
+          EcrireChamp(l.Colonnes[4], ligne(horaires, i));
+          EcrireChamp(l.Colonnes[5], ligne(salles, i));
+          EcrireChamp(l.Colonnes[6], ligne(memos, i));
+          EcrireChamp(l.Colonnes[7], ligne(types, i));
           if (!TientSurLaPage(c)) FermerPage();
         }
       AjouterLignesVides(1);
@@ -712,10 +760,10 @@ void TFicheImpEtatsParticuliers::Mesurer() {
     return Rapport.LargeurTexteMesure;
   };
   if (Options.UnCoursParPage) {
-    LargeurLibelles = mesurer(plusLong([](const auto& l) { return Champ(l.Libelle); }, 54), true);
+    LargeurLibelles = mesurer(plusLong([](const auto& l) { return LireChamp(l.Libelle); }, 54), true);
   } else {
-    LargeurHoraire = mesurer(plusLong([](const auto& l) { return Champ(l.Colonnes[4]); }, 74), false);
-    LargeurPeriode = mesurer(plusLong([](const auto& l) { return Champ(l.Colonnes[3]); }, 74), false);
+    LargeurHoraire = mesurer(plusLong([](const auto& l) { return LireChamp(l.Colonnes[4]); }, 74), false);
+    LargeurPeriode = mesurer(plusLong([](const auto& l) { return LireChamp(l.Colonnes[3]); }, 74), false);
   }
   Rapport.TexteMesure.clear();
 }
@@ -762,14 +810,14 @@ void DessinerLibelleEtat(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& etat,
   const TypeLigneEtatParticulier* l = LigneEtat();
   if (etat.LigneFixe || !etat.LigneLue || l == nullptr || l->Genre != kLigneEtatDonnee) return;
   bande->DefinirPolice(c, platform::clBlack, ElementEnsemble(fsBold));
-  TQRVCLBande::EcrireTexte(c, r, Champ(l->Libelle), kGaucheCentre, false, "");
+  TQRVCLBande::EcrireTexte(c, r, LireChamp(l->Libelle), kGaucheCentre, false, "");
 }
 
 void DessinerValeurEtat(TQRVCLBande* bande, uint32_t, listes::TEtatLigne& etat, Canevas& c, TRect& r) {
   const TypeLigneEtatParticulier* l = LigneEtat();
   if (etat.LigneFixe || !etat.LigneLue || l == nullptr || l->Genre != kLigneEtatDonnee) return;
   bande->DefinirPolice(c, platform::clBlack, 0);
-  TQRVCLBande::EcrireTexte(c, r, Champ(l->Valeur), kGaucheCentre, true, ".");
+  TQRVCLBande::EcrireTexte(c, r, LireChamp(l->Valeur), kGaucheCentre, true, ".");
 }
 
 const char* CleTitreColonne(int code, uint8_t genre) {
@@ -800,15 +848,15 @@ void DessinerCelluleEtat(TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne&
     TRect large = r;
     bande->LimitesColonnes(large, 1, static_cast<uint32_t>(bande->RecupereNombreColonnes()));
     bande->DefinirPolice(c, platform::clBlack, 0);
-    const std::string libelle = Champ(l->Colonnes[0]);
+    const std::string libelle = LireChamp(l->Colonnes[0]);
     TQRVCLBande::EcrireTexte(c, large, libelle, kGaucheCentre, false, "");
     TRect texte = large;
     texte.Left += c.TextWidth(Traduire("EcrImpEtatsParticuliersCOMMENTAIRE") + " : ");
-    TQRVCLBande::EcrireTexte(c, texte, Champ(l->Valeur), kGaucheCentre, true, ".");
+    TQRVCLBande::EcrireTexte(c, texte, LireChamp(l->Valeur), kGaucheCentre, true, ".");
     return;
   }
   bande->DefinirPolice(c, platform::clBlack, 0);
-  TQRVCLBande::EcrireTexte(c, r, Champ(l->Colonnes[code]), kGaucheCentre, true, ".");
+  TQRVCLBande::EcrireTexte(c, r, LireChamp(l->Colonnes[code]), kGaucheCentre, true, ".");
   if (l->Cadre != 0) {
     TRect cadre = r;
     bande->LimitesLignes(cadre, bande->Rapport()->LignesFixes, ligne);
@@ -959,6 +1007,9 @@ class ListeAbsents : public QWidget {
         editeur->SetCouleurSelection(255);
         editeur->SetCouleurNonSelection(0xFFFFFF);
         editeur->SetCellHint(true);
+        editeur->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
+        editeur->SetOptions(controls::EnsembleOption(controls::Ocd_Nombres) | controls::EnsembleOption(controls::Ocd_Rect3d));
+        editeur->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
         editeur->SetDomaine(l->Absence());
         editeur->SetDomaineActif(f_.Periode);
         const uint32_t enseignant = l->Enseignant();
@@ -1009,11 +1060,15 @@ void PreparerPanneauEtats(listes::TFenetreFicheImpression& w, TFicheImpEtatsPart
   f.DomaineImp->SetNombreDomaines(1);
   f.DomaineImp->SetSur1Chiffre(true);
   if (controls::TCustomDomaine* d = f.DomaineImp->GetDomaine(1)) {
+    d->SetOptions(d->Options() | controls::EnsembleOption(controls::Ocd_Nombres));
     d->SetCouleurSelection(0x008000);
     d->SetCouleurNonSelection(0xC0C0C0);
     d->SetDomaine(f.Periode);
     d->SurPostModificationDomaine = [&f](QWidget* e) { f.ChangerPeriode(static_cast<controls::TCustomDomaine*>(e)->Domaine()); };
   }
+  f.DomaineImp->SurAccederInfoFantome = [](controls::TObjetDomaine*, int, int semaine) { return TexteSemaine(semaine); };
+  ecrans::PreparerCalendriersDomaine(f.DomaineImp);
+  if (controls::TCustomDomaine* d = f.DomaineImp->GetDomaine(1)) d->SetDomaine(f.Periode);
   f.DomaineImp->SetItemIndexDomaines(1);
   f.DomaineImp->setMinimumHeight(60);
   dp->addWidget(f.DomaineImp);

@@ -15,6 +15,7 @@
 // over the whole period until the user edits his weeks; a period change keeps only the weeks of
 // the new period in everyone's absence, for good.
 
+#include <QCollator>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -63,6 +64,11 @@ struct TypeEnseignantAbsent {
   std::vector<uint32_t> Cours;  // sorted, no repeats
   TypeDomaineHebdomadaire Absence = kDomaineComplet;
   controls::TCustomDomaine* Editeur = nullptr;
+  // The weeks his links to the listed courses have him, each over its course's weeks: a period
+  // meets them exactly when one of those courses has him in it. Gathered with the list (or at the
+  // first refresh for a teacher added alone), so that a period change reads no course again.
+  TypeDomaineHebdomadaire Presence{};
+  bool PresenceConnue = false;
 };
 
 class TListeProfAbsent {
@@ -91,6 +97,7 @@ class TListeProfAbsent {
  private:
   void Trier();
   std::vector<TypeEnseignantAbsent> enseignants_;
+  std::vector<QCollatorSortKey> cles_;  // each name's collation key, made once, in enseignants_' order
   std::vector<std::size_t> index1_;
   std::size_t courant_ = 0;
 };

@@ -27,6 +27,8 @@
 #include "grid/ManipulationCours.h"
 #include "placement/CommandesPlacement.h"
 #include "kernel/Traduction.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "platform/core/EConvertError.h"
 #include "platform/core/TexteQt.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/ModificationPeriodeLocale.h"
@@ -570,6 +572,24 @@ void AppliquerCalendrierAuDomaine(TObjetDomaine* panel, int index) {
     panel->SetBoutonDomaine(boutons[k], TableCalendriers->Periodes[k]);
     panel->SetLibelleBouton(boutons[k], NomCourt(TableCalendriers->NomsPeriodes[k], kLongueurNomPeriode));
   }
+}
+
+void PreparerCalendriersDomaine(TObjetDomaine* panel) {
+  if (panel == nullptr) return;
+  if (ParametresDeLaBase().PremiereDate() != 0) {
+    try {
+      panel->SetPremierJour(platform::DateCourte(ParametresDeLaBase().PremiereDate()));
+    } catch (const platform::EConvertError&) {
+    }
+  }
+  panel->SurDrawItemCalendrier = [](TObjetDomaine*, QPainter& p, int index, const QRect& r) {
+    DessinerCalendrierCombo(p, index, r);
+  };
+  panel->SurChangeCalendrier = [](TObjetDomaine* objet, int index) { AppliquerCalendrierAuDomaine(objet, index); };
+  panel->SetNombreCalendriers(NombreCalendriers());
+  panel->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
+  if (shell::EcranPrincipal != nullptr && shell::EcranPrincipal->ObjetDomaine != nullptr)
+    panel->SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
 }
 
 bool SuivreCalendrierSelection() {

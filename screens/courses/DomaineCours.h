@@ -63,6 +63,11 @@ void SignalerNombreSeancesInvalide(controls::TObjetDomaine* panel, int editeur);
 // Calendar lists: item `index` ("Défaut" for 0, else the calendar's name) and a chosen calendar.
 void DessinerCalendrierCombo(QPainter& p, int index, const QRect& r);
 void AppliquerCalendrierAuDomaine(controls::TObjetDomaine* panel, int index);
+// A period editor set up for the base's year: its first day the base's first date (kept when the
+// base has none or it does not read as a date), the calendar list drawn and applied by the two
+// routines above with one item a calendar, the user's week numbering, and the calendar chosen in
+// the main window's week bar selected and applied.
+void PreparerCalendriersDomaine(controls::TObjetDomaine* panel);
 
 // With one course selected, the week bar takes the calendar of the course's first class or class
 // part that has one, unless its calendar already is one of theirs. True when it changed.

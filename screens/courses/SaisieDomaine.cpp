@@ -18,8 +18,6 @@
 #include "grid/DescriptionCours.h"
 #include "grid/ManipulationCours.h"
 #include "kernel/Traduction.h"
-#include "platform/core/CalendrierFrancais.h"
-#include "platform/core/EConvertError.h"
 #include "platform/core/TexteQt.h"
 #include "screens/courses/DomaineCours.h"
 #include "screens/courses/ModificationPeriodeCours.h"
@@ -109,12 +107,6 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent) : QDialog(parent) {
   });
   QObject::connect(CheckBoxRendreCumulable, &QCheckBox::clicked, this, [this] { VerifierValidationPossible(); });
 
-  DomaineEnSaisie->SurDrawItemCalendrier = [](controls::TObjetDomaine*, QPainter& p, int index, const QRect& r) {
-    DessinerCalendrierCombo(p, index, r);
-  };
-  DomaineEnSaisie->SurChangeCalendrier = [](controls::TObjetDomaine* panel, int index) {
-    AppliquerCalendrierAuDomaine(panel, index);
-  };
   DomaineEnSaisie->SurPreModificationDomaine = [this](controls::TObjetDomaine*, int) {
     BoutonValider->setDefault(false);
   };
@@ -299,21 +291,12 @@ void TFicheSaisieDomaine::VerifierValidationPossible() {
 
 void TFicheSaisieDomaine::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (ParametresDeLaBase().PremiereDate() != 0) {
-    try {
-      DomaineEnSaisie->SetPremierJour(platform::DateCourte(ParametresDeLaBase().PremiereDate()));
-    } catch (const platform::EConvertError&) {
-    }
-  }
   controls::TCustomDomaine* un = DomaineEnSaisie->GetDomaine(1);
   un->SetOptions(un->Options() | controls::EnsembleOption(controls::Ocd_Nombres));
   platform::Police gras = DomaineEnSaisie->FontNombres();
   gras.Gras = true;
   un->SetFontNombres(gras);
-  DomaineEnSaisie->SetNombreCalendriers(NombreCalendriers());
-  DomaineEnSaisie->SetSemainesCalendaires(SemainesCalendairesUtilisateur());
-  if (shell::EcranPrincipal != nullptr)
-    DomaineEnSaisie->SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
+  PreparerCalendriersDomaine(DomaineEnSaisie);
   DomaineEnSaisie->SetItemIndexDomaines(1);
   if (SurFicheSaisieDomaineMontree) QMetaObject::invokeMethod(this, [this] { SurFicheSaisieDomaineMontree(*this); }, Qt::QueuedConnection);
 }

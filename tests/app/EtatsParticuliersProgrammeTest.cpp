@@ -23,11 +23,16 @@
 #include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
+#include "controls/ObjetDomaine.h"
+#include "platform/core/CalendrierFrancais.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Cp1252.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/FicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
 #include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "screens/resources/TrisListes.h"
@@ -42,10 +47,7 @@ namespace {
 using test::OutilPresent;
 using test::SortieCommande;
 
-template <std::size_t N>
-std::string Champ(const uint8_t (&c)[N]) {
-  return texte_court::Lire(c, static_cast<int32_t>(N - 1));
-}
+using listes::LireChamp;
 
 class EtatsParticuliers : public essai::BaseProgramme {
  protected:
@@ -195,7 +197,7 @@ TEST_F(EtatsParticuliers, RowsFollowTheLayoutsAndThePagingRules) {
            const std::size_t fin = page * 8 + 8;
            EXPECT_EQ(l[fin - 4].Genre, kLigneEtatVide) << page;
            EXPECT_EQ(l[fin - 3].Genre, kLigneEtatCommentaire) << page;
-           EXPECT_EQ(Champ(l[fin - 1].Valeur), "trois") << page;
+           EXPECT_EQ(LireChamp(l[fin - 1].Valeur), "trois") << page;
            EXPECT_EQ(l[fin - 5].Cadre, 1) << page << ": the frame mark above the comment";
          }
        }},
@@ -216,22 +218,22 @@ TEST_F(EtatsParticuliers, RowsFollowTheLayoutsAndThePagingRules) {
        6,
        [](const TFicheImpEtatsParticuliers&, const std::vector<TypeLigneEtatParticulier>& l) {
          ASSERT_GE(l.size(), 9u);
-         EXPECT_EQ(Champ(l[0].Libelle), Traduire("SupConstDiplome7") + " :");
+         EXPECT_EQ(LireChamp(l[0].Libelle), Traduire("SupConstDiplome7") + " :");
          EXPECT_EQ(l[4].Genre, kLigneEtatVide);
          EXPECT_EQ(l[5].Genre, kLigneEtatVide);
-         EXPECT_EQ(Champ(l[6].Libelle), Traduire("SupConstEnseignant10") + " :");
-         EXPECT_EQ(Champ(l[8].Valeur).find("Claude") != std::string::npos, true);
+         EXPECT_EQ(LireChamp(l[6].Libelle), Traduire("SupConstEnseignant10") + " :");
+         EXPECT_EQ(LireChamp(l[8].Valeur).find("Claude") != std::string::npos, true);
        }},
       {"3 teachers over weeks 3-5 and 8: two runs of 3 rows, the period on each run's first",
        [&] { CoursPlace(100, "[3..5,8]", {p1, p2, p3, salle}, 16); }, [](TFicheImpEtatsParticuliers& f) { f.Options.Genre = 2; },
        40,
        [](const TFicheImpEtatsParticuliers&, const std::vector<TypeLigneEtatParticulier>& l) {
          ASSERT_GE(l.size(), 8u);
-         EXPECT_FALSE(Champ(l[0].Colonnes[3]).empty());
-         EXPECT_TRUE(Champ(l[1].Colonnes[3]).empty());
+         EXPECT_FALSE(LireChamp(l[0].Colonnes[3]).empty());
+         EXPECT_TRUE(LireChamp(l[1].Colonnes[3]).empty());
          EXPECT_EQ(l[3].Genre, kLigneEtatVide);
-         EXPECT_FALSE(Champ(l[4].Colonnes[3]).empty());
-         EXPECT_NE(Champ(l[0].Colonnes[3]), Champ(l[4].Colonnes[3]));
+         EXPECT_FALSE(LireChamp(l[4].Colonnes[3]).empty());
+         EXPECT_NE(LireChamp(l[0].Colonnes[3]), LireChamp(l[4].Colonnes[3]));
          EXPECT_EQ(l.size() % 40, 0u) << "the last page filled";
        }},
       {"absence table: a teacher continued on a new page shows (suite)",
@@ -241,8 +243,8 @@ TEST_F(EtatsParticuliers, RowsFollowTheLayoutsAndThePagingRules) {
        nullptr, 6,
        [](const TFicheImpEtatsParticuliers&, const std::vector<TypeLigneEtatParticulier>& l) {
          ASSERT_GE(l.size(), 7u);
-         EXPECT_EQ(Champ(l[0].Colonnes[0]).find("Arnaud") != std::string::npos, true);
-         EXPECT_NE(Champ(l[6].Colonnes[0]).find(Traduire("SupConstSuiteEntreParentheses")), std::string::npos);
+         EXPECT_EQ(LireChamp(l[0].Colonnes[0]).find("Arnaud") != std::string::npos, true);
+         EXPECT_NE(LireChamp(l[6].Colonnes[0]).find(Traduire("SupConstSuiteEntreParentheses")), std::string::npos);
        }},
       {"an unplaced course is never printed",
        [&] {
@@ -344,6 +346,10 @@ TEST_F(EtatsParticuliers, TheScreenOpensFromFichierWithItsAbsentTeachers) {
   const uint32_t prof = Ressource(kGenreEnseignant, "Martin", 560);
   const uint32_t autre = Ressource(kGenreEnseignant, "Bernard", 576);
   CoursPlace(100, "[1..4]", {prof, autre}, 16);
+  const TDateTime premiereDate = ParametresDeLaBase().PremiereDate();
+  ParametresDeLaBase().SetPremiereDate(platform::EncoderDate(2025, 9, 1));
+  ASSERT_TRUE(CreerCalendriersParDefaut());
+  ASSERT_TRUE(CreerCalendrier("Second", 0));
   bool vu = false;
   QTimer::singleShot(0, [&vu] {
     auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
@@ -359,6 +365,12 @@ TEST_F(EtatsParticuliers, TheScreenOpensFromFichierWithItsAbsentTeachers) {
     // The content tab with the absent teachers.
     TFicheImpEtatsParticuliers* ouverte = FicheEtatsParticuliersOuverte;
     ASSERT_NE(ouverte, nullptr);
+    // The period editor: the year's first day, one list item a calendar, weeks counted as the user wants.
+    ASSERT_NE(ouverte->DomaineImp, nullptr);
+    EXPECT_EQ(ouverte->DomaineImp->PremierJour(), platform::DateCourte(platform::EncoderDate(2025, 9, 1)));
+    EXPECT_EQ(ouverte->DomaineImp->NombreCalendriers(), NombreCalendriers());
+    EXPECT_GE(ouverte->DomaineImp->NombreCalendriers(), 2);
+    EXPECT_EQ(ouverte->DomaineImp->SemainesCalendaires(), SemainesCalendairesUtilisateur());
     int contenu = -1;
     for (int i = 0; i < panneau.Onglets->count(); ++i)
       if (panneau.Onglets->widget(i)->isAncestorOf(ouverte->GroupBoxDefinitionAbsence)) contenu = i;
@@ -393,6 +405,7 @@ TEST_F(EtatsParticuliers, TheScreenOpensFromFichierWithItsAbsentTeachers) {
     panneau.Fermer->click();
   });
   commandes::CmdImprimerSpClick();
+  ParametresDeLaBase().SetPremiereDate(premiereDate);
   EXPECT_TRUE(vu);
 }
 
