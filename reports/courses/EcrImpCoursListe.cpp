@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <bitset>
 #include <set>
@@ -81,14 +82,8 @@ enum : int {
 constexpr platform::TColor kGris = 0x808080;
 constexpr uint8_t kStyleGras = 1, kStyleItalique = 2, kStyleSouligne = 4;
 
-template <std::size_t N>
-void Ecrire(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
+using listes::LireChamp;
+using listes::EcrireChamp;
 
 bool EtatPlace(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
 // Placed, or to place on fixed weeks: one session a week.
@@ -103,6 +98,38 @@ TypeDomaineHebdomadaire UneSemaine(int s) {
   TypeDomaineHebdomadaire d{};
   d.Inclure(s);
   return d;
+}
+
+// While a fill runs, the texts its rows repeat are made once: a period's dates depend only on the
+// course's placed weeks within it and its place, a session's date on the week and the day, a
+// simple course's duration on the duration. Dropped at the fill's end (the base may change after).
+struct AvantSemainesPlace {
+  bool operator()(const std::pair<TypeDomaineHebdomadaire, uint32_t>& a,
+                  const std::pair<TypeDomaineHebdomadaire, uint32_t>& b) const {
+    const int c = std::memcmp(&a.first, &b.first, sizeof a.first);
+    return c != 0 ? c < 0 : a.second < b.second;
+  }
+};
+struct TextesDuRemplissage {
+  bool Actif = false;
+  std::map<std::pair<TypeDomaineHebdomadaire, uint32_t>, std::string, AvantSemainesPlace> Dates;
+  std::map<std::pair<int, int32_t>, std::string> Seances;
+  std::map<uint32_t, std::string> Durees;
+  void Vider() {
+    Dates.clear();
+    Seances.clear();
+    Durees.clear();
+  }
+};
+TextesDuRemplissage textesRemplissage;
+
+// `TexteDatesCoursCourant`, once per placed weeks and place during a fill.
+std::string DatesCours(const TypeDomaineHebdomadaire& semaines) {
+  if (!textesRemplissage.Actif || TableCours == nullptr) return TexteDatesCoursCourant(semaines);
+  const std::pair<TypeDomaineHebdomadaire, uint32_t> cle{TableCours->SemainesPlacees & semaines, TableCours->Place};
+  auto it = textesRemplissage.Dates.find(cle);
+  if (it == textesRemplissage.Dates.end()) it = textesRemplissage.Dates.emplace(cle, TexteDatesCoursCourant(semaines)).first;
+  return it->second;
 }
 
 // The teachers, groups (classes, parts, options) and rooms of the current course present on the
@@ -128,11 +155,43 @@ RessourcesBloc RessourcesSurSemaines(const std::vector<LienCoursCourant>& liens,
   return r;
 }
 
+// The periods of the runs of consecutive weeks.
+std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<TypeDomaineHebdomadaire> t;
+  for (int s = 1; s <= 52; ++s) {
+    if (!semaines.Contient(s)) continue;
+    if (t.empty() || !semaines.Contient(s - 1)) t.emplace_back();
+    t.back().Inclure(s);
+  }
+  return t;
+}
+
+}  // namespace
+
+void AjouterPeriodesIntervalle(std::vector<TypeDomaineHebdomadaire>& periodes, const TypeDomaineHebdomadaire& semaines) {
+  if (periodes.empty() || semaines.EstVide()) return;
+  TypeDomaineHebdomadaire couvertes{};
+  int debut = kDerniereSemaineDomaine + 1;
+  for (const TypeDomaineHebdomadaire& p : periodes) {
+    couvertes |= p;
+    if (!p.EstVide()) debut = std::min(debut, TMethodesDomaine::PremiereSemaine(p));
+  }
+  TypeDomaineHebdomadaire ajoutees = semaines - couvertes;
+  if (ajoutees.EstVide()) return;
+  for (int s = kPremiereSemaineDomaine; s < debut && s <= kDerniereSemaineDomaine; ++s) ajoutees.Exclure(s);
+  for (const TypeDomaineHebdomadaire& t : Tranches(ajoutees)) periodes.push_back(t);
+}
+
+namespace {
+
 // The weeks of a period cut so that every resource of the links is present on all of a part's weeks
-// or on none; parts in the order of their first week.
+// or on none; the placed weeks where a resource is linked that fall after the first period and
+// outside every period become periods of their own first. Parts in the order of their first week.
 std::vector<TypeDomaineHebdomadaire> DecouperSelonRessources(std::vector<TypeDomaineHebdomadaire> periodes,
-                                                             const std::vector<LienCoursCourant>& liens) {
+                                                             const std::vector<LienCoursCourant>& liens,
+                                                             const TypeDomaineHebdomadaire& placees) {
   for (const LienCoursCourant& l : liens) {
+    AjouterPeriodesIntervalle(periodes, placees & l.Semaines);
     std::vector<TypeDomaineHebdomadaire> coupees;
     for (const TypeDomaineHebdomadaire& p : periodes) {
       const TypeDomaineHebdomadaire dedans = p & l.Semaines, dehors = p - l.Semaines;
@@ -163,17 +222,6 @@ std::vector<TypeDomaineHebdomadaire> DecouperSeances(const TypeDomaineHebdomadai
   return groupes;
 }
 
-// The periods of the runs of consecutive weeks.
-std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& semaines) {
-  std::vector<TypeDomaineHebdomadaire> t;
-  for (int s = 1; s <= 52; ++s) {
-    if (!semaines.Contient(s)) continue;
-    if (t.empty() || !semaines.Contient(s - 1)) t.emplace_back();
-    t.back().Inclure(s);
-  }
-  return t;
-}
-
 }  // namespace
 
 std::string TexteSeancesMobiles(int32_t n) {
@@ -188,18 +236,25 @@ std::string TextePeriodeLigneCours(int32_t ligne, const TypeDomaineHebdomadaire&
   const bool commePlace = CommePlace(c);
   const int32_t nombre = TMethodesDomaine::NombreSemaines(semaines);
   const auto mobiles = [&c] { return TexteSeancesMobiles(static_cast<int32_t>(c.NombreSemaines)); };
-  if (detailParPeriode && nombre >= ligne) return commePlace ? TexteDatesCoursCourant(semaines) : mobiles();
+  if (detailParPeriode && nombre >= ligne) return commePlace ? DatesCours(semaines) : mobiles();
   if (parSeance) {
-    if (c.Genre == kGenreCoursEntier) return TexteDatesCoursCourant(semaines);
+    if (c.Genre == kGenreCoursEntier) return DatesCours(semaines);
     if (!commePlace || nombre < ligne) return mobiles();
-    const TypeDomaineHebdomadaire seance = UneSemaine(TMethodesDomaine::NiemeSemaine(semaines, ligne));
-    if (!EtatPlace(c.Etat)) return TexteDatesCoursCourant(seance);
+    const int semaine = TMethodesDomaine::NiemeSemaine(semaines, ligne);
+    const TypeDomaineHebdomadaire seance = UneSemaine(semaine);
+    if (!EtatPlace(c.Etat)) return DatesCours(seance);
     TParametresBase& base = ParametresDeLaBase();
     const int32_t jour = base.JourDuCreneau(static_cast<int32_t>(c.Place));
-    return Traduire("EcrImpCoursListeSeanceLe") + " " +
-           TMethodesDomaineTS::TexteDomaineDuJour(seance, jour, "dd mmm", base.PremiereDate());
+    const auto texte = [&] {
+      return Traduire("EcrImpCoursListeSeanceLe") + " " +
+             TMethodesDomaineTS::TexteDomaineDuJour(seance, jour, "dd mmm", base.PremiereDate());
+    };
+    if (!textesRemplissage.Actif) return texte();
+    auto it = textesRemplissage.Seances.find({semaine, jour});
+    if (it == textesRemplissage.Seances.end()) it = textesRemplissage.Seances.emplace(std::pair{semaine, jour}, texte()).first;
+    return it->second;
   }
-  return NonPlaceMobile(c) ? mobiles() : TexteDatesCoursCourant(semaines);
+  return NonPlaceMobile(c) ? mobiles() : DatesCours(semaines);
 }
 
 std::string TexteGroupeDeRang(uint32_t ressource, uint8_t& style) {
@@ -456,7 +511,13 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
   SauverPointeurCours();
   // The list's order (both levels) and the course's position come back whatever happens.
   struct Fin {
+    Fin() {
+      textesRemplissage.Vider();
+      textesRemplissage.Actif = true;
+    }
     ~Fin() {
+      textesRemplissage.Actif = false;
+      textesRemplissage.Vider();
       uint8_t niveaux = 3;
       ecrans::TrierCours(niveaux, 0, true, false, true);
       RestaurerPointeurCours();
@@ -510,7 +571,7 @@ void TFicheImpCoursListe::BlocsDuCours(int32_t rang) {
   if (!detail || W.EstVide() || c.Genre == kGenreCoursEntier || npm)
     periodes.push_back(W);
   else if (Options.ParPeriode)
-    periodes = DecouperSelonRessources(Tranches(W), liens);
+    periodes = DecouperSelonRessources(Tranches(W), liens, EtatPlace(c.Etat) ? c.SemainesPlacees : TypeDomaineHebdomadaire{});
   else
     periodes = DecouperSeances(W, liens);
   for (std::size_t p = 0; p < periodes.size(); ++p) {
@@ -593,19 +654,19 @@ void TFicheImpCoursListe::AjouterBlocCours(const Bloc& b) {
 void TFicheImpCoursListe::LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int32_t ligne) {
   const TypeCours& c = *TableCours;
   const std::size_t i = static_cast<std::size_t>(ligne - 1);
-  if (i < b.Enseignants.size()) Ecrire(l.Enseignant, LibelleEnseignantDe(b.Enseignants[i], false, false, true, " ", false));
+  if (i < b.Enseignants.size()) EcrireChamp(l.Enseignant, LibelleEnseignantDe(b.Enseignants[i], false, false, true, " ", false));
   if (i < b.Groupes.size()) {
     uint8_t style = 0;
-    Ecrire(l.Groupe, TexteGroupeDeRang(b.Groupes[i], style));
+    EcrireChamp(l.Groupe, TexteGroupeDeRang(b.Groupes[i], style));
     l.StyleColonne[cClasse] |= style;
   }
   if (i < b.Salles.size()) {
     std::string salle = LibelleSalleDe(b.Salles[i].Salle, false);
     if (b.Salles[i].Nombre > 1) salle += " (" + std::to_string(b.Salles[i].Nombre) + ")";
-    Ecrire(l.Salle, salle);
+    EcrireChamp(l.Salle, salle);
   }
   if (b.ParSeance && c.Genre != kGenreCoursEntier && CommePlace(c))
-    Ecrire(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, true, false));
+    EcrireChamp(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, true, false));
 }
 
 void TFicheImpCoursListe::LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes) {
@@ -658,20 +719,20 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
     const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
     const auto texte = [](const char* id) { return ecrans::CelluleListeCours(id, false).Texte; };
     const auto imprimee = [this](int colonne) { return imprimees_.test(static_cast<std::size_t>(colonne)); };
-    if (imprimee(cTypologie)) Ecrire(l.Typologie, texte("ColCoursTypologie"));
+    if (imprimee(cTypologie)) EcrireChamp(l.Typologie, texte("ColCoursTypologie"));
     // Site.
     const bool siteATexte = imprimee(cSite) && (!entier || SiteIdentiqueCoursFils(W));
     if (siteATexte) {
       uint32_t site = kAucunSite;
       bool plusieurs = false;
       if (!SiteDe(2, site, plusieurs, W)) {
-        Ecrire(l.Site, Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence"));
+        EcrireChamp(l.Site, Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence"));
       } else {
         l.SiteDetermine = 1;
         if (site == kAucunSite && plusieurs) {
-          Ecrire(l.Site, "<<" + TexteSallesCoursCourant(W, 3) + ">>");
+          EcrireChamp(l.Site, "<<" + TexteSallesCoursCourant(W, 3) + ">>");
         } else if (site != kAucunSite) {
-          Ecrire(l.Site, SitesDeLaBase().NomDuSite(site));
+          EcrireChamp(l.Site, SitesDeLaBase().NomDuSite(site));
           l.SiteReel = 1;
           l.CouleurSite = SitesDeLaBase().CouleurDuSite(site);
         }
@@ -684,30 +745,36 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
                       cDernierModifiant, cDateModif, cDerniereModif})
         l.CouleurTexteColonne[col] = static_cast<int32_t>(kGris);
     // The values a split course's fractions share go on the whole course, the others on each fraction.
-    Ecrire(l.Duree, texte("ColCoursDuree"));
-    if (imprimee(cEff) && ecrans::ValeurCoursSurCetteLigne(&EffectifIdentiqueCoursFils)) Ecrire(l.Effectif, texte("ColCoursEff"));
+    if (c.Genre == kGenreCoursSimple) {
+      auto it = textesRemplissage.Durees.find(c.Duree);
+      if (it == textesRemplissage.Durees.end()) it = textesRemplissage.Durees.emplace(c.Duree, texte("ColCoursDuree")).first;
+      EcrireChamp(l.Duree, it->second);
+    } else {
+      EcrireChamp(l.Duree, texte("ColCoursDuree"));
+    }
+    if (imprimee(cEff) && ecrans::ValeurCoursSurCetteLigne(&EffectifIdentiqueCoursFils)) EcrireChamp(l.Effectif, texte("ColCoursEff"));
     if (imprimee(cEffCalcule) && ecrans::ValeurCoursSurCetteLigne(&EffectifCalculeIdentiqueCoursFils))
-      Ecrire(l.EffectifCalcule, texte("ColCoursEffCalcule"));
+      EcrireChamp(l.EffectifCalcule, texte("ColCoursEffCalcule"));
     *TableCours = c;
     if (imprimee(cTypologie) && ecrans::ValeurCoursSurCetteLigne(&TypologieIdentiqueCoursFils) && c.Typologie != 0)
       l.CouleurTypologie = static_cast<int32_t>(CouleurTypologieCoursCourant());
     else
       l.CouleurTypologie = static_cast<int32_t>(platform::clWhite);
     *TableCours = c;
-    if (imprimee(cPond)) Ecrire(l.Ponderation, texte("ColCoursPond"));
-    if (imprimee(cPondT2)) Ecrire(l.PonderationT2, texte("ColCoursPondT2"));
-    if (imprimee(cJourHeure)) Ecrire(l.JourHeure, texte("ColCoursJourHeure"));
-    Ecrire(l.Matiere, texte("ColCoursMatiere"));
-    if (imprimee(cDernierModifiant)) Ecrire(l.DernierModifiant, texte("ColCoursDernierModifiant"));
-    if (imprimee(cDateModif)) Ecrire(l.DateModif, texte("ColCoursDateModif"));
-    if (imprimee(cDerniereModif)) Ecrire(l.DerniereModif, texte("ColCoursDerniereModif"));
-    if (imprimee(cDureePlacee)) Ecrire(l.DureePlacee, TexteHeure(static_cast<int32_t>(DureePlaceeSurSemainesCours(W) * 2)));
+    if (imprimee(cPond)) EcrireChamp(l.Ponderation, texte("ColCoursPond"));
+    if (imprimee(cPondT2)) EcrireChamp(l.PonderationT2, texte("ColCoursPondT2"));
+    if (imprimee(cJourHeure)) EcrireChamp(l.JourHeure, texte("ColCoursJourHeure"));
+    EcrireChamp(l.Matiere, texte("ColCoursMatiere"));
+    if (imprimee(cDernierModifiant)) EcrireChamp(l.DernierModifiant, texte("ColCoursDernierModifiant"));
+    if (imprimee(cDateModif)) EcrireChamp(l.DateModif, texte("ColCoursDateModif"));
+    if (imprimee(cDerniereModif)) EcrireChamp(l.DerniereModif, texte("ColCoursDerniereModif"));
+    if (imprimee(cDureePlacee)) EcrireChamp(l.DureePlacee, TexteHeure(static_cast<int32_t>(DureePlaceeSurSemainesCours(W) * 2)));
     *TableCours = c;
-    if (imprimee(cDureeAnnuelle)) Ecrire(l.DureeAnnuelle, TexteHeure(static_cast<int32_t>(DureeAnnuelleCours() * 2)));
+    if (imprimee(cDureeAnnuelle)) EcrireChamp(l.DureeAnnuelle, TexteHeure(static_cast<int32_t>(DureeAnnuelleCours() * 2)));
     *TableCours = c;
     if (!fraction && imprimee(cRegroupement)) {
       const std::string regroupement = TexteRegroupementCoursCourant();
-      Ecrire(l.Regroupement, regroupement);
+      EcrireChamp(l.Regroupement, regroupement);
       if (!regroupement.empty() && critereImpression_ == ecrans::kCritereRegroupement && !noirEtBlanc) {
         l.FondColonne[cRegroupement] = c.CouleurRegroupement;
         l.CouleurTexteColonne[cRegroupement] = static_cast<int32_t>(platform::clWhite);
@@ -716,18 +783,18 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
     }
     if (c.Mobile != 0 && !fraction && c.Etat != kEtatNonPlacable) {
       l.StyleColonne[cMobile] |= kStyleGras;
-      Ecrire(l.Mobile, c.StatutPlace == 2 ? "C" : "M");
+      EcrireChamp(l.Mobile, c.StatutPlace == 2 ? "C" : "M");
     }
     if (c.NiveauProtection == 1) {
       l.Protege = 1;
       l.AccesLimite = CoursEnAccesLimite() ? 1 : 0;
       *TableCours = c;
     }
-    if (imprimee(cProprietaire)) Ecrire(l.Proprietaire, TexteProprietaireCoursCourant());
+    if (imprimee(cProprietaire)) EcrireChamp(l.Proprietaire, TexteProprietaireCoursCourant());
     if (!fraction) {
       l.ImageFractionAffichee = !noirEtBlanc && c.Etat != kEtatNonPlacable ? 1 : 0;
       if (noirEtBlanc)
-        Ecrire(l.LettreFraction, c.StatutPlace == 0 ? "F" : "V");
+        EcrireChamp(l.LettreFraction, c.StatutPlace == 0 ? "F" : "V");
       else
         l.FractionFixe = c.StatutPlace == 0 ? 1 : 0;
     }
@@ -739,13 +806,13 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
     if (!entier) {
       l.ImageEtatAffichee = noirEtBlanc ? 0 : 1;
       l.Etat = c.Etat;
-      if (noirEtBlanc) Ecrire(l.TexteEtat, LibelleEtatCours(c.Etat));
+      if (noirEtBlanc) EcrireChamp(l.TexteEtat, LibelleEtatCours(c.Etat));
     }
-    if (imprimee(cMemo)) Ecrire(l.Memo, texte("ColCoursMemo"));
+    if (imprimee(cMemo)) EcrireChamp(l.Memo, texte("ColCoursMemo"));
     *TableCours = c;
   }
   // Every line: its period, teacher, group and room, the capacity and room access flags.
-  if (colonnePeriode_) Ecrire(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, b.ParSeance, Options.ParPeriode));
+  if (colonnePeriode_) EcrireChamp(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, b.ParSeance, Options.ParPeriode));
   if (!entier && colonneSalle_) {
     TypeDomaineHebdomadaire depassees;
     int32_t exces[52];
@@ -802,30 +869,30 @@ void DessinerTitre(TQRVCLBande& b, Canevas& c, TRect& r, int32_t indice) {
 
 std::string TexteDeColonne(const TypeLigneImpCours& l, int32_t indice) {
   switch (indice) {
-    case cRegroupement: return Champ(l.Regroupement);
-    case cDuree: return Champ(l.Duree);
-    case cDureePlacee: return Champ(l.DureePlacee);
-    case cDureeAnnuelle: return Champ(l.DureeAnnuelle);
-    case cPeriode: return Champ(l.Periode);
-    case cJourHeure: return Champ(l.JourHeure);
-    case cMobile: return Champ(l.Mobile);
-    case cTypologie: return Champ(l.Typologie);
-    case cMatiere: return Champ(l.Matiere);
-    case cProf: return Champ(l.Enseignant);
-    case cClasse: return Champ(l.Groupe);
-    case cSalle: return Champ(l.Salle);
-    case cSite: return Champ(l.Site);
-    case cEff: return Champ(l.Effectif);
-    case cEffCalcule: return Champ(l.EffectifCalcule);
-    case cPond: return Champ(l.Ponderation);
-    case cPondT2: return Champ(l.PonderationT2);
-    case cProprietaire: return Champ(l.Proprietaire);
-    case cMemo: return Champ(l.Memo);
-    case cDernierModifiant: return Champ(l.DernierModifiant);
-    case cDateModif: return Champ(l.DateModif);
-    case cDerniereModif: return Champ(l.DerniereModif);
-    case cFractionnement: return Champ(l.LettreFraction);
-    case cEtat: return Champ(l.TexteEtat);
+    case cRegroupement: return LireChamp(l.Regroupement);
+    case cDuree: return LireChamp(l.Duree);
+    case cDureePlacee: return LireChamp(l.DureePlacee);
+    case cDureeAnnuelle: return LireChamp(l.DureeAnnuelle);
+    case cPeriode: return LireChamp(l.Periode);
+    case cJourHeure: return LireChamp(l.JourHeure);
+    case cMobile: return LireChamp(l.Mobile);
+    case cTypologie: return LireChamp(l.Typologie);
+    case cMatiere: return LireChamp(l.Matiere);
+    case cProf: return LireChamp(l.Enseignant);
+    case cClasse: return LireChamp(l.Groupe);
+    case cSalle: return LireChamp(l.Salle);
+    case cSite: return LireChamp(l.Site);
+    case cEff: return LireChamp(l.Effectif);
+    case cEffCalcule: return LireChamp(l.EffectifCalcule);
+    case cPond: return LireChamp(l.Ponderation);
+    case cPondT2: return LireChamp(l.PonderationT2);
+    case cProprietaire: return LireChamp(l.Proprietaire);
+    case cMemo: return LireChamp(l.Memo);
+    case cDernierModifiant: return LireChamp(l.DernierModifiant);
+    case cDateModif: return LireChamp(l.DateModif);
+    case cDerniereModif: return LireChamp(l.DerniereModif);
+    case cFractionnement: return LireChamp(l.LettreFraction);
+    case cEtat: return LireChamp(l.TexteEtat);
     default: return {};
   }
 }
@@ -972,7 +1039,7 @@ void DessinerCelluleCours(TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne
     case cTypologie: {
       cadrerBloc(fond);
       TRect zone = r;
-      if (!NoirEtBlanc() && !Champ(l.Typologie).empty()) {
+      if (!NoirEtBlanc() && !LireChamp(l.Typologie).empty()) {
         const int32_t cote = b.Rapport()->XImprimante(15) - b.Rapport()->XImprimante(0);
         TRect carre = platform::Rect(r.Left + (retrait - cote) / 2, (r.Top + r.Bottom - cote) / 2,
                                      r.Left + (retrait - cote) / 2 + cote, (r.Top + r.Bottom + cote) / 2);

@@ -122,6 +122,9 @@ std::string TextePeriodeLigneCours(int32_t ligne, const TypeDomaineHebdomadaire&
 std::string TexteGroupeDeRang(uint32_t ressource, uint8_t& style);
 // The state text and the colours of a line of the current course.
 void CouleursLigneCours(TypeLigneImpCours& l);
+// Adds to `periodes` each run of the weeks of `semaines` that lie outside every period, after the
+// first period's first week (between two periods or after the last), as a period of its own.
+void AjouterPeriodesIntervalle(std::vector<TypeDomaineHebdomadaire>& periodes, const TypeDomaineHebdomadaire& semaines);
 // A room list with its repeats: each room once with how many times it occurs, in first-seen order.
 struct SalleComptee {
   uint32_t Salle = 0;

@@ -65,10 +65,7 @@ std::string NomFamilleMatieres() {
   return nom;
 }
 
-template <std::size_t N>
-std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
-}
+using listes::LireChamp;
 
 const TypeLigneImpMatiere* LigneCourante() {
   const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
@@ -125,27 +122,27 @@ void DessinerCelluleMatiere(TQRVCLBande* bande, uint32_t ligne, listes::TEtatLig
                      centre = platform::DT_VCENTER | platform::DT_CENTER;
   switch (indice) {
     case 1: listes::DessinerCouleurColonne(b, c, r, static_cast<platform::TColor>(l->Couleur)); return;
-    case 2: listes::DessinerTexteColonne(b, c, r, Champ(l->Code), gauche); return;
-    case 3: listes::DessinerTexteColonne(b, c, r, Champ(l->Nom), gauche); return;
-    case 4: listes::DessinerTexteColonne(b, c, r, Champ(l->Famille), gauche); return;
+    case 2: listes::DessinerTexteColonne(b, c, r, LireChamp(l->Code), gauche); return;
+    case 3: listes::DessinerTexteColonne(b, c, r, LireChamp(l->Nom), gauche); return;
+    case 4: listes::DessinerTexteColonne(b, c, r, LireChamp(l->Famille), gauche); return;
     case 5:
       if (NoirEtBlanc() || l->NonImprimable != 0)
-        listes::DessinerTexteColonne(b, c, r, Champ(l->MarqueImprimable), centre);
+        listes::DessinerTexteColonne(b, c, r, LireChamp(l->MarqueImprimable), centre);
       else
         listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("COCHEVERTE"));
       return;
-    case 6: listes::DessinerTexteColonne(b, c, r, Champ(l->Coefficient), droite); return;
-    case 7: listes::DessinerTexteColonne(b, c, r, Champ(l->MHJ), droite); return;
-    case 8: listes::DessinerTexteColonne(b, c, r, Champ(l->MHH), droite); return;
-    case 9: listes::DessinerTexteColonne(b, c, r, Champ(l->NomLong), gauche); return;
-    case 10: listes::DessinerTexteColonne(b, c, r, Champ(l->Proprietaire), gauche); return;
+    case 6: listes::DessinerTexteColonne(b, c, r, LireChamp(l->Coefficient), droite); return;
+    case 7: listes::DessinerTexteColonne(b, c, r, LireChamp(l->MHJ), droite); return;
+    case 8: listes::DessinerTexteColonne(b, c, r, LireChamp(l->MHH), droite); return;
+    case 9: listes::DessinerTexteColonne(b, c, r, LireChamp(l->NomLong), gauche); return;
+    case 10: listes::DessinerTexteColonne(b, c, r, LireChamp(l->Proprietaire), gauche); return;
     case 11:
       if (NoirEtBlanc() || l->Visible == 0)
-        listes::DessinerTexteColonne(b, c, r, Champ(l->MarqueVisible), centre);
+        listes::DessinerTexteColonne(b, c, r, LireChamp(l->MarqueVisible), centre);
       else
         listes::DessinerImageColonne(b, c, r, platform::ImageNommeeGardee("OEIL"));
       return;
-    case 12: listes::DessinerTexteColonne(b, c, r, Champ(l->Identifiant), gauche); return;
+    case 12: listes::DessinerTexteColonne(b, c, r, LireChamp(l->Identifiant), gauche); return;
     default: return;
   }
 }

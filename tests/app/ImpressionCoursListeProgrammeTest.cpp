@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/courses/EcrImpCoursListe.h"
 #include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/FicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/TrisListes.h"
@@ -37,6 +37,7 @@
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
+#include "tests/support/MotsPdf.h"
 #include "tests/support/OutilsFichiers.h"
 
 namespace velcor::impcours {
@@ -45,31 +46,13 @@ namespace {
 using test::OutilPresent;
 using test::SortieCommande;
 
-template <std::size_t N>
-std::string Champ(const uint8_t (&c)[N]) {
-  return texte_court::Lire(c, static_cast<int32_t>(N - 1));
-}
+using listes::LireChamp;
+using test::Mot;
+using test::MotsPdf;
+using test::ChercherMot;
 
-struct Mot {
-  double x0, y0, x1, y1;
-  std::string texte;
-};
-std::vector<Mot> MotsPdf(const std::string& pdf, int page) {
-  const std::string html =
-      SortieCommande("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
-  std::vector<Mot> mots;
-  const std::regex mot("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator(); ++it)
-    mots.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return mots;
-}
 int Compter(const std::vector<Mot>& mots, const std::string& texte) {
   return static_cast<int>(std::count_if(mots.begin(), mots.end(), [&](const Mot& m) { return m.texte == texte; }));
-}
-const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) {
-  for (const Mot& m : mots)
-    if (m.texte == texte) return &m;
-  return nullptr;
 }
 
 class ImpressionCoursListe : public essai::BaseProgramme {
@@ -216,10 +199,10 @@ TEST_F(ImpressionCoursListe, BlocksFollowTheCourseResourcesAndThePageRules) {
          EXPECT_EQ(l[0].Etendue, 3);
          EXPECT_EQ(l[0].Cotes, kCotesTous);
          EXPECT_EQ(l[1].Genre, kLigneSuite);
-         EXPECT_EQ(Champ(l[0].Salle), "S1 (2)");
-         EXPECT_EQ(Champ(l[1].Salle), "");
-         EXPECT_EQ(Champ(l[2].Enseignant), "Claude");
-         EXPECT_EQ(Champ(l[0].Groupe), "6A");
+         EXPECT_EQ(LireChamp(l[0].Salle), "S1 (2)");
+         EXPECT_EQ(LireChamp(l[1].Salle), "");
+         EXPECT_EQ(LireChamp(l[2].Enseignant), "Claude");
+         EXPECT_EQ(LireChamp(l[0].Groupe), "6A");
        }},
       {"a block of 5 lines with 3 rows left starts on the next page",
        [&] {
@@ -244,8 +227,8 @@ TEST_F(ImpressionCoursListe, BlocksFollowTheCourseResourcesAndThePageRules) {
          EXPECT_EQ(l[7].FinDePage, 1);
          EXPECT_EQ(l[8].Genre, kLignePrincipale);
          EXPECT_EQ(l[8].Etendue, 4);
-         EXPECT_NE(Champ(l[1].Periode), Champ(l[2].Periode)) << "one session a line";
-         EXPECT_FALSE(Champ(l[1].Periode).empty());
+         EXPECT_NE(LireChamp(l[1].Periode), LireChamp(l[2].Periode)) << "one session a line";
+         EXPECT_FALSE(LireChamp(l[1].Periode).empty());
        }},
       {"a split course: its whole course in italics, then its fractions; a fraction outside the weeks in gray",
        [&] {
@@ -268,12 +251,31 @@ TEST_F(ImpressionCoursListe, BlocksFollowTheCourseResourcesAndThePageRules) {
          ASSERT_EQ(l.size(), 3u);
          EXPECT_EQ(l[0].MarqueFraction, kCoursEntierFractionne);
          EXPECT_EQ(l[0].StyleColonne[12] & 2, 2) << "italic";
-         EXPECT_EQ(Champ(l[0].Duree), "") << "the fractions' durations differ";
-         EXPECT_FALSE(Champ(l[1].Duree).empty());
+         EXPECT_EQ(LireChamp(l[0].Duree), "") << "the fractions' durations differ";
+         EXPECT_FALSE(LireChamp(l[1].Duree).empty());
          EXPECT_EQ(l[1].MarqueFraction, kFractionCours);
          EXPECT_EQ(l[2].MarqueFraction, kDerniereFraction);
          EXPECT_EQ(l[2].CouleurTexteColonne[12], 0x808080) << "outside the print weeks";
          EXPECT_NE(l[1].CouleurTexteColonne[12], 0x808080);
+       }},
+      {"by period: the placed weeks of a link after the print weeks become a period, those before do not",
+       [&] {
+         const uint32_t c = CoursDe(100, kGenreCoursSimple, kEtatPlace, "[1..12]");
+         LierCours(c, {p1}, "[1..12]");
+         LierCours(c, {p2}, "[1..4]", 400);
+         SemainesConsiderees = TMethodesDomaine::DepuisTexte("[3..6]");
+       },
+       [](TFicheImpCoursListe& f) { f.Options.ParPeriode = true; }, 40,
+       [](const std::vector<TypeLigneImpCours>& l) {
+         ASSERT_EQ(l.size(), 4u) << "periods 3-4 (two teachers), 5-6 and 7-12";
+         EXPECT_EQ(l[0].Cotes, kCotesHautEtBords);
+         EXPECT_EQ(l[0].Etendue, 2);
+         EXPECT_EQ(LireChamp(l[1].Enseignant), "Bernard");
+         EXPECT_EQ(l[2].Cotes, kCotesBords);
+         EXPECT_EQ(l[3].Cotes, kCotesBasEtBords);
+         EXPECT_EQ(l[3].Genre, kLignePrincipale);
+         EXPECT_EQ(LireChamp(l[3].Enseignant), "Arnaud");
+         EXPECT_NE(LireChamp(l[2].Periode), LireChamp(l[3].Periode));
        }},
       {"only the not-placed state: no placed course",
        [&] {
@@ -323,8 +325,8 @@ TEST_F(ImpressionCoursListe, BlackAndWhiteWritesTheTranslatedStateNamesAndLetter
   f.Panneau().Cocher(listes::kCaseNoirEtBlanc, true);
   const std::string pdf = ImprimerPdf(f);
   const std::vector<Mot> mots = MotsPdf(pdf, 1);
-  EXPECT_NE(Chercher(mots, platform::Cp1252VersUtf8(LibelleEtatCours(kEtatPlace))), nullptr);
-  EXPECT_NE(Chercher(mots, "F"), nullptr);
+  EXPECT_NE(ChercherMot(mots, platform::Cp1252VersUtf8(LibelleEtatCours(kEtatPlace))), nullptr);
+  EXPECT_NE(ChercherMot(mots, "F"), nullptr);
 }
 
 TEST_F(ImpressionCoursListe, ThePdfShowsTheBlocksAndTheSplitBandAndTheListKeepsItsOrder) {
@@ -348,7 +350,7 @@ TEST_F(ImpressionCoursListe, ThePdfShowsTheBlocksAndTheSplitBandAndTheListKeepsI
   const std::vector<Mot> mots = MotsPdf(pdf, 1);
   EXPECT_EQ(Compter(mots, "Arnaud"), 1);
   EXPECT_EQ(Compter(mots, "Bernard"), 1);
-  EXPECT_NE(Chercher(mots, "(2)"), nullptr);
+  EXPECT_NE(ChercherMot(mots, "(2)"), nullptr);
   EXPECT_EQ(ecrans::CritereTriCourant(ecrans::GenreTri::Cours, 0), ecrans::CritereTriEcran(ecrans::GenreTri::Cours, 0))
       << "the list's sort is back";
   std::vector<uint32_t> apres;
@@ -395,7 +397,7 @@ TEST_F(ImpressionCoursListe, TheCourseListPrintsThroughThePrintCommandAndItsWind
   commandes::CmdImpressionContexteClick(0);
   EXPECT_TRUE(vu);
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
-  EXPECT_NE(Chercher(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), "Arnaud"), nullptr);
+  EXPECT_NE(ChercherMot(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), "Arnaud"), nullptr);
   DeconnecterSuperviseur();
 }
 

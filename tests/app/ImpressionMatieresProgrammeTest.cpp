@@ -54,7 +54,7 @@ std::string Utf8(const std::string& cp1252) { return platform::Cp1252VersUtf8(cp
 using test::Mot;
 using test::MotsPdf;
 using test::OrdreImprime;
-const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) { return test::ChercherMot(mots, texte); }
+using test::ChercherMot;
 
 // A subject list print whose refusals a test chooses.
 class FicheEssai : public TFicheImpMatiereListe {
@@ -345,7 +345,7 @@ TEST_F(ImpressionMatieres, AllLeavesMarksAndSortKeysAsTheyWereAndKeepsAnOrderRec
   EXPECT_EQ(Marques(), avant);
   ASSERT_TRUE(XiAllerA(TableMatieres, biologie));
   EXPECT_EQ(texte_court::Lire(TableMatieres->Libelle, kLongueurLibelleMatiere), "Botanique");
-  EXPECT_NE(Chercher(MotsPdf(pdf), "Botanique"), nullptr);
+  EXPECT_NE(ChercherMot(MotsPdf(pdf), "Botanique"), nullptr);
 
   // A fill that fails: the list's sort, the current subject and the marks come back all the same.
   ASSERT_TRUE(XiAllerA(TableMatieres, chimie));
@@ -373,11 +373,11 @@ TEST_F(ImpressionMatieres, ThePdfShowsHeadingsCoefficientsTheCutColumnTheColourA
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
   EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +595.* x 84[12].*A4"))) << info;
   const std::vector<Mot> mots = MotsPdf(pdf);
-  EXPECT_NE(Chercher(mots, Utf8(Traduire("SupConstLibell\xE9" "2"))), nullptr) << "the name's long caption";
+  EXPECT_NE(ChercherMot(mots, Utf8(Traduire("SupConstLibell\xE9" "2"))), nullptr) << "the name's long caption";
   // Coefficients on their subjects' lines: 0 as "-", 1.5 and 2 with the French separator.
   for (const auto& [nom, coefficient] : std::vector<std::pair<std::string, std::string>>{
            {"Anglais", "-"}, {"Biologie", "1,5"}, {"Chimie", "2"}}) {
-    const Mot* n = Chercher(mots, nom);
+    const Mot* n = ChercherMot(mots, nom);
     ASSERT_NE(n, nullptr) << nom;
     const bool trouve = std::any_of(mots.begin(), mots.end(), [&](const Mot& m) {
       return m.texte == coefficient && std::abs(m.y0 - n->y0) < 2 && m.x0 > n->x1;
@@ -388,10 +388,10 @@ TEST_F(ImpressionMatieres, ThePdfShowsHeadingsCoefficientsTheCutColumnTheColourA
   // and the columns after it are left out.
   const double bord = 595.28 - 10 / 25.4 * 72;
   for (const Mot& m : mots) EXPECT_LE(m.x1, bord + 0.5) << m.texte;
-  EXPECT_EQ(Chercher(mots, Utf8(Traduire("SupColonVisible"))), nullptr);
-  EXPECT_EQ(Chercher(mots, Utf8(Traduire("SupColonVis"))), nullptr);
+  EXPECT_EQ(ChercherMot(mots, Utf8(Traduire("SupColonVisible"))), nullptr);
+  EXPECT_EQ(ChercherMot(mots, Utf8(Traduire("SupColonVis"))), nullptr);
   // The colour cell of Anglais, left of its name, is red on the page's image.
-  const Mot* a = Chercher(mots, "Anglais");
+  const Mot* a = ChercherMot(mots, "Anglais");
   ASSERT_NE(a, nullptr);
   const std::string racine = dossier_.path().toStdString() + "/sonde";
   SortieCommande("pdftoppm -r 72 -png -f 1 -l 1 '" + pdf + "' '" + racine + "'");
@@ -458,7 +458,7 @@ TEST_F(ImpressionMatieres, TheSubjectsListPrintsThroughThePrintCommandAndItsWind
   commandes::CmdImpressionContexteClick(0);
   EXPECT_TRUE(vu);
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
-  EXPECT_NE(Chercher(MotsPdf(platform::DocumentsFactices().back().Pdf), "Chimie"), nullptr);
+  EXPECT_NE(ChercherMot(MotsPdf(platform::DocumentsFactices().back().Pdf), "Chimie"), nullptr);
 }
 
 }  // namespace
