@@ -5,6 +5,10 @@
 #include <bitset>
 #include <numeric>
 
+#include "courses/Cours.h"
+#include "courses/RelationsCours.h"
+#include "foundation/Xi.h"
+#include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
 
 namespace velcor::rapports::ancien {
@@ -121,6 +125,87 @@ void MarquerLibellesHoraires(std::vector<TBlocGrille>& blocs, bool avecPauses) {
   }
 }
 
+void CreerTableBlocsGrille() { TableBlocsGrille.clear(); }
+void LibererTableBlocsGrille() { TableBlocsGrille.clear(); }
+void CreerTableBlocsPlanning() { TableBlocsPlanning.clear(); }
+void LibererTableBlocsPlanning() { TableBlocsPlanning.clear(); }
+
+namespace {
+
+// The printed resource's weeks in the course: the union of its links.
+TypeDomaineHebdomadaire SemainesImprimeeDansCours(uint32_t cours) {
+  TypeDomaineHebdomadaire semaines{};
+  for (const TLienCours& l : LiensDuCours(cours))
+    if (l.Ressource == static_cast<uint32_t>(RessourceImprimee)) semaines |= l.Semaines;
+  return semaines;
+}
+
+// Each course of the group in set order, its placement clipped to the group at both ends: the
+// course record, start, end and position from 1; the course table's position kept.
+template <class F>
+void PourChaqueCoursDuGroupe(const TGroupePlacements& g, F corps) {
+  if (TableCours == nullptr) return;
+  SauverPointeurCours();
+  int32_t i = 0;
+  for (uint32_t cours : g.Cours) {
+    if (!XiAllerA(TableCours, cours)) continue;
+    const TypeCours c = *TableCours;
+    const int32_t debut = std::max(static_cast<int32_t>(c.Place), g.Debut);
+    const int32_t fin = std::min(static_cast<int32_t>(c.Place + c.Duree), g.FinGroupe());
+    corps(cours, c, debut, fin, ++i);
+  }
+  RestaurerPointeurCours();
+}
+
+}  // namespace
+
+bool RemplirBlocsGrille(const TGroupePlacements& g, int32_t creneauxParJour, bool avecPauses) {
+  CreerTableBlocsGrille();
+  const int32_t parJour = std::max(1, creneauxParJour);
+  PourChaqueCoursDuGroupe(g, [&](uint32_t cours, const TypeCours& c, int32_t debut, int32_t fin, int32_t i) {
+    TBlocGrille b;
+    b.Matiere = c.Matiere;
+    b.Cours = cours;
+    b.Debut = debut;
+    b.Duree = fin - debut;
+    b.Marge = g.Etendue - b.Duree;
+    b.CreneauxApres = g.FinGroupe() - fin;
+    b.Semaines = SemainesImprimeeDansCours(cours);
+    b.PremiereSemaine = TMethodesDomaine::PremiereSemaine(b.Semaines);
+    b.NombreCouloirs = static_cast<int32_t>(g.Cours.size());
+    b.Couloir = i;
+    b.Largeur = 1;
+    b.AfficherFin = fin == g.FinGroupe() ? g.Fin : fin % parJour != 0;
+    b.AfficherDebut = debut % parJour != 0;
+    TableBlocsGrille.push_back(b);
+  });
+  const bool place = AttribuerCouloirs(TableBlocsGrille, creneauxParJour);
+  MarquerLibellesHoraires(TableBlocsGrille, avecPauses);
+  return place;
+}
+
+void RemplirBlocsPlanning(const TGroupePlacements& g, int32_t creneauxParJour) {
+  CreerTableBlocsPlanning();
+  const int32_t parJour = std::max(1, creneauxParJour);
+  PourChaqueCoursDuGroupe(g, [&](uint32_t cours, const TypeCours& c, int32_t debut, int32_t fin, int32_t i) {
+    TBlocPlanning b;
+    b.Matiere = c.Matiere;
+    b.Typologie = MasquerTypologie ? 0 : static_cast<int32_t>(c.Typologie);
+    b.Memo = c.Memo != 0 && !MasquerMemo ? 1 : 0;
+    b.Cours = cours;
+    b.Debut = debut;
+    b.Duree = fin - debut;
+    b.EtendueGroupe = g.Etendue;
+    b.DebutGroupe = g.Debut;
+    b.Semaines = c.SemainesPlacees;
+    b.PremiereSemaine = TMethodesDomaine::PremiereSemaine(b.Semaines);
+    b.NombreGroupe = static_cast<int32_t>(g.Cours.size());
+    b.Position = i;
+    b.AvantFinJournee = fin % parJour != 0;
+    TableBlocsPlanning.push_back(b);
+  });
+}
+
 int32_t JoursMasquesAvant(int32_t jour) {
   if (!JoursCompactes || jour < PremierJourImprime) return 0;
   int32_t masques = 0;
@@ -156,6 +241,44 @@ void RectangleBlocGrille(const TBlocGrille& bloc, int32_t creneauxParJour, int32
     y1 = c1;
     y2 = c2;
   }
+}
+
+namespace {
+
+// A block along the slots of a row from `haut` to `bas`, the row split into n parts of which the
+// block takes the l-th and k more.
+void RectangleDansLigne(int32_t debut, int32_t duree, int32_t n, int32_t l, int32_t k, int32_t creneauxParJour,
+                        int32_t haut, int32_t bas, int32_t& x1, int32_t& x2, int32_t& y1, int32_t& y2) {
+  const int32_t s = creneauxParJour > 0 ? debut % creneauxParJour : debut;
+  n = std::max(1, n);
+  x1 = GrilleGauche + (s - PremierCreneau) * LargeurColonne;
+  x2 = GrilleGauche + (s + duree - PremierCreneau) * LargeurColonne;
+  const int32_t h = bas - haut;
+  y1 = haut + (l - 1) * h / n;
+  y2 = y1 + ((haut + h - (n - l) * h / n) - y1) * k;
+}
+
+}  // namespace
+
+void RectangleBlocLigne(const TBlocGrille& bloc, int32_t creneauxParJour, int32_t haut, int32_t bas, int32_t& x1,
+                        int32_t& x2, int32_t& y1, int32_t& y2) {
+  RectangleDansLigne(bloc.Debut, bloc.Duree, bloc.NombreCouloirs, bloc.Couloir, bloc.Largeur, creneauxParJour, haut, bas, x1, x2, y1, y2);
+}
+
+void RectangleBlocPlanning(const TBlocPlanning& bloc, int32_t creneauxParJour, int32_t& x1, int32_t& x2, int32_t& y1,
+                           int32_t& y2) {
+  TBlocGrille g;
+  g.Debut = bloc.Debut;
+  g.Duree = bloc.Duree;
+  g.NombreCouloirs = bloc.NombreGroupe;
+  g.Couloir = bloc.Position;
+  g.Largeur = bloc.Largeur;
+  RectangleBlocGrille(g, creneauxParJour, x1, x2, y1, y2);
+}
+
+void RectangleBlocPlanningLigne(const TBlocPlanning& bloc, int32_t creneauxParJour, int32_t haut, int32_t bas,
+                                int32_t& x1, int32_t& x2, int32_t& y1, int32_t& y2) {
+  RectangleDansLigne(bloc.Debut, bloc.Duree, bloc.NombreGroupe, bloc.Position, bloc.Largeur, creneauxParJour, haut, bas, x1, x2, y1, y2);
 }
 
 int32_t NombreSemainesDomaine(const TypeDomaineHebdomadaire& semaines) {

@@ -73,6 +73,35 @@ bool AttribuerCouloirs(std::vector<TBlocGrille>& blocs, int32_t creneauxParJour)
 // day has pauses.
 void MarquerLibellesHoraires(std::vector<TBlocGrille>& blocs, bool avecPauses);
 
+// The courses of the current group laid out in lanes, and the same for the planning layout.
+inline std::vector<TBlocGrille> TableBlocsGrille;
+struct TBlocPlanning {
+  uint32_t Matiere = 0;
+  int32_t Typologie = 0;
+  int32_t Memo = 0;
+  uint32_t Cours = 0;
+  int32_t NombreGroupe = 1;
+  int32_t Position = 1;
+  int32_t Largeur = 1;
+  int32_t EtendueGroupe = 0;
+  int32_t DebutGroupe = 0;
+  int32_t PremiereSemaine = 0;
+  int32_t Duree = 0;
+  int32_t Debut = 0;
+  bool AvantFinJournee = false;
+  TypeDomaineHebdomadaire Semaines;
+};
+inline std::vector<TBlocPlanning> TableBlocsPlanning;
+void CreerTableBlocsGrille();
+void LibererTableBlocsGrille();
+void CreerTableBlocsPlanning();
+void LibererTableBlocsPlanning();
+// Fills `TableBlocsGrille` from the group (each course clipped to it, the printed resource's weeks
+// in it) and lays it out; false when the group's lanes overflow the grid (blocks marked crowded).
+bool RemplirBlocsGrille(const TGroupePlacements& groupe, int32_t creneauxParJour, bool avecPauses);
+// Fills `TableBlocsPlanning` from the group.
+void RemplirBlocsPlanning(const TGroupePlacements& groupe, int32_t creneauxParJour);
+
 // Days shown in a compacted print (`JoursCompactes`): one entry per working day, 0 when the day
 // takes no column.
 inline bool JoursCompactes = false;
@@ -81,6 +110,16 @@ int32_t JoursMasquesAvant(int32_t jour);
 // The block's rectangle in the grid, page-relative.
 void RectangleBlocGrille(const TBlocGrille& bloc, int32_t creneauxParJour, int32_t& x1, int32_t& x2, int32_t& y1,
                          int32_t& y2);
+
+// The block's rectangle in a planning row (slots across, the row's top and bottom given).
+void RectangleBlocLigne(const TBlocGrille& bloc, int32_t creneauxParJour, int32_t haut, int32_t bas, int32_t& x1,
+                        int32_t& x2, int32_t& y1, int32_t& y2);
+// The same for the planning layout: the block's position among the group's courses takes the
+// place of the lane.
+void RectangleBlocPlanning(const TBlocPlanning& bloc, int32_t creneauxParJour, int32_t& x1, int32_t& x2, int32_t& y1,
+                           int32_t& y2);
+void RectangleBlocPlanningLigne(const TBlocPlanning& bloc, int32_t creneauxParJour, int32_t haut, int32_t bas,
+                                int32_t& x1, int32_t& x2, int32_t& y1, int32_t& y2);
 
 // Weeks 1..55 held by the set.
 int32_t NombreSemainesDomaine(const TypeDomaineHebdomadaire& semaines);

@@ -35,13 +35,49 @@ struct TOccurrence {
   TypeDomaineHebdomadaire Semaines;
 };
 
+// Options of the print settings, set by the drivers: parts of a course shown in its blocks.
+inline bool SansOptions = false;
+inline bool SansTD = false;
+inline bool SansSalles = false;
+inline bool MasquerPonderation = false;
+inline bool MasquerTypologie = false;
+inline bool MasquerMemo = false;
+inline bool SemainesDansBlocs = true;
+
+// A link of a course: the resource, its kind and the weeks it attends.
+struct TLienCours {
+  uint32_t Ressource = 0;
+  int32_t Genre = -1;
+  TypeDomaineHebdomadaire Semaines;
+};
+// The course's links in the order of the links' course index (kind, then resource).
+std::vector<TLienCours> LiensDuCours(uint32_t cours);
+
 // The block's occurrences in record order.
 inline std::vector<TOccurrence> TableOccurrences;
 // The overflow counter of the page (reset by the drivers).
 inline int32_t CompteurRenvois = 0;
 
+// The overflow list of a page: the occurrences referred to by number.
+inline std::vector<TOccurrence> TableRenvois;
+
 void CreerTableOccurrences();
 void LibererTableOccurrences();
+void CreerTableRenvois();
+void LibererTableRenvois();
+// Fills the occurrences of the course for the printed resource (each of the printed student's
+// diplomas, parts and options in turn): the weeks it attends the course, split by the weeks each of
+// the course's resources shown with it attends, cut into runs of weeks with `SemainesDansBlocs`.
+void PreparerOccurrences(uint32_t cours);
+// Whether a resource of the kind is left out of the blocks of the printed kind.
+bool RessourceExclueDesBlocs(uint32_t ressource, int32_t genre);
+// Cuts the weeks of every occurrence that is not one of the printed resource's calendar periods
+// into runs, one occurrence a run.
+void CouperEnPeriodes();
+// Every numbered occurrence copied into the overflow list, its weeks emptied when they equal W.
+void CopierRenvois(const TypeDomaineHebdomadaire& semaines);
+// All numbered occurrences as one overflow record, their groups united.
+void RegrouperRenvois();
 // The positions of the occurrences in key order: first week, then classes, teachers, rooms and sites
 // (a set before another with more elements, then element by element).
 std::vector<std::size_t> OrdreOccurrences();

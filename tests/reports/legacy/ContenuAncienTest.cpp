@@ -1,0 +1,390 @@
+// The older path's timetable content on a small base: a day's placements clipped to the printed
+// slots (placed states only, working days only), the dialogs' counts, occurrences split by the weeks
+// each resource attends and the display rules, block texts fitted, numbered when the block is too
+// narrow, and a teacher's week with its legend pages printed on the fake printer and read back.
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "controls/TexteCle.h"
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/ModulesCours.h"
+#include "courses/RelationsCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "platform/ui/ImprimanteFactice.h"
+#include "reports/legacy/BlocsImpression.h"
+#include "reports/legacy/CollecteImpression.h"
+#include "reports/legacy/CouloirsImpression.h"
+#include "reports/legacy/OccurrencesImpression.h"
+#include "reports/legacy/OrzCanvasDestination.h"
+#include "reports/legacy/OrzPrinter.h"
+#include "reports/legacy/PrimitivesImpression.h"
+#include "reports/legacy/TitresImpression.h"
+#include "reports/legacy/UtilitairesImpression.h"
+#include "tests/data/DroitsTousAccordes.h"
+#include "tests/reports/legacy/PiloteEssai.h"
+#include "tests/support/Demarrage.h"
+#include "tests/support/MotsPdf.h"
+#include "tests/support/OutilsFichiers.h"
+#include "tests/reports/legacy/PageAncienneEssai.h"
+
+namespace velcor::rapports::ancien {
+namespace {
+
+TypeDomaineHebdomadaire Semaines(int de, int a) {
+  TypeDomaineHebdomadaire s{};
+  s.Inclure(de, a);
+  return s;
+}
+
+// Teachers "P01" Dupont and "P02" Martin, room "S12" Labo, subject "MAT" Maths; six working days of
+// 20 slots; texts are their keys.
+class ContenuAncien : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    demarrage_.emplace(DemarrageCours());
+    controls::FixerTraduction([](const char* cle) { return std::string(cle); });
+    Liaison = {};
+    velcor::test::AccorderDroitsDonnees();
+    velcor::test::CoursSansObstacle();
+    VersionBaseCourante();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    ParametresDeLaBase().SetPremiereDate(45901);  // Monday 1 September 2025
+    Geometrie.JoursParSemaine = 6;
+    Geometrie.CreneauxParJour = 20;
+    Geometrie.PlacesParSemaine = 120;
+    ASSERT_TRUE(CreerRessourcesParDefaut());
+    ASSERT_TRUE(CreerRessource(kGenreEnseignant, "P01", "Dupont", "", 0, true));
+    p01_ = XiNumeroCourant(TableRessources);
+    ASSERT_TRUE(CreerRessource(kGenreEnseignant, "P02", "Martin", "", 0, true));
+    p02_ = XiNumeroCourant(TableRessources);
+    ASSERT_TRUE(CreerRessource(kGenreSalle, "S12", "Labo", "", 0, true));
+    salle_ = XiNumeroCourant(TableRessources);
+    *TableMatieres = TypeMatiere{};
+    TableMatieres->Identifiant = 100;
+    EcrireChaineCourte(TableMatieres->Code, kLongueurCodeMatiere, "MAT");
+    EcrireChaineCourte(TableMatieres->Libelle, kLongueurLibelleMatiere, "Maths");
+    TableMatieres->Visible = TableMatieres->DansExtraction = 1;
+    ASSERT_TRUE(XiInserer(TableMatieres));
+    matiere_ = XiNumeroCourant(TableMatieres);
+
+    OrzPrinter().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
+    OrzPrinter().SelectionnerImprimanteDefaut(1);
+    OrzPrinter().Canvas().Font = platform::Police{};
+    image_.resize(600, 800);
+    OrzCanvasDestination().DefinirImage(&image_);
+    OrzCanvasDestination().Enregistrement = &appels_;
+    RessourceImprimee = static_cast<int32_t>(p01_);
+    GenreImprime = kGenreEnseignant;
+    EleveImprime = 0;
+    SemainesImprimees = Semaines(1, 52);
+    PremierJourImprime = 1;
+    DernierJourImprime = 6;
+    PremierCreneau = 0;
+    DernierCreneau = 20;
+    MargeGauche = MargeHaut = DecalageX = 0;
+    HauteurPolice = HauteurPoliceBloc = 40;
+    HauteurPoliceMin = 10;
+    LargeurMinBloc = 50;
+    SemainesDansBlocs = true;
+    JoursCompactes = false;
+    CreerTableGroupes();
+  }
+  void TearDown() override {
+    LibererTableGroupes();
+    LibererTableOccurrences();
+    LibererTableRenvois();
+    OrzCanvasDestination().Enregistrement = nullptr;
+    OrzCanvasDestination().DefinirImage(nullptr);
+    OrzPrinter().RemplacerPilote(platform::PiloteDuProcessus());
+    controls::FixerTraduction(nullptr);
+    LibererToutesLesTables();
+    demarrage_.reset();
+  }
+  // A course of the subject at the place, linked to each resource on its weeks.
+  uint32_t Cours(int place, int duree, uint8_t etat, const TypeDomaineHebdomadaire& semaines,
+                 std::initializer_list<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens) {
+    TypeCours c;
+    ValeursParDefautCours(c);
+    c.Identifiant = 102 * ++cours_;
+    c.Etat = etat;
+    c.Place = static_cast<uint32_t>(place);
+    c.Duree = static_cast<uint32_t>(duree);
+    c.SemainesPlacees = c.DomaineSemaines = semaines;
+    c.Matiere = matiere_;
+    *TableCours = c;
+    EXPECT_TRUE(XiInserer(TableCours));
+    const uint32_t numero = XiNumeroCourant(TableCours);
+    for (const auto& [ressource, presence] : liens) {
+      std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof *TableRelationsCours);
+      TableRelationsCours->Identifiant = 16 * ++liens_;
+      TableRelationsCours->Cours = numero;
+      TableRelationsCours->Ressource = ressource;
+      XiAllerA(TableRessources, ressource);
+      TableRelationsCours->Genre = TableRessources->Genre;
+      TableRelationsCours->Semaines = presence;
+      EXPECT_TRUE(XiInserer(TableRelationsCours));
+    }
+    return numero;
+  }
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const TAppelDessin& a : appels_)
+      if (a.Appel == "TexteEn") t.push_back(a.Texte);
+    return t;
+  }
+  std::optional<velcor::test::Demarrage> demarrage_;
+  QTemporaryDir dossier_;
+  TImageApercu image_;
+  std::vector<TAppelDessin> appels_;
+  uint32_t p01_ = 0, p02_ = 0, salle_ = 0, matiere_ = 0;
+  int cours_ = 0, liens_ = 0;
+};
+
+TEST_F(ContenuAncien, CollecteDuJour) {
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  // Monday: the whole day, printed from slot 2 to 8; a course of state 3 beside it. Tuesday: a
+  // course of two slots at slot 5. Sunday is no working day.
+  const uint32_t lundi = Cours(0, 20, kEtatPlace, annee, {{p01_, annee}});
+  Cours(3, 2, kEtatAPlacer, annee, {{p01_, annee}});
+  const uint32_t mardi = Cours(25, 2, kEtatVerrouille, annee, {{p01_, annee}, {salle_, annee}});
+  PremierCreneau = 2;
+  DernierCreneau = 8;
+  struct Cas {
+    int jour;
+    std::vector<std::tuple<int, int, uint32_t>> groupes;  // start, extent, course
+  };
+  const Cas cas[] = {{1, {{2, 6, lundi}}}, {2, {{25, 2, mardi}}}, {3, {}}, {7, {}}};
+  for (const Cas& c : cas) {
+    CreerTableGroupes();
+    appels_.clear();
+    CollecterJour(c.jour, 0, 0, false);
+    ASSERT_EQ(TableGroupes.size(), c.groupes.size()) << c.jour;
+    for (std::size_t i = 0; i < c.groupes.size(); ++i) {
+      EXPECT_EQ(TableGroupes[i].Debut, std::get<0>(c.groupes[i])) << c.jour;
+      EXPECT_EQ(TableGroupes[i].Etendue, std::get<1>(c.groupes[i])) << c.jour;
+      EXPECT_EQ(TableGroupes[i].Cours, std::vector<uint32_t>{std::get<2>(c.groupes[i])}) << c.jour;
+    }
+    // No holiday in the base: an empty day draws nothing.
+    EXPECT_TRUE(appels_.empty()) << c.jour;
+  }
+  // The bounds follow the collected courses; the room's course counts for the room alone.
+  int32_t premier = 20, fin = 0;
+  PremierCreneau = 0;
+  DernierCreneau = 20;
+  BornesCreneauxJour(premier, fin, 2);
+  EXPECT_EQ(premier, 5);
+  EXPECT_EQ(fin, 7);
+  int32_t jour1 = 7, jour2 = 0;
+  EXPECT_TRUE(BornesJoursUtilises(jour1, jour2, 2));
+  EXPECT_FALSE(BornesJoursUtilises(jour1, jour2, 3));
+  EXPECT_EQ(std::make_pair(jour1, jour2), std::make_pair(2, 2));
+}
+
+TEST_F(ContenuAncien, SemainesCommunesEtComptes) {
+  // The teacher's course on weeks 1-20 with the room there on weeks 5-12 only.
+  Cours(0, 2, kEtatPlace, Semaines(1, 20), {{p01_, Semaines(1, 20)}, {salle_, Semaines(5, 12)}});
+  SemaineDebutCommune = 1;
+  SemaineFinCommune = 52;
+  SemainesTrouvees = false;
+  BornesSemainesJours();
+  EXPECT_TRUE(SemainesTrouvees);
+  EXPECT_EQ(std::make_pair(SemaineDebutCommune, SemaineFinCommune), std::make_pair(5, 12));
+  // A non-zero tag counts nothing; all the teachers are two more than before ours.
+  for (int mode = 0; mode <= 2; ++mode) EXPECT_EQ(NombreRessourcesAImprimer(1, mode), 0) << mode;
+  EXPECT_EQ(NombreRessourcesAImprimer(0, 0), 0);  // no row selected
+  GenreImprime = kGenreSalle;
+  EXPECT_GE(NombreRessourcesAImprimer(0, 2), 1);
+  ChoixRessourcesImpression = 2;
+  std::vector<uint32_t> liste;
+  int32_t cle = 0;
+  GenreImprime = kGenreEnseignant;
+  ASSERT_TRUE(ListeRessourcesAImprimer(liste, kGenreEnseignant, cle, false));
+  EXPECT_EQ(static_cast<int32_t>(liste.size()), NombreRessourcesAImprimer(0, 2));
+  ChoixRessourcesImpression = 0;
+}
+
+TEST_F(ContenuAncien, OccurrencesParSemainesEtRegles) {
+  // The room printed: P01 on weeks 1-10, P02 on 5-10 give weeks 1-4 with P01 and 5-10 with both.
+  const uint32_t c = Cours(0, 2, kEtatPlace, Semaines(1, 10),
+                           {{p01_, Semaines(1, 10)}, {p02_, Semaines(5, 10)}, {salle_, Semaines(1, 10)}});
+  struct Cas {
+    const char* nom;
+    uint8_t genre;
+    uint32_t imprimee;
+    std::vector<std::pair<TypeDomaineHebdomadaire, std::set<uint32_t>>> attendues;  // weeks, teachers
+  };
+  const Cas cas[] = {
+      {"room", kGenreSalle, salle_, {{Semaines(1, 4), {p01_}}, {Semaines(5, 10), {p01_, p02_}}}},
+      // A teacher's blocks leave the other teachers out.
+      {"teacher", kGenreEnseignant, p01_, {{Semaines(1, 10), {p01_}}}},
+      {"other teacher", kGenreEnseignant, p02_, {{Semaines(5, 10), {p02_}}}},
+  };
+  for (const Cas& k : cas) {
+    GenreImprime = k.genre;
+    RessourceImprimee = static_cast<int32_t>(k.imprimee);
+    PreparerOccurrences(c);
+    const std::vector<std::size_t> ordre = OrdreOccurrences();
+    ASSERT_EQ(ordre.size(), k.attendues.size()) << k.nom;
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+      const TOccurrence& o = TableOccurrences[ordre[i]];
+      EXPECT_EQ(o.Semaines, k.attendues[i].first) << k.nom << " " << i;
+      EXPECT_EQ(o.Ressources.Enseignants, k.attendues[i].second) << k.nom << " " << i;
+      EXPECT_EQ(o.Ressources.Salles, std::set<uint32_t>{salle_}) << k.nom << " " << i;
+    }
+  }
+  // Weeks 1-3 and 6-8 make two runs, cut into two occurrences when weeks are written in blocks.
+  TypeDomaineHebdomadaire deux = Semaines(1, 3);
+  deux.Inclure(6, 8);
+  const uint32_t d = Cours(40, 2, kEtatPlace, deux, {{p01_, deux}});
+  GenreImprime = kGenreEnseignant;
+  RessourceImprimee = static_cast<int32_t>(p01_);
+  for (bool parPeriodes : {false, true}) {
+    SemainesDansBlocs = parPeriodes;
+    PreparerOccurrences(d);
+    EXPECT_EQ(TableOccurrences.size(), parPeriodes ? 2u : 1u);
+  }
+}
+
+TEST_F(ContenuAncien, TexteDesBlocs) {
+  const uint32_t c = Cours(0, 4, kEtatPlace, Semaines(1, 10), {{p01_, Semaines(1, 10)}, {salle_, Semaines(1, 10)}});
+  struct Cas {
+    const char* nom;
+    int32_t largeur, hauteurPolice;
+    bool tient;
+    int32_t renvoi;
+    std::vector<std::string> textes;
+  };
+  const Cas cas[] = {
+      // Wide enough at the base height: subject, teacher and room, centred, the font unchanged.
+      {"fits", 600, 40, true, 0, {"MAT Maths", " P01 Dupont Labo "}},
+      // 40 dots wide (below 50) at the smallest height: numbered, only the mark written.
+      {"narrow", 40, 10, false, 1, {"(1)"}},
+  };
+  for (const Cas& k : cas) {
+    HauteurPolice = HauteurPoliceBloc = k.hauteurPolice;
+    FixerHauteurPolice(k.hauteurPolice);
+    CompteurRenvois = 0;
+    SemainesImprimees = Semaines(1, 10);  // equal to the occurrence's weeks: no weeks text
+    PreparerOccurrences(c);
+    appels_.clear();
+    int32_t debordement = 0, dy = 0;
+    bool tient = true;
+    AjusterBloc(0, k.largeur, 0, debordement, tient, dy, 400);
+    EXPECT_EQ(tient, k.tient) << k.nom;
+    EXPECT_EQ(HauteurPolice, k.hauteurPolice) << k.nom;
+    ASSERT_EQ(TableOccurrences.size(), 1u);
+    EXPECT_EQ(TableOccurrences[0].Renvoi, k.renvoi) << k.nom;
+    EcrireBloc(0, k.largeur, 0, dy, 400);
+    EXPECT_EQ(Textes(), k.textes) << k.nom;
+  }
+  // Other printed weeks: the occurrence's weeks are written, underlined, before the subject.
+  SemainesImprimees = Semaines(1, 52);
+  HauteurPolice = HauteurPoliceBloc = 40;
+  FixerHauteurPolice(40);
+  PreparerOccurrences(c);
+  EXPECT_FALSE(TexteSemainesOccurrence(TableOccurrences[0]).empty());
+  SemainesImprimees = Semaines(1, 10);
+  EXPECT_TRUE(TexteSemainesOccurrence(TableOccurrences[0]).empty());
+}
+
+TEST_F(ContenuAncien, SemaineDUnEnseignantSurLImprimanteFactice) {
+  ASSERT_TRUE(velcor::test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  OrzCanvasDestination().Enregistrement = nullptr;
+  OrzCanvasDestination().DefinirImage(nullptr);
+  OrzCanvasDestination().SetSurImprimante(true);
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  // Monday 8:00-10:00 a wide block; Tuesday twelve courses at once: twelve lanes of a sixth of a
+  // column each, too narrow for their text, numbered 1 to 12 and listed on the legend pages.
+  Cours(4, 4, kEtatPlace, annee, {{p01_, annee}, {salle_, annee}});
+  for (int i = 0; i < 12; ++i) Cours(24, 4, kEtatPlace, annee, {{p01_, annee}});
+  const std::size_t documents = platform::DocumentsFactices().size();
+  // Blocks written at the smallest height, so that those narrower than 200 dots are numbered.
+  LargeurMinBloc = 200;
+  const int32_t pages = test::ImprimerPageAncienneEssai(p01_, annee, true);
+  OrzCanvasDestination().SetSurImprimante(false);
+  ASSERT_EQ(platform::DocumentsFactices().size(), documents + 1);
+  const platform::DocumentFactice& document = platform::DocumentsFactices().back();
+  EXPECT_EQ(document.NombrePages, pages);
+  ASSERT_GE(pages, 2);
+  std::filesystem::create_directories(VELCOR_BINARY_DIR "/screens");
+  std::filesystem::copy_file(document.Pages[0], VELCOR_BINARY_DIR "/screens/semaine-ancien-chemin.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::vector<velcor::test::Mot> grille = velcor::test::MotsPdf(document.Pdf, 1);
+  // The Monday block on one line at that height: the subject, then the teacher and the room.
+  const velcor::test::Mot* maths = velcor::test::ChercherMot(grille, "Maths");
+  ASSERT_NE(maths, nullptr);
+  const auto apres = [&](const char* texte) {
+    return std::any_of(grille.begin(), grille.end(), [&](const velcor::test::Mot& m) {
+      return m.texte == texte && m.x0 > maths->x1 && std::abs(m.y0 - maths->y0) < 1;
+    });
+  };
+  EXPECT_TRUE(apres("Dupont"));
+  EXPECT_TRUE(apres("Labo"));
+  // The Tuesday marks "(1)" .. in the second column, right of Monday's block.
+  const velcor::test::Mot* marque = velcor::test::ChercherMot(grille, "(1)");
+  ASSERT_NE(marque, nullptr);
+  EXPECT_GT(marque->x0, maths->x1);
+  // The legend: each entry's number, its subject and the teacher, in that order on its line.
+  std::vector<velcor::test::Mot> legende;
+  for (int p = 2; p <= pages; ++p)
+    for (const velcor::test::Mot& m : velcor::test::MotsPdf(document.Pdf, p)) legende.push_back(m);
+  for (const char* numero : {"(1)", "(10)", "(12)"}) {
+    const auto it = std::find_if(legende.begin(), legende.end(), [&](const velcor::test::Mot& m) { return m.texte == numero; });
+    ASSERT_NE(it, legende.end()) << numero;
+    ASSERT_LT(std::distance(legende.begin(), it) + 5, static_cast<std::ptrdiff_t>(legende.size())) << numero;
+    EXPECT_EQ((it + 1)->texte, ":") << numero;
+    EXPECT_EQ((it + 2)->texte, "MAT") << numero;
+    EXPECT_EQ((it + 3)->texte, "Maths") << numero;
+    EXPECT_EQ((it + 5)->texte, "Dupont;") << numero;
+  }
+}
+
+TEST_F(ContenuAncien, LegendeContinueeSurUnePageNouvelle) {
+  ASSERT_TRUE(velcor::test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  OrzCanvasDestination().Enregistrement = nullptr;
+  OrzCanvasDestination().DefinirImage(nullptr);
+  OrzCanvasDestination().SetSurImprimante(true);
+  const uint32_t c = Cours(4, 4, kEtatPlace, Semaines(1, 52), {{p01_, Semaines(1, 52)}});
+  const std::size_t documents = platform::DocumentsFactices().size();
+  DebuterImpression();
+  InitialiserCanevas();
+  test::DisposerPageAncienneEssai(p01_, Semaines(1, 52));
+  // Room for three lines a page: five entries go on over two pages, each under the title.
+  GrilleBas = GrilleHaut + 2 * HauteurPolice;
+  PreparerOccurrences(c);
+  CreerTableRenvois();
+  for (int32_t n = 1; n <= 5; ++n) {
+    TableOccurrences[0].Renvoi = n;
+    CopierRenvois(SemainesImprimees);
+  }
+  int32_t page = 1;
+  ImprimerRenvois(0, 1, page);
+  TerminerImpression();
+  OrzCanvasDestination().SetSurImprimante(false);
+  ASSERT_EQ(platform::DocumentsFactices().size(), documents + 1);
+  const platform::DocumentFactice& document = platform::DocumentsFactices().back();
+  ASSERT_EQ(document.NombrePages, 2);
+  for (int p = 1; p <= 2; ++p) {
+    const std::vector<velcor::test::Mot> mots = velcor::test::MotsPdf(document.Pdf, p);
+    const velcor::test::Mot* titre = velcor::test::ChercherMot(mots, "Dupont");
+    ASSERT_NE(titre, nullptr) << p;
+    const velcor::test::Mot* entree = velcor::test::ChercherMot(mots, p == 1 ? "(1)" : "(4)");
+    ASSERT_NE(entree, nullptr) << p;
+    EXPECT_LT(titre->y0, entree->y0) << p;
+  }
+}
+
+}  // namespace
+}  // namespace velcor::rapports::ancien
