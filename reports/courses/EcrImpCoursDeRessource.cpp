@@ -3,12 +3,19 @@
 #include "shell/ModesAffichage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/Cp1252.h"
@@ -25,6 +32,13 @@
 #include "courses/PeriodeTravail.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "reports/courses/ImpCumulCoursDeRessource.h"
+#include "reports/courses/ImpEmploiRessource.h"
+#include "reports/courses/EcrImpChoixRessourceCours.h"
+#include "reports/courses/SelectionEtatsCours.h"
+#include "reports/timetable/VCLTreeControl.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Sites.h"
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
 #include "reports/lists/QRVCLImprimante.h"
@@ -133,6 +147,59 @@ int32_t NombreEleves() { return TableEleves != nullptr ? XiNombre(TableEleves) :
 TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(uint8_t genre)
     : TFicheImpression(NumeroImpressionCDR(genre, kModeListeCumul), 4), Genre(genre) {
   Selection = [] { return ecrans::CoursDeRessourceEtat.RessourcesMemorisees; };
+  // The print period starts as the display's.
+  SemainesImpression = SemainesPeriode;
+  PeriodeImpression = ecrans::CoursDeRessourceEtat.Periode;
+  ecrans::RemplirPeriodeCDR(PeriodeImpression, SemainesImpression);
+}
+
+void TFicheImpCoursDeRessource::DemanderMode(int32_t mode) {
+  if (!listes::TableParametresImpressionCreee()) listes::CreerTableParametresImpression();
+  const auto stocke = listes::ChercherParametresImpression(NumeroImpressionCDR(Genre, kModeListeCumul));
+  if (stocke.has_value()) {
+    OptionsImpCoursDeRessource o{};
+    const uint8_t dernier = LireOptionsImpCDR(stocke->data() + listes::kDebutZoneEcran, o);
+    Mode = mode == kModeListeCumul || mode == kModeEmploiEnListe ? static_cast<uint8_t>(mode) : dernier;
+    if (Mode != dernier) {
+      // The mode-0 record names the mode last used.
+      listes::TEnregistrementParametresImpression e = *stocke;
+      e[listes::kDebutZoneEcran] = Mode;
+      listes::EcrireParametresImpression(e);
+    }
+  } else {
+    Mode = mode == kModeListeCumul ? kModeListeCumul : kModeEmploiEnListe;
+  }
+  ChangerNumeroImpression(NumeroImpressionCDR(Genre, Mode));
+}
+
+void TFicheImpCoursDeRessource::ChangerMode(uint8_t mode) {
+  if (mode != kModeListeCumul && mode != kModeEmploiEnListe) return;
+  Mode = mode;
+  // Both records take the options with the new mode at position 0.
+  for (uint8_t m : {kModeListeCumul, kModeEmploiEnListe}) {
+    listes::TEnregistrementParametresImpression e{};
+    const uint32_t numero = NumeroImpressionCDR(Genre, m);
+    if (const auto existant = listes::ChercherParametresImpression(numero)) e = *existant;
+    for (int i = 0; i < 4; ++i) e[static_cast<size_t>(i)] = static_cast<uint8_t>(numero >> (8 * i));
+    EcrireOptionsImpCDR(Options, Mode, e.data() + listes::kDebutZoneEcran);
+    listes::EcrireParametresImpression(e);
+  }
+  ChangerNumeroImpression(NumeroImpressionCDR(Genre, Mode));
+  listes::TLogiqueImprimante& p = Panneau();
+  p.A_Titre = Traduire(CleTitreFenetre());
+  p.LireParametres();
+  if (const auto stocke = listes::ChercherParametresImpression(NumeroImpression()))
+    LectureDesParametresOptionnels(stocke->data() + listes::kDebutZoneEcran);
+  DonnerNombres();
+  EcritureDesParametres();
+}
+
+void TFicheImpCoursDeRessource::ChoisirJourDebut(int32_t index) {
+  ecrans::ChoisirDebutCDR(PeriodeImpression, SemainesImpression, index);
+}
+
+void TFicheImpCoursDeRessource::ChoisirJourFin(int32_t index) {
+  ecrans::ChoisirFinCDR(PeriodeImpression, SemainesImpression, index);
 }
 
 void TFicheImpCoursDeRessource::FormCreate() {
@@ -240,16 +307,49 @@ void TFicheImpCoursDeRessource::CopierOptionsImpression() const {
   e.Semaines = SemainesPeriode;
   e.DateDebut = ecrans::CoursDeRessourceEtat.Periode.Debut;
   e.DateFin = ecrans::CoursDeRessourceEtat.Periode.Fin;
+  if (Mode == kModeEmploiEnListe) {
+    // The timetable list's heading: its own options and print period.
+    e.AfficherDates = o[12] != 0;
+    e.AfficherSemaines = o[13] != 0;
+    e.Semaines = SemainesImpression;
+    e.DateDebut = PeriodeImpression.Debut;
+    e.DateFin = PeriodeImpression.Fin;
+    e.IndexJourDebut = PeriodeImpression.IndexDebut;
+    e.IndexJourFin = PeriodeImpression.IndexFin;
+    e.TexteJourDebut = platform::FormaterDate("dddd dd/mm/yyyy", e.DateDebut);
+    e.TexteJourFin = platform::FormaterDate("dddd dd/mm/yyyy", e.DateFin);
+  }
 }
 
 void TFicheImpCoursDeRessource::AvantCalcul() {
   CopierOptionsImpression();
   const EtatImpCumul& e = EtatImpressionCumul;
-  Rapport.LignesFixes = LignesFixesCumul(e.Semaines, e.AfficherDates, e.AfficherSemaines);
+  Rapport.LignesFixes = Mode == kModeEmploiEnListe ? LignesFixesEmploi(e.Semaines, e.AfficherDates, e.AfficherSemaines)
+                                                   : LignesFixesCumul(e.Semaines, e.AfficherDates, e.AfficherSemaines);
+}
+
+void TFicheImpCoursDeRessource::RemplirLignesEmploi(const std::vector<uint32_t>& ressources) {
+  EtatImpEmploi& e = EtatImpressionEmploi;
+  e = EtatImpEmploi{};
+  e.GenreDonnees = Genre;
+  e.Options = Options;
+  e.LignesParPage = NombreLignesParPage;
+  e.ComptabiliserJoursFeries = ReglagesOccupation.OccupationJoursFeries;
+  CreerTableLignesImpEmploi();
+  const ecrans::PeriodeCDR& p = PeriodeImpression;
+  for (uint32_t r : ressources) ImprimerEmploiRessource(Genre, r, SemainesImpression, 0, 0, p.Fin, p.Debut);
 }
 
 void TFicheImpCoursDeRessource::RemplirLignesImpression() {
   CopierOptionsImpression();
+  if (Mode == kModeEmploiEnListe) {
+    RemplirLignesEmploi(RessourcesAImprimer());
+    for (size_t i = 0; i < TableLignesImpEmploi.size(); ++i) {
+      NouvelleLigne();
+      InsererLigne();
+    }
+    return;
+  }
   EtatImpCumul& e = EtatImpressionCumul;
   ecrans::TFicheAffichageCoursDeRessource* affichage = ecrans::FicheCoursDeRessource();
   const int32_t avant = affichage != nullptr ? affichage->Table.Nombre(affichage->Ordre) : 0;
@@ -298,7 +398,10 @@ void TFicheImpCoursDeRessource::RemplirLignesImpression() {
   ReconstruireLignesAffichage(avant);
 }
 
-void TFicheImpCoursDeRessource::DefinirColonnes(listes::TQRVCLBande& bande) { DefinirColonnesCumul(Rapport, bande); }
+void TFicheImpCoursDeRessource::DefinirColonnes(listes::TQRVCLBande& bande) {
+  if (Mode == kModeEmploiEnListe) DefinirColonnesEmploi(Rapport, bande, Genre);
+  else DefinirColonnesCumul(Rapport, bande);
+}
 
 namespace {
 
@@ -387,22 +490,353 @@ class PageOptionsCDR : public QWidget {
 
 }  // namespace
 
+namespace {
+
+QString TexteCle(const char* cle) { return QString::fromStdString(platform::Cp1252VersUtf8(Traduire(cle))); }
+
+// The timetable list's options: sort, detail, period heading and days, title, course information,
+// courses to print, components, states. Each control sets its option byte, stored at once.
+class PageEmploiCDR : public QWidget {
+ public:
+  explicit PageEmploiCDR(TFicheImpCoursDeRessource& fiche) : fiche_(fiche) {
+    const uint8_t g = fiche.Genre;
+    const bool enseignants = g == shell::kGenreEnseignants;
+    auto* grille = new QGridLayout(this);
+    // Sort and detail.
+    auto* tri = new QGroupBox(TexteCle("SupImpCoursDeRessourceTypeTri"), this);
+    auto* lt = new QVBoxLayout(tri);
+    Radio(lt, tri, "EcrImpCoursDeRessourceTriParMatiere", 0, 0, "RadioButtonTriMatiere");
+    Radio(lt, tri, "EcrImpCoursDeRessourceTriParPlace", 0, 1, "RadioButtonTriPlace");
+    grille->addWidget(tri, 0, 0);
+    auto* detail = new QGroupBox(TexteCle("EcrImpCoursDeRessourceDetaillerLesCours"), this);
+    auto* ld = new QVBoxLayout(detail);
+    Radio(ld, detail, "EcrImpCoursDeRessourceParSeance", 11, 1, "RadioButtonParSeance");
+    Radio(ld, detail, "EcrImpCoursDeRessourceParPeriode", 11, 0, "RadioButtonParPeriode");
+    grille->addWidget(detail, 1, 0);
+    // The print period: its start and end days, the heading's dates and week numbers.
+    auto* periode = new QGroupBox(TexteCle("SupImpressionDefinitionPeriodeImpression"), this);
+    auto* lp = new QGridLayout(periode);
+    lp->addWidget(new QLabel(TexteCle("SupConstDu"), periode), 0, 0);
+    debut_ = new QComboBox(periode);
+    debut_->setObjectName("ComboBoxJourDebutImpression");
+    lp->addWidget(debut_, 0, 1);
+    lp->addWidget(new QLabel(TexteCle("SupConstAu"), periode), 1, 0);
+    fin_ = new QComboBox(periode);
+    fin_->setObjectName("ComboBoxJourFinImpression");
+    lp->addWidget(fin_, 1, 1);
+    auto* titrePeriode = new QGroupBox(TexteCle("SupImpressionPeriodeImpression"), periode);
+    auto* ltp = new QVBoxLayout(titrePeriode);
+    Case(ltp, titrePeriode, "SupConstDates", 12);
+    Case(ltp, titrePeriode, "EcrImpCalendrierNoSemaine", 13);
+    lp->addWidget(titrePeriode, 2, 0, 1, 2);
+    grille->addWidget(periode, 2, 0);
+    connect(debut_, &QComboBox::activated, this, [this](int i) {
+      fiche_.ChoisirJourDebut(i);
+      RemplirJours();
+    });
+    connect(fin_, &QComboBox::activated, this, [this](int i) {
+      fiche_.ChoisirJourFin(i);
+      RemplirJours();
+    });
+    // The title of each resource.
+    auto* titre = new QGroupBox(TexteCle(g == shell::kGenreEleves ? "EcrImpressionEmploiTitrePourEleve" : "EcrImpressionEmploiTitre"), this);
+    auto* lti = new QVBoxLayout(titre);
+    if (enseignants) {
+      Case(lti, titre, "SupConstCode1", 14);
+      Case(lti, titre, "SupConstCivilit\xE9" "2", 15);
+      Case(lti, titre, "SupConstNom1", 16);
+    } else if (g != shell::kGenreEleves) {
+      Case(lti, titre, "SupConstCode1", 17);
+      Case(lti, titre, "SupConstNom", 18);
+      if (g == shell::kGenreDiplomes) Case(lti, titre, "SupConstLibell\xE9_long3", 19);
+    }
+    if (g != shell::kGenreEleves) grille->addWidget(titre, 3, 0);
+    else delete titre;
+    // The course information tree.
+    auto* infos = new QGroupBox(TexteCle("EcrImpCoursDeRessourceInformationDesCours"), this);
+    auto* li = new QVBoxLayout(infos);
+    arbre_ = new rapports::TVCLTreeControl(infos);
+    arbre_->setObjectName("VCLTreeControl");
+    li->addWidget(arbre_);
+    grille->addWidget(infos, 0, 1, 3, 1);
+    arbre_->OnMouseUp = [this](rapports::TVCLTreeControl*, Qt::MouseButton, QPoint) { LireArbre(); };
+    // Courses to print, components, states.
+    auto* aImprimer = new QGroupBox(TexteCle("EcrImpCoursDeRessourceCoursAImprimer"), this);
+    auto* la = new QVBoxLayout(aImprimer);
+    if (g == shell::kGenreDiplomes) {
+      la->addWidget(new QLabel(TexteCle("EcrImpressionEmploiPourDiplome"), aImprimer));
+      Case(la, aImprimer, "SupConstCours_du_dipl\xF4me4", 37);
+      Case(la, aImprimer, "SupConstCours_des_tds5", 38);
+      Case(la, aImprimer, "SupConstCours_des_options3", 39);
+      la->addWidget(new QLabel(TexteCle("EcrImpressionEmploiPourTD"), aImprimer));
+      Case(la, aImprimer, "SupConstCours_du_dipl\xF4me4", 40);
+      Case(la, aImprimer, "SupConstAvecCoursTdsOptionsLies", 41);
+      la->addWidget(new QLabel(TexteCle("EcrImpressionEmploiPourOption"), aImprimer));
+      Case(la, aImprimer, "SupConstCours_du_dipl\xF4me4", 42);
+      Case(la, aImprimer, "SupConstAvecCoursTdsOptionsLies", 43);
+    } else if (g == shell::kGenreRegroupements) {
+      Case(la, aImprimer, "EcrImpCoursDeRessourcePourUnRegroupementCoursComposante", 49);
+    }
+    auto* etats = new QHBoxLayout();
+    la->addWidget(new QLabel(TexteCle("EcrImpCoursListeEtatsCours"), aImprimer));
+    boutonEtats_ = new QPushButton(QStringLiteral("..."), aImprimer);
+    boutonEtats_->setObjectName("BoutonChoixEtat");
+    panneauEtats_ = new QLabel(aImprimer);
+    panneauEtats_->setObjectName("PanelChoixEtats");
+    etats->addWidget(boutonEtats_);
+    etats->addWidget(panneauEtats_, 1);
+    la->addLayout(etats);
+    connect(boutonEtats_, &QPushButton::clicked, this, [this] {
+      EnsembleEtatsCours e = fiche_.Options[58];
+      if (!ChoisirEtatsCours(e)) return;
+      fiche_.Options[58] = e;
+      fiche_.EcritureDesParametres();
+      AfficherEtatsChoisis();
+    });
+    grille->addWidget(aImprimer, 3, 1);
+    if (enseignants || g == shell::kGenreRegroupements) {
+      auto* groupe = new QGroupBox(TexteCle(enseignants ? "EcrImpCoursDeRessourceBasDePage" : "SupConstRegroupement1"), this);
+      auto* lg = new QVBoxLayout(groupe);
+      Case(lg, groupe, "EcrImpCoursDeRessourceDetailComposante", 44);
+      if (enseignants) lg->addWidget(new QLabel(TexteCle("EcrImpCoursDeRessourceFinLabelBasDePage"), groupe));
+      grille->addWidget(groupe, 4, 0, 1, 2);
+    }
+    grille->setRowStretch(5, 1);
+  }
+
+  void Lire() {
+    lecture_ = true;
+    const OptionsImpCoursDeRessource& o = fiche_.Options;
+    for (auto& [r, option, valeur] : radios_) r->setChecked(o[static_cast<size_t>(option)] == valeur);
+    for (auto& [c, option] : cases_) c->setChecked(o[static_cast<size_t>(option)] != 0);
+    AppliquerRegles();
+    RemplirArbre();
+    RemplirJours();
+    AfficherEtatsChoisis();
+    lecture_ = false;
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    Lire();
+    QWidget::showEvent(e);
+  }
+
+ private:
+  void Radio(QVBoxLayout* l, QWidget* parent, const char* cle, int option, uint8_t valeur, const char* nom) {
+    auto* r = new QRadioButton(TexteCle(cle), parent);
+    r->setObjectName(nom);
+    l->addWidget(r);
+    radios_.emplace_back(r, option, valeur);
+    connect(r, &QRadioButton::toggled, this, [this, option, valeur](bool v) {
+      if (v) Changer(option, valeur);
+    });
+  }
+  QCheckBox* Case(QVBoxLayout* l, QWidget* parent, const char* cle, int option) {
+    auto* c = new QCheckBox(TexteCle(cle), parent);
+    c->setObjectName(QString("Option%1").arg(option));
+    l->addWidget(c);
+    cases_.emplace_back(c, option);
+    connect(c, &QCheckBox::toggled, this, [this, option](bool v) { Changer(option, v ? 1 : 0); });
+    return c;
+  }
+  QCheckBox* CaseDe(int option) const {
+    for (const auto& [c, o] : cases_)
+      if (o == option) return c;
+    return nullptr;
+  }
+  void Changer(int option, uint8_t v) {
+    if (lecture_) return;
+    fiche_.Options[static_cast<size_t>(option)] = v;
+    lecture_ = true;
+    AppliquerRegles();
+    lecture_ = false;
+    fiche_.EcritureDesParametres();
+  }
+  // Of the title boxes one stays checked (the name again); the civility goes with the name.
+  void AppliquerRegles() {
+    OptionsImpCoursDeRessource& o = fiche_.Options;
+    auto garder = [&](std::initializer_list<int> boites, int nom) {
+      bool une = false;
+      for (int k : boites) une = une || (CaseDe(k) != nullptr && o[static_cast<size_t>(k)] != 0);
+      if (!une && CaseDe(nom) != nullptr) {
+        o[static_cast<size_t>(nom)] = 1;
+        CaseDe(nom)->setChecked(true);
+      }
+    };
+    if (fiche_.Genre == shell::kGenreEnseignants) {
+      garder({14, 15, 16}, 16);
+      if (QCheckBox* c = CaseDe(15)) c->setEnabled(o[16] != 0);
+    } else {
+      garder({17, 18, 19}, 18);
+    }
+  }
+  void RemplirArbre() {
+    const OptionsImpCoursDeRessource& o = fiche_.Options;
+    auto coche = [&](int k) { return o[static_cast<size_t>(k)] != 0; };
+    // The tree takes its texts as the dictionary gives them.
+    auto texte = [](const char* cle) { return Traduire(cle); };
+    arbre_->Vider();
+    auto* matiere = arbre_->AjouterNoeud(nullptr, 1, coche(25), texte("SupConstMati\xE8re2"), 25);
+    arbre_->AjouterNoeud(matiere, 1, coche(26), texte("SupConstCode"), 26);
+    arbre_->AjouterNoeud(matiere, 1, coche(27), texte("SupConstLibelle"), 27);
+    arbre_->AjouterNoeud(matiere, 1, coche(28), texte("SupConstLibell\xE9_long3"), 28);
+    if (fiche_.Genre == shell::kGenreEnseignants) {
+      auto* d = arbre_->AjouterNoeud(nullptr, 1, coche(29), texte("SupConstDiplomes2"), 29);
+      arbre_->AjouterNoeud(d, 1, coche(30), texte("SupConstCode"), 30);
+      arbre_->AjouterNoeud(d, 1, coche(31), texte("SupConstNom"), 31);
+      arbre_->AjouterNoeud(d, 1, coche(32), texte("SupConstLibell\xE9_long3"), 32);
+    } else {
+      auto* e = arbre_->AjouterNoeud(nullptr, 1, coche(20), texte("SupConstEnseignants1"), 20);
+      arbre_->AjouterNoeud(e, 1, coche(21), texte("SupConstCode"), 21);
+      auto* nom = arbre_->AjouterNoeud(e, 1, coche(23), texte("SupConstNom"), 23);
+      arbre_->AjouterNoeud(nom, 1, coche(22), texte("SupConstCivilit\xE9" "2"), 22);
+      arbre_->AjouterNoeud(nom, 1, coche(24), texte("SupConstPr\xE9nom2"), 24);
+    }
+    auto* salles = arbre_->AjouterNoeud(nullptr, 1, coche(33), texte("SupConstSalles1"), 33);
+    arbre_->AjouterNoeud(salles, 1, coche(34), texte("SupConstCode"), 34);
+    arbre_->AjouterNoeud(salles, 1, coche(35), texte("SupConstNom"), 35);
+    arbre_->AjouterNoeud(salles, 1, coche(36), texte("SupConstLibell\xE9_long3"), 36);
+    if (SitesDeLaBase().NombreSites() > 0) arbre_->AjouterNoeud(nullptr, 1, coche(48), texte("SupConstSites"), 48);
+    arbre_->AjouterNoeud(nullptr, 1, coche(46), texte("SupConstPond\xE9ration2"), 46);
+    arbre_->AjouterNoeud(nullptr, 1, coche(47), texte("SupConstTypologie"), 47);
+    arbre_->AjouterNoeud(nullptr, 1, coche(45), texte("SupConstMemo1"), 45);
+  }
+  // After a click: each entry's byte is 1 when it is checked and enabled.
+  void LireArbre() {
+    OptionsImpCoursDeRessource& o = fiche_.Options;
+    for (int k : {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 45, 46, 47, 48}) {
+      const bool present = fiche_.Genre == shell::kGenreEnseignants ? !(k >= 20 && k <= 24) : !(k >= 29 && k <= 32);
+      if (!present || (k == 48 && SitesDeLaBase().NombreSites() == 0)) continue;
+      o[static_cast<size_t>(k)] = arbre_->EstCoche(k) && arbre_->EstActif(k) ? 1 : 0;
+    }
+    fiche_.EcritureDesParametres();
+  }
+  void RemplirJours() {
+    const ecrans::PeriodeCDR& p = fiche_.PeriodeImpression;
+    const std::vector<int32_t> jours = ecrans::JoursOuvresCDR();
+    int32_t premiere = 0, derniere = 0;
+    for (int32_t w = kPremiereSemaineDomaine; w <= kDerniereSemaineDomaine; ++w)
+      if (fiche_.SemainesImpression.Contient(w)) {
+        if (premiere == 0) premiere = w;
+        derniere = w;
+      }
+    auto remplir = [&](QComboBox* c, int32_t semaine, int32_t index) {
+      c->clear();
+      c->setEnabled(semaine != 0);
+      if (semaine == 0) return;
+      for (int32_t j : jours)
+        c->addItem(QString::fromStdString(platform::Cp1252VersUtf8(platform::FormaterDate(
+            "dddd dd mmmm yyyy", TJourTS::DateDuJourDeSemaine(j, semaine, ParametresDeLaBase().PremiereDate())))));
+      c->setCurrentIndex(index);
+    };
+    remplir(debut_, premiere, p.IndexDebut);
+    remplir(fin_, derniere, p.IndexFin);
+  }
+  void AfficherEtatsChoisis() {
+    const EnsembleEtatsCours e = fiche_.Options[58];
+    int n = 0;
+    QStringList noms;
+    for (int32_t ordre = 1; ordre <= 6; ++ordre) {
+      const int32_t etat = EtatCoursDOrdre(ordre);
+      if (etat < 6 && ((e >> etat) & 1u) != 0) {
+        ++n;
+        noms << QString::fromStdString(platform::Cp1252VersUtf8(LibelleEtatCours(etat)));
+      }
+    }
+    panneauEtats_->setText(QString("%1/6").arg(n));
+    panneauEtats_->setToolTip(noms.join(", "));
+  }
+  TFicheImpCoursDeRessource& fiche_;
+  rapports::TVCLTreeControl* arbre_ = nullptr;
+  QComboBox *debut_ = nullptr, *fin_ = nullptr;
+  QPushButton* boutonEtats_ = nullptr;
+  QLabel* panneauEtats_ = nullptr;
+  std::vector<std::tuple<QRadioButton*, int, uint8_t>> radios_;
+  std::vector<std::pair<QCheckBox*, int>> cases_;
+  bool lecture_ = false;
+};
+
+// The options tab: the mode on top, the options of the mode below.
+class PageModesCDR : public QWidget {
+ public:
+  explicit PageModesCDR(TFicheImpCoursDeRessource& fiche) : fiche_(fiche) {
+    auto* l = new QVBoxLayout(this);
+    auto* mode = new QGroupBox(TexteCle("SupImpressionChoisissezVotreImpression"), this);
+    auto* lm = new QHBoxLayout(mode);
+    cumul_ = new QRadioButton(TexteCle("EcrImpCoursDeRessourceListeCoursCumules"), mode);
+    cumul_->setObjectName("RadioButtonModeCumul");
+    emploi_ = new QRadioButton(TexteCle("EcrImpCoursDeRessourceORZEnListe"), mode);
+    emploi_->setObjectName("RadioButtonModeORZ");
+    lm->addWidget(cumul_);
+    lm->addWidget(emploi_);
+    l->addWidget(mode);
+    pile_ = new QStackedWidget(this);
+    pile_->addWidget(new PageOptionsCDR(fiche));
+    pageEmploi_ = new PageEmploiCDR(fiche);
+    pile_->addWidget(pageEmploi_);
+    l->addWidget(pile_, 1);
+    Montrer();
+    auto changer = [this](uint8_t m) {
+      if (lecture_ || fiche_.Mode == m) return;
+      fiche_.ChangerMode(m);
+      Montrer();
+      if (QWidget* w = window()) w->setWindowTitle(TexteCle(fiche_.CleTitreFenetre()));
+    };
+    connect(cumul_, &QRadioButton::toggled, this, [changer](bool v) {
+      if (v) changer(kModeListeCumul);
+    });
+    connect(emploi_, &QRadioButton::toggled, this, [changer](bool v) {
+      if (v) changer(kModeEmploiEnListe);
+    });
+  }
+
+ private:
+  void Montrer() {
+    lecture_ = true;
+    cumul_->setChecked(fiche_.Mode == kModeListeCumul);
+    emploi_->setChecked(fiche_.Mode == kModeEmploiEnListe);
+    pile_->setCurrentIndex(fiche_.Mode == kModeEmploiEnListe ? 1 : 0);
+    if (fiche_.Mode == kModeEmploiEnListe) pageEmploi_->Lire();
+    lecture_ = false;
+  }
+  TFicheImpCoursDeRessource& fiche_;
+  QRadioButton *cumul_ = nullptr, *emploi_ = nullptr;
+  QStackedWidget* pile_ = nullptr;
+  PageEmploiCDR* pageEmploi_ = nullptr;
+  bool lecture_ = false;
+};
+
+}  // namespace
+
 void AjouterOptionsImpCoursDeRessource(QTabWidget& onglets, TFicheImpCoursDeRessource& fiche) {
-  auto* page = new PageOptionsCDR(fiche);
+  auto* page = new PageModesCDR(fiche);
   page->setObjectName("PageOptionsCoursDeRessource");
-  onglets.addTab(page, QString::fromStdString(platform::Cp1252VersUtf8(Traduire("SupImpressionOptions"))));
+  onglets.addTab(page, TexteCle("SupImpressionOptions"));
 }
 
-bool ImprimerCoursDeRessource(bool requeteSeule) {
+void OuvrirImpCoursDeRessource(int32_t mode) {
   const uint8_t genre = shell::ZoneDonnees.GenreCourant;
   listes::LancerFicheImpression(
-      requeteSeule, [genre] { return std::make_unique<TFicheImpCoursDeRessource>(genre); },
+      false,
+      [genre, mode] {
+        auto fiche = std::make_unique<TFicheImpCoursDeRessource>(genre);
+        fiche->DemanderMode(mode);
+        return fiche;
+      },
       [](listes::TFicheImpression& fiche) {
         auto& cours = static_cast<TFicheImpCoursDeRessource&>(fiche);
         listes::MontrerFicheImpression(fiche, [&cours](listes::TFenetreFicheImpression& f) {
           AjouterOptionsImpCoursDeRessource(*f.QRVCLImprimante1->Onglets, cours);
         });
       });
+}
+
+bool ImprimerCoursDeRessource(bool requeteSeule) {
+  if (requeteSeule) return true;
+  const uint8_t genre = shell::ZoneDonnees.GenreCourant;
+  if (AfficherChoixImpression[genre % AfficherChoixImpression.size()] != 0) AfficherChoixRessourceCours(genre);
+  else OuvrirImpCoursDeRessource(-1);
   return true;
 }
 

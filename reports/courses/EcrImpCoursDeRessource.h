@@ -32,7 +32,9 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/Domaine.h"
 #include "reports/lists/FicheImpression.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
 
 class QTabWidget;
 
@@ -59,9 +61,11 @@ void EcrireOptionsImpCDR(const OptionsImpCoursDeRessource& options, uint8_t mode
 // The options read back (the sites entry kept as it was); answers the stored mode.
 uint8_t LireOptionsImpCDR(const uint8_t* zone, OptionsImpCoursDeRessource& options);
 
-// The screen in the cumulated mode: the rows of the courses-of-a-resource display (its period,
-// deployment level and grouping) for the resources of the panel's choice, printed as the
-// cumulated list with the screen's stored options. A page must hold 4 rows.
+// The screen in two modes. Cumulated: the rows of the courses-of-a-resource display (its period,
+// deployment level and grouping) for the resources of the panel's choice, printed as the cumulated
+// list. Timetable list: each resource's courses over the print weeks and days (the display's at
+// creation, its days chosen again in the screen). The options are stored under the print number of
+// each mode, position 0 naming the mode last used. A page must hold 4 rows.
 class TFicheImpCoursDeRessource : public listes::TFicheImpression {
  public:
   explicit TFicheImpCoursDeRessource(uint8_t genreDonnees);
@@ -84,6 +88,23 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
   void RemplirLignesImpression() override;
   void DefinirColonnes(listes::TQRVCLBande& bande) override;
 
+  // The opener's mode (-1: none asked), before the screen is shown: the mode stored under the
+  // mode-0 number is taken unless one is asked; at first use the timetable list unless the
+  // cumulated list is asked. The print number follows the mode.
+  void DemanderMode(int32_t mode);
+  // The mode changed while shown: the options stored under both numbers with the new mode, the
+  // panel's settings of the new number read, the counts given again.
+  void ChangerMode(uint8_t mode);
+
+  // The print period of the timetable list: its weeks and the start and end days of its first and
+  // last week.
+  TypeDomaineHebdomadaire SemainesImpression;
+  ecrans::PeriodeCDR PeriodeImpression;
+  void ChoisirJourDebut(int32_t index);
+  void ChoisirJourFin(int32_t index);
+  // Fills the print rows of the timetable list (the mail run prints the same rows).
+  void RemplirLignesEmploi(const std::vector<uint32_t>& ressources);
+
   // The resources of the panel's choice, in the list's order.
   std::vector<uint32_t> RessourcesAImprimer() const;
   // The run state of the cumulated print taken from the options, the kind and the display.
@@ -97,8 +118,11 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
 // sets its option byte, stored at once.
 void AjouterOptionsImpCoursDeRessource(QTabWidget& onglets, TFicheImpCoursDeRessource& fiche);
 
+// The screen shown modally in a mode (-1: the mode last stored).
+void OuvrirImpCoursDeRessource(int32_t mode);
+
 // The print in context of the courses-of-a-resource view of teachers, diplomas, students and
-// groupings: the screen shown in the cumulated mode.
+// groupings: the choice window first while the kind's choice byte is set, else the screen.
 bool ImprimerCoursDeRessource(bool requeteSeule);
 
 }  // namespace velcor::impcours

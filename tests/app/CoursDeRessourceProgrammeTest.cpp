@@ -313,7 +313,10 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QRadioButton>
+
 #include "commands/CommandesFichier.h"
+#include "reports/courses/EcrImpChoixRessourceCours.h"
 #include "reports/lists/ParametresImpression.h"
 #include "platform/core/Cp1252.h"
 #include "platform/ui/ImprimanteFactice.h"
@@ -338,7 +341,17 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandOverTheTeachersCoursesPrintsThe
   std::string titre;
   int optionsVues = 0;
   const size_t avant = platform::DocumentsFactices().size();
+  // The choice window first: the cumulated list.
   QTimer::singleShot(0, [&] {
+    QWidget* choix = QApplication::activeModalWidget();
+    if (choix == nullptr) return;
+    Capturer(*choix, "impression_cours_choix");
+    auto* bouton = choix->findChild<QPushButton*>("ButtonCumul");
+    if (bouton == nullptr) {
+      choix->close();
+      return;
+    }
+    QTimer::singleShot(0, [&] {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr) return;
     titre = w->windowTitle().toStdString();
@@ -360,6 +373,8 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandOverTheTeachersCoursesPrintsThe
         return;
       }
     w->close();
+    });
+    bouton->click();
   });
   EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
   EXPECT_EQ(titre, platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourceCumulEnseignantTitreFenetre")));
@@ -376,6 +391,88 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandOverTheTeachersCoursesPrintsThe
   EXPECT_EQ((*enregistrement)[listes::kDebutZoneEcran + 3], 1) << "the dates kept";
   EXPECT_TRUE(listes::ChercherParametresImpression(30702).has_value()) << "the other mode's record made at first use";
   EXPECT_EQ(texte.find(platform::Cp1252VersUtf8(Traduire("SupConstSalle1"))), std::string::npos) << "no room column";
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+}
+
+// The print command, through the choice window's timetable list, prints the teacher's courses as
+// a list by subject with the page number of the resource; once "Ne plus afficher" is ticked for
+// teachers the screen opens directly in the mode last used.
+TEST_F(CoursDeRessourceProgramme, ThePrintCommandPrintsTheTimetableListChosenAndTheChoiceCanBeSkipped) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  OuvrirMode(kModeEnseignantCours);
+  SelectionnerProf();
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  RafraichirCoursDeRessource(true);
+  const auto choixAvant = impcours::AfficherChoixImpression;
+  std::string titre, titreDirect;
+  bool choixVu = false, choixDirectVu = false;
+  auto imprimer = [](QWidget* w) {
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("Imprimer")) {
+        b->click();
+        return;
+      }
+    w->close();
+  };
+  const size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    QWidget* choix = QApplication::activeModalWidget();
+    if (choix == nullptr) return;
+    choixVu = choix->objectName() == "TFicheImpChoixRessourceCours";
+    auto* bouton = choix->findChild<QPushButton*>("ButtonORZ");
+    auto* nePlus = choix->findChild<QCheckBox*>("CheckBoxNePlusAfficher");
+    if (bouton == nullptr || nePlus == nullptr) {
+      choix->close();
+      return;
+    }
+    nePlus->click();
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      titre = w->windowTitle().toStdString();
+      if (auto* page = w->findChild<QWidget*>("PageOptionsCoursDeRessource")) {
+        if (auto* onglets = w->findChild<QTabWidget*>()) onglets->setCurrentWidget(page);
+        QApplication::processEvents();
+        Capturer(*w, "impression_emploi_en_liste_options");
+      }
+      imprimer(w);
+    });
+    bouton->click();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  EXPECT_TRUE(choixVu);
+  EXPECT_EQ(titre, platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourceORZEnseignantTitreFenetre")));
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "printed";
+  const std::string pdf = platform::DocumentsFactices().back().Pdf;
+  const std::string texte = test::SortieCommande("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("1/1"), std::string::npos) << "page 1 of the teacher's 1: " << texte;
+  EXPECT_NE(texte.find("6A"), std::string::npos) << "the class of the course: " << texte;
+  const auto enregistrement = listes::ChercherParametresImpression(30701);
+  ASSERT_TRUE(enregistrement.has_value());
+  EXPECT_EQ((*enregistrement)[listes::kDebutZoneEcran], 1) << "the mode last used, stored at position 0";
+  // Straight to the screen, in the timetable list.
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    choixDirectVu = w->objectName() == "TFicheImpChoixRessourceCours";
+    titreDirect = w->windowTitle().toStdString();
+    if (auto* cumul = w->findChild<QRadioButton*>("RadioButtonModeCumul")) {
+      // A mode change and back: the caption follows.
+      cumul->click();
+      EXPECT_EQ(w->windowTitle().toStdString(),
+                platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourceCumulEnseignantTitreFenetre")));
+      if (auto* emploi = w->findChild<QRadioButton*>("RadioButtonModeORZ")) emploi->click();
+    }
+    w->close();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  EXPECT_FALSE(choixDirectVu);
+  EXPECT_EQ(titreDirect, platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourceORZEnseignantTitreFenetre")));
+  EXPECT_EQ(impcours::AfficherChoixImpression[shell::kGenreDiplomes], 1) << "other kinds still show the choice";
+  impcours::AfficherChoixImpression = choixAvant;
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
 

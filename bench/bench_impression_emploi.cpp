@@ -1,0 +1,76 @@
+// The timetable lists of every teacher (200) of a base of 5,000 placed courses over 36 weeks, by
+// period and by session: their entries and print rows, against collecting the teachers' courses
+// and link weeks alone in the same run (the goal: within 3 such walks).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "BaseCoursDeRessource.h"
+#include "courses/Cours.h"
+#include "courses/RelationsCours.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/ParametresBase.h"
+#include "foundation/Xi.h"
+#include "reports/courses/ImpEmploiRessource.h"
+#include "shell/ModesAffichage.h"
+
+namespace {
+
+using namespace velcor;
+
+struct BaseEmploi : bench::BaseCoursDeRessource {
+  BaseEmploi() : bench::BaseCoursDeRessource(200, 40, 5000, 36, [](int) { return 1; }) { semaines.Inclure(1, 36); }
+  TypeDomaineHebdomadaire semaines;
+};
+
+// The teachers' courses read with their link weeks.
+void BM_CollecteCoursEtSemaines(benchmark::State& state) {
+  BaseEmploi base;
+  int64_t n = 0;
+  for (auto _ : state) {
+    n = 0;
+    for (uint32_t r : base.enseignants) {
+      std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
+      ParcourirRelationsRessource(r, [](void* d) -> uint8_t {
+        static_cast<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>*>(d)->emplace_back(
+            TableRelationsCours->Cours, TableRelationsCours->Semaines);
+        return 0;
+      }, &liens, false, false, false, base.semaines);
+      for (const auto& [cours, s] : liens)
+        if (XiAllerA(TableCours, cours)) n += TableCours->Duree + s.Octets[0];
+    }
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_CollecteCoursEtSemaines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Emploi(benchmark::State& state, bool parSeance) {
+  BaseEmploi base;
+  impcours::EtatImpressionEmploi = impcours::EtatImpEmploi{};
+  impcours::EtatImpressionEmploi.GenreDonnees = shell::kGenreEnseignants;
+  impcours::EtatImpressionEmploi.Options = impcours::OptionsParDefautImpCDR();
+  impcours::EtatImpressionEmploi.Options[11] = parSeance ? 1 : 0;
+  impcours::EtatImpressionEmploi.LignesParPage = 40;
+  impcours::EtatImpressionEmploi.ComptabiliserJoursFeries = true;
+  const TParametresBase& p = ParametresDeLaBase();
+  const TDateTime debut = TJourTS::DateDuJourDeSemaine(p.PremierJourOuvre(), 1, p.PremiereDate());
+  const TDateTime fin = TJourTS::DateDuJourDeSemaine(p.DernierJourOuvre(), 36, p.PremiereDate());
+  for (auto _ : state) {
+    impcours::CreerTableLignesImpEmploi();
+    for (uint32_t r : base.enseignants)
+      impcours::ImprimerEmploiRessource(shell::kGenreEnseignants, r, base.semaines, 0, 0, fin, debut);
+    benchmark::DoNotOptimize(impcours::TableLignesImpEmploi.size());
+  }
+  state.counters["lignes"] = static_cast<double>(impcours::TableLignesImpEmploi.size());
+  impcours::LibererTableLignesImpEmploi();
+}
+
+void BM_EmploiParPeriode(benchmark::State& state) { Emploi(state, false); }
+BENCHMARK(BM_EmploiParPeriode)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EmploiParSeance(benchmark::State& state) { Emploi(state, true); }
+BENCHMARK(BM_EmploiParSeance)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

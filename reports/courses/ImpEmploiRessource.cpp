@@ -1,0 +1,903 @@
+#include "reports/courses/ImpEmploiRessource.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cstring>
+#include <utility>
+
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/ModePlacementCours.h"
+#include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
+#include "courses/TextesCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/JoursFeries.h"
+#include "data/tables/Ponderations.h"
+#include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
+#include "foundation/Times.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "reports/courses/ImpCumulCoursDeRessource.h"
+#include "reports/lists/FicheImpression.h"
+#include "screens/courses/CoursDeRessource.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::impcours {
+
+EtatImpEmploi EtatImpressionEmploi;
+std::vector<TypeLigneImpEmploi> TableLignesImpEmploi;
+
+namespace {
+
+using OptionsCDR = OptionsImpCoursDeRessource;
+
+bool Opt(const OptionsCDR& o, int32_t k) { return o[static_cast<size_t>(k)] != 0; }
+
+bool AjouterRessourceCourante(void* d) {
+  static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+void AjouterUnique(std::vector<uint32_t>& v, uint32_t r) {
+  if (r != 0 && std::find(v.begin(), v.end(), r) == v.end()) v.push_back(r);
+}
+
+uint32_t ClasseDeLaPartie(uint32_t partie) {
+  if (TableRessources == nullptr) return 0;
+  XiSauverPosition(TableRessources);
+  uint32_t classe = 0;
+  if (XiAllerA(TableRessources, partie))
+    ParcourirRessourcesMeres(kGenreClasse, [](void* d) {
+      *static_cast<uint32_t*>(d) = XiNumeroCourant(TableRessources);
+      return true;
+    }, &classe);
+  XiRestaurerPosition(TableRessources);
+  return classe;
+}
+
+// The parts joined to a part by part links (the part and its class left out).
+std::vector<uint32_t> PartiesLiees(uint32_t partie) {
+  std::vector<uint32_t> v;
+  for (uint32_t r : RessourcesPourPresence(partie, false, true)) {
+    const int32_t g = GenreDeLaRessource(r);
+    if (r != partie && (g == kGenreTD || g == kGenreOption)) v.push_back(r);
+  }
+  return v;
+}
+
+void AjouterSelonChoix(uint32_t r, const OptionsCDR& o, std::vector<uint32_t>& v, bool composantes) {
+  switch (GenreDeLaRessource(r)) {
+    case kGenreGroupe: {
+      AjouterUnique(v, r);
+      if (!composantes || !Opt(o, 49)) break;
+      std::vector<uint32_t> c;
+      ParcourirComposantesDuGroupe(r, &AjouterRessourceCourante, &c);
+      for (uint32_t k : c) {
+        AjouterUnique(v, k);
+        AjouterSelonChoix(k, o, v, false);
+      }
+      break;
+    }
+    case kGenreClasse: {
+      if (Opt(o, 37)) AjouterUnique(v, r);
+      std::vector<uint32_t> p;
+      if (Opt(o, 38)) ParcourirTDDeLaClasse(r, &AjouterRessourceCourante, &p);
+      if (Opt(o, 39)) ParcourirOptionsDeLaClasse(r, &AjouterRessourceCourante, &p);
+      for (uint32_t k : p) AjouterUnique(v, k);
+      break;
+    }
+    case kGenreTD:
+    case kGenreOption: {
+      const bool td = GenreDeLaRessource(r) == kGenreTD;
+      AjouterUnique(v, r);
+      if (Opt(o, td ? 40 : 42)) AjouterUnique(v, ClasseDeLaPartie(r));
+      if (Opt(o, td ? 41 : 43))
+        for (uint32_t k : PartiesLiees(r)) AjouterUnique(v, k);
+      break;
+    }
+    default: AjouterUnique(v, r); break;
+  }
+}
+
+int32_t ParJour() { return std::max(1, Geometrie.CreneauxParJour); }
+int32_t ParHeure() { return std::max(1, Geometrie.CreneauxParHeure); }
+
+std::string Joindre(const std::vector<std::string>& parties, const std::string& separateur) {
+  std::string t;
+  for (const std::string& p : parties) {
+    if (p.empty()) continue;
+    if (!t.empty()) t += separateur;
+    t += p;
+  }
+  return t;
+}
+
+std::string TexteMatiereComplet(uint32_t matiere, bool code, bool libelle, bool libelleLong) {
+  if (TableMatieres == nullptr) return {};
+  XiSauverPosition(TableMatieres);
+  std::string t;
+  if (XiAllerA(TableMatieres, matiere)) {
+    const TypeMatiere& m = *TableMatieres;
+    std::vector<std::string> p;
+    if (code) p.push_back(texte_court::Lire(m.Code, kLongueurCodeMatiere));
+    if (libelle || (!code && !libelleLong)) p.push_back(texte_court::Lire(m.Libelle, kLongueurLibelleMatiere));
+    if (libelleLong) p.push_back(texte_court::Lire(m.NomComplet, kLongueurNomCompletMatiere));
+    t = Joindre(p, "-");
+  }
+  XiRestaurerPosition(TableMatieres);
+  return t;
+}
+
+// A class, part or grouping by code, name and long label, joined by "-".
+std::string LibelleDiplome(uint32_t r, bool code, bool nom, bool libelleLong) {
+  if (TableRessources == nullptr) return {};
+  XiSauverPosition(TableRessources);
+  std::string t;
+  if (XiAllerA(TableRessources, r)) t = LibelleGroupeOuPartieComplet(code, nom || (!code && !libelleLong), libelleLong, "-", false, false);
+  XiRestaurerPosition(TableRessources);
+  return t;
+}
+
+std::string LibelleSalleOptions(uint32_t r, const OptionsCDR& o) {
+  if (TableRessources == nullptr) return {};
+  XiSauverPosition(TableRessources);
+  std::string t;
+  if (XiAllerA(TableRessources, r)) t = LibelleSalleComplet(Opt(o, 34), Opt(o, 35) || (!Opt(o, 34) && !Opt(o, 36)), Opt(o, 36), "-", false);
+  XiRestaurerPosition(TableRessources);
+  return t;
+}
+
+int32_t Coefficient(uint32_t ponderation) {
+  if (TablePonderations == nullptr || ponderation == 0) return 36000;
+  XiSauverPosition(TablePonderations);
+  const int32_t v = XiAllerA(TablePonderations, ponderation) ? static_cast<int32_t>(TablePonderations->Valeur) : 36000;
+  XiRestaurerPosition(TablePonderations);
+  return v;
+}
+
+std::vector<int32_t> SemainesDe(const TypeDomaineHebdomadaire& s) {
+  std::vector<int32_t> v;
+  for (int32_t w = kPremiereSemaineDomaine; w <= kDerniereSemaineDomaine; ++w)
+    if (s.Contient(w)) v.push_back(w);
+  return v;
+}
+
+TDateTime DateDuJour(int32_t jour, int32_t semaine) {
+  return TJourTS::DateDuJourDeSemaine(jour, semaine, ParametresDeLaBase().PremiereDate());
+}
+
+// The weeks whose seven days are all public holidays.
+TypeDomaineHebdomadaire SemainesToutesFeriees(const TypeDomaineHebdomadaire& s) {
+  TypeDomaineHebdomadaire f;
+  for (int32_t w : SemainesDe(s)) {
+    bool toutes = true;
+    for (int32_t j = 1; j <= 7 && toutes; ++j) toutes = EstJourFerie(DateDuJour(j, w));
+    if (toutes) f.Inclure(w);
+  }
+  return f;
+}
+
+int CompareTexte(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = std::tolower(static_cast<unsigned char>(a[i])), y = std::tolower(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+std::string PremiereMajuscule(std::string t) {
+  if (!t.empty()) t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+  return t;
+}
+
+// "du 02 au 13 septembre" over the weeks between the days of an entry.
+std::string TexteSemainesEntre(const TypeDomaineHebdomadaire& s, bool placee, int32_t jour, const char* format) {
+  const TParametresBase& p = ParametresDeLaBase();
+  const int32_t premier = placee ? jour : p.PremierJourOuvre(), dernier = placee ? jour : p.DernierJourOuvre();
+  return TMethodesDomaineTS::TexteDomaineEntreJours(s, premier, format, dernier, p.PremiereDate());
+}
+
+}  // namespace
+
+std::vector<uint32_t> RessourcesAImprimer(uint32_t ressource, const OptionsCDR& o, bool eleve) {
+  std::vector<uint32_t> v;
+  if (eleve) {
+    ParcourirRessourcesEleve(ressource, [](void* d) {
+      AjouterUnique(*static_cast<std::vector<uint32_t>*>(d), XiNumeroCourant(TableRessources));
+      return false;
+    }, &v);
+    return v;
+  }
+  AjouterSelonChoix(ressource, o, v, true);
+  return v;
+}
+
+// ---- The entries ------------------------------------------------------------------------------
+
+TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, TDateTime fin, TDateTime debut,
+                         const TypeDomaineHebdomadaire& semaines, uint32_t ressource)
+    : Genre(genre), Ressource(ressource), Options(options), Semaines(semaines), DateDebut(debut), DateFin(fin),
+      ComptabiliserJoursFeries(feries) {
+  ParPlace = Opt(Options, 0);
+  if (TableCours == nullptr || TableRessources == nullptr || semaines.EstVide()) return;
+  const bool eleve = genre == shell::kGenreEleves;
+  const std::vector<uint32_t> ressources = RessourcesAImprimer(ressource, Options, eleve);
+  PlusieursRessources = ressources.size() > 1;
+  const bool composants = PlusieursRessources && (genre == shell::kGenreDiplomes || genre == shell::kGenreRegroupements);
+  XiSauverPosition(TableCours);
+  for (size_t i = 0; i < ressources.size(); ++i) {
+    std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
+    ParcourirRelationsRessource(ressources[i], [](void* d) -> uint8_t {
+      auto& l = *static_cast<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>*>(d);
+      if (!l.empty() && l.back().first == TableRelationsCours->Cours) l.back().second |= TableRelationsCours->Semaines;
+      else l.emplace_back(TableRelationsCours->Cours, TableRelationsCours->Semaines);
+      return 0;
+    }, &liens, false, false, false, semaines);
+    for (const auto& [cours, lien] : liens)
+      AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, cours, lien);
+  }
+  XiRestaurerPosition(TableCours);
+  std::sort(Regroupements.begin(), Regroupements.end());
+  Regroupements.erase(std::unique(Regroupements.begin(), Regroupements.end()), Regroupements.end());
+  auto parMatiere = [](const TypeEntreeListeCours& a, const TypeEntreeListeCours& b) {
+    if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
+    if (const int c = CompareTexte(a.TexteMatiere, b.TexteMatiere); c != 0) return c < 0;
+    if (a.DateDebut != b.DateDebut) return a.DateDebut < b.DateDebut;
+    if (a.DateFin != b.DateFin) return a.DateFin < b.DateFin;
+    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
+    return a.NombreSemaines < b.NombreSemaines;
+  };
+  auto parPlace = [](const TypeEntreeListeCours& a, const TypeEntreeListeCours& b) {
+    if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
+    if (a.DateDebut != b.DateDebut) return a.DateDebut < b.DateDebut;
+    if (a.DateFin != b.DateFin) return a.DateFin < b.DateFin;
+    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
+    if (a.NombreSemaines != b.NombreSemaines) return a.NombreSemaines < b.NombreSemaines;
+    return CompareTexte(a.TexteMatiere, b.TexteMatiere) < 0;
+  };
+  if (ParPlace) std::stable_sort(entrees_.begin(), entrees_.end(), parPlace);
+  else std::stable_sort(entrees_.begin(), entrees_.end(), parMatiere);
+}
+
+void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours, const TypeDomaineHebdomadaire& lien) {
+  if (!XiAllerA(TableCours, cours)) return;
+  const TypeCours c = *TableCours;
+  if (c.Genre == kGenreCoursEntier) return;  // the parent of a split course: its fractions are listed
+  if (c.Etat > 5 || ((Options[58] >> c.Etat) & 1u) == 0) return;
+  if (TableMatieres == nullptr) return;
+  XiSauverPosition(TableMatieres);
+  const bool imprimable = XiAllerA(TableMatieres, c.Matiere) && TableMatieres->NonImprimable == 0;
+  XiRestaurerPosition(TableMatieres);
+  if (!imprimable) return;
+  const TParametresBase& p = ParametresDeLaBase();
+  const bool placee = EtatPlace(c.Etat) && c.Place < static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
+  const bool parSeances = !placee && c.Mobile != kModeFixe;
+  TypeDomaineHebdomadaire semaines;
+  if (parSeances) {
+    // Counted by sessions: only when all its weeks lie inside the print weeks.
+    if (!(c.DomaineSemaines - Semaines).EstVide()) return;
+    semaines = c.DomaineSemaines & Semaines;
+  } else {
+    semaines = SemainesPresenceRessourceCours(ressource, cours, placee, Genre == shell::kGenreRegroupements,
+                                              false) & Semaines;
+    (void)lien;
+  }
+  const int32_t jour = placee ? p.JourDuCreneau(static_cast<int32_t>(c.Place)) : 0;
+  if (!ComptabiliserJoursFeries && !parSeances) {
+    semaines -= SemainesToutesFeriees(semaines);
+    if (placee) semaines -= SemainesFerieesDuJour(jour, semaines, p.PremiereDate());
+  }
+  if (placee) {
+    std::vector<int32_t> v = SemainesDe(semaines);
+    if (!v.empty() && DateDebut != 0 && DateDebut > DateDuJour(jour, v.front())) semaines.Exclure(v.front());
+    v = SemainesDe(semaines);
+    if (!v.empty() && DateFin != 0 && DateFin < DateDuJour(jour, v.back())) semaines.Exclure(v.back());
+  }
+  if (semaines.EstVide()) return;
+  TypeEntreeListeCours e;
+  e.RangComposant = rang;
+  e.Cours = cours;
+  e.Matiere = c.Matiere;
+  e.TexteMatiere = TexteMatiereComplet(c.Matiere, Opt(Options, 26), Opt(Options, 27), Opt(Options, 28));
+  if (Genre == shell::kGenreDiplomes || Genre == shell::kGenreRegroupements)
+    e.TexteRessource = LibelleDiplome(ressource, Opt(Options, 17), Opt(Options, 18), Opt(Options, 19));
+  e.Place = static_cast<int32_t>(c.Place);
+  e.Duree = static_cast<int32_t>(c.Duree);
+  e.Placee = placee;
+  e.ParSeances = parSeances;
+  e.Cumulable = c.Mobile == kModeCumulatif;
+  e.Etat = c.Etat;
+  e.Jour = jour;
+  e.Creneau = placee ? e.Place % ParJour() : 0;
+  e.Coefficient = Coefficient(c.Ponderation);
+  if (parSeances || !Opt(Options, 11)) {
+    if (parSeances) {
+      AjouterEntree(ressource, e, semaines);
+      return;
+    }
+    // One entry per run of consecutive weeks.
+    TypeDomaineHebdomadaire suite;
+    int32_t precedente = -2;
+    for (int32_t w : SemainesDe(semaines)) {
+      if (w != precedente + 1 && !suite.EstVide()) {
+        AjouterEntree(ressource, e, suite);
+        suite = TypeDomaineHebdomadaire{};
+      }
+      suite.Inclure(w);
+      precedente = w;
+    }
+    if (!suite.EstVide()) AjouterEntree(ressource, e, suite);
+    return;
+  }
+  for (int32_t w : SemainesDe(semaines)) {
+    TypeDomaineHebdomadaire une;
+    une.Inclure(w);
+    AjouterEntree(ressource, e, une);
+  }
+}
+
+void TListeCours::AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& s) {
+  TypeEntreeListeCours e = modele;
+  e.Semaines = s;
+  const std::vector<int32_t> v = SemainesDe(s);
+  if (e.Placee) {
+    e.DateDebut = DateDuJour(e.Jour, v.front());
+    e.DateFin = DateDuJour(e.Jour, v.back());
+  } else {
+    e.DateDebut = ecrans::PremierJourOuvreSemaine(v.front());
+    e.DateFin = ecrans::DernierJourOuvreSemaine(v.back());
+  }
+  if (e.ParSeances && XiAllerA(TableCours, e.Cours)) {
+    e.NombreSeances = static_cast<int32_t>(TableCours->NombreSemaines);
+    e.NombreSemaines = static_cast<int32_t>(v.size());
+  }
+  // The detail lists from the course's links of the entry's weeks.
+  const bool enseignants = Genre == shell::kGenreEnseignants;
+  std::vector<uint32_t> groupes, divisions;
+  if (TableRelationsCours != nullptr) {
+    XiSauverPosition(TableRelationsCours);
+    std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
+    TableRelationsCours->Cours = e.Cours;
+    XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+    for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == e.Cours;
+         b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+      if ((TableRelationsCours->Semaines & s).EstVide()) continue;
+      const uint32_t r = TableRelationsCours->Ressource;
+      switch (TableRelationsCours->Genre) {
+        case kGenreEnseignant:
+          if (!enseignants && Opt(Options, 20)) AjouterUnique(e.RessourcesDetail, r);
+          break;
+        case kGenreGroupe:
+          AjouterUnique(groupes, r);
+          if (enseignants) Regroupements.push_back(r);
+          break;
+        case kGenreClasse:
+        case kGenreTD:
+        case kGenreOption: AjouterUnique(divisions, r); break;
+        case kGenreSalle:
+          if (Opt(Options, 33)) AjouterUnique(e.Salles, r);
+          break;
+        default: break;
+      }
+    }
+    XiRestaurerPosition(TableRelationsCours);
+  }
+  if (enseignants && Opt(Options, 29)) e.RessourcesDetail = groupes.empty() ? divisions : groupes;
+  if (Opt(Options, 48)) {
+    // The sites of the rooms of those weeks, else the course's own.
+    XiSauverPosition(TableRessources);
+    for (uint32_t salle : e.Salles)
+      if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(e.Sites, TableRessources->Salle.Site);
+    XiRestaurerPosition(TableRessources);
+    if (e.Sites.empty() && XiAllerA(TableCours, e.Cours) && TableCours->Site != 0) e.Sites.push_back(TableCours->Site);
+  }
+  (void)ressource;
+  entrees_.push_back(std::move(e));
+}
+
+bool TListeCours::Suivant() {
+  if (courant_ + 1 >= static_cast<int32_t>(entrees_.size())) return false;
+  ++courant_;
+  return true;
+}
+
+bool TListeCours::NouveauComposant() const {
+  return courant_ > 0 && PlusieursRessources &&
+         entrees_[static_cast<size_t>(courant_)].RangComposant != entrees_[static_cast<size_t>(courant_ - 1)].RangComposant;
+}
+
+bool TListeCours::NouveauGroupe() const {
+  if (courant_ <= 0) return true;
+  if (NouveauComposant()) return true;
+  const TypeEntreeListeCours& a = entrees_[static_cast<size_t>(courant_ - 1)];
+  const TypeEntreeListeCours& b = entrees_[static_cast<size_t>(courant_)];
+  if (!ParPlace) return a.Matiere != b.Matiere;
+  return a.DateDebut != b.DateDebut || a.DateFin != b.DateFin || a.ParSeances != b.ParSeances ||
+         a.NombreSeances != b.NombreSeances;
+}
+
+int32_t TListeCours::NombreLignesEntree() const {
+  const TypeEntreeListeCours& e = LireEntree();
+  return std::max<int32_t>({1, static_cast<int32_t>(e.RessourcesDetail.size()), static_cast<int32_t>(e.Salles.size()),
+                            static_cast<int32_t>(e.Sites.size())});
+}
+
+std::string TListeCours::TexteDureeGroupe() const {
+  int64_t minutes = 0, ponderees = 0;
+  auto ajouter = [&](const TypeEntreeListeCours& e) {
+    const int64_t seance = static_cast<int64_t>(e.Duree) * 60 / ParHeure();
+    const int64_t n = e.NombreSeances != 0 ? e.NombreSeances : static_cast<int64_t>(SemainesDe(e.Semaines).size());
+    minutes += n * seance;
+    // The weighted minutes, in 64 bits: minutes x coefficient overflows 32 bits for long courses.
+    ponderees += n * (seance * e.Coefficient / 36000);
+  };
+  const size_t fin = entrees_.size();
+  size_t debut = static_cast<size_t>(courant_);
+  // The group's first entry, then every entry until the next group.
+  while (debut > 0 && entrees_[debut - 1].Matiere == entrees_[debut].Matiere &&
+         entrees_[debut - 1].RangComposant == entrees_[debut].RangComposant)
+    --debut;
+  for (size_t i = debut; i < fin; ++i) {
+    if (i > debut && (entrees_[i].Matiere != entrees_[debut].Matiere || entrees_[i].RangComposant != entrees_[debut].RangComposant))
+      break;
+    ajouter(entrees_[i]);
+  }
+  auto borne = [](int64_t m) { return static_cast<int32_t>(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX)); };
+  std::string t = " (" + Traduire("SupConstDur\xE9" "e2") + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
+  if (Opt(Options, 46) && ponderees != minutes) {
+    const int64_t ecart = ponderees - minutes;
+    t += " - " + Traduire("SupConstPond\xE9ration2") + " : " + (ecart > 0 ? "+" : "-") +
+         TCustomTime::MinutesEnTexte(borne(ecart > 0 ? ecart : -ecart));
+  }
+  return t + ")";
+}
+
+// ---- The print rows -------------------------------------------------------------------------------
+
+namespace {
+
+uint32_t LignesParPageEmploi() {
+  assert(EtatImpressionEmploi.LignesParPage >= 1);
+  return std::max<uint32_t>(EtatImpressionEmploi.LignesParPage, 1);
+}
+
+uint32_t ProchainNumeroEmploi() { return static_cast<uint32_t>(TableLignesImpEmploi.size()) + 1; }
+
+std::string NomRessourceDe(uint32_t r) {
+  if (TableRessources == nullptr) return {};
+  XiSauverPosition(TableRessources);
+  const std::string n = XiAllerA(TableRessources, r) ? NomRessourceCourante() : std::string();
+  XiRestaurerPosition(TableRessources);
+  return n;
+}
+
+std::string NomSite(uint32_t site) { return SitesDeLaBase().NomDuSite(site); }
+
+// The teachers (or for a teacher print the groups), the rooms and the sites of line k of an entry.
+void TextesLigneEntree(const TypeEntreeListeCours& e, size_t k, TypeLigneImpEmploi& l) {
+  const OptionsCDR& o = EtatImpressionEmploi.Options;
+  const bool enseignants = EtatImpressionEmploi.GenreDonnees == shell::kGenreEnseignants;
+  if (k < e.RessourcesDetail.size()) {
+    const uint32_t r = e.RessourcesDetail[k];
+    l.TexteLigne = enseignants ? LibelleDiplome(r, Opt(o, 30), Opt(o, 31), Opt(o, 32))
+                               : LibelleEnseignantDe(r, Opt(o, 21), Opt(o, 22), Opt(o, 23), " ", Opt(o, 24));
+  }
+  if (k < e.Salles.size()) l.TexteSalles = LibelleSalleOptions(e.Salles[k], o);
+  if (k < e.Sites.size()) l.TexteSites = NomSite(e.Sites[k]);
+  else if (k == 0 && Opt(o, 48) && e.Sites.empty()) l.TexteSites = Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+}
+
+void Ajouter(TypeLigneImpEmploi l) {
+  l.Numero = ProchainNumeroEmploi();
+  TableLignesImpEmploi.push_back(std::move(l));
+}
+
+std::string TexteComposantesGroupe(uint32_t groupe, bool avecNom) {
+  std::vector<uint32_t> c;
+  ParcourirComposantesDuGroupe(groupe, &AjouterRessourceCourante, &c);
+  std::vector<std::string> noms;
+  for (uint32_t r : c) noms.push_back(NomRessourceDe(r));
+  std::string t = avecNom ? NomRessourceDe(groupe) : Traduire(c.size() == 1 ? "SupConstComposante1" : "SupConstComposantes1");
+  if (c.empty()) return t;
+  return t + " : " + Joindre(noms, ", ");
+}
+
+}  // namespace
+
+void CreerTableLignesImpEmploi() { TableLignesImpEmploi.clear(); }
+void LibererTableLignesImpEmploi() {
+  TableLignesImpEmploi.clear();
+  TableLignesImpEmploi.shrink_to_fit();
+}
+
+TypeLigneImpEmploi ViderLigneImpEmploi() { return TypeLigneImpEmploi{}; }
+
+uint32_t RangDansPage() { return static_cast<uint32_t>(TableLignesImpEmploi.size()) % LignesParPageEmploi(); }
+
+uint32_t NumeroPage(uint32_t numero) { return numero == 0 ? 0 : (numero - 1) / LignesParPageEmploi() + 1; }
+
+void AjouterLigneVideEmploi() { Ajouter(ViderLigneImpEmploi()); }
+
+void CompleterPageEmploi() {
+  while (RangDansPage() != 0) AjouterLigneVideEmploi();
+}
+
+std::string TexteHoraireEntree(int32_t place, int32_t duree) {
+  const int32_t creneau = place % ParJour();
+  return Traduire("SupConstDe") + " " + LibelleHeure(0, creneau) + " " + Traduire("SupConst\xE0" "1") + " " +
+         LibelleHeure(1, creneau + duree - 1);
+}
+
+std::string TexteSeancesNonPlacees(int32_t n, bool cumulable) {
+  const char* cle = cumulable ? (n < 2 ? "SupImpCoursDeRessourceSeanceCumulable" : "SupImpCoursDeRessourceSeancesCumulables")
+                              : (n < 2 ? "SupImpCoursDeRessourceSeanceMobile" : "SupImpCoursDeRessourceSeancesMobiles");
+  return std::to_string(n) + " " + Traduire(cle);
+}
+
+std::string TexteNombreSemaines(int32_t n) {
+  return std::to_string(n) + " " + Traduire(n < 2 ? "SupConstSemaine" : "SupConstSemaines");
+}
+
+std::string TexteRessourceEmploi(uint8_t genre, uint32_t r, const OptionsCDR& o) {
+  if (genre == shell::kGenreEleves) {
+    if (TableEleves == nullptr) return {};
+    XiSauverPosition(TableEleves);
+    std::string t;
+    if (XiAllerA(TableEleves, r)) t = NomCompletEleveCourant();
+    XiRestaurerPosition(TableEleves);
+    std::vector<uint32_t> classes;
+    ParcourirClassesEleve(r, [](void* d) {
+      static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+      return false;
+    }, &classes);
+    std::vector<std::string> noms;
+    for (uint32_t c : classes) noms.push_back(NomRessourceDe(c));
+    if (!noms.empty()) t += " (" + Joindre(noms, ", ") + ")";
+    return t;
+  }
+  if (genre == shell::kGenreEnseignants) return LibelleEnseignantDe(r, Opt(o, 14), Opt(o, 15), Opt(o, 16), " ", false);
+  return LibelleDiplome(r, Opt(o, 17), Opt(o, 18), Opt(o, 19));
+}
+
+void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint32_t eleve,
+                             uint32_t enseignant, TDateTime fin, TDateTime debut) {
+  EtatImpEmploi& etat = EtatImpressionEmploi;
+  const OptionsCDR& o = etat.Options;
+  TListeCours liste(genre, etat.ComptabiliserJoursFeries, o, fin, debut, semaines, ressource);
+  if (liste.EstVide()) return;
+  const uint32_t parPage = LignesParPageEmploi();
+  const size_t premiereLigne = TableLignesImpEmploi.size();
+  auto modele = [&] {
+    TypeLigneImpEmploi l = ViderLigneImpEmploi();
+    l.Ressource = ressource;
+    l.Eleve = eleve;
+    l.Enseignant = enseignant;
+    return l;
+  };
+  if (genre == shell::kGenreRegroupements && Opt(o, 44)) {
+    TypeLigneImpEmploi l = modele();
+    l.Genre = kLigneEmploiRegroupement;
+    l.TexteEnTete = TexteComposantesGroupe(ressource, false);
+    Ajouter(l);
+  }
+  const std::string suite = " - (" + Traduire("SupImpressionSuite") + ")";
+  const bool plusieurs = liste.PlusieursRessources;
+  int32_t composantPrecedent = -1;
+  liste.AvantPremier();
+  while (liste.Suivant()) {
+    const TypeEntreeListeCours& e = liste.LireEntree();
+    const bool nouveau = liste.NouveauGroupe();
+    const int32_t lignes = liste.NombreLignesEntree() + (e.ParSeances && !liste.ParPlace ? 1 : 0);
+    const int32_t entete = nouveau ? (plusieurs ? 3 : 2) : 0;
+    // An entry and its headings stay on one page: the page ended first when they do not fit.
+    if (RangDansPage() != 0 && parPage < static_cast<uint32_t>(lignes) + RangDansPage() + static_cast<uint32_t>(entete))
+      CompleterPageEmploi();
+    const bool hautDePage = RangDansPage() == 0;
+    if (nouveau || hautDePage) {
+      const bool continuation = !nouveau;
+      const bool composantChange = e.RangComposant != composantPrecedent;
+      if (plusieurs && (composantChange || hautDePage)) {
+        TypeLigneImpEmploi l = modele();
+        l.Genre = kLigneEmploiEnTeteRessource;
+        l.TexteEnTete = e.TexteRessource;
+        if (!composantChange) l.TexteEnTete += suite;
+        Ajouter(l);
+      }
+      TypeLigneImpEmploi g = modele();
+      g.Genre = plusieurs ? kLigneEmploiEnTeteGroupe : kLigneEmploiEnTeteRessource;
+      g.Etat = e.Etat;
+      g.Placee = e.Placee;
+      g.ParSeances = e.ParSeances;
+      g.Continuation = continuation;
+      if (liste.ParPlace) {
+        std::string t = TexteSemainesEntre(e.Semaines, e.Placee, e.Jour, e.Placee && Opt(o, 11) ? "duau dd mmmm" : "duau dd mmm");
+        if (e.ParSeances) t += " (" + TexteNombreSemaines(e.NombreSemaines) + ")";
+        if (!e.Placee) t += " - " + Traduire("SupConstNon_plac\xE9" "3");
+        g.TexteEnTete = PremiereMajuscule(t);
+      } else {
+        g.TexteEnTete = e.TexteMatiere;
+        if (!continuation) g.TexteHoraire = liste.TexteDureeGroupe();
+      }
+      if (continuation) g.TexteEnTete += suite;
+      Ajouter(g);
+      AjouterLigneVideEmploi();
+    }
+    composantPrecedent = e.RangComposant;
+    // The entry row.
+    TypeLigneImpEmploi l = modele();
+    l.Genre = kLigneEmploiEntree;
+    l.Semaines = e.Semaines;
+    l.Place = e.Place;
+    l.Duree = e.Duree;
+    l.Etat = e.Etat;
+    l.Placee = e.Placee;
+    l.ParSeances = e.ParSeances;
+    const std::string duree = TCustomTime::MinutesEnTexte(static_cast<int32_t>(static_cast<int64_t>(e.Duree) * 60 / ParHeure()));
+    if (e.Placee) {
+      l.Jour = static_cast<uint8_t>(e.Place / ParJour() + 1);
+      l.TexteHoraire = TexteHoraireEntree(e.Place, e.Duree);
+    } else if (e.ParSeances && liste.ParPlace) {
+      l.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable) + " " + duree;
+    } else {
+      l.TexteHoraire = Traduire("SupConstNon_plac\xE9" "3") + " " + duree;
+    }
+    l.TextePeriode = TexteSemainesEntre(e.Semaines, e.Placee, e.Jour, "duau dd mmmm");
+    if (XiAllerA(TableCours, e.Cours)) {
+      l.TextePonderation = TextePonderationCoursCourant(true);
+      l.TexteTypologie = TexteTypologieCoursCourant().substr(0, 13);
+      l.TexteMemo = TexteMemoCoursCourant(1, " ");
+    }
+    l.TexteMatiere = e.TexteMatiere.substr(0, 30);
+    l.NombreLignes = lignes - 1;
+    TextesLigneEntree(e, 0, l);
+    Ajouter(l);
+    // Continuation rows: the further lines.
+    for (int32_t k = 1; k < lignes; ++k) {
+      TypeLigneImpEmploi s = modele();
+      s.Genre = kLigneEmploiSuite;
+      s.Etat = e.Etat;
+      s.Placee = e.Placee;
+      s.ParSeances = e.ParSeances;
+      if (k == 1 && e.ParSeances && !liste.ParPlace) {
+        s.TexteEnTete = TexteNombreSemaines(e.NombreSemaines);
+        s.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable);
+      }
+      TextesLigneEntree(e, static_cast<size_t>(k), s);
+      Ajouter(s);
+    }
+  }
+  if (genre == shell::kGenreEnseignants && Opt(o, 44) && !liste.Regroupements.empty()) {
+    const auto n = static_cast<uint32_t>(liste.Regroupements.size());
+    if (RangDansPage() != 0 && n + 1 <= parPage && parPage < n + 1 + RangDansPage()) CompleterPageEmploi();
+    if (RangDansPage() != 0) AjouterLigneVideEmploi();
+    for (uint32_t g : liste.Regroupements) {
+      TypeLigneImpEmploi l = modele();
+      l.Genre = kLigneEmploiRegroupement;
+      l.TexteEnTete = TexteComposantesGroupe(g, true);
+      Ajouter(l);
+    }
+  }
+  CompleterPageEmploi();
+  // Page n of N within the resource.
+  const auto pages = static_cast<int32_t>((TableLignesImpEmploi.size() - premiereLigne) / parPage);
+  for (size_t i = premiereLigne; i < TableLignesImpEmploi.size(); ++i) {
+    TableLignesImpEmploi[i].PageDansRessource = static_cast<int32_t>((i - premiereLigne) / parPage) + 1;
+    TableLignesImpEmploi[i].PagesRessource = pages;
+  }
+}
+
+uint32_t LignesFixesEmploi(const TypeDomaineHebdomadaire& s, bool dates, bool numeros) {
+  if (SemainesEnUneSuite(s)) return 3 + ((dates || numeros) ? 1 : 0);
+  return 4 + 2 * (dates ? 1 : 0) + (numeros ? 1 : 0);
+}
+
+// ---- Columns --------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<int32_t, 10> kLargeursEmploi = {50, 150, 200, 50, 75, 100, 100, 100, 100, 150};
+
+std::array<bool, 10> ColonnesVisiblesEmploi(uint8_t genre, const OptionsCDR& o) {
+  std::array<bool, 10> v{};
+  const bool parPlace = Opt(o, 0);
+  v[0] = v[2] = true;
+  v[1] = !parPlace;
+  v[3] = Opt(o, 46);
+  v[4] = Opt(o, 47);
+  v[5] = parPlace && Opt(o, 25);
+  v[6] = genre == shell::kGenreEnseignants ? Opt(o, 29) : Opt(o, 20);
+  v[7] = Opt(o, 33);
+  v[8] = Opt(o, 48);
+  v[9] = Opt(o, 45);
+  return v;
+}
+
+// The band columns of the page being printed, and the page's first row.
+std::vector<int32_t> colonnesBandeEmploi;
+uint32_t premiereLignePage = 0;
+
+const TypeLigneImpEmploi* LigneEmploi(uint32_t numero) {
+  return numero >= 1 && numero <= TableLignesImpEmploi.size() ? &TableLignesImpEmploi[numero - 1] : nullptr;
+}
+
+int32_t IndiceBandeEmploi(int32_t colonne) {
+  const auto it = std::find(colonnesBandeEmploi.begin(), colonnesBandeEmploi.end(), colonne);
+  return it == colonnesBandeEmploi.end() ? -1 : static_cast<int32_t>(it - colonnesBandeEmploi.begin());
+}
+
+void Ecrire(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect& r, const std::string& t,
+            rapports::TFontStyles style, unsigned format = listes::kTexteGauche) {
+  b.DefinirPolice(c, platform::clBlack, style);
+  c.Fond = platform::ModeFond::Transparent;
+  platform::TRect z = r;
+  z.Left += 2;
+  z.Right -= 2;
+  listes::TQRVCLBande::EcrireTexte(c, z, t, format, true, ".");
+}
+
+void DessinerTitreEmploi(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect& r, uint32_t ligne) {
+  const TypeLigneImpEmploi* l = LigneEmploi(premiereLignePage);
+  if (l == nullptr) return;
+  const EtatImpEmploi& e = EtatImpressionEmploi;
+  const int32_t h = r.Bottom - r.Top;
+  platform::TRect zone = r;
+  b.LimitesColonnes(zone, 1, static_cast<uint32_t>(colonnesBandeEmploi.size()));
+  if (ligne == 0) {
+    const bool attention = (l->Eleve != 0 && e.AttentionEleve) || (l->Enseignant != 0 && e.AttentionEnseignant);
+    if (attention) {
+      const std::string nom = l->Eleve != 0 ? TexteRessourceEmploi(shell::kGenreEleves, l->Eleve, e.Options)
+                                            : LibelleEnseignantDe(l->Enseignant, false, true, true, " ", true);
+      Ecrire(b, c, platform::Rect(zone.Left, zone.Top, zone.Right, zone.Top + h),
+             Traduire("EcrImpressionEmploiALAttentionDe") + " " + nom, 0);
+    }
+    platform::TRect titre = platform::Rect(zone.Left, zone.Top + h, zone.Right, zone.Top + 2 * h);
+    b.DefinirPolice(c, platform::clBlack, listes::kStyleGras);
+    listes::TQRVCLBande::FixerTaillePolice(c, listes::TQRVCLBande::TaillePolice(c) + 2);
+    c.Fond = platform::ModeFond::Transparent;
+    listes::TQRVCLBande::EcrireTexte(c, titre, TexteRessourceEmploi(e.GenreDonnees, l->Ressource, e.Options),
+                                     listes::kTexteGauche, true, ".");
+    listes::TQRVCLBande::EcrireTexte(c, titre,
+                                     std::to_string(l->PageDansRessource) + "/" + std::to_string(l->PagesRessource),
+                                     listes::kTexteDroite, false, "");
+    const uint32_t lf = b.Rapport()->LignesFixes;
+    if ((e.Options[12] != 0 || e.Options[13] != 0) && lf > 3) {
+      platform::TRect periode = platform::Rect(zone.Left, zone.Top + 2 * h, zone.Right, zone.Top + static_cast<int>(lf) * h);
+      const EtatImpCumul& cumul = EtatImpressionCumul;
+      DessinerEnTetePeriode(b, c, periode, cumul.IndexJourFin, cumul.IndexJourDebut, cumul.TexteJourFin,
+                            cumul.TexteJourDebut, cumul.Semaines);
+    }
+  }
+}
+
+void DessinerCelluleEmploi(listes::TQRVCLBande* bande, uint32_t ligne, listes::TEtatLigne& etat, platform::Canevas& c,
+                           platform::TRect& r, int32_t colonne) {
+  listes::TQRVCLBande& b = *bande;
+  const int32_t indice = IndiceBandeEmploi(colonne);
+  const auto nombre = static_cast<uint32_t>(colonnesBandeEmploi.size());
+  if (etat.LigneFixe) {
+    if (indice == 0) DessinerTitreEmploi(b, c, r, ligne);
+    return;
+  }
+  const TypeLigneImpEmploi* l = LigneEmploi(b.Rapport()->LigneCourante);
+  if (!etat.LigneLue || l == nullptr || l->Genre == kLigneEmploiVide) return;
+  const rapports::TFontStyles style1 = listes::kStyleGras, style2 = listes::kStyleItalique;
+  switch (l->Genre) {
+    case kLigneEmploiEnTeteRessource:
+    case kLigneEmploiEnTeteGroupe: {
+      const uint32_t premiere = l->Genre == kLigneEmploiEnTeteRessource ? 1 : 2;
+      if (indice + 1 != static_cast<int32_t>(premiere)) return;
+      platform::TRect z = r;
+      b.LimitesColonnes(z, premiere, nombre);
+      z.Top += (r.Bottom - r.Top) / 4;
+      z.Bottom += (r.Bottom - r.Top) / 4;
+      const bool nonPlace = Opt(EtatImpressionEmploi.Options, 0) && !l->Placee;
+      b.DefinirPolice(c, platform::clBlack, nonPlace ? style2 : style1);
+      listes::TQRVCLBande::FixerTaillePolice(c, listes::TQRVCLBande::TaillePolice(c) + 1);
+      c.Fond = platform::ModeFond::Transparent;
+      const int largeur = c.TextWidth(l->TexteEnTete);
+      listes::TQRVCLBande::EcrireTexte(c, z, l->TexteEnTete, listes::kTexteGauche, true, ".");
+      if (!l->TexteHoraire.empty()) {
+        platform::TRect d = z;
+        d.Left = std::min(z.Right, z.Left + largeur + 4);
+        b.DefinirPolice(c, platform::clBlack, 0);
+        listes::TQRVCLBande::EcrireTexte(c, d, l->TexteHoraire, listes::kTexteGauche, true, ".");
+      }
+      return;
+    }
+    case kLigneEmploiRegroupement: {
+      if (indice != 0) return;
+      platform::TRect z = r;
+      b.LimitesColonnes(z, 1, nombre);
+      Ecrire(b, c, z, l->TexteEnTete, 0);
+      return;
+    }
+    default: break;
+  }
+  const bool entree = l->Genre == kLigneEmploiEntree;
+  const rapports::TFontStyles styleHoraire = l->Genre == kLigneEmploiSuite || !l->Placee ? style2 : style1;
+  switch (colonne) {
+    case 0:
+      if (entree) {
+        // The entry framed in silver over its lines.
+        platform::TRect z = r;
+        z.Bottom = r.Top + (r.Bottom - r.Top) * (l->NombreLignes + 1);
+        platform::TRect cadre = z;
+        b.LimitesColonnes(cadre, 1, nombre);
+        listes::TQRVCLBande::TracerBords(c, cadre, listes::kBordsTous, 0xC0C0C0);
+      }
+      break;
+    case 1:
+      if (entree) {
+        std::string t = l->TextePeriode;
+        const char* formats[] = {"duau dd mmm", "duau dd mm"};
+        for (const char* f : formats) {
+          b.DefinirPolice(c, platform::clBlack, styleHoraire);
+          if (c.TextWidth(t) <= r.Right - r.Left - 4) break;
+          t = TexteSemainesEntre(l->Semaines, l->Placee, l->Jour, f);
+        }
+        Ecrire(b, c, r, t, styleHoraire);
+      } else {
+        Ecrire(b, c, r, l->TexteEnTete, styleHoraire);
+      }
+      break;
+    case 2: {
+      std::string t = l->TexteHoraire;
+      if (entree && l->Placee) t = TJourTS::NomDuJour(l->Jour, true, false, true) + " " + t;
+      Ecrire(b, c, r, t, styleHoraire);
+      break;
+    }
+    case 3: Ecrire(b, c, r, l->TextePonderation, 0); break;
+    case 4: Ecrire(b, c, r, l->TexteTypologie, 0); break;
+    case 5: Ecrire(b, c, r, l->TexteMatiere, 0); break;
+    case 6: Ecrire(b, c, r, l->TexteLigne, 0); break;
+    case 7: Ecrire(b, c, r, l->TexteSalles, 0); break;
+    case 8: Ecrire(b, c, r, l->TexteSites, 0); break;
+    default:
+      if (entree) {
+        platform::TRect z = r;
+        z.Bottom = r.Top + (r.Bottom - r.Top) * (l->NombreLignes + 1);
+        b.DefinirPolice(c, platform::clBlack, 0);
+        c.Fond = platform::ModeFond::Transparent;
+        listes::TQRVCLBande::EcrireTexte(c, z, l->TexteMemo, platform::DT_LEFT | platform::DT_WORDBREAK, false, "");
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<ColonneEmploi> ColonnesEmploi(uint8_t genre, const OptionsCDR& o, double zone) {
+  const std::array<bool, 10> v = ColonnesVisiblesEmploi(genre, o);
+  int32_t somme = 0;
+  for (size_t k = 1; k < v.size(); ++k)
+    if (v[k]) somme += kLargeursEmploi[k];
+  const double echelle = somme > 0 ? (zone * 10 - kLargeursEmploi[0]) / somme : 1;
+  std::vector<ColonneEmploi> colonnes{{0, static_cast<double>(kLargeursEmploi[0])}};
+  for (size_t k = 1; k < v.size(); ++k)
+    if (v[k]) colonnes.push_back({static_cast<int32_t>(k), echelle * kLargeursEmploi[k]});
+  return colonnes;
+}
+
+void DefinirColonnesEmploi(listes::TQRVCLReport& rapport, listes::TQRVCLBande& bande, uint8_t genre) {
+  colonnesBandeEmploi.clear();
+  premiereLignePage = (rapport.PageEnPreparation > 0 ? rapport.PageEnPreparation - 1 : 0) * LignesParPageEmploi() + 1;
+  for (const ColonneEmploi& c :
+       ColonnesEmploi(genre, EtatImpressionEmploi.Options, rapport.LargeurPage() - rapport.MargeGauche - rapport.MargeDroite)) {
+    colonnesBandeEmploi.push_back(c.Colonne);
+    bande.AjouterColonneAvecDonnee(0, 255, c.Largeur, &DessinerCelluleEmploi, c.Colonne);
+  }
+}
+
+}  // namespace velcor::impcours

@@ -1,0 +1,155 @@
+#pragma once
+// The timetable list of a resource ("Emploi du temps en liste"): for each printed teacher, diploma
+// or part, student or grouping, its courses over the print period as entries (one per course and
+// run of weeks, or per week), grouped under headings by subject or by date, turned into print rows
+// that the columns draw. The e-mail of timetable lists prints the same rows.
+//
+// Entries (`TListeCours`): the resources of the "courses to print" choices (`RessourcesAImprimer`),
+// each course kept by state and printable subject; its weeks are the resource's presence weeks
+// within the print weeks (an unplaced course counted by sessions: its own weeks, kept only when they
+// all lie inside the print weeks), less holiday weeks unless counted, a placed course's first and
+// last week dropped when its day falls before the start or after the end date. Two orders: by
+// subject (component, subject text, dates, slot, weeks) and by place (component, dates, slot, weeks,
+// subject text).
+//
+// Print rows (`TypeLigneImpEmploi`), kinds: 0 blank, 1 resource or component heading, 2 group heading,
+// 3 entry, 4 continuation line, 5 grouping row. Each resource starts on a new page; an entry and its
+// headings never split over two pages (a page must hold the longest, else the screen refuses the run
+// before the fill: it asks for 4 rows a page).
+//
+// Columns (base widths in tenths of a millimetre): 0 headings 50 (unscaled) | 1 period 150 | 2 time
+// 200 | 3 weighting 50 | 4 typology 75 | 5 subject 100 | 6 teachers or groups 100 | 7 rooms 100 |
+// 8 sites 100 | 9 memo 150; the others scaled to the page's width less column 0.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/Calendrier.h"
+#include "foundation/Domaine.h"
+#include "reports/courses/EcrImpCoursDeRessource.h"
+#include "reports/lists/QRVCLBande.h"
+#include "reports/lists/QRVCLReport.h"
+
+namespace velcor::impcours {
+
+inline constexpr uint8_t kLigneEmploiVide = 0, kLigneEmploiEnTeteRessource = 1, kLigneEmploiEnTeteGroupe = 2,
+                         kLigneEmploiEntree = 3, kLigneEmploiSuite = 4, kLigneEmploiRegroupement = 5;
+
+struct TypeEntreeListeCours {
+  int32_t RangComposant = 0;
+  uint32_t Cours = 0;
+  uint32_t Matiere = 0;
+  std::string TexteMatiere, TexteRessource;
+  TDateTime DateDebut = 0, DateFin = 0;
+  TypeDomaineHebdomadaire Semaines;
+  int32_t Creneau = 0, Place = 0, Duree = 0;
+  std::vector<uint32_t> RessourcesDetail, Salles, Sites;
+  int32_t NombreSeances = 0, NombreSemaines = 0;
+  // What the rows need of the course.
+  bool Placee = false, ParSeances = false, Cumulable = false;
+  uint8_t Etat = 0;
+  int32_t Jour = 0;
+  int32_t Coefficient = 36000;
+};
+
+// The resources printed for one resource by the "courses to print" choices: a grouping with its
+// components (and theirs), a class with its TD and option parts, a part with its class and linked
+// parts, each once in that order; a student's classes, parts and options.
+std::vector<uint32_t> RessourcesAImprimer(uint32_t ressource, const OptionsImpCoursDeRessource& options,
+                                          bool eleve = false);
+
+class TListeCours {
+ public:
+  TListeCours(uint8_t genreDonnees, bool comptabiliserJoursFeries, const OptionsImpCoursDeRessource& options,
+              TDateTime dateFin, TDateTime dateDebut, const TypeDomaineHebdomadaire& semaines, uint32_t ressource);
+
+  bool EstVide() const { return entrees_.empty(); }
+  void AvantPremier() { courant_ = -1; }
+  bool Suivant();
+  const TypeEntreeListeCours& LireEntree() const { return entrees_[static_cast<size_t>(courant_)]; }
+  // Whether the current entry opens a group; whether its component differs from the entry before.
+  bool NouveauGroupe() const;
+  bool NouveauComposant() const;
+  int32_t NombreLignesEntree() const;
+  // " (Durée : 3h00)" over the current entry's group, with the weighted difference when asked.
+  std::string TexteDureeGroupe() const;
+
+  uint8_t Genre = 0;
+  uint32_t Ressource = 0;
+  OptionsImpCoursDeRessource Options{};
+  bool PlusieursRessources = false;
+  bool ParPlace = false;
+  TypeDomaineHebdomadaire Semaines;
+  TDateTime DateDebut = 0, DateFin = 0;
+  bool ComptabiliserJoursFeries = false;
+  std::vector<uint32_t> Regroupements;  // teachers: the groupings met, sorted
+  const std::vector<TypeEntreeListeCours>& Entrees() const { return entrees_; }
+
+ private:
+  void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t cours, const TypeDomaineHebdomadaire& lien);
+  void AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& semaines);
+  std::vector<TypeEntreeListeCours> entrees_;
+  int32_t courant_ = -1;
+};
+
+struct TypeLigneImpEmploi {
+  uint32_t Numero = 0;
+  int32_t NombreLignes = 0;
+  int32_t PageDansRessource = 0;
+  int32_t PagesRessource = 0;  // the resource's number of pages
+  uint32_t Ressource = 0;
+  uint8_t Genre = kLigneEmploiVide;
+  uint8_t Etat = 2;
+  TypeDomaineHebdomadaire Semaines;
+  uint8_t Jour = 1;
+  int32_t Place = 0, Duree = 0;
+  bool Placee = false, ParSeances = false, Continuation = false;
+  std::string TexteHoraire, TexteMatiere, TexteLigne, TexteEnTete, TexteSalles, TexteSites, TextePonderation,
+      TexteMemo, TexteTypologie, TextePeriode;
+  uint32_t Eleve = 0, Enseignant = 0;
+};
+
+// The run state the rows and the cells share, set by the print screen.
+struct EtatImpEmploi {
+  uint8_t GenreDonnees = 3;
+  OptionsImpCoursDeRessource Options{};
+  uint32_t LignesParPage = 0;
+  bool ComptabiliserJoursFeries = false;
+  // The attention line of a mail run: for teachers, for students.
+  bool AttentionEnseignant = false, AttentionEleve = false;
+};
+extern EtatImpEmploi EtatImpressionEmploi;
+
+extern std::vector<TypeLigneImpEmploi> TableLignesImpEmploi;
+void CreerTableLignesImpEmploi();
+void LibererTableLignesImpEmploi();
+TypeLigneImpEmploi ViderLigneImpEmploi();
+// The rank (from 0) of the next row within its page; the page number (from 1) of a row number.
+uint32_t RangDansPage();
+uint32_t NumeroPage(uint32_t numero);
+void AjouterLigneVideEmploi();
+// Blank rows until the last row ends a page.
+void CompleterPageEmploi();
+
+// Appends the rows of one resource (a student's record number for students) and ends its last page.
+void ImprimerEmploiRessource(uint8_t genreDonnees, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             uint32_t eleve, uint32_t enseignant, TDateTime dateFin, TDateTime dateDebut);
+
+// The texts of the rows.
+std::string TexteHoraireEntree(int32_t place, int32_t duree);
+std::string TexteSeancesNonPlacees(int32_t n, bool cumulable);
+std::string TexteNombreSemaines(int32_t n);
+std::string TexteRessourceEmploi(uint8_t genreDonnees, uint32_t ressource, const OptionsImpCoursDeRessource& o);
+// The fixed heading lines of the timetable list.
+uint32_t LignesFixesEmploi(const TypeDomaineHebdomadaire& semaines, bool dates, bool numeros);
+
+// The visible columns and their widths for a zone of that many millimetres.
+struct ColonneEmploi {
+  int32_t Colonne = 0;
+  double Largeur = 0;
+};
+std::vector<ColonneEmploi> ColonnesEmploi(uint8_t genreDonnees, const OptionsImpCoursDeRessource& o, double zone);
+void DefinirColonnesEmploi(listes::TQRVCLReport& rapport, listes::TQRVCLBande& bande, uint8_t genreDonnees);
+
+}  // namespace velcor::impcours

@@ -1,0 +1,353 @@
+// The timetable list of a resource: the resources printed by the "courses to print" choices, the
+// entries of a resource's courses (holidays, the period's days, runs of weeks or sessions, unplaced
+// courses counted by sessions), the print rows with their headings kept on a page with their
+// entry, the continued headings of a diploma with its parts, page n/N, the weighted duration of a
+// group in 64 bits, and the visible columns.
+#include "reports/courses/ImpEmploiRessource.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/ModePlacementCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/JoursFeries.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/Ponderations.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "shell/ModesAffichage.h"
+#include "tests/placement/BasePlacement.h"
+
+namespace velcor::impcours {
+namespace {
+
+using test::InsererCoursEtLiens;
+using test::InsererRessource;
+using test::S;
+
+// Slots of half an hour, ten a day, five days. Teachers Martin, Albert, Zoe; class 6A with its TD
+// part "6A-TD" and option part "6A-OPT"; the group G of 6A; the room R1.
+class ImpEmploiTest : public test::AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    Grille(5, 10, 5);
+    Geometrie.CreneauxParHeure = 2;
+    martin = InsererRessource(kGenreEnseignant, "Martin", 1, 560);
+    albert = InsererRessource(kGenreEnseignant, "Albert", 2, 1120);
+    zoe = InsererRessource(kGenreEnseignant, "Zoe", 3, 1680);
+    classe = InsererRessource(kGenreClasse, "6A", 4, 2240);
+    td = InsererRessource(kGenreTD, "6A-TD", 5, 2800);
+    option = InsererRessource(kGenreOption, "6A-OPT", 6, 3360);
+    for (uint32_t partie : {td, option}) {
+      ASSERT_TRUE(CreerPartition(partie == td ? "TD" : "OPT", classe));
+      const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
+      ASSERT_TRUE(XiAllerA(TableRessources, partie));
+      TableRessources->NumeroPartition = partition;
+      ASSERT_TRUE(XiModifier(TableRessources));
+    }
+    groupe = InsererRessource(kGenreGroupe, "G", 7, 3920);
+    salle = InsererRessource(kGenreSalle, "R1", 8, 4480, 1);
+    ASSERT_TRUE(CreerRelationRessources(classe, td));
+    ASSERT_TRUE(CreerRelationRessources(classe, option));
+    ASSERT_TRUE(CreerRelationRessources(groupe, classe));
+    maths = Matiere(41, "Maths");
+    anglais = Matiere(42, "Anglais");
+    ASSERT_NE(maths, 0u);
+    ASSERT_NE(anglais, 0u);
+    EtatImpressionEmploi = EtatImpEmploi{};
+    EtatImpressionEmploi.Options = OptionsParDefautImpCDR();
+    EtatImpressionEmploi.LignesParPage = 40;
+    CreerTableLignesImpEmploi();
+  }
+  void TearDown() override {
+    LibererTableLignesImpEmploi();
+    AvecBasePlacement::TearDown();
+  }
+  static uint32_t Matiere(int32_t id, const std::string& nom) {
+    *TableMatieres = TypeMatiere{};
+    TableMatieres->Identifiant = id;
+    TableMatieres->NumeroSequence = static_cast<uint32_t>(id);
+    TableMatieres->CleTri = id;
+    TableMatieres->Libelle[0] = static_cast<uint8_t>(nom.size());
+    std::copy(nom.begin(), nom.end(), TableMatieres->Libelle + 1);
+    for (uint8_t* champ : {TableMatieres->Code, TableMatieres->NomComplet, TableMatieres->IdentifiantExterne}) {
+      champ[0] = static_cast<uint8_t>(nom.size());
+      std::copy(nom.begin(), nom.end(), champ + 1);
+    }
+    return XiInserer(TableMatieres) ? XiNumeroCourant(TableMatieres) : 0;
+  }
+  uint32_t Cours(uint32_t matiere, uint32_t duree, uint32_t place, const char* semaines, std::initializer_list<uint32_t> r,
+                 uint8_t etat = kEtatPlace, uint8_t mobile = kModeFixe, uint32_t nombre = 0) {
+    TypeCours c{};
+    c.Identifiant = ++ident * 102;
+    c.Genre = kGenreCoursSimple;
+    c.Etat = etat;
+    c.Duree = duree;
+    c.Place = place;
+    c.Matiere = matiere;
+    c.DomaineSemaines = S(semaines);
+    c.SemainesPlacees = EtatPlace(etat) ? c.DomaineSemaines : kDomaineVide;
+    c.NombreSemaines = nombre;
+    c.Mobile = mobile;
+    c.DansPeriode = c.DansExtraction = c.Visible = 1;
+    return InsererCoursEtLiens(c, r, ident);
+  }
+  static TDateTime Jour(int32_t jour, int32_t semaine) {
+    return TJourTS::DateDuJourDeSemaine(jour, semaine, ParametresDeLaBase().PremiereDate());
+  }
+  static void Ferie(TDateTime d) {
+    static int32_t id = 0;
+    *TableJoursFeries = TypeJourFerie{++id * 8, d, d};
+    ASSERT_TRUE(XiInserer(TableJoursFeries));
+  }
+  std::vector<std::string> Periodes(const TListeCours& l) {
+    std::vector<std::string> v;
+    for (const TypeEntreeListeCours& e : l.Entrees()) v.push_back(TMethodesDomaine::EnTexte(e.Semaines));
+    return v;
+  }
+  // The rows as "kind:text" (blank rows "0").
+  static std::vector<std::string> Lignes() {
+    std::vector<std::string> v;
+    for (const TypeLigneImpEmploi& l : TableLignesImpEmploi)
+      v.push_back(l.Genre == kLigneEmploiVide ? "0" : std::to_string(l.Genre) + ":" + (l.Genre == kLigneEmploiEntree || l.Genre == kLigneEmploiSuite ? l.TexteLigne : l.TexteEnTete));
+    return v;
+  }
+
+ public:
+  uint32_t martin = 0, albert = 0, zoe = 0, classe = 0, td = 0, option = 0, groupe = 0, salle = 0, maths = 0, anglais = 0;
+  int32_t ident = 0;
+};
+
+TEST_F(ImpEmploiTest, TheResourcesPrintedFollowTheCoursesToPrintChoices) {
+  struct Cas {
+    const char* nom;
+    uint32_t ImpEmploiTest::*ressource;
+    std::vector<int> choix;  // the options set among 37-43 and 49
+    std::vector<uint32_t ImpEmploiTest::*> attendu;
+  } cas[] = {
+      {"class, its courses", &ImpEmploiTest::classe, {37}, {&ImpEmploiTest::classe}},
+      {"class, its TD and options", &ImpEmploiTest::classe, {37, 38, 39},
+       {&ImpEmploiTest::classe, &ImpEmploiTest::td, &ImpEmploiTest::option}},
+      {"class, only its parts", &ImpEmploiTest::classe, {38}, {&ImpEmploiTest::td}},
+      {"class, nothing chosen", &ImpEmploiTest::classe, {}, {}},
+      {"TD alone", &ImpEmploiTest::td, {}, {&ImpEmploiTest::td}},
+      {"TD with its class", &ImpEmploiTest::td, {40}, {&ImpEmploiTest::td, &ImpEmploiTest::classe}},
+      {"TD with the option's choice only", &ImpEmploiTest::td, {42}, {&ImpEmploiTest::td}},
+      {"option with its class", &ImpEmploiTest::option, {42}, {&ImpEmploiTest::option, &ImpEmploiTest::classe}},
+      {"grouping alone", &ImpEmploiTest::groupe, {37}, {&ImpEmploiTest::groupe}},
+      {"grouping with its components", &ImpEmploiTest::groupe, {49}, {&ImpEmploiTest::groupe, &ImpEmploiTest::classe}},
+      {"grouping, components and their TD", &ImpEmploiTest::groupe, {49, 38},
+       {&ImpEmploiTest::groupe, &ImpEmploiTest::classe, &ImpEmploiTest::td}},
+      {"teacher", &ImpEmploiTest::martin, {37, 38, 49}, {&ImpEmploiTest::martin}},
+      {"room", &ImpEmploiTest::salle, {}, {&ImpEmploiTest::salle}},
+  };
+  for (const Cas& c : cas) {
+    OptionsImpCoursDeRessource o{};
+    for (int k : c.choix) o[static_cast<size_t>(k)] = 1;
+    std::vector<uint32_t> attendu;
+    for (auto m : c.attendu) attendu.push_back(this->*m);
+    EXPECT_EQ(RessourcesAImprimer(this->*c.ressource, o), attendu) << c.nom;
+  }
+}
+
+TEST_F(ImpEmploiTest, EntriesFollowHolidaysThePeriodsDaysAndTheDetailChosen) {
+  // Monday 9:00, weeks 1-4; Thursday, weeks 1-4.
+  Cours(maths, 2, 2, "[1..4]", {martin});
+  Cours(anglais, 2, 32, "[1..4]", {martin});
+  const TypeDomaineHebdomadaire semaines = S("[1..4]");
+  OptionsImpCoursDeRessource o = OptionsParDefautImpCDR();
+  struct Cas {
+    const char* nom;
+    bool feries, parSeance;
+    TDateTime debut, fin;
+    std::vector<std::string> periodes;  // by subject: English, then Maths
+  } cas[] = {
+      {"runs of weeks", false, false, Jour(1, 1), Jour(5, 4), {"[1..4]", "[1..4]"}},
+      {"one entry a week", false, true, Jour(1, 1), Jour(5, 4), {"[1]", "[2]", "[3]", "[4]", "[1]", "[2]", "[3]", "[4]"}},
+      // A Friday start drops the Thursday course's first week; the Monday course's too.
+      {"Friday start", false, false, Jour(5, 1), Jour(5, 4), {"[2..4]", "[2..4]"}},
+      // A Tuesday end keeps the Monday course's last week only.
+      {"Tuesday end", false, false, Jour(1, 1), Jour(2, 4), {"[1..3]", "[1..4]"}},
+  };
+  for (const Cas& c : cas) {
+    o[11] = c.parSeance ? 1 : 0;
+    TListeCours l(shell::kGenreEnseignants, c.feries, o, c.fin, c.debut, semaines, martin);
+    EXPECT_EQ(Periodes(l), c.periodes) << c.nom;
+  }
+  // A holiday on the Monday of week 2 splits the Monday course's run, unless holidays are counted.
+  Ferie(Jour(1, 2));
+  o[11] = 0;
+  TListeCours sans(shell::kGenreEnseignants, false, o, Jour(5, 4), Jour(1, 1), semaines, martin);
+  EXPECT_EQ(Periodes(sans), (std::vector<std::string>{"[1..4]", "[1]", "[3..4]"}));
+  TListeCours avec(shell::kGenreEnseignants, true, o, Jour(5, 4), Jour(1, 1), semaines, martin);
+  EXPECT_EQ(Periodes(avec), (std::vector<std::string>{"[1..4]", "[1..4]"}));
+  // By place: dates first, the Monday course's weeks before the Thursday's.
+  o[0] = 1;
+  TListeCours parPlace(shell::kGenreEnseignants, false, o, Jour(5, 4), Jour(1, 1), semaines, martin);
+  ASSERT_EQ(parPlace.Entrees().size(), 3u);
+  EXPECT_EQ(parPlace.Entrees()[0].Matiere, maths);
+  EXPECT_EQ(parPlace.Entrees()[1].Matiere, anglais);
+  EXPECT_EQ(parPlace.Entrees()[2].Matiere, maths);
+}
+
+TEST_F(ImpEmploiTest, CoursesLeftOutByStateSubjectOrWeeks) {
+  Cours(maths, 2, 2, "[1..4]", {martin}, kEtatAPlacer);
+  const uint32_t nonImprimable = Matiere(43, "Cachee");
+  ASSERT_TRUE(XiAllerA(TableMatieres, nonImprimable));
+  TableMatieres->NonImprimable = 1;
+  ASSERT_TRUE(XiModifier(TableMatieres));
+  Cours(nonImprimable, 2, 12, "[1..4]", {martin});
+  Cours(0, 2, 22, "[1..4]", {martin});
+  // Counted by sessions over weeks 3-6: not inside print weeks 1-4, left out.
+  Cours(anglais, 2, 0, "[3..6]", {martin}, kEtatAPlacer, kModeMobile, 2);
+  OptionsImpCoursDeRessource o = OptionsParDefautImpCDR();
+  const TypeDomaineHebdomadaire semaines = S("[1..4]");
+  TListeCours l(shell::kGenreEnseignants, true, o, Jour(5, 4), Jour(1, 1), semaines, martin);
+  EXPECT_TRUE(l.EstVide()) << "state 3 not chosen, a subject not printable, a subject not found, weeks outside";
+  o[58] = static_cast<uint8_t>(o[58] | (1u << kEtatAPlacer));
+  TListeCours aPlacer(shell::kGenreEnseignants, true, o, Jour(5, 4), Jour(1, 1), semaines, martin);
+  ASSERT_EQ(aPlacer.Entrees().size(), 1u);
+  EXPECT_EQ(aPlacer.Entrees()[0].Matiere, maths);
+  EXPECT_FALSE(aPlacer.Entrees()[0].Placee);
+}
+
+TEST_F(ImpEmploiTest, AnUnplacedCourseOfFourCumulableSessionsSortedByPlace) {
+  Cours(maths, 2, 0, "[1..3]", {martin}, kEtatAPlacer, kModeCumulatif, 4);
+  EtatImpressionEmploi.Options[58] = static_cast<uint8_t>(EtatImpressionEmploi.Options[58] | (1u << kEtatAPlacer));
+  EtatImpressionEmploi.Options[0] = 1;
+  ImprimerEmploiRessource(shell::kGenreEnseignants, martin, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
+  ASSERT_GE(TableLignesImpEmploi.size(), 3u);
+  const TypeLigneImpEmploi& entete = TableLignesImpEmploi[0];
+  EXPECT_EQ(entete.Genre, kLigneEmploiEnTeteRessource);
+  EXPECT_NE(entete.TexteEnTete.find(" (3 " + Traduire("SupConstSemaines") + ")"), std::string::npos) << entete.TexteEnTete;
+  EXPECT_NE(entete.TexteEnTete.find(" - " + Traduire("SupConstNon_plac\xE9" "3")), std::string::npos) << entete.TexteEnTete;
+  const TypeLigneImpEmploi& entree = TableLignesImpEmploi[2];
+  EXPECT_EQ(entree.Genre, kLigneEmploiEntree);
+  EXPECT_EQ(entree.TexteHoraire, "4 " + Traduire("SupImpCoursDeRessourceSeancesCumulables") + " 1h00");
+  EXPECT_EQ(TexteSeancesNonPlacees(1, false), "1 " + Traduire("SupImpCoursDeRessourceSeanceMobile"));
+  // Sorted by subject: the weeks and the sessions on a continuation row.
+  CreerTableLignesImpEmploi();
+  EtatImpressionEmploi.Options[0] = 0;
+  ImprimerEmploiRessource(shell::kGenreEnseignants, martin, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
+  ASSERT_GE(TableLignesImpEmploi.size(), 4u);
+  EXPECT_EQ(TableLignesImpEmploi[2].NombreLignes, 1);
+  EXPECT_EQ(TableLignesImpEmploi[3].Genre, kLigneEmploiSuite);
+  EXPECT_EQ(TableLignesImpEmploi[3].TexteEnTete, "3 " + Traduire("SupConstSemaines"));
+}
+
+TEST_F(ImpEmploiTest, AnEntryOfThreeTeachersTakesThreeLinesNeverSplitOverAPage) {
+  // Two courses of the class: one teacher, then three teachers and one room.
+  Cours(anglais, 2, 2, "[1..2]", {classe, albert});
+  Cours(maths, 2, 12, "[1..2]", {classe, martin, albert, zoe, salle});
+  EtatImpressionEmploi.GenreDonnees = shell::kGenreDiplomes;
+  TListeCours l(shell::kGenreDiplomes, true, EtatImpressionEmploi.Options, Jour(5, 2), Jour(1, 1), S("[1..2]"), classe);
+  ASSERT_EQ(l.Entrees().size(), 2u);
+  EXPECT_EQ(l.Entrees()[1].RessourcesDetail.size(), 3u);
+  EXPECT_EQ(l.Entrees()[1].Salles.size(), 1u);
+  // Six rows a page: heading, blank and entry (3 rows), then the next heading, blank and three
+  // lines do not fit the three rows left: a new page.
+  EtatImpressionEmploi.LignesParPage = 6;
+  ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..2]"), 0, 0, Jour(5, 2), Jour(1, 1));
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"1:Anglais", "0", "3:Albert", "0", "0", "0", "1:Maths", "0", "3:Martin",
+                                                "4:Albert", "4:Zoe", "0"}));
+  EXPECT_EQ(TableLignesImpEmploi[9].TexteSalles, "") << "the room on the first line only";
+  EXPECT_EQ(TableLignesImpEmploi[8].TexteSalles, "R1");
+  for (const TypeLigneImpEmploi& r : TableLignesImpEmploi) EXPECT_EQ(r.PagesRessource, 2);
+  EXPECT_EQ(TableLignesImpEmploi[0].PageDansRessource, 1);
+  EXPECT_EQ(TableLignesImpEmploi[11].PageDansRessource, 2);
+}
+
+TEST_F(ImpEmploiTest, ADiplomaWithItsPartsHasComponentHeadingsContinuedOnTheNextPage) {
+  for (int w = 0; w < 4; ++w) Cours(maths, 2, static_cast<uint32_t>(2 + 10 * w), "[1]", {classe});
+  Cours(anglais, 2, 4, "[1]", {td});
+  OptionsImpCoursDeRessource& o = EtatImpressionEmploi.Options;
+  o[37] = o[38] = 1;
+  o[11] = 1;
+  EtatImpressionEmploi.GenreDonnees = shell::kGenreDiplomes;
+  EtatImpressionEmploi.LignesParPage = 6;
+  ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1]"), 0, 0, Jour(5, 1), Jour(1, 1));
+  const std::string suite = " - (" + Traduire("SupImpressionSuite") + ")";
+  const std::vector<std::string> v = Lignes();
+  // Page 1: component 6A, group Maths, blank, three entries; page 2: 6A and Maths continued, the
+  // fourth entry; page 3: the TD part.
+  ASSERT_GE(v.size(), 12u);
+  EXPECT_EQ(v[0], "1:6A");
+  EXPECT_EQ(TableLignesImpEmploi[1].Genre, kLigneEmploiEnTeteGroupe);
+  EXPECT_EQ(v[1], "2:Maths");
+  EXPECT_NE(TableLignesImpEmploi[1].TexteHoraire.find("4h00"), std::string::npos) << "the group's duration";
+  EXPECT_EQ(v[6], "1:6A" + suite);
+  EXPECT_EQ(v[7], "2:Maths" + suite);
+  EXPECT_TRUE(TableLignesImpEmploi[7].TexteHoraire.empty()) << "no duration on a continued heading";
+  // The TD part's courses under its own heading.
+  ASSERT_EQ(v.size(), 18u);
+  EXPECT_NE(v[12].find("6A-TD"), std::string::npos) << v[12];
+  EXPECT_EQ(v[13], "2:Anglais");
+  EXPECT_EQ(TableLignesImpEmploi.size() % 6, 0u) << "the last page completed";
+}
+
+TEST_F(ImpEmploiTest, TheWeightedDurationOfAGroupIsSummedIn64Bits) {
+  *TablePonderations = TypePonderation{8, 108000};  // 300 %
+  ASSERT_TRUE(XiInserer(TablePonderations));
+  const uint32_t ponderation = XiNumeroCourant(TablePonderations);
+  // Ten hours a session over 52 weeks.
+  const uint32_t c = Cours(maths, 20, 0, "[1..52]", {martin});
+  XiAllerA(TableCours, c);
+  TableCours->Ponderation = ponderation;
+  XiModifier(TableCours);
+  OptionsImpCoursDeRessource o = OptionsParDefautImpCDR();
+  o[46] = 1;
+  o[11] = 1;
+  TListeCours l(shell::kGenreEnseignants, true, o, Jour(5, 52), Jour(1, 1), S("[1..52]"), martin);
+  l.AvantPremier();
+  ASSERT_TRUE(l.Suivant());
+  // 52 x 600 minutes, weighted x 3: + 62400 minutes.
+  EXPECT_EQ(l.TexteDureeGroupe(), " (" + Traduire("SupConstDur\xE9" "e2") + " : 520h00 - " + Traduire("SupConstPond\xE9ration2") +
+                                      " : +1040h00)");
+}
+
+TEST(ColonnesEmploiTest, TheVisibleColumnsFollowTheSortAndTheInformationChosen) {
+  struct Cas {
+    uint8_t genre;
+    std::vector<int> options;
+    std::vector<int32_t> colonnes;
+  } cas[] = {
+      // Defaults, by subject: period, time, teachers, rooms.
+      {shell::kGenreDiplomes, {}, {0, 1, 2, 6, 7}},
+      // A teacher's detail is its groups (the diplomas entry).
+      {shell::kGenreEnseignants, {}, {0, 1, 2, 6, 7}},
+      // By place: the subject column, no period.
+      {shell::kGenreDiplomes, {0}, {0, 2, 5, 6, 7}},
+      {shell::kGenreEleves, {45, 46, 47, 48}, {0, 1, 2, 3, 4, 6, 7, 8, 9}},
+  };
+  for (const Cas& c : cas) {
+    OptionsImpCoursDeRessource o = OptionsParDefautImpCDR();
+    for (int k : c.options) o[static_cast<size_t>(k)] = 1;
+    const std::vector<ColonneEmploi> v = ColonnesEmploi(c.genre, o, 190);
+    std::vector<int32_t> colonnes;
+    double somme = 0;
+    for (const ColonneEmploi& k : v) {
+      colonnes.push_back(k.Colonne);
+      somme += k.Largeur;
+    }
+    EXPECT_EQ(colonnes, c.colonnes);
+    EXPECT_DOUBLE_EQ(v[0].Largeur, 50) << "the heading column is not scaled";
+    EXPECT_NEAR(somme, 1900, 1e-6);
+  }
+  EXPECT_EQ(LignesFixesEmploi(S("[1..4]"), false, false), 3u);
+  EXPECT_EQ(LignesFixesEmploi(S("[1..4]"), true, false), 4u);
+  EXPECT_EQ(LignesFixesEmploi(S("[1,3]"), true, true), 7u);
+  EXPECT_EQ(LignesFixesEmploi(S("[1,3]"), false, false), 4u);
+}
+
+}  // namespace
+}  // namespace velcor::impcours
