@@ -18,7 +18,6 @@
 #include "data/base/ParametresBase.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/JoursFeries.h"
-#include "data/tables/Ponderations.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -156,14 +155,6 @@ std::string LibelleSalleOptions(uint32_t r, const OptionsCDR& o) {
   if (XiAllerA(TableRessources, r)) t = LibelleSalleComplet(Opt(o, 34), Opt(o, 35) || (!Opt(o, 34) && !Opt(o, 36)), Opt(o, 36), "-", false);
   XiRestaurerPosition(TableRessources);
   return t;
-}
-
-int32_t Coefficient(uint32_t ponderation) {
-  if (TablePonderations == nullptr || ponderation == 0) return 36000;
-  XiSauverPosition(TablePonderations);
-  const int32_t v = XiAllerA(TablePonderations, ponderation) ? static_cast<int32_t>(TablePonderations->Valeur) : 36000;
-  XiRestaurerPosition(TablePonderations);
-  return v;
 }
 
 std::vector<int32_t> SemainesDe(const TypeDomaineHebdomadaire& s) {
@@ -321,7 +312,7 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
   e.Etat = c.Etat;
   e.Jour = jour;
   e.Creneau = placee ? e.Place % ParJour() : 0;
-  e.Coefficient = Coefficient(c.Ponderation);
+  e.Coefficient = ecrans::CoefficientPonderationCDR(c.Ponderation);
   if (parSeances || !Opt(Options, 11)) {
     if (parSeances) {
       AjouterEntree(ressource, e, semaines);

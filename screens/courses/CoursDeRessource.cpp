@@ -141,14 +141,6 @@ std::vector<uint32_t> PartiesDeLaClasseCDR(uint32_t classe) {
 
 int32_t CreneauxParHeureCDR() { return Geometrie.CreneauxParHeure > 0 ? Geometrie.CreneauxParHeure : 1; }
 
-int32_t CoefficientPonderationCDR(uint32_t ponderation) {
-  if (TablePonderations == nullptr || ponderation == 0) return 36000;
-  XiSauverPosition(TablePonderations);
-  const int32_t v = XiAllerA(TablePonderations, ponderation) ? static_cast<int32_t>(TablePonderations->Valeur) : 36000;
-  XiRestaurerPosition(TablePonderations);
-  return v;
-}
-
 std::string NomDeTexteCourtCDR(const uint8_t* champ) { return std::string(reinterpret_cast<const char*>(champ + 1), champ[0]); }
 
 // The contributions that apply to a class or a part (its curriculum's and modules'), in order.
@@ -171,6 +163,14 @@ int32_t HeuresApportMatiereCDR(uint32_t ressource, uint32_t matiere, uint32_t ty
 }
 
 }  // namespace
+
+int32_t CoefficientPonderationCDR(uint32_t ponderation) {
+  if (TablePonderations == nullptr || ponderation == 0) return 36000;
+  XiSauverPosition(TablePonderations);
+  const int32_t v = XiAllerA(TablePonderations, ponderation) ? static_cast<int32_t>(TablePonderations->Valeur) : 36000;
+  XiRestaurerPosition(TablePonderations);
+  return v;
+}
 
 TDateTime DateSeanceSansSemaine(int32_t semaine, int32_t passe) {
   return ParametresDeLaBase().DerniereDate() + 1000.0 * semaine + passe;

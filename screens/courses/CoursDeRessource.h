@@ -196,6 +196,8 @@ class TTableCoursDeRessource {
 // The date of a session of an unplaced course counted by sessions, in week j and pass p: the last
 // date of the year + 1000 x j + p (after every real date, in week then pass order).
 TDateTime DateSeanceSansSemaine(int32_t semaine, int32_t passe);
+// The coefficient of a weighting record (36000 for one hour; also without a record).
+int32_t CoefficientPonderationCDR(uint32_t ponderation);
 // Seconds summed in 64 bits kept within int32: a total beyond the bounds stays at them.
 int32_t DureeSatureeCDR(int64_t secondes);
 // The gap of what is done to what is planned; 0 when nothing is planned.
