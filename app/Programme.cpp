@@ -5,6 +5,7 @@
 
 #include "commands/BrancherCommandes.h"
 #include "reports/courses/BrancherImpressionsCours.h"
+#include "reports/courses/EcrImpCoursDeRessource.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "reports/timetable/ImpressionContexte.h"
@@ -383,6 +384,8 @@ void BrancherProgramme() {
     return publication::ChoisirOptionsEmailEmploi(QApplication::activeWindow(), genre, options, optionsEnvoi);
   };
   rapports::CrochetsImpressionEmail.MailerEmplois = &publication::MailerEmplois;
+  // The timetable lists of the courses of a resource mailed as page images.
+  impcours::CrochetsEmailCoursDeRessource.EnvoyerCourriers = &publication::EnvoyerCourriersEmploiListe;
   // The timetable print screen in web mode publishes through the publication manager.
   rapports::CrochetsImpressionWeb.PublierEmplois = &publication::PublierEmplois;
   rapports::CrochetsImpressionWeb.CreerRapport = [](const TypeDomaineHebdomadaire& semaines, uint8_t genre,

@@ -1,5 +1,7 @@
 #include "publication/EmailEmploi.h"
 
+#include <cstdio>
+
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
@@ -189,6 +191,21 @@ bool MailerEmplois(uint8_t genre, const TypeDomaineHebdomadaire& periode, const 
     return false;
   }
   return email.Envoyer();
+}
+
+bool EnvoyerCourriersEmploiListe(const std::vector<impcours::CourrierEmploiCDR>& courriers,
+                                 const std::vector<std::string>& pages) {
+  TListeCourrierImageHTMLQrReport liste("Tessaly", VersionCourrier());
+  for (const impcours::CourrierEmploiCDR& c : courriers) {
+    liste.Ajouter(c.Prenom, c.Nom, c.Adresse, c.Sujet, c.Corps);
+    for (int32_t page : c.Pages) liste.DeclarerImage(page, "", "");
+  }
+  for (size_t i = 0; i < pages.size(); ++i) {
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "REPORT%.3d.gif", static_cast<int>(i + 1));
+    liste.FournirImage(static_cast<int32_t>(i + 1), &pages[i], nom, false);
+  }
+  return liste.Nombre() > 0 && liste.Envoyer();
 }
 
 }  // namespace velcor::publication

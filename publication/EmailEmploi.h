@@ -24,6 +24,7 @@
 #include "foundation/Domaine.h"
 #include "platform/core/Flux.h"
 #include "publication/CourrierImageHTML.h"
+#include "reports/courses/EcrImpCoursDeRessource.h"
 #include "reports/engine/ImpressionMecanisme.h"
 
 
@@ -85,5 +86,11 @@ std::string VersionCourrier();
 // its queue sent; an interruption ends it silently (false).
 bool MailerEmplois(uint8_t genre, const TypeDomaineHebdomadaire& periode, const TypeOptionsEmailEmploi& options,
                    uint8_t modeLegende, rapports::TRapport& rapport, const TSourcePagesRapport& source);
+
+// The mails of the timetable lists of the courses of a resource: each mail queued with the pages
+// it lists, every page's GIF image (page n at n - 1) given once as "REPORT" + three digits +
+// ".gif" to the mails listing it, then the queue sent (which shows the outcome).
+bool EnvoyerCourriersEmploiListe(const std::vector<impcours::CourrierEmploiCDR>& courriers,
+                                 const std::vector<std::string>& pages);
 
 }  // namespace velcor::publication

@@ -39,6 +39,13 @@
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Sites.h"
+#include "controls/VclDialogue.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/RelationsEleves.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
+#include "reports/engine/ImpressionMecanisme.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
 #include "reports/lists/QRVCLImprimante.h"
@@ -328,22 +335,283 @@ void TFicheImpCoursDeRessource::AvantCalcul() {
                                                    : LignesFixesCumul(e.Semaines, e.AfficherDates, e.AfficherSemaines);
 }
 
-void TFicheImpCoursDeRessource::RemplirLignesEmploi(const std::vector<uint32_t>& ressources) {
+CrochetsEmailCoursDeRessourceType CrochetsEmailCoursDeRessource;
+
+namespace {
+
+std::string Rogne(std::string t) {
+  const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!t.empty() && blanc(t.back())) t.pop_back();
+  size_t i = 0;
+  while (i < t.size() && blanc(t[i])) ++i;
+  return t.substr(i);
+}
+
+bool AjouterUniqueCDR(std::vector<uint32_t>& v, uint32_t r) {
+  if (r == 0 || std::find(v.begin(), v.end(), r) != v.end()) return false;
+  v.push_back(r);
+  return true;
+}
+
+}  // namespace
+
+bool AdresseEmailValide(const std::string& brute) {
+  const std::string a = Rogne(brute);
+  const size_t arobase = a.find('@');
+  if (arobase == std::string::npos || arobase == 0 || arobase + 1 >= a.size()) return false;
+  if (a.find('@', arobase + 1) != std::string::npos) return false;
+  return a.find_first_of(" \t,;<>\r\n") == std::string::npos;
+}
+
+std::string AdresseEmailEnseignant(uint32_t enseignant) { return Rogne(TexteEmailDe(enseignant)); }
+
+std::string AdresseEmailEleve(uint32_t eleve) {
+  if (TableEleves == nullptr) return {};
+  XiSauverPosition(TableEleves);
+  std::string a;
+  if (XiAllerA(TableEleves, eleve)) a = texte_court::Lire(TableEleves->Email, 60);
+  XiRestaurerPosition(TableEleves);
+  return Rogne(a);
+}
+
+std::vector<DestinatairesClasse> DestinatairesDesClasses(const std::vector<uint32_t>& ressources,
+                                                         const OptionsImpCoursDeRessource& o,
+                                                         const TypeDomaineHebdomadaire& semaines) {
+  std::vector<DestinatairesClasse> classes;
+  bool quelquun = false;
+  for (uint32_t r : ressources) {
+    DestinatairesClasse d;
+    d.Ressource = r;
+    // The teachers of the courses its list prints, in the print weeks.
+    for (uint32_t imprimee : impcours::RessourcesAImprimer(r, o)) {
+      std::vector<uint32_t> cours;
+      ParcourirRelationsRessource(imprimee, [](void* v) -> uint8_t {
+        AjouterUniqueCDR(*static_cast<std::vector<uint32_t>*>(v), TableRelationsCours->Cours);
+        return 0;
+      }, &cours, false, false, false, semaines);
+      for (uint32_t c : cours) {
+        struct Collecte {
+          std::vector<uint32_t>* enseignants;
+          const TypeDomaineHebdomadaire* semaines;
+        } collecte{&d.Enseignants, &semaines};
+        ParcourirRelationsCours(c, [](void* v) -> uint8_t {
+          auto& k = *static_cast<Collecte*>(v);
+          if (TableRelationsCours->Genre == kGenreEnseignant && !(TableRelationsCours->Semaines & *k.semaines).EstVide())
+            AjouterUniqueCDR(*k.enseignants, TableRelationsCours->Ressource);
+          return 0;
+        }, &collecte);
+      }
+    }
+    const uint8_t genre = static_cast<uint8_t>(GenreDeLaRessource(r));
+    ParcourirElevesDeRessource(genre, r, [](void* v) {
+      AjouterUniqueCDR(*static_cast<std::vector<uint32_t>*>(v), XiNumeroCourant(TableEleves));
+      return false;
+    }, &d.Eleves);
+    quelquun = quelquun || !d.Enseignants.empty() || !d.Eleves.empty();
+    classes.push_back(std::move(d));
+  }
+  if (!quelquun) classes.clear();
+  return classes;
+}
+
+std::string TexteCourrierClasse(uint32_t r) {
+  std::string t = Traduire("SupEmailEmploiLabelTexteCourrierVeuillez") + " ";
+  switch (GenreDeLaRessource(r)) {
+    case kGenreTD: t += Traduire("SupConstDu") + " " + Traduire("SupConstTd2"); break;
+    case kGenreOption: t += Traduire("SupConstDe") + " " + Traduire("SupConstLApostrophe") + Traduire("SupConstOption2"); break;
+    default: t += Traduire("SupConstDu") + " " + Traduire("SupConstDiplome1"); break;
+  }
+  return t + " " + NomRessource(r) + ".";
+}
+
+bool TFicheImpCoursDeRessource::DestinataireConcerne(uint32_t r, bool enseignant, uint8_t typeRun) const {
+  if (typeRun == 0) return true;
+  const std::string adresse = enseignant ? AdresseEmailEnseignant(r) : AdresseEmailEleve(r);
+  const bool avecAdresse = AdresseEmailValide(adresse);
+  if (typeRun == 2) return avecAdresse;
+  const uint8_t pour = Options[enseignant ? 51 : 55];
+  return pour == 2 || (pour == 1 && !avecAdresse);
+}
+
+void TFicheImpCoursDeRessource::RemplirLignesEmploi(const std::vector<uint32_t>& ressources, uint8_t typeRun) {
   EtatImpEmploi& e = EtatImpressionEmploi;
   e = EtatImpEmploi{};
   e.GenreDonnees = Genre;
   e.Options = Options;
   e.LignesParPage = NombreLignesParPage;
   e.ComptabiliserJoursFeries = ReglagesOccupation.OccupationJoursFeries;
+  e.AttentionEnseignant = typeRun == 1 && Options[52] != 0;
+  e.AttentionEleve = typeRun == 1 && Options[56] != 0;
   CreerTableLignesImpEmploi();
+  Courriers.clear();
+  AdressesRefusees = 0;
   const ecrans::PeriodeCDR& p = PeriodeImpression;
-  for (uint32_t r : ressources) ImprimerEmploiRessource(Genre, r, SemainesImpression, 0, 0, p.Fin, p.Debut);
+  const uint32_t parPage = std::max<uint32_t>(1, NombreLignesParPage);
+  auto pages = [&] { return static_cast<int32_t>(TableLignesImpEmploi.size() / parPage); };
+  auto imprimer = [&](uint32_t r, uint32_t eleve, uint32_t enseignant) {
+    const int32_t avant = pages();
+    ImprimerEmploiRessource(Genre, r, SemainesImpression, eleve, enseignant, p.Fin, p.Debut);
+    std::vector<int32_t> v;
+    for (int32_t k = avant + 1; k <= pages(); ++k) v.push_back(k);
+    return v;
+  };
+  auto compterRefus = [&](const std::string& adresse) {
+    if (!adresse.empty() && !AdresseEmailValide(adresse)) ++AdressesRefusees;
+  };
+  const bool enseignants = Genre == shell::kGenreEnseignants, eleves = Genre == shell::kGenreEleves;
+  if (typeRun == 0 || Genre == shell::kGenreRegroupements) {
+    if (typeRun == 0)
+      for (uint32_t r : ressources) imprimer(r, 0, 0);
+    return;
+  }
+  const std::string sujetListe = Traduire("EcrImpCoursDeRessourcetitrepageORZ");
+  if (enseignants || eleves) {
+    const uint8_t concerne = Options[enseignants ? 50 : 54];
+    for (uint32_t r : ressources) {
+      if (!DestinataireConcerne(r, enseignants, typeRun)) continue;
+      if (typeRun == 2 && concerne == 0) continue;
+      const std::vector<int32_t> v = imprimer(r, eleves ? r : 0, enseignants ? r : 0);
+      if (typeRun != 2 || v.empty()) continue;
+      CourrierEmploiCDR c;
+      if (enseignants) {
+        c.Adresse = AdresseEmailEnseignant(r);
+        c.Prenom = PrenomRessourceDe(r);
+        c.Nom = LibelleEnseignantDe(r, false, true, true, " ", false);
+      } else {
+        c.Adresse = AdresseEmailEleve(r);
+        c.Prenom = PrenomEleve(r);
+        c.Nom = NomEleve(r);
+      }
+      c.Sujet = sujetListe;
+      c.Pages = v;
+      Courriers.push_back(std::move(c));
+    }
+    if (typeRun == 2)
+      for (uint32_t r : ressources) compterRefus(enseignants ? AdresseEmailEnseignant(r) : AdresseEmailEleve(r));
+    return;
+  }
+  // Diplomas: each class's list for the recipients of its teaching team and its students.
+  for (const DestinatairesClasse& d : DestinatairesDesClasses(ressources, Options, SemainesImpression)) {
+    if (typeRun == 1) {
+      for (uint32_t enseignant : d.Enseignants)
+        if (Options[50] != 0 && DestinataireConcerne(enseignant, true, 1)) imprimer(d.Ressource, 0, enseignant);
+      for (uint32_t eleve : d.Eleves)
+        if (Options[54] != 0 && DestinataireConcerne(eleve, false, 1)) imprimer(d.Ressource, eleve, 0);
+      continue;
+    }
+    std::vector<std::pair<uint32_t, bool>> destinataires;
+    if (Options[50] != 0)
+      for (uint32_t enseignant : d.Enseignants)
+        if (DestinataireConcerne(enseignant, true, 2)) destinataires.emplace_back(enseignant, true);
+        else compterRefus(AdresseEmailEnseignant(enseignant));
+    if (Options[54] != 0)
+      for (uint32_t eleve : d.Eleves)
+        if (DestinataireConcerne(eleve, false, 2)) destinataires.emplace_back(eleve, false);
+        else compterRefus(AdresseEmailEleve(eleve));
+    if (destinataires.empty()) continue;
+    const std::vector<int32_t> v = imprimer(d.Ressource, 0, 0);
+    if (v.empty()) continue;
+    const int32_t g = GenreDeLaRessource(d.Ressource);
+    const std::string sujet = Traduire(g == kGenreTD ? "SupEmailEmploiORZTD" : g == kGenreOption ? "SupEmailEmploiORZOPtion"
+                                                                                            : "SupEmailEmploiORZDiplome") +
+                              " " + NomRessource(d.Ressource);
+    for (const auto& [qui, enseignant] : destinataires) {
+      CourrierEmploiCDR c;
+      c.Adresse = enseignant ? AdresseEmailEnseignant(qui) : AdresseEmailEleve(qui);
+      c.Prenom = enseignant ? PrenomRessourceDe(qui) : PrenomEleve(qui);
+      c.Nom = enseignant ? LibelleEnseignantDe(qui, false, true, true, " ", false) : NomEleve(qui);
+      c.Sujet = sujet;
+      c.Corps = TexteCourrierClasse(d.Ressource);
+      c.Pages = v;
+      Courriers.push_back(std::move(c));
+    }
+  }
+}
+
+namespace {
+
+void InformerEnvoi(const std::string& texte, const char* cleTitre) {
+  controls::OrzMessageDlg(true, texte, Traduire(cleTitre), controls::GM_Information, controls::mdbOk);
+}
+
+}  // namespace
+
+bool TFicheImpCoursDeRessource::EnvoyerEmplois() {
+  if (Mode != kModeEmploiEnListe || Genre == shell::kGenreRegroupements) return false;
+  CopierOptionsImpression();
+  const std::vector<uint32_t> ressources = RessourcesAImprimer();
+  // Nobody to send to: the request ends before the e-mail choice.
+  bool adresse = false;
+  const char* cleAucun = "EcrImpCoursDeRessourceAucunEmailSaisieEnseignantConcerne";
+  if (Genre == shell::kGenreDiplomes) {
+    cleAucun = "EcrImpCoursDeRessourceAucunEmailSaisieClasseConcerne";
+    for (const DestinatairesClasse& d : DestinatairesDesClasses(ressources, Options, SemainesImpression)) {
+      for (uint32_t k : d.Enseignants) adresse = adresse || AdresseEmailValide(AdresseEmailEnseignant(k));
+      for (uint32_t k : d.Eleves) adresse = adresse || AdresseEmailValide(AdresseEmailEleve(k));
+    }
+  } else {
+    const bool enseignants = Genre == shell::kGenreEnseignants;
+    if (!enseignants) cleAucun = "EcrImpCoursDeRessourceAucunEmailSaisieEleveConcerne";
+    for (uint32_t r : ressources)
+      adresse = adresse || AdresseEmailValide(enseignants ? AdresseEmailEnseignant(r) : AdresseEmailEleve(r));
+  }
+  if (!adresse) {
+    InformerEnvoi(Traduire(cleAucun), "SupImpressionEnvoiImpossible");
+    return false;
+  }
+  // The e-mail choice: teachers' bytes 50-52, students' 54-56; stored confirmed or not.
+  rapports::TypeOptionsEmailEmploi choix{};
+  for (int i = 0; i < 3; ++i) {
+    choix[static_cast<size_t>(i)] = Options[static_cast<size_t>(50 + i)];
+    choix[static_cast<size_t>(4 + i)] = Options[static_cast<size_t>(54 + i)];
+  }
+  const uint8_t modeDestinataires = Genre == shell::kGenreEnseignants ? 0 : Genre == shell::kGenreDiplomes ? 2 : 6;
+  const bool confirme = rapports::CrochetsImpressionEmail.ChoisirOptionsEmail(modeDestinataires, choix, true);
+  for (int i = 0; i < 3; ++i) {
+    Options[static_cast<size_t>(50 + i)] = choix[static_cast<size_t>(i)];
+    Options[static_cast<size_t>(54 + i)] = choix[static_cast<size_t>(4 + i)];
+  }
+  EcritureDesParametres();
+  if (!confirme) return false;
+  // The run kind goes back to the print on every exit.
+  struct Retour {
+    TFicheImpCoursDeRessource& f;
+    ~Retour() {
+      f.TypeRun = 0;
+      f.SurPageImage = nullptr;
+    }
+  } retour{*this};
+  // The copies printed for recipients, straight to the printer.
+  TypeRun = 1;
+  ClickButton(2);
+  const bool imprime = NombrePagesPreparees > 0;
+  // The mails: every page an image in memory, each mail given its pages.
+  TypeRun = 2;
+  std::vector<std::string> images;
+  SurPageImage = [&images](int32_t page, platform::TStream& flux) {
+    if (page < 1) return;
+    if (images.size() < static_cast<size_t>(page)) images.resize(static_cast<size_t>(page));
+    std::string octets(static_cast<size_t>(flux.Size()), '\0');
+    flux.Seek(0, platform::OrigineFlux::Debut);
+    if (!octets.empty()) flux.Read(octets.data(), static_cast<int64_t>(octets.size()));
+    images[static_cast<size_t>(page) - 1] = std::move(octets);
+  };
+  ClickButton(4);
+  const bool envoye = !Courriers.empty() && CrochetsEmailCoursDeRessource.EnvoyerCourriers(Courriers, images);
+  if (!imprime && Courriers.empty()) {
+    InformerEnvoi(Traduire("SupImpressionAucuneDonneeAImprimerOuAEnvoyer"), "SupImpressionImpressionEtEnvoiEmailImpossible");
+    return false;
+  }
+  if (AdressesRefusees > 0)
+    InformerEnvoi(Traduire("EcrImpCoursDeRessourceAdressesRefusees") + " " + std::to_string(AdressesRefusees),
+                  "SupImpressionEnvoiImpossible");
+  return imprime || envoye;
 }
 
 void TFicheImpCoursDeRessource::RemplirLignesImpression() {
   CopierOptionsImpression();
   if (Mode == kModeEmploiEnListe) {
-    RemplirLignesEmploi(RessourcesAImprimer());
+    RemplirLignesEmploi(RessourcesAImprimer(), TypeRun);
     for (size_t i = 0; i < TableLignesImpEmploi.size(); ++i) {
       NouvelleLigne();
       InsererLigne();
@@ -601,7 +869,17 @@ class PageEmploiCDR : public QWidget {
       if (enseignants) lg->addWidget(new QLabel(TexteCle("EcrImpCoursDeRessourceFinLabelBasDePage"), groupe));
       grille->addWidget(groupe, 4, 0, 1, 2);
     }
-    grille->setRowStretch(5, 1);
+    // The mail of the lists, for those allowed to send e-mails.
+    if (g != shell::kGenreRegroupements && reseau::DroitEnvoyerMails()) {
+      auto* mailer = new QPushButton(TexteCle("SupImpressionImprimerMailer"), this);
+      mailer->setObjectName("BoutonMailer");
+      grille->addWidget(mailer, 5, 0, 1, 2, Qt::AlignRight);
+      connect(mailer, &QPushButton::clicked, this, [this] {
+        if (fiche_.EnvoyerEmplois())
+          if (QWidget* w = window()) w->close();
+      });
+    }
+    grille->setRowStretch(6, 1);
   }
 
   void Lire() {

@@ -30,7 +30,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "foundation/Crochet.h"
 
 #include "foundation/Domaine.h"
 #include "reports/lists/FicheImpression.h"
@@ -60,6 +63,42 @@ const char* CleTitrePageCDR(uint8_t genreDonnees, uint8_t mode);
 void EcrireOptionsImpCDR(const OptionsImpCoursDeRessource& options, uint8_t mode, uint8_t* zone);
 // The options read back (the sites entry kept as it was); answers the stored mode.
 uint8_t LireOptionsImpCDR(const uint8_t* zone, OptionsImpCoursDeRessource& options);
+
+// One mail of a timetable-list run: its recipient, subject and body, and the numbers (from 1) of
+// the report's pages it carries.
+struct CourrierEmploiCDR {
+  std::string Prenom, Nom, Adresse, Sujet, Corps;
+  std::vector<int32_t> Pages;
+};
+
+// The mail of timetable lists, which the publication floor sends: the mails with the GIF image of
+// each report page (page n at n - 1), each image attached as "REPORT" + three digits + ".gif" to
+// the mails listing it, sent on one connection; true when every mail went. Unset, nothing is
+// sent: false.
+struct CrochetsEmailCoursDeRessourceType {
+  TCrochet<bool(const std::vector<CourrierEmploiCDR>& courriers, const std::vector<std::string>& pages)>
+      EnvoyerCourriers{"EmailCoursDeRessource.EnvoyerCourriers", "publication/EmailEmploi", false};
+};
+extern CrochetsEmailCoursDeRessourceType CrochetsEmailCoursDeRessource;
+
+// An address one recipient may be sent to, trimmed: one "@" with text on each side, and no blank,
+// ",", ";", "<", ">", CR or LF (those would name other recipients or break the SMTP lines).
+bool AdresseEmailValide(const std::string& adresse);
+// The teacher's or the student's address, trimmed; empty when none.
+std::string AdresseEmailEnseignant(uint32_t enseignant);
+std::string AdresseEmailEleve(uint32_t eleve);
+
+// The recipients of a diploma's mail run, per class or part printed: its teaching team over the
+// print weeks and its students, each once.
+struct DestinatairesClasse {
+  uint32_t Ressource = 0;
+  std::vector<uint32_t> Enseignants, Eleves;
+};
+std::vector<DestinatairesClasse> DestinatairesDesClasses(const std::vector<uint32_t>& ressources,
+                                                         const OptionsImpCoursDeRessource& options,
+                                                         const TypeDomaineHebdomadaire& semaines);
+// "Veuillez trouver ci-dessous l'emploi du temps du diplôme 6A." by the resource's kind.
+std::string TexteCourrierClasse(uint32_t ressource);
 
 // The screen in two modes. Cumulated: the rows of the courses-of-a-resource display (its period,
 // deployment level and grouping) for the resources of the panel's choice, printed as the cumulated
@@ -102,8 +141,18 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
   ecrans::PeriodeCDR PeriodeImpression;
   void ChoisirJourDebut(int32_t index);
   void ChoisirJourFin(int32_t index);
-  // Fills the print rows of the timetable list (the mail run prints the same rows).
-  void RemplirLignesEmploi(const std::vector<uint32_t>& ressources);
+  // Fills the print rows of the timetable list by run kind: 0 the print, 1 the copies printed for
+  // recipients, 2 the mail run (its mails queued in `Courriers`).
+  void RemplirLignesEmploi(const std::vector<uint32_t>& ressources, uint8_t typeRun = 0);
+  // Whether a teacher or a student gets the list in a run kind (its address checked).
+  bool DestinataireConcerne(uint32_t ressource, bool enseignant, uint8_t typeRun) const;
+  // The mail request (teachers, diplomas and students in the timetable list): the address checks,
+  // the e-mail choice, the copies printed, then the mails sent. True when something was printed
+  // or sent.
+  bool EnvoyerEmplois();
+  std::vector<CourrierEmploiCDR> Courriers;
+  int32_t AdressesRefusees = 0;
+  uint8_t TypeRun = 0;
 
   // The resources of the panel's choice, in the list's order.
   std::vector<uint32_t> RessourcesAImprimer() const;

@@ -1,6 +1,9 @@
 #include "reports/courses/ImpCumulCoursDeRessource.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QRect>
 #include <algorithm>
 #include <cassert>
@@ -344,6 +347,26 @@ void DessinerTexte(TQRVCLBande& b, Canevas& c, const TRect& r, const std::string
                            true, ".");
 }
 
+// The warning picture: a yellow triangle framed in black with a black "!", centred in a square of
+// 0.875 of the cell's height at the cell's left.
+void DessinerAlerte(Canevas& c, const TRect& r) {
+  QPainter& p = c.Peintre();
+  const int cote = std::max(4, (r.Bottom - r.Top) * 7 / 8);
+  const int x = r.Left + 2, y = (r.Top + r.Bottom - cote) / 2;
+  const QPointF sommets[3] = {QPointF(x + cote / 2.0, y), QPointF(x + cote, y + cote), QPointF(x, y + cote)};
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(Qt::black, std::max(1, cote / 12)));
+  p.setBrush(QColor(255, 215, 0));
+  p.drawPolygon(sommets, 3);
+  QFont police = p.font();
+  police.setBold(true);
+  police.setPixelSize(std::max(3, cote * 2 / 3));
+  p.setFont(police);
+  p.drawText(QRect(x, y + cote / 5, cote, cote * 4 / 5), Qt::AlignCenter, QStringLiteral("!"));
+  p.restore();
+}
+
 void DessinerCelluleCumul(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat, Canevas& c, TRect& r, int32_t colonne) {
   TQRVCLBande& b = *bande;
   const EtatImpCumul& e = EtatImpressionCumul;
@@ -456,7 +479,7 @@ void DessinerCelluleCumul(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat, 
     case 9: DessinerTexte(b, c, r, l->TexteTotal, couleur, true); break;
     case 10: DessinerTexte(b, c, r, l->TextePrevu, couleur, true); break;
     default:
-      if (l->Alerte != 0) DessinerTexte(b, c, r, "!", kRouge, false);
+      if (l->Alerte != 0) DessinerAlerte(c, r);
       else DessinerTexte(b, c, r, l->TexteEcart, couleur, true);
       break;
   }

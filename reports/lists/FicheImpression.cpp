@@ -166,7 +166,7 @@ void TFicheImpression::EcritureDesParametres() {
 
 bool TFicheImpression::ClickButton(uint32_t bouton) {
   if (bouton == 3) return true;
-  if (bouton != 1 && bouton != 2) return false;
+  if (bouton != 1 && bouton != 2 && bouton != 4) return false;
   return Executer(bouton);
 }
 
@@ -213,7 +213,11 @@ bool TFicheImpression::Executer(uint32_t bouton) {
   if (Rapport.PreparerImpression(NombreLignesRun(), true)) {
     NombrePagesPreparees = Rapport.NombrePages;
     ImprimeDepuisApercu = false;
-    if (bouton != 0) fermer = Rapport.ApercuOuImprimer(bouton == 1);
+    if (bouton == 4) {
+      if (SurPageImage) Rapport.ExporterPagesGIF(SurPageImage);
+    } else if (bouton != 0) {
+      fermer = Rapport.ApercuOuImprimer(bouton == 1);
+    }
     ImprimeDepuisApercu = bouton == 1 && fermer;
   }
   return fermer;

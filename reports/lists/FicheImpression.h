@@ -156,8 +156,10 @@ class TFicheImpression {
   int ChoixCourant() const;
   // An option changed: stored at once with the panel's settings.
   void EcritureDesParametres();
-  // Buttons 1 preview, 2 print, 3 close; true when the screen is to close.
+  // Buttons 1 preview, 2 print, 3 close, 4 the pages as images; true when the screen is to close.
   bool ClickButton(uint32_t bouton);
+  // Button 4: each prepared page rendered in memory as a GIF image and given here.
+  std::function<void(int32_t page, platform::TStream& flux)> SurPageImage;
   // The run up to its pages, freed again without preview or print: the number of pages.
   uint32_t PreparerPages();
   uint32_t NombrePagesPreparees = 0;

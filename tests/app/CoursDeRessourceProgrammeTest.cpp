@@ -314,8 +314,15 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include <QTimer>
 
 #include <QRadioButton>
+#include <cstdlib>
 
 #include "commands/CommandesFichier.h"
+#include "data/tables/TexteCourt.h"
+#include "platform/core/MagasinReglages.h"
+#include "publication/CourrierHTML.h"
+#include "publication/ParametresInternet.h"
+#include "reports/engine/ImpressionMecanisme.h"
+#include "tests/peer/ServeurSmtp.h"
 #include "reports/courses/EcrImpChoixRessourceCours.h"
 #include "reports/lists/ParametresImpression.h"
 #include "platform/core/Cp1252.h"
@@ -474,6 +481,107 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandPrintsTheTimetableListChosenAnd
   EXPECT_EQ(impcours::AfficherChoixImpression[shell::kGenreDiplomes], 1) << "other kinds still show the choice";
   impcours::AfficherChoixImpression = choixAvant;
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+}
+
+// The mail of the timetable lists of teachers over a loopback SMTP server: the teacher with an
+// address gets one mail carrying his list's page as a GIF image, the other (no address; copies
+// for those without one) gets a printed copy beginning with his name.
+TEST_F(CoursDeRessourceProgramme, TheMailButtonMailsTheListsAndPrintsCopiesForThoseWithoutAddress) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ConnecterSuperviseur();
+  test::ServeurSmtpTest serveur;
+  QTemporaryDir dossier;
+  platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, (dossier.path() + "/registre.ini").toStdString());
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  publication::ReglagesClientSmtp().AttenteSecondes = 3;
+  publication::TypeInfosInternet compte;
+  compte.ServeurSmtp = "127.0.0.1";
+  compte.PortSmtp = std::to_string(serveur.Port());
+  compte.Email = "vie.scolaire@lycee.example";
+  compte.Nom = "Vie scolaire";
+  publication::EcrireRegistreVelcor(compte);
+  ASSERT_TRUE(XiAllerA(TableRessources, prof_));
+  texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, "martin@lycee.example");
+  ASSERT_TRUE(XiModifier(TableRessources));
+  const uint32_t albert = Ressource(kGenreEnseignant, "Albert", 2240);
+  LigneListe(albert, albert);
+  const uint32_t cours = Cours(204, kGenreCoursSimple, kEtatPlace, 2);
+  XiAllerA(TableCours, cours_);
+  const uint32_t matiere = TableCours->Matiere;
+  XiAllerA(TableCours, cours);
+  TableCours->Matiere = matiere;
+  XiModifier(TableCours);
+  LierCours(cours, {albert, classe_}, "[1..4]", 400);
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  OuvrirMode(kModeEnseignantCours);
+  SelectionnerProf();
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  RafraichirCoursDeRessource(true);
+  // The e-mail choice: mails sent, copies for those without an address, with the attention line.
+  auto choixAvant = rapports::CrochetsImpressionEmail.ChoisirOptionsEmail;
+  int modeVu = -1;
+  rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = [&modeVu](uint8_t mode, rapports::TypeOptionsEmailEmploi& o, bool) {
+    modeVu = mode;
+    o[0] = 1;
+    o[1] = 1;
+    o[2] = 1;
+    return true;
+  };
+  const size_t avant = platform::DocumentsFactices().size();
+  bool mailVu = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* choix = QApplication::activeModalWidget();
+    if (choix == nullptr) return;
+    auto* bouton = choix->findChild<QPushButton*>("ButtonORZ");
+    if (bouton == nullptr) {
+      choix->close();
+      return;
+    }
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      // "Tout": both teachers.
+      for (QRadioButton* r : w->findChildren<QRadioButton*>())
+        if (r->text().startsWith(QString::fromUtf8("Tout"))) r->click();
+      auto* mailer = w->findChild<QPushButton*>("BoutonMailer");
+      mailVu = mailer != nullptr;
+      if (mailer != nullptr) mailer->click();
+      if (QApplication::activeModalWidget() == w) w->close();
+    });
+    bouton->click();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = choixAvant;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+  ASSERT_TRUE(mailVu) << "the mail button of the timetable list";
+  EXPECT_EQ(modeVu, 0) << "the teachers' recipient mode";
+  // One printed copy: Albert's, with the attention line.
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+  const std::string texte = test::SortieCommande("pdftotext -layout '" + platform::DocumentsFactices().back().Pdf + "' -");
+  EXPECT_NE(texte.find("Albert"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Martin"), std::string::npos) << "no copy for the teacher mailed: " << texte;
+  EXPECT_NE(texte.find(platform::Cp1252VersUtf8(Traduire("EcrImpressionEmploiALAttentionDe"))), std::string::npos) << texte;
+  // One mail, to Martin, his page attached.
+  const std::vector<test::MailLu> lus = serveur.Lus();
+  ASSERT_EQ(lus.size(), 1u) << messages.size();
+  EXPECT_EQ(lus[0].Destinataires, std::vector<std::string>{"martin@lycee.example"});
+  EXPECT_EQ(lus[0].Entete("Subject"), platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourcetitrepageORZ")));
+  // The page's image (its content identifier names it), decoded by PIL.
+  std::vector<std::string> gifs;
+  std::string html;
+  for (const test::MailLu::Partie& partie : lus[0].Parties) {
+    if (partie.Type == "image/gif") gifs.push_back(partie.Fichier);
+    if (partie.Type == "text/html") html = partie.Texte;
+  }
+  ASSERT_EQ(gifs.size(), 1u) << html;
+  EXPECT_NE(html.find("REPORT001.gif"), std::string::npos) << html;
+  const std::string pil = test::SortieCommande(
+      "/usr/bin/python3 -c \"import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1]); im.load(); "
+      "print(im.format, im.size[0] > 500, im.size[1] > 500)\" '" + gifs[0] + "' 2>&1");
+  EXPECT_EQ(pil, "GIF True True\n") << "python3-pil reads the page image";
+  platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, {});
+  publication::ReglagesClientSmtp() = publication::ReglagesSmtp{};
+  DeconnecterSuperviseur();
 }
 
 }  // namespace

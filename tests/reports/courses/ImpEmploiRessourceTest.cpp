@@ -349,5 +349,20 @@ TEST(ColonnesEmploiTest, TheVisibleColumnsFollowTheSortAndTheInformationChosen) 
   EXPECT_EQ(LignesFixesEmploi(S("[1,3]"), false, false), 4u);
 }
 
+TEST(AdresseEmailTest, OneAddressPerRecipientIsAccepted) {
+  struct Cas {
+    const char* adresse;
+    bool valide;
+  } cas[] = {
+      {"martin@lycee.example", true},   {"  martin@lycee.example \r\n", true},  // trimmed
+      {"", false},                      {"martin", false},
+      {"@lycee.example", false},        {"martin@", false},
+      {"a@b@c.example", false},         {"a@x.example, b@y.example", false},
+      {"a@x.example;b@y.example", false}, {"Martin <a@x.example>", false},
+      {"a@x.example\r\nRCPT TO:<b@y.example>", false}, {"a b@x.example", false},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(AdresseEmailValide(c.adresse), c.valide) << c.adresse;
+}
+
 }  // namespace
 }  // namespace velcor::impcours
