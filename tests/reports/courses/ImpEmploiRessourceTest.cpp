@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "data/tables/Ponderations.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "shell/ModesAffichage.h"
@@ -347,6 +350,36 @@ TEST(ColonnesEmploiTest, TheVisibleColumnsFollowTheSortAndTheInformationChosen) 
   EXPECT_EQ(LignesFixesEmploi(S("[1..4]"), true, false), 4u);
   EXPECT_EQ(LignesFixesEmploi(S("[1,3]"), true, true), 7u);
   EXPECT_EQ(LignesFixesEmploi(S("[1,3]"), false, false), 4u);
+}
+
+TEST_F(ImpEmploiTest, WhoGetsAMailOrAPrintedCopyByAddressAndWhomToPrintFor) {
+  ASSERT_TRUE(XiAllerA(TableRessources, martin));
+  texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, " martin@lycee.example ");
+  ASSERT_TRUE(XiModifier(TableRessources));
+  ASSERT_TRUE(XiAllerA(TableRessources, zoe));
+  texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, "zoe@x.example, autre@y.example");
+  ASSERT_TRUE(XiModifier(TableRessources));
+  TFicheImpCoursDeRessource fiche(shell::kGenreEnseignants);
+  struct Cas {
+    uint32_t ImpEmploiTest::*enseignant;
+    uint8_t pour;
+    std::array<bool, 3> parRun;  // the print, the copies, the mails
+  } cas[] = {
+      {&ImpEmploiTest::martin, 0, {true, false, true}},  {&ImpEmploiTest::martin, 1, {true, false, true}},
+      {&ImpEmploiTest::martin, 2, {true, true, true}},   {&ImpEmploiTest::albert, 0, {true, false, false}},
+      {&ImpEmploiTest::albert, 1, {true, true, false}},  {&ImpEmploiTest::albert, 2, {true, true, false}},
+      // Two addresses in one field: no address.
+      {&ImpEmploiTest::zoe, 1, {true, true, false}},
+  };
+  for (const Cas& c : cas) {
+    fiche.Options[51] = c.pour;
+    for (uint8_t run = 0; run < 3; ++run)
+      EXPECT_EQ(fiche.DestinataireConcerne(this->*c.enseignant, true, run), c.parRun[run])
+          << NomRessource(this->*c.enseignant) << " whom " << int(c.pour) << " run " << int(run);
+  }
+  EXPECT_EQ(AdresseEmailEnseignant(martin), "martin@lycee.example");
+  EXPECT_EQ(TexteCourrierClasse(classe), Traduire("SupEmailEmploiLabelTexteCourrierVeuillez") + " " + Traduire("SupConstDu") +
+                                             " " + Traduire("SupConstDiplome1") + " 6A.");
 }
 
 TEST(AdresseEmailTest, OneAddressPerRecipientIsAccepted) {
