@@ -1,9 +1,11 @@
 #include "reports/courses/ImpEmploiRessource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "courses/Cours.h"
@@ -40,6 +42,11 @@ std::vector<TypeLigneImpEmploi> TableLignesImpEmploi;
 namespace {
 
 using OptionsCDR = OptionsImpCoursDeRessource;
+
+// Keys whose accented byte cannot be followed by a letter or digit in one literal.
+constexpr const char* kCleDuree2 = "SupConstDur\xE9" "e2";
+constexpr const char* kCleA1 = "SupConst\xE0" "1";
+constexpr const char* kCleNonPlace3 = "SupConstNon_plac\xE9" "3";
 
 bool Opt(const OptionsCDR& o, int32_t k) { return o[static_cast<size_t>(k)] != 0; }
 
@@ -157,10 +164,23 @@ std::string LibelleSalleOptions(uint32_t r, const OptionsCDR& o) {
   return t;
 }
 
+// The weeks of a set as a mask (bit w for week w), and its first and last week (0 when empty).
+uint64_t MasqueSemaines(const TypeDomaineHebdomadaire& s) {
+  uint64_t m = 0;
+  for (int i = 0; i < kTailleDomaine; ++i) m |= static_cast<uint64_t>(s.Octets[i]) << (8 * i);
+  return m & (((uint64_t{1} << (kDerniereSemaineDomaine + 1)) - 1) & ~uint64_t{1});
+}
+int32_t PremiereSemaine(const TypeDomaineHebdomadaire& s) {
+  const uint64_t m = MasqueSemaines(s);
+  return m == 0 ? 0 : std::countr_zero(m);
+}
+int32_t DerniereSemaine(const TypeDomaineHebdomadaire& s) {
+  const uint64_t m = MasqueSemaines(s);
+  return m == 0 ? 0 : 63 - std::countl_zero(m);
+}
 std::vector<int32_t> SemainesDe(const TypeDomaineHebdomadaire& s) {
   std::vector<int32_t> v;
-  for (int32_t w = kPremiereSemaineDomaine; w <= kDerniereSemaineDomaine; ++w)
-    if (s.Contient(w)) v.push_back(w);
+  for (uint64_t m = MasqueSemaines(s); m != 0; m &= m - 1) v.push_back(std::countr_zero(m));
   return v;
 }
 
@@ -291,10 +311,10 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
     if (placee) semaines -= SemainesFerieesDuJour(jour, semaines, p.PremiereDate());
   }
   if (placee) {
-    std::vector<int32_t> v = SemainesDe(semaines);
-    if (!v.empty() && DateDebut != 0 && DateDebut > DateDuJour(jour, v.front())) semaines.Exclure(v.front());
-    v = SemainesDe(semaines);
-    if (!v.empty() && DateFin != 0 && DateFin < DateDuJour(jour, v.back())) semaines.Exclure(v.back());
+    const int32_t premiere = PremiereSemaine(semaines);
+    if (premiere != 0 && DateDebut != 0 && DateDebut > DateDuJour(jour, premiere)) semaines.Exclure(premiere);
+    const int32_t derniere = DerniereSemaine(semaines);
+    if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere)) semaines.Exclure(derniere);
   }
   if (semaines.EstVide()) return;
   TypeEntreeListeCours e;
@@ -313,6 +333,8 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
   e.Jour = jour;
   e.Creneau = placee ? e.Place % ParJour() : 0;
   e.Coefficient = ecrans::CoefficientPonderationCDR(c.Ponderation);
+  if (parSeances) e.NombreSeances = static_cast<int32_t>(c.NombreSemaines);
+  e.Site = c.Site;
   if (parSeances || !Opt(Options, 11)) {
     if (parSeances) {
       AjouterEntree(ressource, e, semaines);
@@ -342,48 +364,51 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
 void TListeCours::AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& s) {
   TypeEntreeListeCours e = modele;
   e.Semaines = s;
-  const std::vector<int32_t> v = SemainesDe(s);
+  const int32_t premiere = PremiereSemaine(s), derniere = DerniereSemaine(s);
   if (e.Placee) {
-    e.DateDebut = DateDuJour(e.Jour, v.front());
-    e.DateFin = DateDuJour(e.Jour, v.back());
+    e.DateDebut = DateDuJour(e.Jour, premiere);
+    e.DateFin = DateDuJour(e.Jour, derniere);
   } else {
-    e.DateDebut = ecrans::PremierJourOuvreSemaine(v.front());
-    e.DateFin = ecrans::DernierJourOuvreSemaine(v.back());
+    e.DateDebut = ecrans::PremierJourOuvreSemaine(premiere);
+    e.DateFin = ecrans::DernierJourOuvreSemaine(derniere);
   }
-  if (e.ParSeances && XiAllerA(TableCours, e.Cours)) {
-    e.NombreSeances = static_cast<int32_t>(TableCours->NombreSemaines);
-    e.NombreSemaines = static_cast<int32_t>(v.size());
-  }
-  // The detail lists from the course's links of the entry's weeks.
+  if (e.ParSeances) e.NombreSemaines = std::popcount(MasqueSemaines(s));
+  // The detail lists from the course's links of the entry's weeks (read once per course).
   const bool enseignants = Genre == shell::kGenreEnseignants;
   std::vector<uint32_t> groupes, divisions;
-  if (TableRelationsCours != nullptr) {
-    XiSauverPosition(TableRelationsCours);
-    std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
-    TableRelationsCours->Cours = e.Cours;
-    XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
-    for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == e.Cours;
-         b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
-      if ((TableRelationsCours->Semaines & s).EstVide()) continue;
-      const uint32_t r = TableRelationsCours->Ressource;
-      switch (TableRelationsCours->Genre) {
-        case kGenreEnseignant:
-          if (!enseignants && Opt(Options, 20)) AjouterUnique(e.RessourcesDetail, r);
-          break;
-        case kGenreGroupe:
-          AjouterUnique(groupes, r);
-          if (enseignants) Regroupements.push_back(r);
-          break;
-        case kGenreClasse:
-        case kGenreTD:
-        case kGenreOption: AjouterUnique(divisions, r); break;
-        case kGenreSalle:
-          if (Opt(Options, 33)) AjouterUnique(e.Salles, r);
-          break;
-        default: break;
-      }
+  if (liensCours_ != e.Cours) {
+    liensCours_ = e.Cours;
+    liens_.clear();
+    if (TableRelationsCours != nullptr) {
+      XiSauverPosition(TableRelationsCours);
+      std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
+      TableRelationsCours->Cours = e.Cours;
+      XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+      for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == e.Cours;
+           b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+        liens_.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
+      XiRestaurerPosition(TableRelationsCours);
     }
-    XiRestaurerPosition(TableRelationsCours);
+  }
+  for (const LienListe& lien : liens_) {
+    if ((lien.Semaines & s).EstVide()) continue;
+    const uint32_t r = lien.Ressource;
+    switch (lien.Genre) {
+      case kGenreEnseignant:
+        if (!enseignants && Opt(Options, 20)) AjouterUnique(e.RessourcesDetail, r);
+        break;
+      case kGenreGroupe:
+        AjouterUnique(groupes, r);
+        if (enseignants) Regroupements.push_back(r);
+        break;
+      case kGenreClasse:
+      case kGenreTD:
+      case kGenreOption: AjouterUnique(divisions, r); break;
+      case kGenreSalle:
+        if (Opt(Options, 33)) AjouterUnique(e.Salles, r);
+        break;
+      default: break;
+    }
   }
   if (enseignants && Opt(Options, 29)) e.RessourcesDetail = groupes.empty() ? divisions : groupes;
   if (Opt(Options, 48)) {
@@ -392,7 +417,7 @@ void TListeCours::AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& 
     for (uint32_t salle : e.Salles)
       if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(e.Sites, TableRessources->Salle.Site);
     XiRestaurerPosition(TableRessources);
-    if (e.Sites.empty() && XiAllerA(TableCours, e.Cours) && TableCours->Site != 0) e.Sites.push_back(TableCours->Site);
+    if (e.Sites.empty() && e.Site != 0) e.Sites.push_back(e.Site);
   }
   (void)ressource;
   entrees_.push_back(std::move(e));
@@ -429,7 +454,7 @@ std::string TListeCours::TexteDureeGroupe() const {
   int64_t minutes = 0, ponderees = 0;
   auto ajouter = [&](const TypeEntreeListeCours& e) {
     const int64_t seance = static_cast<int64_t>(e.Duree) * 60 / ParHeure();
-    const int64_t n = e.NombreSeances != 0 ? e.NombreSeances : static_cast<int64_t>(SemainesDe(e.Semaines).size());
+    const int64_t n = e.NombreSeances != 0 ? e.NombreSeances : static_cast<int64_t>(std::popcount(MasqueSemaines(e.Semaines)));
     minutes += n * seance;
     // The weighted minutes, in 64 bits: minutes x coefficient overflows 32 bits for long courses.
     ponderees += n * (seance * e.Coefficient / 36000);
@@ -446,7 +471,7 @@ std::string TListeCours::TexteDureeGroupe() const {
     ajouter(entrees_[i]);
   }
   auto borne = [](int64_t m) { return static_cast<int32_t>(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX)); };
-  std::string t = " (" + Traduire("SupConstDur\xE9" "e2") + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
+  std::string t = " (" + Traduire(kCleDuree2) + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
   if (Opt(Options, 46) && ponderees != minutes) {
     const int64_t ecart = ponderees - minutes;
     t += " - " + Traduire("SupConstPond\xE9ration2") + " : " + (ecart > 0 ? "+" : "-") +
@@ -507,8 +532,17 @@ std::string TexteComposantesGroupe(uint32_t groupe, bool avecNom) {
 
 }  // namespace
 
-void CreerTableLignesImpEmploi() { TableLignesImpEmploi.clear(); }
+namespace {
+// The time texts of a run, by place and duration.
+std::map<std::pair<int32_t, int32_t>, std::string> horaires;
+}  // namespace
+
+void CreerTableLignesImpEmploi() {
+  TableLignesImpEmploi.clear();
+  horaires.clear();
+}
 void LibererTableLignesImpEmploi() {
+  horaires.clear();
   TableLignesImpEmploi.clear();
   TableLignesImpEmploi.shrink_to_fit();
 }
@@ -527,7 +561,7 @@ void CompleterPageEmploi() {
 
 std::string TexteHoraireEntree(int32_t place, int32_t duree) {
   const int32_t creneau = place % ParJour();
-  return Traduire("SupConstDe") + " " + LibelleHeure(0, creneau) + " " + Traduire("SupConst\xE0" "1") + " " +
+  return Traduire("SupConstDe") + " " + LibelleHeure(0, creneau) + " " + Traduire(kCleA1) + " " +
          LibelleHeure(1, creneau + duree - 1);
 }
 
@@ -584,6 +618,11 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     Ajouter(l);
   }
   const std::string suite = " - (" + Traduire("SupImpressionSuite") + ")";
+  const std::string nonPlace = Traduire(kCleNonPlace3);
+  struct TextesCours {
+    uint32_t Cours;
+    std::string Ponderation, Typologie, Memo;
+  } textesCours{0, {}, {}, {}};
   const bool plusieurs = liste.PlusieursRessources;
   int32_t composantPrecedent = -1;
   liste.AvantPremier();
@@ -615,7 +654,7 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
       if (liste.ParPlace) {
         std::string t = TexteSemainesEntre(e.Semaines, e.Placee, e.Jour, e.Placee && Opt(o, 11) ? "duau dd mmmm" : "duau dd mmm");
         if (e.ParSeances) t += " (" + TexteNombreSemaines(e.NombreSemaines) + ")";
-        if (!e.Placee) t += " - " + Traduire("SupConstNon_plac\xE9" "3");
+        if (!e.Placee) t += " - " + Traduire(kCleNonPlace3);
         g.TexteEnTete = PremiereMajuscule(t);
       } else {
         g.TexteEnTete = e.TexteMatiere;
@@ -638,18 +677,27 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     const std::string duree = TCustomTime::MinutesEnTexte(static_cast<int32_t>(static_cast<int64_t>(e.Duree) * 60 / ParHeure()));
     if (e.Placee) {
       l.Jour = static_cast<uint8_t>(e.Place / ParJour() + 1);
-      l.TexteHoraire = TexteHoraireEntree(e.Place, e.Duree);
+      l.JourSemaine = e.Jour;
+      auto [horaire, nouveau] = horaires.try_emplace({e.Place, e.Duree});
+      if (nouveau) horaire->second = TexteHoraireEntree(e.Place, e.Duree);
+      l.TexteHoraire = horaire->second;
     } else if (e.ParSeances && liste.ParPlace) {
       l.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable) + " " + duree;
     } else {
-      l.TexteHoraire = Traduire("SupConstNon_plac\xE9" "3") + " " + duree;
+      l.TexteHoraire = nonPlace + " " + duree;
     }
-    l.TextePeriode = TexteSemainesEntre(e.Semaines, e.Placee, e.Jour, "duau dd mmmm");
-    if (XiAllerA(TableCours, e.Cours)) {
-      l.TextePonderation = TextePonderationCoursCourant(true);
-      l.TexteTypologie = TexteTypologieCoursCourant().substr(0, 13);
-      l.TexteMemo = TexteMemoCoursCourant(1, " ");
+    if (textesCours.Cours != e.Cours) {
+      // The course's own texts, read once for its entries.
+      textesCours = {e.Cours, {}, {}, {}};
+      if (XiAllerA(TableCours, e.Cours)) {
+        textesCours.Ponderation = TextePonderationCoursCourant(true);
+        textesCours.Typologie = TexteTypologieCoursCourant().substr(0, 13);
+        textesCours.Memo = TexteMemoCoursCourant(1, " ");
+      }
     }
+    l.TextePonderation = textesCours.Ponderation;
+    l.TexteTypologie = textesCours.Typologie;
+    l.TexteMemo = textesCours.Memo;
     l.TexteMatiere = e.TexteMatiere.substr(0, 30);
     l.NombreLignes = lignes - 1;
     TextesLigneEntree(e, 0, l);
@@ -831,12 +879,12 @@ void DessinerCelluleEmploi(listes::TQRVCLBande* bande, uint32_t ligne, listes::T
       break;
     case 1:
       if (entree) {
-        std::string t = l->TextePeriode;
+        std::string t = TexteSemainesEntre(l->Semaines, l->Placee, l->JourSemaine, "duau dd mmmm");
         const char* formats[] = {"duau dd mmm", "duau dd mm"};
         for (const char* f : formats) {
           b.DefinirPolice(c, platform::clBlack, styleHoraire);
           if (c.TextWidth(t) <= r.Right - r.Left - 4) break;
-          t = TexteSemainesEntre(l->Semaines, l->Placee, l->Jour, f);
+          t = TexteSemainesEntre(l->Semaines, l->Placee, l->JourSemaine, f);
         }
         Ecrire(b, c, r, t, styleHoraire);
       } else {

@@ -51,6 +51,7 @@ struct TypeEntreeListeCours {
   uint8_t Etat = 0;
   int32_t Jour = 0;
   int32_t Coefficient = 36000;
+  uint32_t Site = 0;
 };
 
 // The resources printed for one resource by the "courses to print" choices: a grouping with its
@@ -91,6 +92,14 @@ class TListeCours {
   void AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& semaines);
   std::vector<TypeEntreeListeCours> entrees_;
   int32_t courant_ = -1;
+  // The links of the course whose entries are being made.
+  struct LienListe {
+    uint32_t Ressource = 0;
+    uint8_t Genre = 0;
+    TypeDomaineHebdomadaire Semaines;
+  };
+  uint32_t liensCours_ = 0;
+  std::vector<LienListe> liens_;
 };
 
 struct TypeLigneImpEmploi {
@@ -103,10 +112,11 @@ struct TypeLigneImpEmploi {
   uint8_t Etat = 2;
   TypeDomaineHebdomadaire Semaines;
   uint8_t Jour = 1;
+  int32_t JourSemaine = 0;  // the weekday (1 Monday) of a placed course, for its period text
   int32_t Place = 0, Duree = 0;
   bool Placee = false, ParSeances = false, Continuation = false;
   std::string TexteHoraire, TexteMatiere, TexteLigne, TexteEnTete, TexteSalles, TexteSites, TextePonderation,
-      TexteMemo, TexteTypologie, TextePeriode;
+      TexteMemo, TexteTypologie;
   uint32_t Eleve = 0, Enseignant = 0;
 };
 
