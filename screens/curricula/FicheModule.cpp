@@ -1,7 +1,7 @@
 #include "screens/curricula/FicheModule.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
@@ -46,6 +46,11 @@ std::vector<ApportLu> ApportsDuModule(uint32_t module) {
 }
 
 void AjouterModule(std::vector<uint32_t>& modules, uint32_t module) {
+  // The rows are built module after module in ascending order: most additions go at the end.
+  if (modules.empty() || modules.back() < module) {
+    modules.push_back(module);
+    return;
+  }
   const auto place = std::lower_bound(modules.begin(), modules.end(), module);
   if (place == modules.end() || *place != module) modules.insert(place, module);
 }
@@ -77,73 +82,156 @@ void PourChaqueApport(const std::vector<const TypeLigneFicheModule*>& lignes, Ac
   }
 }
 
+// The row (or label) of each key of a building: open addressing in a power-of-two table, doubled
+// when three quarters full (keys are never 0: each carries a kind in its high bits).
+class RangsDesCles {
+ public:
+  RangsDesCles() : cases_(32, {0, 0}) {}
+  // The value of the key, or nullptr.
+  const size_t* Trouver(uint64_t cle) const {
+    for (size_t i = Case(cle);; i = (i + 1) & (cases_.size() - 1)) {
+      if (cases_[i].first == cle) return &cases_[i].second;
+      if (cases_[i].first == 0) return nullptr;
+    }
+  }
+  // Gives a key not yet placed its value.
+  void Placer(uint64_t cle, size_t valeur) {
+    if (4 * (nombre_ + 1) > 3 * cases_.size()) {
+      std::vector<std::pair<uint64_t, size_t>> anciennes(2 * cases_.size(), {0, 0});
+      anciennes.swap(cases_);
+      for (const auto& c : anciennes)
+        if (c.first != 0) Deposer(c.first, c.second);
+    }
+    Deposer(cle, valeur);
+    ++nombre_;
+  }
+
+ private:
+  size_t Case(uint64_t cle) const { return static_cast<size_t>((cle * 0x9E3779B97F4A7C15ull) >> 40) & (cases_.size() - 1); }
+  void Deposer(uint64_t cle, size_t valeur) {
+    size_t i = Case(cle);
+    while (cases_[i].first != 0) i = (i + 1) & (cases_.size() - 1);
+    cases_[i] = {cle, valeur};
+  }
+  std::vector<std::pair<uint64_t, size_t>> cases_;
+  size_t nombre_ = 0;
+};
+
 }  // namespace
 
 void LignesFicheModule::Construire(const std::vector<uint32_t>& modules, bool typeEnPremier, uint8_t niveau) {
   lignes_.clear();
+  rangsTri_.clear();
   modules_.clear();
   typeEnPremier_ = typeEnPremier;
   for (uint32_t m : modules) AjouterModule(modules_, m);
-  // The rows by (kind, subject, typology) and the labels, each found once per building.
-  std::unordered_map<uint64_t, size_t> rangs;
+  // The contributions of the named modules, in the modules' order, read in one pass.
+  struct ApportDuModule {
+    uint32_t Module;
+    ApportLu Apport;
+  };
+  std::vector<ApportDuModule> apports;
+  apports.reserve(16 * modules_.size());
+  if (TableApportsMatieres != nullptr) {
+    SauverPositionApportsMatieres();
+    for (uint32_t module : modules_) {
+      if (LibelleModule(module).empty()) continue;
+      ParcourirApportsDElement(
+          module, kGenreApportModule,
+          [&apports, module](void*) {
+            apports.push_back({module,
+                               {XiNumeroCourant(TableApportsMatieres), TableApportsMatieres->Heures,
+                                TableApportsMatieres->Matiere, TableApportsMatieres->Typologie}});
+            return false;
+          },
+          nullptr);
+    }
+    RestaurerPositionApportsMatieres();
+  }
+  // A row per (subject, typology) and a heading per subject (or typology) at most.
+  lignes_.reserve(2 * apports.size());
+  RangsDesCles rangs;
   const auto cle = [](uint8_t genre, uint32_t matiere, uint32_t typologie) {
     return (static_cast<uint64_t>(genre) << 62) ^ (static_cast<uint64_t>(matiere) << 31) ^ typologie;
   };
-  std::unordered_map<uint32_t, std::string> matieres, types;
-  const auto libelleMatiere = [&matieres](uint32_t m) -> const std::string& {
-    auto it = matieres.find(m);
-    if (it == matieres.end()) it = matieres.emplace(m, LibelleMatiere(m)).first;
-    return it->second;
+  // The labels, each found once per building; each distinct one numbered for the sort (0 the
+  // empty text of a heading's second column).
+  std::vector<std::string> textes{std::string()};
+  RangsDesCles matieres, types;
+  const auto libelle = [&textes](RangsDesCles& cache, uint32_t n, auto lire) {
+    const uint64_t cle = (uint64_t{1} << 62) | n;
+    if (const size_t* texte = cache.Trouver(cle)) return static_cast<uint32_t>(*texte);
+    textes.push_back(lire(n));
+    cache.Placer(cle, textes.size() - 1);
+    return static_cast<uint32_t>(textes.size() - 1);
   };
-  const auto libelleType = [&types](uint32_t t) -> const std::string& {
-    auto it = types.find(t);
-    if (it == types.end()) it = types.emplace(t, LibelleTypologie(t, true)).first;
-    return it->second;
-  };
-  for (uint32_t module : modules_) {
-    if (LibelleModule(module).empty()) continue;
-    for (const ApportLu& a : ApportsDuModule(module)) {
-      const uint32_t matiereEntete = typeEnPremier ? 0 : a.Matiere;
-      const uint32_t typeEntete = typeEnPremier ? a.Typologie : 0;
-      auto entete = rangs.find(cle(kLigneModuleEntete, matiereEntete, typeEntete));
-      if (entete == rangs.end()) {
-        TypeLigneFicheModule e;
-        e.Genre = kLigneModuleEntete;
-        e.Matiere = matiereEntete;
-        e.Typologie = typeEntete;
-        e.Apport = a.Numero;
-        e.PremierTexte = typeEnPremier ? libelleType(a.Typologie) : libelleMatiere(a.Matiere);
-        lignes_.push_back(e);
-        entete = rangs.emplace(cle(kLigneModuleEntete, matiereEntete, typeEntete), lignes_.size() - 1).first;
-      }
-      const size_t rangEntete = entete->second;
-      AjouterModule(lignes_[rangEntete].Modules, module);
-      const auto ligne = rangs.find(cle(kLigneModuleApport, a.Matiere, a.Typologie));
-      if (ligne == rangs.end()) {
-        TypeLigneFicheModule r;
-        r.Matiere = a.Matiere;
-        r.Typologie = a.Typologie;
-        r.Apport = a.Numero;
-        r.Duree = a.Heures;
-        r.Modules.push_back(module);
-        const std::string& matiere = libelleMatiere(a.Matiere);
-        const std::string& type = libelleType(a.Typologie);
-        r.PremierTexte = typeEnPremier ? type : matiere;
-        r.SecondTexte = typeEnPremier ? matiere : type;
-        lignes_.push_back(r);
-        rangs.emplace(cle(kLigneModuleApport, a.Matiere, a.Typologie), lignes_.size() - 1);
-        TypeLigneFicheModule& e = lignes_[rangEntete];
-        if (e.Duree != DureeMelangee) e.Duree += a.Heures;
-        continue;
-      }
-      TypeLigneFicheModule& l = lignes_[ligne->second];
-      AjouterModule(l.Modules, module);
-      if (l.Duree != a.Heures && l.Duree != DureeMelangee) {
-        l.Duree = DureeMelangee;
-        lignes_[rangEntete].Duree = DureeMelangee;
-      }
+  const auto libelleMatiere = [&](uint32_t m) { return libelle(matieres, m, [](uint32_t x) { return LibelleMatiere(x); }); };
+  const auto libelleType = [&](uint32_t t) { return libelle(types, t, [](uint32_t x) { return LibelleTypologie(x, true); }); };
+  std::vector<std::array<uint32_t, 2>> numeros;  // the numbers of each row's two texts
+  numeros.reserve(2 * apports.size());
+  for (const auto& [module, a] : apports) {
+    const uint32_t matiereEntete = typeEnPremier ? 0 : a.Matiere;
+    const uint32_t typeEntete = typeEnPremier ? a.Typologie : 0;
+    const uint64_t cleEntete = cle(kLigneModuleEntete, matiereEntete, typeEntete);
+    const size_t* entete = rangs.Trouver(cleEntete);
+    size_t rangEntete = entete != nullptr ? *entete : lignes_.size();
+    if (entete == nullptr) {
+      TypeLigneFicheModule e;
+      e.Genre = kLigneModuleEntete;
+      e.Matiere = matiereEntete;
+      e.Typologie = typeEntete;
+      e.Apport = a.Numero;
+      e.Modules.reserve(modules_.size());
+      const uint32_t premier = typeEnPremier ? libelleType(a.Typologie) : libelleMatiere(a.Matiere);
+      e.PremierTexte = textes[premier];
+      lignes_.push_back(std::move(e));
+      numeros.push_back({premier, 0});
+      rangs.Placer(cleEntete, rangEntete);
+    }
+    AjouterModule(lignes_[rangEntete].Modules, module);
+    const uint64_t cleLigne = cle(kLigneModuleApport, a.Matiere, a.Typologie);
+    const size_t* ligne = rangs.Trouver(cleLigne);
+    if (ligne == nullptr) {
+      TypeLigneFicheModule r;
+      r.Matiere = a.Matiere;
+      r.Typologie = a.Typologie;
+      r.Apport = a.Numero;
+      r.Duree = a.Heures;
+      r.Modules.reserve(4);
+      r.Modules.push_back(module);
+      const uint32_t matiere = libelleMatiere(a.Matiere);
+      const uint32_t type = libelleType(a.Typologie);
+      r.PremierTexte = textes[typeEnPremier ? type : matiere];
+      r.SecondTexte = textes[typeEnPremier ? matiere : type];
+      lignes_.push_back(std::move(r));
+      numeros.push_back({typeEnPremier ? type : matiere, typeEnPremier ? matiere : type});
+      rangs.Placer(cleLigne, lignes_.size() - 1);
+      TypeLigneFicheModule& e = lignes_[rangEntete];
+      if (e.Duree != DureeMelangee) e.Duree += a.Heures;
+      continue;
+    }
+    TypeLigneFicheModule& l = lignes_[*ligne];
+    AjouterModule(l.Modules, module);
+    if (l.Duree != a.Heures && l.Duree != DureeMelangee) {
+      l.Duree = DureeMelangee;
+      lignes_[rangEntete].Duree = DureeMelangee;
     }
   }
+  // Each distinct text's collation key made once; its place among them orders the rows (texts
+  // of one key share their place).
+  std::vector<std::string> clesTextes(textes.size());
+  std::vector<uint32_t> ordreTextes(textes.size());
+  for (size_t i = 0; i < textes.size(); ++i) {
+    platform::AjouterCleTexteSansCasse(textes[i], clesTextes[i]);
+    ordreTextes[i] = static_cast<uint32_t>(i);
+  }
+  std::sort(ordreTextes.begin(), ordreTextes.end(), [&](uint32_t x, uint32_t y) { return clesTextes[x] < clesTextes[y]; });
+  std::vector<uint32_t> places(textes.size());
+  for (size_t i = 0; i < ordreTextes.size(); ++i)
+    places[ordreTextes[i]] =
+        i > 0 && clesTextes[ordreTextes[i]] == clesTextes[ordreTextes[i - 1]] ? places[ordreTextes[i - 1]] : static_cast<uint32_t>(i);
+  rangsTri_.reserve(numeros.size());
+  for (const auto& [premier, second] : numeros) rangsTri_.push_back({places[premier], places[second]});
   FixerNiveau(niveau);
 }
 
@@ -153,28 +241,27 @@ void LignesFicheModule::FixerNiveau(uint8_t niveau) {
 }
 
 void LignesFicheModule::Trier() {
-  // Each text's collation key made once: the sort compares bytes.
-  struct Cles {
-    std::string Premier, Second;
-  };
-  std::vector<Cles> cles(lignes_.size());
   std::vector<size_t> ordre(lignes_.size());
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    ordre[i] = i;
-    platform::AjouterCleTexteSansCasse(lignes_[i].PremierTexte, cles[i].Premier);
-    platform::AjouterCleTexteSansCasse(lignes_[i].SecondTexte, cles[i].Second);
-  }
-  std::stable_sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) {
+  for (size_t i = 0; i < lignes_.size(); ++i) ordre[i] = i;
+  // Equal rows keep their order (the last key).
+  std::sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) {
     const TypeLigneFicheModule &a = lignes_[x], &b = lignes_[y];
     if (a.Affiche != b.Affiche) return a.Affiche > b.Affiche;
-    if (const int c = cles[x].Premier.compare(cles[y].Premier); c != 0) return c < 0;
+    if (rangsTri_[x][0] != rangsTri_[y][0]) return rangsTri_[x][0] < rangsTri_[y][0];
     if (a.Genre != b.Genre) return a.Genre < b.Genre;  // the heading first, even under an empty label
-    return cles[x].Second < cles[y].Second;
+    if (rangsTri_[x][1] != rangsTri_[y][1]) return rangsTri_[x][1] < rangsTri_[y][1];
+    return x < y;
   });
   std::vector<TypeLigneFicheModule> triees;
+  std::vector<std::array<uint32_t, 2>> rangs;
   triees.reserve(lignes_.size());
-  for (size_t i : ordre) triees.push_back(std::move(lignes_[i]));
+  rangs.reserve(lignes_.size());
+  for (size_t i : ordre) {
+    triees.push_back(std::move(lignes_[i]));
+    rangs.push_back(rangsTri_[i]);
+  }
   lignes_ = std::move(triees);
+  rangsTri_ = std::move(rangs);
 }
 
 bool LignesFicheModule::Basculer(int32_t rang) {

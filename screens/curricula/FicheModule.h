@@ -16,6 +16,7 @@
 // refused for another reason ends the search) and the modules that could not be copied are named
 // in one message.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ class LignesFicheModule {
  private:
   void Trier();
   std::vector<TypeLigneFicheModule> lignes_;
+  // Beside each row, the places of its two texts in the collation order of the rows' texts.
+  std::vector<std::array<uint32_t, 2>> rangsTri_;
   std::vector<uint32_t> modules_;
   bool typeEnPremier_ = false;
 };
