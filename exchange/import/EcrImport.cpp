@@ -55,6 +55,18 @@ namespace velcor::echange {
 namespace {
 
 constexpr int32_t I = kSensImportation;
+
+// The data-type list takes the focus as it drops down, however it was opened: the keys typed next
+// (arrows, Return) then go to it, and the focus stays there once the list closes.
+class ListeTypesDonnees : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    setFocus(Qt::OtherFocusReason);
+    QComboBox::showPopup();
+  }
+};
+
 constexpr int32_t kLignesApercu = 30;
 // The diplomas page's display of the links between parts.
 constexpr uint8_t kModeLiensParties = 11;
@@ -370,7 +382,7 @@ TFicheImport::TFicheImport(uint8_t source, QWidget* parent)
 
   auto* type = new QHBoxLayout;
   LabelTitreTypeDonneesImport = new QLabel(T("EcrImportChoixDonnees"), this);
-  CBChoixDonnees = new QComboBox(this);
+  CBChoixDonnees = new ListeTypesDonnees(this);
   CBChoixDonnees->setMaxVisibleItems(16);
   type->addWidget(LabelTitreTypeDonneesImport);
   type->addWidget(CBChoixDonnees, 1);

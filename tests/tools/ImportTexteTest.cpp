@@ -54,4 +54,41 @@ TEST_F(ServeurLocal, FichierImporterDuTexteOuvreLEcranEtImporteLesMatieres) {
   EXPECT_GT(QFileInfo(QString::fromStdString(kImport + "1-apercu.png")).size(), 0) << sortie;
 }
 
+// The data-type list takes the focus as it drops down: the planner clicks the preview first, then
+// the list; while it shows its items the screen's focus is on the list, and stays there once
+// Escape closes it. Under a real X server too (tour_x11.sh), where the pop-up is a window of its own.
+TEST_F(ServeurLocal, LaListeDesTypesPrendLeFocusEnSeDeroulant) {
+  const std::filesystem::path source = dossier / "matieres.txt";
+  std::ofstream(source, std::ios::binary) << "PAL\tPal\xC3\xA9ographie\r\n";
+  Demarrer();
+  const QStringList actions = {
+      QString::fromUtf8("onglet\tOngletDonnees\tMati\u00e8res"),
+      "menu\t@QMenuBar\tFichier\tImporter du texte...",
+      "voir\t@QFileDialog/fileNameEdit",
+      "taper\t@QFileDialog/fileNameEdit\t" + QString::fromStdString(source.string()),
+      "touche\t@QFileDialog/fileNameEdit\tReturn",
+      "clic\tFicheImport/AffListe",
+      "focus\tFicheImport",
+      "clic\tFicheImport/CBChoixDonnees",
+      "voir\t@QComboBoxPrivateContainer",
+      "focus\tFicheImport",
+      "touche\t@QComboBoxPrivateContainer/@QAbstractItemView\tEscape",
+      "pause\t200",
+      "focus\tFicheImport",
+      "clic\tFicheImport/BtnFermer",
+      "actif\tEcranPrincipal",
+  };
+  int statut = -1;
+  const std::string sortie = Client(actions, statut);
+  EXPECT_EQ(statut, 0) << sortie;
+  const size_t grille = sortie.find("focus=AffListe popup=\n");
+  const size_t deroulee = sortie.find("focus=CBChoixDonnees popup=QComboBoxPrivateContainer\n");
+  const size_t fermee = sortie.find("focus=CBChoixDonnees popup=\n");
+  EXPECT_NE(grille, std::string::npos) << sortie;
+  EXPECT_NE(deroulee, std::string::npos) << sortie;
+  EXPECT_NE(fermee, std::string::npos) << sortie;
+  EXPECT_LT(grille, deroulee) << sortie;
+  EXPECT_LT(deroulee, fermee) << sortie;
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 # The planner's tour once more under a real X server: a private Xvfb display of the tests' screen
 # size with the openbox window manager, the client on the xcb platform. Window frames, the restore
 # size of a maximised window, stay-on-top windows and the hints behave there as on a desktop, which
-# the offscreen platform does not show. The screenshots go under screens/tour-x11/.
+# the offscreen platform does not show; the import screen's data-type list too, whose drop-down is
+# a window of its own there. The screenshots go under screens/tour-x11/.
 # Usage: tour_x11.sh TEST_TOOLS
 set -eu
 programme=$1
@@ -33,4 +34,4 @@ wm=$!
 sleep 1
 kill -0 "$wm" 2>/dev/null || { echo "openbox did not start:"; cat "$d/openbox.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb
-"$programme" --gtest_brief=1 '--gtest_filter=TourPlanificateur*'
+"$programme" --gtest_brief=1 '--gtest_filter=TourPlanificateur*:ServeurLocal.LaListeDesTypes*'

@@ -43,6 +43,8 @@
 //   couleur W X Y            prints "couleur=#rrggbb #rrggbb", the colours painted on W at the middle
 //                            line of that point, a quarter of its cell's width (2 pixels without a
 //                            cell) left and right of it: a grid cell's two diagnosis halves
+//   focus W                  prints "focus=<name of the widget that holds the focus in W's window>
+//                            popup=<class of the pop-up shown, or nothing>"
 //   texte W [TEXT]           prints "texte=<W's text, title or caption>", waiting (10 s at most) for
 //                            it to hold TEXT when named
 //   fenetres                 prints "fenetre=<class> <name> <title>" for each window shown
@@ -417,6 +419,15 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     Dire("couleur=" + nomCouleur(p.x() - quart) + " " + nomCouleur(p.x() + quart));
     return Issue::Fait;
   }
+  if (nom == "focus") {
+    // The window's own focus widget: a drop-down's pop-up takes the keys while it shows, and the
+    // window gives them back to that widget once it closes.
+    QWidget* tenu = w->window()->focusWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    Dire("focus=" + (tenu != nullptr ? tenu->objectName().toStdString() : std::string()) +
+         " popup=" + (popup != nullptr ? std::string(popup->metaObject()->className()) : std::string()));
+    return Issue::Fait;
+  }
   if (nom == "texte") {
     // With a text named, waits (10 s at most) for W to show it: a title follows what the windows
     // were given a moment before.
@@ -755,7 +766,7 @@ class TPilote : public QObject {
     Issue issue;
     static const char* const kMains[] = {"fenetres", "menus", "arbre", "pause", "capture", "voir", "texte",
                                          "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif", "survol", "patienter",
-                                         "couleur", "geometrie", "restaurer"};
+                                         "couleur", "geometrie", "restaurer", "focus"};
     if (std::find(std::begin(kMains), std::end(kMains), a[0]) != std::end(kMains)) {
       issue = ExecuterMains(a, attente_.elapsed());
     } else {
