@@ -95,7 +95,8 @@ void BM_ApercuImport(benchmark::State& state) {
   liste.SetRowCount(kLignes + 1);
   fenetre.show();
   for (auto _ : state) {
-    CreerCellulesImport();
+    // As the import screen's whole preview: the room of the cells told by the file's size.
+    CreerCellulesImport(CellulesAttendues(std::filesystem::file_size(Fichier())));
     Importer(true);
     benchmark::DoNotOptimize(liste.grab());
   }

@@ -105,6 +105,8 @@ class TOrzFichierImportExport {
   int32_t NombreColonnes() const { return static_cast<int32_t>(colonnes_.size()); }
   // Column n, from 1.
   TypeColonneFichier& Colonne(int32_t n) { return *colonnes_[n - 1]; }
+  // Whether the run is an importer's preview pass, asked of every cell by the column routines.
+  virtual bool EnApercu() const { return false; }
 
   uint8_t FormatFichier = 0;  // 0 text, 1 dBASE table (the exporter only)
   uint8_t CodeErreur = kImportExportTermine;
@@ -125,6 +127,7 @@ class TOrzFichierImport : public TOrzFichierImportExport {
 
   void FixerSource(uint8_t source) { Source = source; }
   void FixerVisualisation(uint8_t visualisation) { Visualisation = visualisation; }
+  bool EnApercu() const override { return Visualisation != 0; }
 
   // One import run (a limit of 0: none); the result is in CodeErreur.
   void ImporterFichier(int32_t limite);

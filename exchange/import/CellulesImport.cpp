@@ -1,6 +1,11 @@
 #include "exchange/import/CellulesImport.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 
@@ -29,6 +34,10 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
   return (premier + "\r\n" + second).substr(0, kLongueurTexteCellule);
 }
 
+// The lines refused while the pass fills the table, with their notes: applied once it has read
+// its cells (the lines are never read again meanwhile).
+std::vector<std::pair<int32_t, std::string>> refusEnAttente;
+
 // Seeks the first cell not below (line, column); true when one lies there or after.
 bool ChercherCellule(int32_t ligne, int32_t colonne) {
   CellulesImport->Ligne = ligne;
@@ -37,36 +46,79 @@ bool ChercherCellule(int32_t ligne, int32_t colonne) {
   return StatutXi > 0;
 }
 
+void MarquerLigneRefusee(int32_t ligne, const std::string& note) {
+  for (bool b = ChercherCellule(ligne, 0); b && CellulesImport->Ligne == ligne; b = XiSuivant(CellulesImport, kIndexCellule)) {
+    CellulesImport->LigneIgnoree = 1;
+    EcrireChampCourt(CellulesImport->Message, kLongueurTexteCellule, note);
+    XiModifier(CellulesImport);
+  }
+}
+
+// A short string written without clearing the rest of its field: the bytes past its length are
+// never read, and a cell is prepared once per cell of the file.
+// The pieces follow each other, the whole cut to 255 characters.
+void EcrireTexteCellule(uint8_t* champ, std::initializer_list<std::string_view> morceaux) {
+  size_t n = 0;
+  for (std::string_view m : morceaux) {
+    const size_t k = std::min(m.size(), static_cast<size_t>(kLongueurTexteCellule) - n);
+    if (k != 0) std::memcpy(champ + 1 + n, m.data(), k);
+    n += k;
+  }
+  champ[0] = static_cast<uint8_t>(n);
+}
+
 }  // namespace
 
-void CreerCellulesImport() {
+int32_t CellulesAttendues(uint64_t octets) {
+  // A cell takes its separator or line break at least, and mostly some characters: a quarter of
+  // the bytes is seldom short, and room asked beyond what is filled is never touched.
+  constexpr uint64_t kPlafond = uint64_t{1} << 21;
+  return static_cast<int32_t>(std::min(octets / 4, kPlafond));
+}
+
+void CreerCellulesImport(int32_t attendues) {
   LibererCellulesImport();
   ++GenerationCellulesImport;
   XiCreerTable(CellulesImport, 0, static_cast<int32_t>(sizeof(TypeCelluleImport)), 1);
   XiDefinirIndex(CellulesImport, kIndexCellule, 2, true);
   XiDefinirSegment(CellulesImport, kIndexCellule, 1, &CellulesImport->Ligne, 4, ComparerCardinal);
   XiDefinirSegment(CellulesImport, kIndexCellule, 2, &CellulesImport->Colonne, 4, ComparerCardinal);
+  // The pass appends its cells; the index is built once it has read them (TerminerCellulesImport
+  // or the first read), keeping the first of two cells of one line and column as insertions would.
+  XiDebutChargement(CellulesImport, attendues);
+  refusEnAttente.clear();
+}
+
+void TerminerCellulesImport() {
+  if (CellulesImport == nullptr) return;
+  if (XiEnChargement(CellulesImport)) XiFinChargement(CellulesImport);
+  for (const auto& [ligne, note] : refusEnAttente) MarquerLigneRefusee(ligne, note);
+  refusEnAttente.clear();
 }
 
 void LibererCellulesImport() {
   if (CellulesImport == nullptr) return;
   XiDetruireTable(CellulesImport);
   CellulesImport = nullptr;
+  refusEnAttente.clear();
 }
 
 void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, bool nonImportee) {
   if (CellulesImport == nullptr) return;
-  *CellulesImport = TypeCelluleImport{};
-  EcrireChampCourt(CellulesImport->Texte, kLongueurTexteCellule, texte);
-  CellulesImport->Ligne = ligne;
-  CellulesImport->Colonne = colonne;
-  CellulesImport->NonImportee = nonImportee ? 1 : 0;
+  TypeCelluleImport& c = *CellulesImport;
+  c.Ligne = ligne;
+  c.Colonne = colonne;
+  c.LigneIgnoree = 0;
+  c.Signalee = 0;
+  c.NonImportee = nonImportee ? 1 : 0;
+  EcrireTexteCellule(c.Texte, {texte});
+  c.Message[0] = 0;
 }
 
 void SignalerCellule(const std::string& premier, const std::string& second) {
   if (CellulesImport == nullptr) return;
   CellulesImport->Signalee = 1;
-  EcrireChampCourt(CellulesImport->Message, kLongueurTexteCellule, TexteNote(premier, second));
+  EcrireTexteCellule(CellulesImport->Message, {premier, "\r\n", second});
 }
 
 void EnregistrerCellule() {
@@ -81,12 +133,13 @@ void AjusterNombreColonnesImport(int32_t colonne) {
 
 void IgnorerLigneImport(int32_t ligne, const std::string& raison) {
   if (CellulesImport == nullptr) return;
-  const std::string note = TexteNote(TraduireCle("SupImportErreurLigneIgnoree"), raison);
-  for (bool b = ChercherCellule(ligne, 0); b && CellulesImport->Ligne == ligne; b = XiSuivant(CellulesImport, kIndexCellule)) {
-    CellulesImport->LigneIgnoree = 1;
-    EcrireChampCourt(CellulesImport->Message, kLongueurTexteCellule, note);
-    XiModifier(CellulesImport);
+  std::string note = TexteNote(TraduireCle("SupImportErreurLigneIgnoree"), raison);
+  // While the pass appends its cells a seek would build the index at every refused line.
+  if (XiEnChargement(CellulesImport)) {
+    refusEnAttente.emplace_back(ligne, std::move(note));
+    return;
   }
+  MarquerLigneRefusee(ligne, note);
 }
 
 void AvancerLigneImport(platform::TStream& flux) {
@@ -98,8 +151,7 @@ void AvancerLigneImport(platform::TStream& flux) {
 
 void LireColonneNonImportee(TOrzFichierImportExport& composant, int32_t colonne, int32_t, int32_t, int32_t, bool&,
                             std::string& texte, bool&) {
-  const auto* importeur = dynamic_cast<const TOrzFichierImport*>(&composant);
-  if (importeur == nullptr || importeur->Visualisation == 0) return;
+  if (!composant.EnApercu()) return;
   PreparerCellule(texte, LigneCourante, colonne, true);
   EnregistrerCellule();
 }
@@ -152,6 +204,7 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
 
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {
   if (CellulesImport == nullptr) return false;
+  if (XiEnChargement(CellulesImport) || !refusEnAttente.empty()) TerminerCellulesImport();
   const uint32_t courant = XiNumeroCourant(CellulesImport);
   const bool trouve = ChercherCellule(ligne, colonne) && StatutXi == XiTrouve;
   if (trouve) cellule = *CellulesImport;

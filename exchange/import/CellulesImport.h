@@ -47,7 +47,13 @@ extern int32_t NombreColonnesImport;
 // Moves at every creation of the table: what is kept for one preview is kept while it stays.
 extern uint32_t GenerationCellulesImport;
 
-void CreerCellulesImport();
+// `attendues`, the cells about to be read when they can be told, lets the table take their room at
+// once, on large pages kept from one preview to the next (CellulesAttendues of the source's size).
+void CreerCellulesImport(int32_t attendues = 0);
+int32_t CellulesAttendues(uint64_t octets);
+// The end of a preview pass: the table indexed and the refused lines marked. Reading a cell does it
+// too when the pass has not.
+void TerminerCellulesImport();
 void LibererCellulesImport();
 // Fills the buffer (the text cut to 255 characters), inserts nothing.
 void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, bool nonImportee);

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "courses/CommandesCours.h"
 #include "courses/Cours.h"
@@ -182,7 +184,12 @@ uint8_t TImportLignes::Importer(TDonneeImportExport& donnee, bool apercu, int32_
   if (composant == nullptr) return kImportSourceAbsente;
   donnee.Importateur = composant;
   composant->FixerVisualisation(apercu ? 1 : 0);
-  if (apercu) CreerCellulesImport();
+  if (apercu) {
+    // A whole file previewed: its size tells the room of its cells.
+    std::error_code ec;
+    const uintmax_t octets = limite == 0 && composant->Source == 0 ? std::filesystem::file_size(composant->NomFichier(), ec) : 0;
+    CreerCellulesImport(ec ? 0 : CellulesAttendues(octets));
+  }
   donnee.PreparerColonnes(kSensImportation, nombreColonnes < 0 ? donnee.PositionMax(kSensImportation, 0) : nombreColonnes,
                           LireColonneNonImportee, 255);
   // The owner column of rooms is read on import by an administrator of the profile only.
@@ -199,6 +206,7 @@ uint8_t TImportLignes::Importer(TDonneeImportExport& donnee, bool apercu, int32_
   sexeLu_ = donnee.Numero == kDonneeEleves && lue("ColEleveSexe");
   redoublantLu_ = donnee.Numero == kDonneeEleves && lue("Redoublant");
   composant->ImporterFichier(limite);
+  if (apercu) TerminerCellulesImport();
   return composant->CodeErreur;
 }
 
@@ -207,8 +215,7 @@ uint8_t TImportLignes::Importer(TDonneeImportExport& donnee, bool apercu, int32_
 void TImportLignes::DebutImport(TOrzFichierImportExport& composant) {
   Compteurs = TCompteursImport{};
   LigneCourante = 1;
-  const auto* importeur = dynamic_cast<const TOrzFichierImport*>(&composant);
-  apercu_ = importeur != nullptr && importeur->Visualisation != 0;
+  apercu_ = composant.EnApercu();
   if (apercu_) NombreColonnesImport = 0;
 }
 

@@ -223,16 +223,20 @@ void Signaler(const NoteLecture& note) {
                   TexteCle(note.Raison));
 }
 
-bool Apercu(const TOrzFichierImportExport& composant) {
-  const auto* importeur = dynamic_cast<const TOrzFichierImport*>(&composant);
-  return importeur != nullptr && importeur->Visualisation != 0;
-}
+bool Apercu(const TOrzFichierImportExport& composant) { return composant.EnApercu(); }
 
+// Today, worked out again only when the clock has moved on: every date cell of a file asks.
 TDateTime Aujourdhui() {
+  static std::time_t vu = -1;
+  static TDateTime jour = 0;
   const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  if (t != vu) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    jour = platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    vu = t;
+  }
+  return jour;
 }
 
 int32_t CreneauxParSemaine() { return Geometrie.PlacesParSemaine; }

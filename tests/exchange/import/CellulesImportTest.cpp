@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 
 namespace velcor::echange {
@@ -66,6 +67,41 @@ TEST_F(CellulesImportTest, CellsNotesRefusedLinesAndTheColumnCount) {
   NombreColonnesImport = 9;
   Cellule(3, 5, "g");
   EXPECT_EQ(NombreColonnesImport, 9) << "never lowered";
+}
+
+// A pass appends its cells and reads nothing back: lines refused while it reads (the first one
+// too, after which the pass goes on) are marked once it ends, a second cell of a line and column
+// is dropped then, and a reader meets the table whole however the pass ended.
+TEST_F(CellulesImportTest, LinesRefusedAndDuplicatesMetDuringThePass) {
+  const std::string refus = TraduireCle("SupImportErreurLigneIgnoree") + "\r\n";
+  for (bool terminee : {true, false}) {
+    SCOPED_TRACE(terminee ? "the pass ended" : "read at once");
+    CreerCellulesImport(terminee ? 0 : CellulesAttendues(uint64_t{64} << 10));
+    NombreColonnesImport = 0;
+    Cellule(1, 1, "a", "note");
+    Cellule(1, 2, "b");
+    IgnorerLigneImport(1, "premier");
+    Cellule(2, 1, "c");
+    Cellule(2, 1, "doublon");
+    Cellule(3, 2, "d");
+    IgnorerLigneImport(3, "troisième");
+    IgnorerLigneImport(4, "sans cellule");
+    Cellule(5, 3, "e");
+    if (terminee) TerminerCellulesImport();
+    EXPECT_EQ(Lue(1, 1), "a|" + refus + "premier|110");
+    EXPECT_EQ(Lue(1, 2), "b|" + refus + "premier|100");
+    EXPECT_EQ(Lue(2, 1), "c||000");
+    EXPECT_EQ(Lue(3, 2), "d|" + refus + "troisième|100");
+    EXPECT_EQ(Lue(5, 3), "e||000");
+    EXPECT_EQ(Lue(4, 1), "absent");
+    EXPECT_EQ(XiNombre(CellulesImport), 5);
+    EXPECT_EQ(NombreColonnesImport, 3);
+    // A refusal once the table is read is applied at once.
+    IgnorerLigneImport(5, "après");
+    EXPECT_EQ(Lue(5, 3), "e|" + refus + "après|100");
+  }
+  EXPECT_EQ(CellulesAttendues(400), 100);
+  EXPECT_EQ(CellulesAttendues(uint64_t{1} << 40), 1 << 21) << "a huge file asks a bounded room";
 }
 
 TEST_F(CellulesImportTest, AColumnWithoutFieldIsRecordedInThePreviewOnly) {
