@@ -182,9 +182,28 @@ const LiensDuCours& LiensDuCoursCourant() {
   return liens;
 }
 
-// The students of the course's resources over the line's weeks, from the links read once.
+// The students of the course's resources over the line's weeks, from the links read once. The text
+// follows from which of the course's links meet its weeks within the line's: the lines of one
+// course whose weeks meet the same links (its sessions, its deployed lines) share it.
 std::string ElevesDeLaLigne(bool identifiants) {
-  return TexteElevesDesLiensCours(LiensDuCoursCourant().PourLesEleves, EtatExport.SemainesLigne, identifiants);
+  struct Memoire {
+    uint64_t Generation = 0;
+    uint32_t Cours = 0;
+    bool Identifiants = false;
+    std::vector<bool> Liens;
+    std::string Texte;
+  };
+  static Memoire memoire;
+  const LiensDuCours& liens = LiensDuCoursCourant();
+  const TypeDomaineHebdomadaire semaines = TableCours->DomaineSemaines & EtatExport.SemainesLigne;
+  std::vector<bool> presents(liens.PourLesEleves.size());
+  for (size_t i = 0; i < presents.size(); ++i) presents[i] = !(liens.PourLesEleves[i].Semaines & semaines).EstVide();
+  if (memoire.Generation != liens.Generation || memoire.Cours != liens.Cours || memoire.Identifiants != identifiants ||
+      memoire.Liens != presents || memoire.Liens.empty()) {
+    memoire = Memoire{liens.Generation, liens.Cours, identifiants, std::move(presents),
+                      TexteElevesDesLiensCours(liens.PourLesEleves, EtatExport.SemainesLigne, identifiants)};
+  }
+  return memoire.Texte;
 }
 
 // The resources of the course's links that meet the line's weeks, in link order, a room group
