@@ -19,17 +19,27 @@ using essai_client::ServeurLocal;
 
 const std::string kImport = VELCOR_BINARY_DIR "/screens/import/";
 
-TEST_F(ServeurLocal, FichierImporterDuTexteOuvreLEcranEtImporteLesMatieres) {
+// The real program started on the file's text; the actions that open the import screen on it: on
+// the subjects' page, Fichier > "Importer du texte..." and the file named in the dialog.
+class ImportTexte : public ServeurLocal {
+ protected:
+  QStringList OuvrirImport(const char* texte) {
+    const std::filesystem::path source = dossier / "matieres.txt";
+    std::ofstream(source, std::ios::binary) << texte;
+    Demarrer();
+    return {
+        QString::fromUtf8("onglet\tOngletDonnees\tMati\u00e8res"),
+        "menu\t@QMenuBar\tFichier\tImporter du texte...",
+        "voir\t@QFileDialog/fileNameEdit",
+        "taper\t@QFileDialog/fileNameEdit\t" + QString::fromStdString(source.string()),
+        "touche\t@QFileDialog/fileNameEdit\tReturn",
+    };
+  }
+};
+
+TEST_F(ImportTexte, FichierImporterDuTexteOuvreLEcranEtImporteLesMatieres) {
   QDir().mkpath(QString::fromStdString(kImport));
-  const std::filesystem::path source = dossier / "matieres.txt";
-  std::ofstream(source, std::ios::binary) << "PAL\tPal\xC3\xA9ographie\r\nSIG\tSigillographie\r\n\t\r\n";
-  Demarrer();
-  const QStringList actions = {
-      QString::fromUtf8("onglet\tOngletDonnees\tMati\u00e8res"),
-      "menu\t@QMenuBar\tFichier\tImporter du texte...",
-      "voir\t@QFileDialog/fileNameEdit",
-      "taper\t@QFileDialog/fileNameEdit\t" + QString::fromStdString(source.string()),
-      "touche\t@QFileDialog/fileNameEdit\tReturn",
+  const QStringList actions = OuvrirImport("PAL\tPal\xC3\xA9ographie\r\nSIG\tSigillographie\r\n\t\r\n") + QStringList{
       "voir\tFicheImport/AffListe",
       "clic\tFicheImport/SelTab",
       "texte\tFicheImport/CBChoixDonnees",
@@ -57,16 +67,8 @@ TEST_F(ServeurLocal, FichierImporterDuTexteOuvreLEcranEtImporteLesMatieres) {
 // The data-type list takes the focus as it drops down: the planner clicks the preview first, then
 // the list; while it shows its items the screen's focus is on the list, and stays there once
 // Escape closes it. Under a real X server too (tour_x11.sh), where the pop-up is a window of its own.
-TEST_F(ServeurLocal, LaListeDesTypesPrendLeFocusEnSeDeroulant) {
-  const std::filesystem::path source = dossier / "matieres.txt";
-  std::ofstream(source, std::ios::binary) << "PAL\tPal\xC3\xA9ographie\r\n";
-  Demarrer();
-  const QStringList actions = {
-      QString::fromUtf8("onglet\tOngletDonnees\tMati\u00e8res"),
-      "menu\t@QMenuBar\tFichier\tImporter du texte...",
-      "voir\t@QFileDialog/fileNameEdit",
-      "taper\t@QFileDialog/fileNameEdit\t" + QString::fromStdString(source.string()),
-      "touche\t@QFileDialog/fileNameEdit\tReturn",
+TEST_F(ImportTexte, LaListeDesTypesPrendLeFocusEnSeDeroulant) {
+  const QStringList actions = OuvrirImport("PAL\tPal\xC3\xA9ographie\r\n") + QStringList{
       "clic\tFicheImport/AffListe",
       "focus\tFicheImport",
       "clic\tFicheImport/CBChoixDonnees",

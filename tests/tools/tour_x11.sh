@@ -34,4 +34,4 @@ wm=$!
 sleep 1
 kill -0 "$wm" 2>/dev/null || { echo "openbox did not start:"; cat "$d/openbox.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb
-"$programme" --gtest_brief=1 '--gtest_filter=TourPlanificateur*:ServeurLocal.LaListeDesTypes*'
+"$programme" --gtest_brief=1 '--gtest_filter=TourPlanificateur*:ImportTexte.LaListeDesTypes*'
