@@ -1,14 +1,16 @@
 // The timetable grid's two costs that a user feels: repainting one grid of 6 days × 20 slots holding
 // 30 course blocks while a course is selected (diagnosis colours in every cell, templates shown),
 // against the plain grid base filling the same cells with a colour each; and a server batch of
-// 2,000 changed courses while 4 grids are shown, against the same batch with no grid shown. Both are
-// measured in the same run; offscreen (QT_QPA_PLATFORM is set to offscreen when not given).
+// 2,000 changed courses while 4 grids are shown, against the same batch with no grid shown, also in
+// turns within one benchmark. Both are measured in the same run; offscreen (QT_QPA_PLATFORM is set
+// to offscreen when not given).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -156,5 +158,30 @@ void BM_LotServeur(benchmark::State& state) {
   for (auto& v : vues) DesinscrireGrilleAffichee(v.get());
 }
 BENCHMARK(BM_LotServeur)->ArgName("grilles")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same two batches in turns within each iteration, so that a loaded machine slows both alike:
+// `rapport` is the time of the batch with 4 grids shown over the time of the batch with none.
+void BM_LotServeurContreSansGrille(benchmark::State& state) {
+  BaseGrilles& base = Base();
+  std::vector<std::unique_ptr<TGrilleZoom>> vues;
+  for (int i = 0; i < 4; ++i) vues.push_back(GrilleDe(base.profs[static_cast<size_t>(1 + i)]));
+  using Horloge = std::chrono::steady_clock;
+  Horloge::duration avec{}, sans{};
+  int decalage = 1;
+  for (auto _ : state) {
+    for (auto& v : vues) InscrireGrilleAffichee(v.get());
+    auto t = Horloge::now();
+    Lot(base.cours, decalage++);
+    avec += Horloge::now() - t;
+    for (auto& v : vues) DesinscrireGrilleAffichee(v.get());
+    t = Horloge::now();
+    Lot(base.cours, decalage++);
+    sans += Horloge::now() - t;
+  }
+  state.counters["rapport"] = sans.count() > 0 ? static_cast<double>(avec.count()) / static_cast<double>(sans.count()) : 0;
+  state.counters["avec_ms"] = std::chrono::duration<double, std::milli>(avec).count() / static_cast<double>(state.iterations());
+  state.counters["sans_ms"] = std::chrono::duration<double, std::milli>(sans).count() / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LotServeurContreSansGrille)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -348,12 +348,17 @@ void TGrilleZoom::MontrerBlocsCours(uint32_t cours, bool visible) {
         }
 }
 
-void TGrilleZoom::AjouterCoursRangees(uint32_t cours) {
-  for (auto& r : rangees_) r->AjouterCours(cours);
+bool TGrilleZoom::AjouterCoursRangees(uint32_t cours) {
+  bool change = false;
+  for (auto& r : rangees_) change = r->AjouterCours(cours) || change;
+  return change;
 }
 
-void TGrilleZoom::RetirerCoursRangees(uint32_t cours) {
-  for (auto& r : rangees_) r->RetirerCours(cours);
+bool TGrilleZoom::RetirerCoursRangees(uint32_t cours) {
+  const std::vector<uint32_t> fractions = FractionsSiEntier(cours);
+  bool change = false;
+  for (auto& r : rangees_) change = r->RetirerCours(cours, fractions) || change;
+  return change;
 }
 
 bool TGrilleZoom::ContientCours(uint32_t cours) const {

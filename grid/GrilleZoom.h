@@ -111,8 +111,9 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   void RedessinerCours(const EnsembleCardinaux& cours);
   void MarquerCoursSelectionnes(TDescriptionCours* description);
   void MontrerBlocsCours(uint32_t cours, bool visible);
-  void AjouterCoursRangees(uint32_t cours);
-  void RetirerCoursRangees(uint32_t cours);
+  // Both answer whether a row's blocks changed.
+  bool AjouterCoursRangees(uint32_t cours);
+  bool RetirerCoursRangees(uint32_t cours);
   bool ContientCours(uint32_t cours) const;
   void CacherGabarits();
   void RafraichirRangee(int32_t i);

@@ -40,14 +40,12 @@ bool LibelleHeureAffiche(int32_t cote, int32_t creneau) {
          LibellesHeures[cote][creneau].VisibleEcran != 0;
 }
 
-// The blocks of the course (or of its fractions) on every row of the grid.
-void MontrerCoursGrille(TGrilleZoom& g, uint32_t cours, bool visible) { g.MontrerBlocsCours(cours, visible); }
-
 void RafraichirUnCoursGrille(TGrilleZoom& g, uint32_t cours, bool present) {
-  MontrerCoursGrille(g, cours, false);
-  if (present) g.AjouterCoursRangees(cours);
-  else g.RetirerCoursRangees(cours);
-  MontrerCoursGrille(g, cours, true);
+  // Blocks made again by the rows are new children of a shown grid, hidden until shown; a grid
+  // whose rows neither held nor took the course (most courses of a server batch lie on the rows
+  // of resources not shown) is left alone.
+  const bool change = present ? g.AjouterCoursRangees(cours) : g.RetirerCoursRangees(cours);
+  if (change) g.MontrerBlocsCours(cours, true);
 }
 
 }  // namespace

@@ -18,6 +18,19 @@ namespace {
 
 const EnsembleCardinaux kEnsembleVideJournee{};
 
+}  // namespace
+
+std::vector<uint32_t> FractionsSiEntier(uint32_t cours) {
+  std::vector<uint32_t> fractions;
+  if (TableCours == nullptr) return fractions;
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, cours) && TableCours->Genre == kGenreCoursEntier) fractions = FractionsDuCours(cours);
+  RestaurerPointeurCours();
+  return fractions;
+}
+
+namespace {
+
 // Whether the course (or, for a whole split course, one of its fractions) is one of the block's.
 bool BlocTientCours(const TBloc& bloc, uint32_t cours, const std::vector<uint32_t>& fractions) {
   if (bloc.RangCours(cours) > 0) return true;
@@ -45,14 +58,6 @@ std::vector<std::pair<int32_t, int32_t>> EtenduesCoursJournee(uint32_t cours) {
   return etendues;
 }
 
-std::vector<uint32_t> FractionsSiEntier(uint32_t cours) {
-  std::vector<uint32_t> fractions;
-  if (TableCours == nullptr) return fractions;
-  SauverPointeurCours();
-  if (XiAllerA(TableCours, cours) && TableCours->Genre == kGenreCoursEntier) fractions = FractionsDuCours(cours);
-  RestaurerPointeurCours();
-  return fractions;
-}
 
 struct EtapeJourContexte {
   TOrzJourneeRessource* Rangee;
@@ -257,8 +262,9 @@ bool TOrzJourneeRessource::ConcerneCours(uint32_t cours) const {
   return RessourceOccupeeALaPlace(avecLiees, avecClasseOuParties, ressource_, semaines_, cours);
 }
 
-void TOrzJourneeRessource::AjouterCours(uint32_t cours) {
-  if (!visible_ || TableCours == nullptr) return;
+bool TOrzJourneeRessource::AjouterCours(uint32_t cours) {
+  if (!visible_ || TableCours == nullptr) return false;
+  bool change = false;
   SauverPointeurCours();
   // The course's own record first: most rows of a grid do not hold its place, and the presence test
   // walks the links.
@@ -273,29 +279,30 @@ void TOrzJourneeRessource::AjouterCours(uint32_t cours) {
     AjouterCoursCreneaux(cours, place, duree);
     const int32_t debut = std::min(premier, place);
     DisposerBlocs(debut, std::max(premier + longueur, place + duree) - debut);
+    change = true;
   }
   RestaurerPointeurCours();
+  return change;
 }
 
-void TOrzJourneeRessource::RetirerCours(uint32_t cours) {
-  if (!visible_ || TableCours == nullptr) return;
+bool TOrzJourneeRessource::RetirerCours(uint32_t cours) { return RetirerCours(cours, FractionsSiEntier(cours)); }
+
+bool TOrzJourneeRessource::RetirerCours(uint32_t cours, const std::vector<uint32_t>& fractions) {
+  if (!visible_ || TableCours == nullptr) return false;
   // Every slot holding a course lies in a block: a row without a block of the course holds none of it.
-  EnsembleCardinaux tenants;
-  EnsembleInitialiser(tenants);
-  BlocsContenantCours(cours, *this, tenants);
-  const bool tient = tenants.Nombre > 0;
-  EnsembleLiberer(tenants);
-  if (!tient) return;
+  if (std::none_of(blocs_.begin(), blocs_.end(), [&](const auto& b) { return BlocTientCours(*b, cours, fractions); }))
+    return false;
   SauverPointeurCours();
   int32_t premier = 0;
   int32_t longueur = 0;
   RetirerBlocsCours(cours, *this, premier, longueur);
   // The course leaves every slot where the row holds it, wherever it stands now.
   for (EnsembleCardinaux& e : coursParCreneau_) EnsembleRetirer(cours, e);
-  for (uint32_t f : FractionsSiEntier(cours))
+  for (uint32_t f : fractions)
     for (EnsembleCardinaux& e : coursParCreneau_) EnsembleRetirer(f, e);
   if (longueur > 0) DisposerBlocs(premier, longueur);
   RestaurerPointeurCours();
+  return true;
 }
 
 void TOrzJourneeRessource::AjouterCoursCreneaux(uint32_t cours, int32_t place, int32_t n) {
@@ -315,15 +322,20 @@ void TOrzJourneeRessource::RetirerCoursCreneaux(uint32_t cours, int32_t place, i
 void TOrzJourneeRessource::DisposerBlocs(int32_t premier, int32_t nombre) {
   int32_t s = std::max(0, premier - premierCreneau_);
   const int32_t fin = std::min(premier - premierCreneau_ + nombre, NombreCreneaux());
-  auto bloc = std::make_unique<TBloc>(grille_, this);
+  // A block is a widget: one is made only for a slot that starts one.
+  std::unique_ptr<TBloc> bloc;
   while (s < fin) {
+    if (CoursDuCreneau(s).Nombre == 0) {
+      ++s;
+      continue;
+    }
+    if (!bloc) bloc = std::make_unique<TBloc>(grille_, this);
     bloc->CalerSurCreneau(this, s);
     if (bloc->NombreCours() > 0) {
       bloc->PremierCreneau += premierCreneau_;
       s = bloc->PremierCreneau - premierCreneau_ + bloc->Longueur;
       bloc->Positionner();
       blocs_.push_back(std::move(bloc));
-      bloc = std::make_unique<TBloc>(grille_, this);
     } else {
       ++s;
     }

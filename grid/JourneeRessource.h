@@ -59,8 +59,12 @@ class TOrzJourneeRessource {
   void Reconstruire();
   // Whether the row concerns the course (its resource takes part in it during the row's weeks).
   bool ConcerneCours(uint32_t cours) const;
-  void AjouterCours(uint32_t cours);
-  void RetirerCours(uint32_t cours);
+  // Both answer whether the row's blocks changed (the row shows the course, or showed it).
+  bool AjouterCours(uint32_t cours);
+  bool RetirerCours(uint32_t cours);
+  // The same with the course's fractions given (those of a whole split course, else none), so that
+  // a grid asks for them once for all its rows.
+  bool RetirerCours(uint32_t cours, const std::vector<uint32_t>& fractions);
   // `place` absolute; nothing for course 0 or when place + n leaves the row.
   void AjouterCoursCreneaux(uint32_t cours, int32_t place, int32_t n);
   void RetirerCoursCreneaux(uint32_t cours, int32_t place, int32_t n);
@@ -97,6 +101,8 @@ class TOrzJourneeRessource {
 // ---- Block lists of a row (blocks numbered from 1) --------------------------------------------------
 
 void AfficherBlocListe(TOrzJourneeRessource& rangee, int32_t i, bool visible);
+// The fractions of a whole split course; none for any other course.
+std::vector<uint32_t> FractionsSiEntier(uint32_t cours);
 // The slots the course (a whole split course: each fraction) stands on, as absolute [start, end) spans.
 std::vector<std::pair<int32_t, int32_t>> EtenduesDuCours(uint32_t cours);
 // The numbers of the blocks whose slots overlap the course's (for a whole split course, those of
