@@ -4,10 +4,13 @@
 // run, is one walk of the teachers' relations in the list's key order, making each relation's
 // teacher current and reading its name. The goals: the fill within twice the walk at 1,000, and
 // 10,000 within 15 times the 1,000 (no per-row search from the first row). The presence-weeks print
-// of the same 1,000 teachers is measured against the same walk.
+// of the same 1,000 teachers is measured against the same walk. The fills alone (the rows read in
+// their order and appended, without the pages) are timed apart, as is the presence print of 200
+// classes with three parts each against the walk of the classes' relations with their parts.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -21,25 +24,55 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "platform/ui/Imprimante.h"
+#include "reports/resources/EcrImpDiplomeDomaineDePresence.h"
 #include "reports/resources/EcrImpEnseignantDomaineDePresence.h"
 #include "reports/resources/EcrImpEnseignantListe.h"
 #include "screens/resources/TrisListes.h"
+#include "shell/ModesAffichage.h"
 #include "shell/ModulesShell.h"
 
 namespace {
 
 using namespace velcor;
 
-int enseignants = 0;
+// The base in place: n teachers, or (negative) -n classes with their parts.
+int base = 0;
 
-void Construire(int nombre) {
+void Recreer(int cle) {
   ::bench::Demarrer(shell::DemarrageClient);
-  if (enseignants == nombre) return;
-  if (enseignants != 0) LibererToutesLesTables();
-  enseignants = nombre;
+  if (base != 0) LibererToutesLesTables();
+  base = cle;
   platform::ImprimanteDuProgramme().RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(QStringLiteral("/dev/null")));
   CreerToutesLesTables();
   InscrireToutesLesTables();
+}
+
+void Lier(uint32_t premiere, uint32_t seconde, int extraite) {
+  CreerRelationRessources(premiere, seconde);
+  ChercherRelationRessources(premiere, seconde);
+  TableRelationsRessources->Visible = 1;
+  TableRelationsRessources->Extraite = static_cast<uint8_t>(extraite);
+  XiModifier(TableRelationsRessources);
+}
+
+// Classes with three parts each, shown with their components.
+void ConstruireDiplomes(int nombre) {
+  if (base == -nombre) return;
+  Recreer(-nombre);
+  for (int i = 1; i <= nombre; ++i) {
+    const uint32_t classe = ::bench::Ressource(kGenreClasse, i);
+    Lier(classe, classe, i % 2);
+    for (int k = 1; k <= 3; ++k) Lier(classe, ::bench::Ressource(kGenreTD, nombre + 3 * i + k), i % 2);
+  }
+  colonnes::ConstruireCatalogueColonnes(true);
+  shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = true;
+  ecrans::TrierDiplomes(0, false, false);
+}
+
+void Construire(int nombre) {
+  ::bench::Demarrer(shell::DemarrageClient);
+  if (base == nombre) return;
+  Recreer(nombre);
   for (int i = 1; i <= nombre; ++i) {
     const int melange = (i * 7919) % nombre + 1;
     const uint32_t r = ::bench::Ressource(kGenreEnseignant, melange);
@@ -103,5 +136,83 @@ void BM_ParcoursRelationsEnseignants(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParcoursRelationsEnseignants)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A screen whose fill alone is timed (the manual time of an iteration).
+template <class Fiche>
+class FicheChronometree : public Fiche {
+ public:
+  double secondes = 0;
+  void RemplirLignesImpression() override {
+    const auto debut = std::chrono::steady_clock::now();
+    Fiche::RemplirLignesImpression();
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  }
+};
+
+template <class Fiche>
+void MesurerRemplissage(benchmark::State& state) {
+  FicheChronometree<Fiche> fiche;
+  fiche.Selection = [] { return std::vector<uint32_t>{}; };
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  for (auto _ : state) {
+    fiche.secondes = 0;
+    benchmark::DoNotOptimize(fiche.PreparerPages());
+    state.SetIterationTime(fiche.secondes);
+  }
+}
+
+void BM_RemplissageEnseignantsTout(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
+  MesurerRemplissage<ressources::TFicheImpEnseignantListe>(state);
+}
+BENCHMARK(BM_RemplissageEnseignantsTout)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RemplissagePresenceEnseignantsTout(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
+  MesurerRemplissage<ressources::TFicheImpEnseignantDomaineDePresence>(state);
+}
+BENCHMARK(BM_RemplissagePresenceEnseignantsTout)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RemplissagePresenceDiplomesTout(benchmark::State& state) {
+  ConstruireDiplomes(static_cast<int>(state.range(0)));
+  MesurerRemplissage<ressources::TFicheImpDiplomeDomaineDePresence>(state);
+}
+BENCHMARK(BM_RemplissagePresenceDiplomesTout)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ImpressionPresenceDiplomesTout(benchmark::State& state) {
+  ConstruireDiplomes(static_cast<int>(state.range(0)));
+  ressources::TFicheImpDiplomeDomaineDePresence fiche;
+  fiche.Selection = [] { return std::vector<uint32_t>{}; };
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  uint32_t pages = 0;
+  for (auto _ : state) {
+    pages = fiche.PreparerPages();
+    benchmark::DoNotOptimize(pages);
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ImpressionPresenceDiplomesTout)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The classes' relations with their parts in the list's key order, each resource made current and
+// its name read.
+void BM_ParcoursRelationsDiplomes(benchmark::State& state) {
+  ConstruireDiplomes(static_cast<int>(state.range(0)));
+  std::size_t longueur = 0;
+  for (auto _ : state) {
+    TypeRelationRessources* r = TableRelationsRessources;
+    std::memset(static_cast<void*>(r), 0, sizeof(TypeRelationRessources));
+    r->Visible = 1;
+    r->GenrePremiere = kGenreClasse;
+    r->CleGroupe = INT32_MIN;
+    r->CleMembre = INT32_MIN;
+    XiChercher(r, kIndexRelationVisible);
+    for (bool b = XiNumeroCourant(r) != 0; b && r->GenrePremiere == kGenreClasse; b = XiSuivant(r, kIndexRelationVisible))
+      if (XiAllerA(TableRessources, r->Seconde)) longueur += LireChaineCourte(TableRessources->Nom, kLongueurNom).size();
+    benchmark::DoNotOptimize(longueur);
+  }
+}
+BENCHMARK(BM_ParcoursRelationsDiplomes)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

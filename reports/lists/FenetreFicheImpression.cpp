@@ -24,12 +24,30 @@ TFenetreFicheImpression::TFenetreFicheImpression(TFicheImpression& fiche, QWidge
   QRVCLImprimante1->Logique.OnClickButton = [this](uint32_t bouton) { Cliquer(bouton); };
 }
 
-TFenetreFicheImpression::~TFenetreFicheImpression() { fiche_.DetacherPanneau(); }
+TFenetreFicheImpression::~TFenetreFicheImpression() {
+  fiche_.DetacherPanneau();
+  fiche_.ListeParametrable = nullptr;
+}
+
+TQRVCLListeParametrable& TFenetreFicheImpression::AjouterChoixColonnes() {
+  if (QRVCLListeParametrable1 != nullptr) return *QRVCLListeParametrable1;
+  QRVCLListeParametrable1 = new TQRVCLListeParametrable(this);
+  QRVCLListeParametrable1->setObjectName(QStringLiteral("QRVCLListeParametrable1"));
+  // 510 pixels give the printed zone 399 of them, the scale of the catalogue's default widths.
+  QRVCLListeParametrable1->setFixedSize(510, 190);
+  layout()->addWidget(QRVCLListeParametrable1);
+  resize(width(), height() + 190);
+  TQRVCLListeParametrable* choix = QRVCLListeParametrable1;
+  QRVCLImprimante1->Logique.DefinirLargeurZone = [choix](int32_t mm) { choix->DefinirLargeurZone(mm); };
+  fiche_.ListeParametrable = choix;
+  return *choix;
+}
 
 void TFenetreFicheImpression::CreerPanneau(const std::function<void(TFenetreFicheImpression&)>& preparer) {
   fiche_.PreparerPanneau();
   if (preparer) preparer(*this);
   QRVCLImprimante1->CreerFenetre({fiche_.Rapport.NomPolice});
+  if (QRVCLListeParametrable1 != nullptr) QRVCLListeParametrable1->CreerFenetre();
   fiche_.ApresCreationPanneau();
   QRVCLImprimante1->Rafraichir();
 }

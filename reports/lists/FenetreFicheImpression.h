@@ -2,6 +2,7 @@
 // The modal window of a report screen: the print panel (reports/lists/QRVCLImprimante.h) over the
 // whole window, its buttons "Aperçu", "Imprimer" and "Fermer" handed to the screen's logic
 // (FicheImpression.h) as 1, 2 and 3. After a print the window closes; after a preview it stays.
+// A list report adds its column chooser under the panel.
 
 #include <QCheckBox>
 #include <QDialog>
@@ -11,6 +12,7 @@
 
 #include "reports/lists/FicheImpression.h"
 #include "reports/lists/QRVCLImprimante.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 
 namespace velcor::listes {
 
@@ -20,6 +22,11 @@ class TFenetreFicheImpression : public QDialog {
   ~TFenetreFicheImpression() override;
 
   TQRVCLImprimante* QRVCLImprimante1;
+  // The column chooser under the panel, nil until a list report asks for it.
+  TQRVCLListeParametrable* QRVCLListeParametrable1 = nullptr;
+  // Adds the chooser under the panel (before `CreerPanneau`): its printed zone follows the panel's
+  // page, its columns are made when the panel's window is.
+  TQRVCLListeParametrable& AjouterChoixColonnes();
 
   // The button's run; the window closes when the screen says so.
   void Cliquer(uint32_t bouton);

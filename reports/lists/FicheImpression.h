@@ -32,6 +32,8 @@
 
 namespace velcor::listes {
 
+class TQRVCLListeParametrable;
+
 // The sides and text placements the report screens' cells use most.
 inline constexpr uint8_t kCotesCellule = kBordHaut | kBordDroit | kBordBas | kBordGauche;
 
@@ -170,6 +172,9 @@ class TFicheImpression {
   // A screen whose print number follows a choice of its own (its settings kept per number).
   void ChangerNumeroImpression(uint32_t numero) { numero_ = numero; }
   TQRVCLReport Rapport;
+  // The column chooser of the screen's window (nil without one): a list report prints the columns
+  // it shows, in its order and at its widths.
+  TQRVCLListeParametrable* ListeParametrable = nullptr;
   bool ImpressionNoirEtBlanc = false;
   uint32_t NombreLignesParPage = 0;
   bool ImprimeDepuisApercu = false;

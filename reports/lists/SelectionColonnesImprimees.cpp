@@ -12,6 +12,7 @@
 #include "kernel/Traduction.h"
 #include "platform/ui/Canevas.h"
 #include "reports/lists/QRVCLImprimante.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 
 namespace velcor::listes {
 
@@ -223,6 +224,90 @@ void PreparerSelecteurColonnes(TQRVCLImprimante& p, const SelecteurColonnes& sel
   p.OnOrzSelectionClickBoutonBas = [](controls::TOrzSelection* s, uint32_t inferieur, uint32_t superieur) {
     DescendreColonneImprimee(*s, inferieur, superieur);
   };
+}
+
+// ---- The column chooser of a list report
+
+void DefinirColonnesChoix(TQRVCLListeParametrable& choix, const ChoixColonnes& c) {
+  controls::TOrzSortedStringList& l = *choix.Liste;
+  l.setVisible(false);
+  l.SupprimerColonnes();
+  if (TableCatalogueColonnes != nullptr) {
+    colonnes::SauverPositionColonnes();
+    colonnes::RenumeroterColonnesGenre(c.Genre);
+    std::vector<uint32_t> numeros;
+    XiNumerosDansOrdre(TableCatalogueColonnes, kIndexColonneGenrePosition, numeros);
+    for (uint32_t n : numeros) {
+      XiAllerA(TableCatalogueColonnes, n);
+      const TypeColonneListe& col = *TableCatalogueColonnes;
+      if (col.Genre != c.Genre || col.Position < 1 || colonnes::EstColonneBidon()) continue;
+      const std::string id = colonnes::IdentifiantColonneCourante();
+      const bool offerte = (col.Drapeaux & colonnes::DrapeauColonneAffichable) != 0;
+      const bool imprimee = (col.Drapeaux & colonnes::DrapeauColonneAffichee) != 0;
+      const std::optional<bool> liste = c.Offre ? c.Offre(id, offerte, imprimee)
+                                                : (offerte ? std::optional<bool>(imprimee) : std::nullopt);
+      const std::string court = texte_court::Lire(col.TitreCourt, colonnes::kLongueurTitreCourt);
+      const std::string lng = texte_court::Lire(col.TitreLong, colonnes::kLongueurTitreLong);
+      const auto titre = [id, court, lng, dessiner = c.DessinerTitre](controls::TOrzStringList* liste, int, int,
+                                                                      const platform::TRect& r, controls::TListOrzDrawState) {
+        platform::Canevas canevas(*liste->Canvas());
+        canevas.Brush.Couleur = platform::clBtnFace;
+        canevas.FillRect(r);
+        if (dessiner && dessiner(liste, id, r)) return;
+        canevas.Font.Gras = true;
+        canevas.Font.Couleur = platform::clWindowText;
+        const std::string texte = canevas.TextWidth(lng) <= r.Largeur() - 8 ? lng : court;
+        controls::DessinerTexteCellule(canevas, r, 2, 1, texte, platform::DT_SINGLELINE | platform::DT_CENTER);
+      };
+      l.AjouterColonne(id, col.Largeurs[colonnes::kNombreLargeurs - 1], titre, nullptr, choix.DessinLargeur(),
+                       choix.ActivationLargeur(), "");
+      l.SetColonneAffichable(id, liste.has_value());
+      l.AfficherColonne(id, liste.value_or(false));
+    }
+    colonnes::RestaurerPositionColonnes();
+  }
+  l.SetNombreTris(static_cast<int>(c.Criteres.size()));
+  for (size_t i = 0; i < c.Criteres.size(); ++i) {
+    const int niveau = static_cast<int>(i) + 1;
+    for (int k = 1; c.Indice && k <= l.NombreColonnes(); ++k)
+      if (c.Indice(l.NomColonne(k)) == c.Criteres[i]) l.SetColonneTriee(niveau, l.NomColonne(k));
+    if (i < c.ClesTris.size()) l.SetLibelleTri(niveau, Traduire(c.ClesTris[i]));
+  }
+  l.setVisible(true);
+  l.Disposer();
+}
+
+void EnregistrerColonnesChoix(const TQRVCLListeParametrable& choix, colonnes::TypeGenreListe genre) {
+  if (TableCatalogueColonnes == nullptr) return;
+  const controls::TOrzSortedStringList& l = *choix.Liste;
+  colonnes::SauverPositionColonnes();
+  for (int k = 1; k <= l.NombreColonnes(); ++k) {
+    const std::string id = l.NomColonne(k);
+    if (!colonnes::ChercherColonne(genre, id)) continue;
+    TableCatalogueColonnes->Position = static_cast<uint32_t>(l.RangColonneParNom(id));
+    TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1] = l.LargeurColonne(k);
+    colonnes::EcrireColonneCourante();
+  }
+  colonnes::RestaurerPositionColonnes();
+}
+
+void TrierColonnesChoix(const TQRVCLListeParametrable& choix, controls::TypeTrisChanges changes, const ChoixColonnes& c) {
+  if (!c.SurTri || !c.Indice) return;
+  const controls::TOrzSortedStringList& l = *choix.Liste;
+  for (int niveau = 1; niveau <= static_cast<int>(c.Criteres.size()); ++niveau) {
+    if ((changes & controls::NiveauTri(niveau)) == 0) continue;
+    const int numero = l.Etat().Colonne(niveau);
+    if (numero > 0) c.SurTri(niveau, c.Indice(l.NomColonne(numero)));
+  }
+}
+
+void PreparerChoixColonnes(TQRVCLListeParametrable& choix, const ChoixColonnes& c) {
+  choix.SurDefinirColonne = [&choix, c]() { DefinirColonnesChoix(choix, c); };
+  choix.ActualiserPointeurInfosColonne = [&choix, genre = c.Genre]() { EnregistrerColonnesChoix(choix, genre); };
+  choix.SurColonneDeplacee = [apres = c.ApresDeplacement](int32_t, int32_t) {
+    if (apres) apres();
+  };
+  choix.SurTrierColonnes = [&choix, c](controls::TypeTrisChanges t) { TrierColonnesChoix(choix, t, c); };
 }
 
 }  // namespace velcor::listes

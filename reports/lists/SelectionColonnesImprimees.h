@@ -10,8 +10,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "columns/TablesColonnes.h"
+#include "controls/EtatTris.h"
 #include "platform/ui/Geometrie.h"
 
 namespace velcor::controls {
@@ -23,6 +25,7 @@ class TOrzStringList;
 namespace velcor::listes {
 
 class TQRVCLImprimante;
+class TQRVCLListeParametrable;
 
 // `offre`, when given, decides from a column's identifier and the catalogue's offered and printed
 // bits whether the selector lists it (nothing: not listed) and in which list (true: printed), for
@@ -58,5 +61,34 @@ void RemplirSelecteurColonnes(controls::TOrzSelection& s, colonnes::TypeGenreLis
 bool AppliquerSelecteurColonnes(controls::TOrzSelection& s, colonnes::TypeGenreListe genre);
 void PreparerListesSelecteur(controls::TOrzSelection& s, const SelecteurColonnes& selecteur);
 void PreparerSelecteurColonnes(TQRVCLImprimante& panneau, const SelecteurColonnes& selecteur);
+
+// The column chooser of a list report over the catalogue's print kind `Genre`: one chooser column
+// per record of the kind in print order, named by its identifier, at its print width, held when
+// the offer says so and shown when printed; the sort cursors (one per criterion) stand on the
+// columns whose number (`Indice`) is the print's criterion of their level, labelled by the texts
+// of `ClesTris`. Titles are bold: the long caption when it fits the title less 8 pixels, else the
+// short one, unless the screen draws the title itself. A cursor dropped on another column gives
+// the new criterion of its level (`SurTri`, level from 1, the column's number); moving or sizing
+// a column writes every chooser column's position and width back into its catalogue record.
+struct ChoixColonnes {
+  colonnes::TypeGenreListe Genre = 0;
+  TOffreColonne Offre;  // as the selector's; nothing: the catalogue's bits
+  std::function<uint8_t(const std::string& identifiant)> Indice;
+  std::vector<uint8_t> Criteres;
+  std::vector<const char*> ClesTris;
+  std::function<bool(controls::TOrzStringList* liste, const std::string& identifiant, const platform::TRect& r)>
+      DessinerTitre;
+  std::function<void(int niveau, uint8_t critere)> SurTri;
+  // After the user moved a column in the chooser (the selector follows the new order).
+  std::function<void()> ApresDeplacement;
+};
+// The chooser's columns and cursors built from the catalogue (the window's creation).
+void DefinirColonnesChoix(TQRVCLListeParametrable& choix, const ChoixColonnes& c);
+// Every chooser column's position and width into its catalogue record.
+void EnregistrerColonnesChoix(const TQRVCLListeParametrable& choix, colonnes::TypeGenreListe genre);
+// The criteria of the levels that changed, from the columns under their cursors.
+void TrierColonnesChoix(const TQRVCLListeParametrable& choix, controls::TypeTrisChanges changes, const ChoixColonnes& c);
+// The chooser's events bound to the three above.
+void PreparerChoixColonnes(TQRVCLListeParametrable& choix, const ChoixColonnes& c);
 
 }  // namespace velcor::listes

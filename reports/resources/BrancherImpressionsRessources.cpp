@@ -7,7 +7,9 @@
 #include "reports/resources/EcrImpDiplomeEleve.h"
 #include "reports/resources/EcrImpDiplomeListe.h"
 #include "reports/resources/EcrImpDiplomeTauxOccupation.h"
+#include "reports/resources/EcrImpEleveFicheIdent.h"
 #include "reports/resources/EcrImpEleveListe.h"
+#include "reports/resources/EcrImpEnseignantFicheIdent.h"
 #include "reports/resources/EcrImpEnseignantListe.h"
 #include "reports/resources/EcrImpEnseignantTauxOccupation.h"
 #include "reports/resources/EcrImpEquipePedagogique.h"
@@ -17,6 +19,8 @@
 #include "reports/resources/EcrImpSalleIntervenant.h"
 #include "reports/resources/EcrImpSalleListe.h"
 #include "reports/resources/EcrImpSalleTauxOccupation.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/students/EcrAffDonneeEleve.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ressources {
@@ -39,6 +43,9 @@ void InstallerImpressionsRessources() {
   // The presence-weeks views of the teachers and the diplomas.
   listes::EnregistrerImpressionContexte(shell::kGenreEnseignants, kVuePresenceEnseignants, &ImprimerPresenceEnseignants);
   listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kVuePresenceDiplomes, &ImprimerPresenceDiplomes);
+  // The identity views of the teachers and the students.
+  listes::EnregistrerImpressionContexte(shell::kGenreEnseignants, ecrans::kModeEnseignantIdentite, &ImprimerFichesEnseignants);
+  listes::EnregistrerImpressionContexte(shell::kGenreEleves, ecrans::kModeEleveIdentite, &ImprimerFichesEleves);
   listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kModeEquipeDiplomes, &ImprimerEquipePedagogique);
   listes::EnregistrerImpressionContexte(shell::kGenreSalles, kModeIntervenantsSalles, &ImprimerSalleIntervenant);
   listes::EnregistrerImpressionContexte(shell::kGenreRegroupements, kModeComposantesGroupes, &ImprimerGroupeParties);

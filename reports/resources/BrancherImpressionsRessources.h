@@ -1,6 +1,7 @@
 #pragma once
 // The resource prints in the program: each list print registered with the print in context for its
-// page in list mode, the presence-weeks prints for the presence views, the teaching-team,
+// page in list mode, the presence-weeks prints for the presence views, the identity sheets for the
+// identity views, the teaching-team,
 // student-list, group-component and occupancy-rate prints for the display mode they print.
 
 #include <cstdint>

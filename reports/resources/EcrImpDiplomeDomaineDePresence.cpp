@@ -27,7 +27,8 @@ const MembreListeRessources& MembrePresenceDiplomes() {
                                             1,
                                             SourceSelection::ListeRessources,
                                             &colonnes::IndiceColonneClasse,
-                                            21};
+                                            21,
+                                            ecrans::GenreTri::Diplomes};
   return membre;
 }
 

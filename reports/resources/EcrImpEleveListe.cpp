@@ -18,14 +18,16 @@ namespace velcor::ressources {
 
 TFicheImpEleveListe::TFicheImpEleveListe()
     : TFicheImpRessourceListe(MembresListesRessources()[3], static_cast<int32_t>(sizeof(TypeLigneImpEleve))) {
-  Selection = [] {
-    std::vector<uint32_t> eleves;
-    const ecrans::TFicheListeEleves* f = ecrans::FicheListeEleves;
-    if (f == nullptr) return eleves;
-    for (int n = 1; n <= f->ListeEleves->NombreSelectionnes(); ++n)
-      if (const uint32_t e = f->Lignes.EleveDeLigne(f->ListeEleves->LigneSelectionnee(n)); e != 0) eleves.push_back(e);
-    return eleves;
-  };
+  Selection = &ElevesSelectionnesListe;
+}
+
+std::vector<uint32_t> ElevesSelectionnesListe() {
+  std::vector<uint32_t> eleves;
+  const ecrans::TFicheListeEleves* f = ecrans::FicheListeEleves;
+  if (f == nullptr) return eleves;
+  for (int n = 1; n <= f->ListeEleves->NombreSelectionnes(); ++n)
+    if (const uint32_t e = f->Lignes.EleveDeLigne(f->ListeEleves->LigneSelectionnee(n)); e != 0) eleves.push_back(e);
+  return eleves;
 }
 
 void TFicheImpEleveListe::FormCreate() {

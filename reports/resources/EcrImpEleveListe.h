@@ -37,6 +37,9 @@ struct TypeLigneImpEleve {
   uint8_t Visible;
 };
 
+// The students selected in the open student list, in selection order (record numbers).
+std::vector<uint32_t> ElevesSelectionnesListe();
+
 class TFicheImpEleveListe : public TFicheImpRessourceListe {
  public:
   TFicheImpEleveListe();

@@ -64,7 +64,8 @@ const MembreListeRessources& MembrePresenceEnseignants() {
                                             1,
                                             SourceSelection::ListeRessources,
                                             &colonnes::IndiceColonneEnseignant,
-                                            64};
+                                            64,
+                                            ecrans::GenreTri::Enseignants};
   return membre;
 }
 

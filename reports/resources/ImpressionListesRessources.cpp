@@ -9,6 +9,7 @@
 #include "columns/CatalogueColonnes.h"
 #include "controls/Dessin.h"
 #include "controls/OrzSelection.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Familles.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/Partitions.h"
@@ -18,6 +19,7 @@
 #include "kernel/Traduction.h"
 #include "platform/ui/Ressources.h"
 #include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 #include "reports/lists/SelectionColonnesImprimees.h"
 #include "screens/resources/ListeRessources.h"
 #include "shell/ModesAffichage.h"
@@ -32,20 +34,20 @@ const std::array<MembreListeRessources, 5>& MembresListesRessources() {
   static const std::array<MembreListeRessources, 5> membres{{
       {"TFicheImpEnseignantListe", kNumeroImpressionEnseignants, 5, 4, kGenreEnseignant, shell::kGenreEnseignants,
        "EcrImpEnseignantListeTitreFenetre", "SupConstListe_des_professeurs3", {"ColProfNom"}, "ColProfVisible",
-       "ColProfFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneEnseignant, 64},
+       "ColProfFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneEnseignant, 64, ecrans::GenreTri::Enseignants},
       {"TFicheImpDiplomeListe", kNumeroImpressionDiplomes, 9, 8, kGenreClasse, shell::kGenreDiplomes,
        "EcrImpDiplomeListeTitreFenetre", "SupConstListe_des_dipl\xF4mes4", {"ColClasseNom"}, "ColClasseVisible",
-       "ColClasseFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneClasse, 21},
+       "ColClasseFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneClasse, 21, ecrans::GenreTri::Diplomes},
       {"TFicheImpGroupeListe", kNumeroImpressionGroupes, 7, 6, kGenreGroupe, shell::kGenreRegroupements,
        "EcrImpGroupeListeTitreFenetre", "SupConstListe_des_groupes3", {"ColGroupeNom"}, "ColGroupeVisible", nullptr, 1,
-       SourceSelection::ListeRessources, &colonnes::IndiceColonneGroupe, 9},
+       SourceSelection::ListeRessources, &colonnes::IndiceColonneGroupe, 9, ecrans::GenreTri::Groupes},
       {"TFicheImpEleveListe", kNumeroImpressionEleves, 13, 12, -1, shell::kGenreEleves,
        "EcrImpEleveListeImpressionListeDesEtudiants", "EcrImpEleveListeListeDesEtudiants",
        {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe"}, "ColEleveVisible", nullptr, 2,
-       SourceSelection::ListeEleves, &colonnes::IndiceColonneEleve, 14},
+       SourceSelection::ListeEleves, &colonnes::IndiceColonneEleve, 14, ecrans::GenreTri::Eleves},
       {"TFicheImpSalleListe", kNumeroImpressionSalles, 11, 10, kGenreSalle, shell::kGenreSalles,
        "EcrImpSalleListeTitreFenetre", "SupConstListe_des_salles3", {"ColSalleNom"}, "ColSalleVisible",
-       "ColSalleFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneSalle, 12},
+       "ColSalleFamille", 1, SourceSelection::ListeRessources, &colonnes::IndiceColonneSalle, 12, ecrans::GenreTri::Salles},
   }};
   return membres;
 }
@@ -234,11 +236,10 @@ void TFicheImpRessourceListe::DonnerNombres() {
   p.DefinirNombreTout(static_cast<int32_t>(RelationsDeLaListe(false).size()), true);
 }
 
-std::vector<uint32_t> TFicheImpRessourceListe::RelationsDeLaListe(bool extraitesSeulement) const {
+std::vector<uint32_t> RelationsListeRessources(int32_t genreRessource, bool extraitesSeulement, bool composantes) {
   std::vector<uint32_t> relations;
-  if (TableRelationsRessources == nullptr || Membre.GenreRessource < 0) return relations;
-  const auto genre = static_cast<uint8_t>(Membre.GenreRessource);
-  const bool composantes = AvecComposantes();
+  if (TableRelationsRessources == nullptr || genreRessource < 0) return relations;
+  const auto genre = static_cast<uint8_t>(genreRessource);
   TypeRelationRessources* r = TableRelationsRessources;
   const int32_t index = extraitesSeulement ? kIndexRelationVisibleExtraite : kIndexRelationVisible;
   SauverPositionRelationsRessources();
@@ -256,6 +257,10 @@ std::vector<uint32_t> TFicheImpRessourceListe::RelationsDeLaListe(bool extraites
   }
   RestaurerPositionRelationsRessources();
   return relations;
+}
+
+std::vector<uint32_t> TFicheImpRessourceListe::RelationsDeLaListe(bool extraitesSeulement) const {
+  return RelationsListeRessources(Membre.GenreRessource, extraitesSeulement, AvecComposantes());
 }
 
 std::vector<uint32_t> TFicheImpRessourceListe::ElementsAImprimer() {
@@ -290,6 +295,17 @@ void TFicheImpRessourceListe::RemplirLignesImpression() {
 }
 
 std::vector<listes::ColonneImprimable> TFicheImpRessourceListe::ColonnesDeLaBande() {
+  std::vector<listes::ColonneImprimable> bande;
+  if (ListeParametrable != nullptr) {
+    // The chooser holds only what the screen offers, shows what is printed, in its order; the
+    // columns past its zone are left out, the last one cut to it.
+    const listes::TQRVCLListeParametrable& choix = *ListeParametrable;
+    for (int32_t i = 1; i <= choix.NombreColonnesImprimables(); ++i) {
+      listes::ColonneImprimable c{choix.NomColonne(i), choix.LargeurColonneImprimee(i)};
+      if (ColonneOfferte(c.Identifiant) && ACellule(Membre.IndiceColonne(c.Identifiant))) bande.push_back(std::move(c));
+    }
+    return bande;
+  }
   // The catalogue's columns of the kind in print order, printed by its bit or by the screen.
   std::vector<std::pair<std::string, int32_t>> offertes;
   colonnes::SauverPositionColonnes();
@@ -308,7 +324,6 @@ std::vector<listes::ColonneImprimable> TFicheImpRessourceListe::ColonnesDeLaBand
   colonnes::RestaurerPositionColonnes();
   std::erase_if(offertes, [this](const auto& c) { return !ColonneOfferte(c.first); });
   const double zone = Rapport.LargeurPage() - Rapport.MargeGauche - Rapport.MargeDroite;
-  std::vector<listes::ColonneImprimable> bande;
   // The zone is cut as the chooser shows the columns; a column without a cell then leaves a gap
   // that narrows the print.
   for (listes::ColonneImprimable& c : listes::ColonnesImprimables(offertes, zone))
@@ -323,16 +338,20 @@ void TFicheImpRessourceListe::DefinirColonnes(TQRVCLBande& bande) {
 
 // ---- The column selector
 
-void TFicheImpRessourceListe::RemplirSelection(controls::TOrzSelection& s) {
-  colonnes::SauverPositionColonnes();
-  colonnes::RenumeroterColonnesGenre(Membre.GenreImprime);
-  colonnes::RestaurerPositionColonnes();
-  listes::RemplirSelectionColonnes(s, Membre.GenreImprime, [this](const std::string& id, bool offerte, bool imprimee) {
+listes::TOffreColonne TFicheImpRessourceListe::Offre() const {
+  return [this](const std::string& id, bool offerte, bool imprimee) {
     const std::optional<bool> offre = OffreColonne(id);
     if (!(offre ? *offre : offerte)) return std::optional<bool>();
     const std::optional<bool> impression = ImpressionColonne(id);
     return std::optional<bool>(impression ? *impression : imprimee);
-  });
+  };
+}
+
+void TFicheImpRessourceListe::RemplirSelection(controls::TOrzSelection& s) {
+  colonnes::SauverPositionColonnes();
+  colonnes::RenumeroterColonnesGenre(Membre.GenreImprime);
+  colonnes::RestaurerPositionColonnes();
+  listes::RemplirSelectionColonnes(s, Membre.GenreImprime, Offre());
   s.ListeOrigine->viewport()->update();
   s.ListeDestination->viewport()->update();
 }
@@ -350,13 +369,16 @@ bool TFicheImpRessourceListe::PeutPasser(uint32_t element) const {
 }
 
 bool TFicheImpRessourceListe::AppliquerSelection(controls::TOrzSelection& s) {
-  const bool applique = listes::AppliquerColonnesImprimees(s, Membre.GenreImprime);
+  const bool applique = ListeParametrable != nullptr
+                            ? listes::AppliquerColonnesImprimeesListe(s, *ListeParametrable->Liste, Membre.GenreImprime)
+                            : listes::AppliquerColonnesImprimees(s, Membre.GenreImprime);
   // Refilled with the screen's offer, which the catalogue does not hold.
   RemplirSelection(s);
   return applique;
 }
 
 void TFicheImpRessourceListe::PreparerSelection(controls::TOrzSelection& s) {
+  selection_ = &s;
   for (controls::TOrzStringList* liste : {s.ListeOrigine, s.ListeDestination}) {
     const bool destination = liste == s.ListeDestination;
     liste->SupprimerColonnes();
@@ -398,8 +420,39 @@ void TFicheImpRessourceListe::PreparerSelection(controls::TOrzSelection& s) {
   RemplirSelection(s);
 }
 
+listes::ChoixColonnes TFicheImpRessourceListe::ChoixDuMembre() {
+  listes::ChoixColonnes c;
+  c.Genre = Membre.GenreImprime;
+  c.Offre = Offre();
+  c.Indice = Membre.IndiceColonne;
+  for (int32_t niveau = 0; niveau < Membre.NombreTris; ++niveau)
+    c.Criteres.push_back(ecrans::CritereTriImpression(Membre.Tri, niveau));
+  c.ClesTris = Membre.NombreTris == 1 ? std::vector<const char*>{"SupConstTri"}
+                                      : std::vector<const char*>{"SupConstTri1", "SupConstTri2"};
+  const std::string visible = Membre.ColonneVisible;
+  c.DessinerTitre = [visible](controls::TOrzStringList* l, const std::string& id, const TRect& r) {
+    if (id != visible) return false;
+    TRect carre = r;
+    listes::TQRVCLReport::CarreCentre(carre, 0.875);
+    l->Canvas()->drawImage(QRect(carre.Left, carre.Top, carre.Largeur(), carre.Hauteur()),
+                           platform::ImageNommeeGardee("OEIL"));
+    return true;
+  };
+  const bool eleves = Membre.Selection == SourceSelection::ListeEleves;
+  c.SurTri = [tri = Membre.Tri, eleves](int niveau, uint8_t critere) {
+    // Only while the base is open: the criteria belong to its user configuration.
+    if ((eleves ? TableEleves == nullptr : TableRessources == nullptr) || !ecrans::CritereTriValide(tri, critere)) return;
+    ecrans::FixerCritereTriImpression(tri, critere, niveau - 1);
+  };
+  c.ApresDeplacement = [this]() {
+    if (selection_ != nullptr) RemplirSelection(*selection_);
+  };
+  return c;
+}
+
 void PreparerPanneauRessources(listes::TFenetreFicheImpression& f, TFicheImpRessourceListe& fiche) {
   listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
+  listes::PreparerChoixColonnes(f.AjouterChoixColonnes(), fiche.ChoixDuMembre());
   p.Logique.Contenu_Affichage = true;
   p.OnDefinirContenuListe = [&fiche](controls::TOrzSelection* s) { fiche.PreparerSelection(*s); };
   p.OnOrzSelectionSurRequetePassage = [&fiche](controls::TOrzSelection*, uint32_t element) {

@@ -34,6 +34,8 @@
 #include "columns/TablesColonnes.h"
 #include "data/tables/TexteCourt.h"
 #include "reports/lists/FicheImpression.h"
+#include "reports/lists/SelectionColonnesImprimees.h"
+#include "screens/resources/TrisListes.h"
 
 namespace velcor::controls {
 class TOrzSelection;
@@ -64,6 +66,7 @@ struct MembreListeRessources {
   SourceSelection Selection;
   uint8_t (*IndiceColonne)(const std::string& identifiant);
   int32_t NombreIndices;  // entries of its column number table
+  ecrans::GenreTri Tri;   // whose print criteria the chooser's sort cursors set
 };
 
 // Teachers, diplomas, groups, students, rooms, in that order.
@@ -77,20 +80,21 @@ inline constexpr uint32_t kNumeroImpressionEleves = 40100;
 inline constexpr uint32_t kNumeroImpressionGroupes = 50100;
 inline constexpr uint32_t kNumeroImpressionSalles = 60100;
 
+// The relations the list of a resource kind shows, in its current key order: extracted only or
+// every visible one, with the components (the relations of another second kind) when asked.
+std::vector<uint32_t> RelationsListeRessources(int32_t genreRessource, bool extraitesSeulement, bool composantes);
+
 // Every row record begins so.
 struct EnteteLigneImp {
   uint32_t Numero;
   uint8_t Genre;  // 0 data, 1 blank
 };
 
-// A short string field written from a text, cut to its capacity, and read back.
-template <std::size_t N>
-void EcrireChamp(uint8_t (&champ)[N], const std::string& texte) {
-  texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
-}
+// A short string field written from a text, cut to its capacity, and read back: the frame's.
+using listes::EcrireChamp;
 template <std::size_t N>
 std::string Champ(const uint8_t (&champ)[N]) {
-  return texte_court::Lire(champ, static_cast<int32_t>(N - 1));
+  return listes::LireChamp(champ);
 }
 // Blanks trimmed at both ends.
 std::string Rogner(const std::string& texte);
@@ -154,6 +158,10 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   bool PeutPasser(uint32_t element) const;
   bool AppliquerSelection(controls::TOrzSelection& s);
   void PreparerSelection(controls::TOrzSelection& s);
+  // ---- The column chooser: its columns as the selector's offer, the cursors on the print criteria.
+  listes::ChoixColonnes ChoixDuMembre();
+  // Which columns the selector and the chooser hold, and which of them are printed.
+  listes::TOffreColonne Offre() const;
 
  protected:
   void ViderLigneImpression(void* ligne) override;
@@ -166,6 +174,7 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
 
  private:
   const listes::TEtatLigne* etatCellule_ = nullptr;
+  controls::TOrzSelection* selection_ = nullptr;  // the panel's, once it is made
 };
 
 // The cell routine of every member: headings on title line 0, values of data rows.

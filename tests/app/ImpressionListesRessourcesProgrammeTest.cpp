@@ -41,6 +41,7 @@
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/lists/ParametresImpression.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 #include "reports/resources/BrancherImpressionsRessources.h"
 #include "reports/resources/EcrImpDiplomeDomaineDePresence.h"
 #include "reports/resources/EcrImpDiplomeListe.h"
@@ -475,6 +476,63 @@ TEST_F(ImpressionListesRessources, TheTeacherListPrintsThroughThePrintCommandAnd
   EXPECT_NE(Chercher(MotsPdf(platform::DocumentsFactices().back().Pdf), "Dupont"), nullptr);
 }
 
+
+TEST_F(ImpressionListesRessources, TheChoosersSortCursorOrdersThePrintAndItsWidthsGoToTheCatalogue) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  ecrans::DonneeProfesseur.ModeCourant = shell::kCodeListe;
+  ASSERT_TRUE(colonnes::ChercherColonne(5, "ColProfCode"));
+  const uint32_t code = XiNumeroCourant(TableCatalogueColonnes);
+  const int32_t largeur = TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1];
+  int32_t tapee = -1;
+  bool vu = false;
+  const std::size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&vu, &tapee] {
+    auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
+    ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
+    vu = true;
+    listes::TQRVCLImprimante& panneau = *fenetre->QRVCLImprimante1;
+    listes::TQRVCLListeParametrable* choix = fenetre->QRVCLListeParametrable1;
+    ASSERT_NE(choix, nullptr) << "the column chooser under the panel";
+    controls::TOrzSortedStringList& l = *choix->Liste;
+    EXPECT_EQ(l.NombreTris(), 1);
+    EXPECT_EQ(l.ColonneTriee(1), "ColProfNom") << "the cursor stands on the print's criterion";
+    // The cursor dropped over the code column, as its release does.
+    int debut = -1, fin = -1;
+    for (int x = 0; x < l.width(); ++x)
+      if (l.Liste->NomColonneAuPoint(x) == "ColProfCode") {
+        if (debut < 0) debut = x;
+        fin = x;
+      }
+    ASSERT_GE(debut, 0) << "the code column is shown";
+    l.DeposerCurseur(1, (debut + fin) / 2);
+    EXPECT_EQ(l.ColonneTriee(1), "ColProfCode");
+    EXPECT_EQ(ecrans::CritereTriImpression(ecrans::GenreTri::Enseignants), colonnes::IndiceColonneEnseignant("ColProfCode"));
+    // A width typed in millimetres goes to the catalogue with the column's place.
+    EXPECT_TRUE(choix->EditerLargeurColonne(l.NumeroColonne("ColProfCode"), "25", true));
+    tapee = l.LargeurColonne(l.NumeroColonne("ColProfCode"));
+    Capturer(*fenetre, "impression_enseignants_choix_colonnes");
+    panneau.Choix[2]->click();
+    panneau.Imprimer->click();
+  });
+  commandes::CmdImpressionContexteClick(0);
+  EXPECT_TRUE(vu);
+  ASSERT_TRUE(XiAllerA(TableCatalogueColonnes, code));
+  EXPECT_EQ(TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1], tapee);
+  EXPECT_NE(tapee, largeur);
+  TableCatalogueColonnes->Largeurs[colonnes::kNombreLargeurs - 1] = largeur;
+  colonnes::EcrireColonneCourante();
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
+  const std::vector<Mot> mots = MotsPdf(platform::DocumentsFactices().back().Pdf);
+  EXPECT_EQ(OrdreImprime(mots, {"Aubert", "Bernard", "Caron", "Dupont"}),
+            (std::vector<std::string>{"Dupont", "Caron", "Bernard", "Aubert"}))
+      << "printed in the order of the column under the cursor (the codes)";
+  const Mot* ww = Chercher(mots, "WW");
+  const Mot* dupont = Chercher(mots, "Dupont");
+  ASSERT_NE(ww, nullptr);
+  ASSERT_NE(dupont, nullptr);
+  EXPECT_NEAR(dupont->x0 - ww->x0, 25 * 72 / 25.4, 3) << "the code column printed 25 mm wide";
+}
 
 // ---- The presence-weeks prints
 
