@@ -92,9 +92,8 @@ void Construire(int nombre) {
   ecrans::TrierEnseignants(0, false, false);
 }
 
-// One print's rows and pages, "all" chosen, per iteration.
+// One print's rows and pages, "all" chosen, per iteration (the base built).
 void MesurerPages(benchmark::State& state, ressources::TFicheImpRessourceListe& fiche) {
-  Construire(static_cast<int>(state.range(0)));
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
   fiche.Montrer();
   fiche.Panneau().CliquerChoix(listes::kChoixTout);
@@ -108,32 +107,39 @@ void MesurerPages(benchmark::State& state, ressources::TFicheImpRessourceListe& 
 }
 
 void BM_ImpressionEnseignantsTout(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
   ressources::TFicheImpEnseignantListe fiche;
   MesurerPages(state, fiche);
 }
 BENCHMARK(BM_ImpressionEnseignantsTout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ImpressionPresenceEnseignantsTout(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
   ressources::TFicheImpEnseignantDomaineDePresence fiche;
   MesurerPages(state, fiche);
 }
 BENCHMARK(BM_ImpressionPresenceEnseignantsTout)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_ParcoursRelationsEnseignants(benchmark::State& state) {
-  Construire(static_cast<int>(state.range(0)));
+// The relations of a kind in the list's key order, each resource made current and its name read.
+void ParcourirRelations(benchmark::State& state, uint8_t genre) {
   std::size_t longueur = 0;
   for (auto _ : state) {
     TypeRelationRessources* r = TableRelationsRessources;
     std::memset(static_cast<void*>(r), 0, sizeof(TypeRelationRessources));
     r->Visible = 1;
-    r->GenrePremiere = kGenreEnseignant;
+    r->GenrePremiere = genre;
     r->CleGroupe = INT32_MIN;
     r->CleMembre = INT32_MIN;
     XiChercher(r, kIndexRelationVisible);
-    for (bool b = XiNumeroCourant(r) != 0; b && r->GenrePremiere == kGenreEnseignant; b = XiSuivant(r, kIndexRelationVisible))
+    for (bool b = XiNumeroCourant(r) != 0; b && r->GenrePremiere == genre; b = XiSuivant(r, kIndexRelationVisible))
       if (XiAllerA(TableRessources, r->Seconde)) longueur += LireChaineCourte(TableRessources->Nom, kLongueurNom).size();
     benchmark::DoNotOptimize(longueur);
   }
+}
+
+void BM_ParcoursRelationsEnseignants(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
+  ParcourirRelations(state, kGenreEnseignant);
 }
 BENCHMARK(BM_ParcoursRelationsEnseignants)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -183,35 +189,14 @@ BENCHMARK(BM_RemplissagePresenceDiplomesTout)->Arg(200)->UseManualTime()->Unit(b
 void BM_ImpressionPresenceDiplomesTout(benchmark::State& state) {
   ConstruireDiplomes(static_cast<int>(state.range(0)));
   ressources::TFicheImpDiplomeDomaineDePresence fiche;
-  fiche.Selection = [] { return std::vector<uint32_t>{}; };
-  fiche.Montrer();
-  fiche.Panneau().CliquerChoix(listes::kChoixTout);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
+  MesurerPages(state, fiche);
 }
 BENCHMARK(BM_ImpressionPresenceDiplomesTout)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// The classes' relations with their parts in the list's key order, each resource made current and
-// its name read.
+// The classes' relations with their parts.
 void BM_ParcoursRelationsDiplomes(benchmark::State& state) {
   ConstruireDiplomes(static_cast<int>(state.range(0)));
-  std::size_t longueur = 0;
-  for (auto _ : state) {
-    TypeRelationRessources* r = TableRelationsRessources;
-    std::memset(static_cast<void*>(r), 0, sizeof(TypeRelationRessources));
-    r->Visible = 1;
-    r->GenrePremiere = kGenreClasse;
-    r->CleGroupe = INT32_MIN;
-    r->CleMembre = INT32_MIN;
-    XiChercher(r, kIndexRelationVisible);
-    for (bool b = XiNumeroCourant(r) != 0; b && r->GenrePremiere == kGenreClasse; b = XiSuivant(r, kIndexRelationVisible))
-      if (XiAllerA(TableRessources, r->Seconde)) longueur += LireChaineCourte(TableRessources->Nom, kLongueurNom).size();
-    benchmark::DoNotOptimize(longueur);
-  }
+  ParcourirRelations(state, kGenreClasse);
 }
 BENCHMARK(BM_ParcoursRelationsDiplomes)->Arg(200)->Unit(benchmark::kMillisecond);
 

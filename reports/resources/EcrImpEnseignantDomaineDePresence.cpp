@@ -251,14 +251,7 @@ void TFicheImpDomaineDePresence::DessinerValeur(TQRVCLBande& b, Canevas& c, TRec
   const listes::TEtatLigne& etat = EtatCellule();
   const auto lignes = colonnes::ColonnesStatiquesDuGenre(Membre.GenreImprime);
   const std::string id = static_cast<size_t>(numero) < lignes.size() ? lignes[static_cast<size_t>(numero)].Identifiant : "";
-  SauverPositionRessources();
-  SauverPositionRelationsRessources();
-  struct Fin {
-    ~Fin() {
-      RestaurerPositionRelationsRessources();
-      RestaurerPositionRessources();
-    }
-  } fin;
+  const GardePositionsRessources garde;
   if (!AllerARelationEtRessource(l.Relation)) return;
   b.RemplirFond(c, r, platform::clWhite, false);
   if (id == presence_) {

@@ -257,14 +257,7 @@ std::vector<uint32_t> TFicheImpEnseignantFicheIdent::Personnes() {
 
 bool TFicheImpEnseignantFicheIdent::AjouterFiche(uint32_t relation) {
   if (TableRessources == nullptr || TableRelationsRessources == nullptr) return false;
-  SauverPositionRessources();
-  SauverPositionRelationsRessources();
-  struct Fin {
-    ~Fin() {
-      RestaurerPositionRelationsRessources();
-      RestaurerPositionRessources();
-    }
-  } fin;
+  const GardePositionsRessources garde;
   if (!XiAllerA(TableRelationsRessources, relation) || !XiAllerA(TableRessources, TableRelationsRessources->Seconde))
     return false;
   const std::string prenom = PrenomRessource(), nom = NomRessourceCourante();

@@ -236,6 +236,16 @@ void TFicheImpRessourceListe::DonnerNombres() {
   p.DefinirNombreTout(static_cast<int32_t>(RelationsDeLaListe(false).size()), true);
 }
 
+GardePositionsRessources::GardePositionsRessources() {
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+}
+
+GardePositionsRessources::~GardePositionsRessources() {
+  RestaurerPositionRelationsRessources();
+  RestaurerPositionRessources();
+}
+
 std::vector<uint32_t> RelationsListeRessources(int32_t genreRessource, bool extraitesSeulement, bool composantes) {
   std::vector<uint32_t> relations;
   if (TableRelationsRessources == nullptr || genreRessource < 0) return relations;
@@ -282,14 +292,7 @@ bool TFicheImpRessourceListe::AllerAElement(uint32_t element) { return AllerARel
 void TFicheImpRessourceListe::RemplirLignesImpression() {
   if (TableRessources == nullptr || TableRelationsRessources == nullptr) return;
   Marque = Traduire("EcrImpMatiereListeEstImprimable");
-  SauverPositionRessources();
-  SauverPositionRelationsRessources();
-  struct Fin {
-    ~Fin() {
-      RestaurerPositionRelationsRessources();
-      RestaurerPositionRessources();
-    }
-  } fin;
+  const GardePositionsRessources garde;
   for (uint32_t e : ElementsAImprimer())
     if (AllerAElement(e)) AjouterLigne();
 }

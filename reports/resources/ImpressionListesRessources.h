@@ -80,6 +80,14 @@ inline constexpr uint32_t kNumeroImpressionEleves = 40100;
 inline constexpr uint32_t kNumeroImpressionGroupes = 50100;
 inline constexpr uint32_t kNumeroImpressionSalles = 60100;
 
+// The positions of the resource table and of the resource relations, put back on every exit.
+struct GardePositionsRessources {
+  GardePositionsRessources();
+  ~GardePositionsRessources();
+  GardePositionsRessources(const GardePositionsRessources&) = delete;
+  GardePositionsRessources& operator=(const GardePositionsRessources&) = delete;
+};
+
 // The relations the list of a resource kind shows, in its current key order: extracted only or
 // every visible one, with the components (the relations of another second kind) when asked.
 std::vector<uint32_t> RelationsListeRessources(int32_t genreRessource, bool extraitesSeulement, bool composantes);
