@@ -32,6 +32,7 @@
 #include "reports/resources/EcrImpEleveFicheIdent.h"
 #include "reports/resources/EcrImpEnseignantFicheIdent.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/students/EcrAffDonneeEleve.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
@@ -82,6 +83,7 @@ class FichesIdentite : public essai::BaseProgramme {
     reseau::ModeAccesCourant = mode_;
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
     ecrans::DonneeProfesseur.ModeCourant = 0;
+    ecrans::DonneeEleve.ModeCourant = 0;
     BaseProgramme::TearDown();
   }
   // A part (or option) of a class in a partition of its own name.
@@ -267,6 +269,9 @@ TEST_F(FichesIdentite, TheTeachersIdentityViewPrintsItsSheetsThroughThePrintComm
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
   const std::string info = SortieCommande("pdfinfo '" + platform::DocumentsFactices().back().Pdf + "'");
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\\b"))) << info;
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEleves;
+  ecrans::DonneeEleve.ModeCourant = ecrans::kModeEleveIdentite;
+  EXPECT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the students' identity view has its print";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <regex>
@@ -562,6 +563,78 @@ TEST(PresenceImpression, ColoursAreStoredAtTheirThreeOffsets) {
   EXPECT_EQ(lues.Semaine, static_cast<platform::TColor>(0x0000FF));
   EXPECT_EQ(lues.Fond1, static_cast<platform::TColor>(0x008000));
   EXPECT_EQ(lues.Fond2, static_cast<platform::TColor>(0x030201));
+}
+
+TEST(PresenceImpression, ARowsSidesFollowItsPlaceOnThePage) {
+  using listes::kBordBas;
+  using listes::kBordDroit;
+  using listes::kBordGauche;
+  using listes::kBordHaut;
+  struct Cas {
+    bool premiere, dernierePage, derniereRapport;
+    uint8_t cotes;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{
+           {false, false, false, kBordGauche | kBordDroit},
+           {true, false, false, kBordGauche | kBordDroit | kBordHaut},
+           {false, true, false, kBordGauche | kBordDroit | kBordBas},
+           {true, false, true, kBordGauche | kBordDroit | kBordHaut | kBordBas},  // a one-row report
+       }) {
+    listes::TEtatLigne etat;
+    etat.PremiereLigneDonnee = c.premiere;
+    etat.DerniereLignePage = c.dernierePage;
+    etat.DerniereLigneRapport = c.derniereRapport;
+    EXPECT_EQ(TFicheImpDomaineDePresence::CotesLigne(etat), c.cotes) << c.premiere << c.dernierePage << c.derniereRapport;
+  }
+}
+
+TEST_F(ImpressionListesRessources, DiplomasPrintTheirPartsUnderAllAndGrayWeeksInBlackAndWhite) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_TRUE(OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  const uint32_t classe = Ressource(kGenreClasse, "Terminale", 40);
+  const uint32_t partie = Ressource(kGenreTD, "Groupe1", 41);
+  ASSERT_TRUE(CreerPartition("TD", classe));
+  const auto numero = static_cast<uint32_t>(TablePartitions->Numero);
+  ASSERT_TRUE(XiAllerA(TableRessources, partie));
+  TableRessources->NumeroPartition = numero;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  LigneListe(classe, classe);
+  LigneListe(classe, partie);
+  TCacheDomainesPresence cache;
+  AttacherDomainesPresence(&cache);
+  ASSERT_TRUE(XiAllerA(TableRessources, classe));
+  AjouterDomainePresence(TMethodesDomaine::DepuisTexte("[1..52]"));
+  shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = true;
+  TFicheImpDiplomeDomaineDePresence f;
+  f.Montrer();
+  f.Panneau().Cocher(listes::kCaseNoirEtBlanc, true);
+  const std::string pdf = Imprimer(f, listes::kChoixTout);
+  AttacherDomainesPresence(nullptr);
+  shell::ZoneDonnees.DrapeauxListes[kGenreClasse] = false;
+  const std::vector<Mot> mots = MotsPdf(pdf);
+  const Mot* tete = Chercher(mots, "Terminale");
+  const Mot* composante = Chercher(mots, "Groupe1");
+  ASSERT_NE(tete, nullptr);
+  ASSERT_NE(composante, nullptr) << "the part printed under \"all\"";
+  EXPECT_GT(composante->y0, tete->y0);
+  // The class's weeks in gray, nothing in colour.
+  const std::string racine = dossier_.path().toStdString() + "/presence_nb";
+  SortieCommande("pdftoppm -r 72 -png -f 1 -l 1 '" + pdf + "' '" + racine + "'");
+  QImage image(QString::fromStdString(racine + "-1.png"));
+  ASSERT_FALSE(image.isNull()) << "pdftoppm gave no image";
+  int gris = 0, couleurs = 0;
+  const int y = static_cast<int>((tete->y0 + tete->y1) / 2);
+  for (int x = static_cast<int>(tete->x1); x < image.width(); ++x) {
+    const QColor p = image.pixelColor(x, y);
+    if (std::abs(p.red() - 128) < 20 && std::abs(p.green() - 128) < 20 && std::abs(p.blue() - 128) < 20) ++gris;
+  }
+  for (int x = 0; x < image.width(); ++x)
+    for (int yy = 0; yy < image.height(); ++yy) {
+      const QColor p = image.pixelColor(x, yy);
+      if (std::max({p.red(), p.green(), p.blue()}) - std::min({p.red(), p.green(), p.blue()}) > 40) ++couleurs;
+    }
+  EXPECT_GT(gris, 20) << "the presence weeks gray";
+  EXPECT_EQ(couleurs, 0) << "no colour in black and white";
 }
 
 TEST_F(ImpressionListesRessources, PresenceWeeksPrintTheirStripAndLeaveTheListPrintsColumnsAlone) {
