@@ -21,6 +21,7 @@
 #include "platform/ui/Systeme.h"
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
+#include "reports/resources/EcrImpEquipePedagogique.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
@@ -161,6 +162,11 @@ bool TFicheImpDomaineDePresence::ACellule(int32_t numero) const {
   for (const std::string& c : colonnes_)
     if (c == id) return true;
   return false;
+}
+
+std::vector<uint32_t> TFicheImpDomaineDePresence::ElementsAImprimer() {
+  std::vector<uint32_t> elements = TFicheImpRessourceListe::ElementsAImprimer();
+  return ChoixCourant() == listes::kChoixSelection ? TrierRelationsListe(elements) : elements;
 }
 
 void TFicheImpDomaineDePresence::AjouterLigne() {

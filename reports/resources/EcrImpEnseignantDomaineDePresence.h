@@ -9,9 +9,9 @@
 // for the list prints (the diplomas' presence column is offered and printed without being written).
 // The name and presence columns stay printed.
 //
-// Rows: the resources of the selection (read as record numbers, in selection order), of the
-// extraction or of all, in the list's order; each print row holds the relation it prints, its cells
-// read the resource when they draw.
+// Rows: the resources of the selection, of the extraction or of all, in the list's order (the
+// print has no sort of its own); each print row holds the relation it prints, its cells read the
+// resource when they draw.
 //
 // Two title lines: every column but the presence column has one heading over both; the presence
 // column has its caption on the first and the month bands with their names on the second. The
@@ -82,6 +82,10 @@ class TFicheImpDomaineDePresence : public TFicheImpRessourceListe {
   // A colour changed (stored at once) or the defaults put back.
   void ChangerCouleur(int32_t quelle, platform::TColor couleur);
   void RetablirCouleurs();
+
+  // The rows in the list's order, a selection too; the cursor shows the list's sort column.
+  bool AvecTriImpression() const override { return false; }
+  std::vector<uint32_t> ElementsAImprimer() override;
 
   // The sides of a data cell by its row's place (left and right always).
   static uint8_t CotesLigne(const listes::TEtatLigne& etat);

@@ -279,6 +279,7 @@ std::vector<uint32_t> TFicheImpRessourceListe::ElementsAImprimer() {
   // rows selected, in the order they were selected.
   if (choix == listes::kChoixSelection) return Selection ? Selection() : std::vector<uint32_t>{};
   if (choix != listes::kChoixExtraction && choix != listes::kChoixTout) return {};
+  if (!AvecTriImpression()) return RelationsDeLaListe(choix == listes::kChoixExtraction);
   struct Fin {
     TFicheImpRessourceListe& f;
     ~Fin() { f.Trier(0, true); }
@@ -429,7 +430,8 @@ listes::ChoixColonnes TFicheImpRessourceListe::ChoixDuMembre() {
   c.Offre = Offre();
   c.Indice = Membre.IndiceColonne;
   for (int32_t niveau = 0; niveau < Membre.NombreTris; ++niveau)
-    c.Criteres.push_back(ecrans::CritereTriImpression(Membre.Tri, niveau));
+    c.Criteres.push_back(AvecTriImpression() ? ecrans::CritereTriImpression(Membre.Tri, niveau)
+                                             : ecrans::CritereTriEcran(Membre.Tri, niveau));
   c.ClesTris = Membre.NombreTris == 1 ? std::vector<const char*>{"SupConstTri"}
                                       : std::vector<const char*>{"SupConstTri1", "SupConstTri2"};
   const std::string visible = Membre.ColonneVisible;
@@ -442,11 +444,12 @@ listes::ChoixColonnes TFicheImpRessourceListe::ChoixDuMembre() {
     return true;
   };
   const bool eleves = Membre.Selection == SourceSelection::ListeEleves;
-  c.SurTri = [tri = Membre.Tri, eleves](int niveau, uint8_t critere) {
-    // Only while the base is open: the criteria belong to its user configuration.
-    if ((eleves ? TableEleves == nullptr : TableRessources == nullptr) || !ecrans::CritereTriValide(tri, critere)) return;
-    ecrans::FixerCritereTriImpression(tri, critere, niveau - 1);
-  };
+  if (AvecTriImpression())
+    c.SurTri = [tri = Membre.Tri, eleves](int niveau, uint8_t critere) {
+      // Only while the base is open: the criteria belong to its user configuration.
+      if ((eleves ? TableEleves == nullptr : TableRessources == nullptr) || !ecrans::CritereTriValide(tri, critere)) return;
+      ecrans::FixerCritereTriImpression(tri, critere, niveau - 1);
+    };
   c.ApresDeplacement = [this]() {
     if (selection_ != nullptr) RemplirSelection(*selection_);
   };

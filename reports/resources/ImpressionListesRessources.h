@@ -158,6 +158,9 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   virtual bool AvecComposantes() const { return false; }
   // The member's sort: `quel` 0 the list's criterion, 1 the print's; the list redrawn when asked.
   virtual void Trier(uint8_t quel, bool rafraichir) = 0;
+  // Whether the member prints in its own sort order (the chooser's cursors then set it); without
+  // one it prints in the list's order and its cursor shows the list's sort column.
+  virtual bool AvecTriImpression() const { return true; }
 
   bool NoirEtBlanc() const { return ImpressionNoirEtBlanc; }
 
