@@ -169,11 +169,21 @@ std::vector<uint32_t> TFicheImpDomaineDePresence::ElementsAImprimer() {
   return ChoixCourant() == listes::kChoixSelection ? TrierRelationsListe(elements) : elements;
 }
 
-void TFicheImpDomaineDePresence::AjouterLigne() {
-  auto* l = static_cast<TypeLignePresence*>(NouvelleLigne());
-  l->Genre = 0;
-  l->Relation = relationCourante_;
-  InsererLigne();
+void TFicheImpDomaineDePresence::RemplirLignesImpression() {
+  relations_.clear();
+  TFicheImpRessourceListe::RemplirLignesImpression();
+}
+
+void TFicheImpDomaineDePresence::AjouterLigne() { relations_.push_back(relationCourante_); }
+
+void TFicheImpDomaineDePresence::LireLigne(uint32_t ligne) {
+  courante_ = {};
+  if (ligne < 1 || ligne > relations_.size()) {
+    courante_.Genre = 1;
+    return;
+  }
+  courante_.Numero = ligne;
+  courante_.Relation = relations_[ligne - 1];
 }
 
 bool TFicheImpDomaineDePresence::AllerAElement(uint32_t relation) {

@@ -10,8 +10,8 @@
 // The name and presence columns stay printed.
 //
 // Rows: the resources of the selection, of the extraction or of all, in the list's order (the
-// print has no sort of its own); each print row holds the relation it prints, its cells read the
-// resource when they draw.
+// print has no sort of its own), kept as the relations they print without a print-row table; the
+// cells read the resource when they draw.
 //
 // Two title lines: every column but the presence column has one heading over both; the presence
 // column has its caption on the first and the month bands with their names on the second. The
@@ -86,6 +86,11 @@ class TFicheImpDomaineDePresence : public TFicheImpRessourceListe {
   // The rows in the list's order, a selection too; the cursor shows the list's sort column.
   bool AvecTriImpression() const override { return false; }
   std::vector<uint32_t> ElementsAImprimer() override;
+  // The run's rows are its relations, read in place.
+  void RemplirLignesImpression() override;
+  uint32_t NombreLignesRun() const override { return static_cast<uint32_t>(relations_.size()); }
+  void LireLigne(uint32_t ligne) override;
+  const void* LigneCourante() const override { return &courante_; }
 
   // The sides of a data cell by its row's place (left and right always).
   static uint8_t CotesLigne(const listes::TEtatLigne& etat);
@@ -102,6 +107,8 @@ class TFicheImpDomaineDePresence : public TFicheImpRessourceListe {
   std::vector<std::string> colonnes_;
   std::string presence_;
   uint32_t relationCourante_ = 0;
+  std::vector<uint32_t> relations_;
+  TypeLignePresence courante_{};
 
  private:
   void DessinerBande(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect& r, bool titre);

@@ -154,7 +154,7 @@ void DessinerCelluleRessource(TQRVCLBande* bande, uint32_t ligne, listes::TEtatL
     DessinerTitreRessource(*bande, c, r, f->Membre, IdentifiantDeNumero(f->Membre, numero), f->NoirEtBlanc());
     return;
   }
-  const auto* l = static_cast<const EnteteLigneImp*>(f->TableLignes());
+  const auto* l = static_cast<const EnteteLigneImp*>(f->LigneCourante());
   if (!etat.LigneLue || l == nullptr || l->Genre == 1) return;
   f->FixerEtatCellule(&etat);
   f->DessinerValeur(*bande, c, r, numero, l);

@@ -142,6 +142,8 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
                              uint32_t /*ligne*/, int32_t /*numero*/) {
     return false;
   }
+  // The row being drawn: the print-row table's current row unless the screen keeps its rows apart.
+  virtual const void* LigneCourante() const { return TableLignes(); }
   // The line state of the cell being drawn (set for `DessinerValeur`).
   const listes::TEtatLigne& EtatCellule() const { return *etatCellule_; }
   void FixerEtatCellule(const listes::TEtatLigne* etat) { etatCellule_ = etat; }
