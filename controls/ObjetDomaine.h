@@ -159,6 +159,7 @@ class TObjetDomaine : public TOrzCustomPanel {
   void SetCouleurFondMois(TColor c);
   const platform::Police& Font() const { return font_; }
   void SetFont(const platform::Police& p);
+  const platform::Police& FontInfosMois() const { return fontMois_; }
   void SetFontInfosMois(const platform::Police& p);
   const platform::Police& FontNombres() const { return fontNombres_; }
   void SetFontNombres(const platform::Police& p);

@@ -24,6 +24,7 @@
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -33,12 +34,16 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "platform/core/EConvertError.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Fenetres.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/grid/SupImpression.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
 #include "screens/resources/SupEquipePedagogique.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/MenuOptions.h"
 #include "screens/students/ElevesAffiches.h"
 
 namespace velcor::rapports {
@@ -203,6 +208,190 @@ class TRapportEmploiPublie : public TRapportEmploi {
   }
   bool Publie = false;
 };
+
+// ---- Shared with the other print dialogs -------------------------------------------------------
+
+namespace {
+// The base's first day as a short date; empty without one.
+std::string PremierJourBase() {
+  if (ParametresDeLaBase().PremiereDate() == 0) return std::string();
+  try {
+    return platform::DateCourte(ParametresDeLaBase().PremiereDate());
+  } catch (const platform::EConvertError&) {
+    return std::string();
+  }
+}
+}  // namespace
+
+void PreparerDomaineImpression(controls::TObjetDomaine& domaine, const TypeDomaineHebdomadaire& periode,
+                               bool semainesCalendaires) {
+  domaine.SetNombreDomaines(1);
+  domaine.SetLibelleDomaines({Tr("SupConstP\xE9riode_:4") + " "});
+  domaine.SetSur1Chiffre(true);
+  domaine.SetCellHint(true);
+  const std::string premierJour = PremierJourBase();
+  if (!premierJour.empty()) domaine.SetPremierJour(premierJour);
+  domaine.SetNombreCalendriers(NombreCalendriers());
+  domaine.SetSemainesCalendaires(semainesCalendaires);
+  if (controls::TCustomDomaine* d = domaine.GetDomaine(1)) {
+    d->SetOptions(d->Options() | controls::EnsembleOption(controls::Ocd_Nombres));
+    d->SetCouleurSelection(0x008000);
+    d->SetCouleurNonSelection(0xC0C0C0);
+    d->SetDomaine(periode);
+  }
+  domaine.SetItemIndexDomaines(1);
+  domaine.SurDrawItemCalendrier = [](controls::TObjetDomaine*, QPainter& p, int index, const QRect& r) {
+    shell::CrochetsPrincipal.DessinerCalendrier(p, index, r);
+  };
+  domaine.SurChangeCalendrier = [](controls::TObjetDomaine* panel, int index) {
+    shell::CrochetsPrincipal.ChangerCalendrier(panel, index);
+  };
+  domaine.SurAccederInfoFantome = [](controls::TObjetDomaine*, int, int semaine) { return TexteSemaine(semaine); };
+  // The main window's calendar, applied.
+  if (shell::EcranPrincipal != nullptr)
+    domaine.SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
+}
+
+void RemplirListesPlages(QComboBox& jourDebut, QComboBox& jourFin, QComboBox& heureDebut, QComboBox& heureFin,
+                         TRenduGrille& g) {
+  jourDebut.clear();
+  jourFin.clear();
+  for (int32_t i = 0; i < Geometrie.JoursParSemaine; ++i) {
+    const QString nom = platform::VersQString(TJourTS::NomDuJour(ParametresDeLaBase().JourOuvreDIndice(i), true, false, true));
+    jourDebut.addItem(nom);
+    jourFin.addItem(nom);
+  }
+  heureDebut.clear();
+  heureFin.clear();
+  for (int32_t i = 0; i < Geometrie.CreneauxParJour; ++i) {
+    heureDebut.addItem(platform::VersQString(LibelleHeure(0, i)));
+    heureFin.addItem(platform::VersQString(LibelleHeure(1, i)));
+  }
+  const auto dernier = [](const QComboBox& c) { return static_cast<uint32_t>(std::max(0, c.count() - 1)); };
+  if (g.HeureDebut > dernier(heureDebut)) g.HeureDebut = 0;
+  if (g.JourDebut > dernier(jourDebut)) g.JourDebut = 0;
+  if (g.HeureFin > dernier(heureFin)) g.HeureFin = dernier(heureFin);
+  if (g.JourFin > dernier(jourFin)) g.JourFin = dernier(jourFin);
+  jourDebut.setCurrentIndex(static_cast<int>(g.JourDebut));
+  jourFin.setCurrentIndex(static_cast<int>(g.JourFin));
+  heureDebut.setCurrentIndex(static_cast<int>(g.HeureDebut));
+  heureFin.setCurrentIndex(static_cast<int>(g.HeureFin));
+}
+
+void AfficherGroupeImprimante(TRapport& rapport, QLabel& nom, QLineEdit* copies, QCheckBox& triees, QComboBox& formats) {
+  TOptionsRapport& r = rapport.Options();
+  nom.setText(platform::VersQString(rapport.Imprimante().NomImprimante()));
+  if (copies != nullptr) {
+    const QSignalBlocker b(copies);
+    copies->setText(QString::number(r.NbCopies));
+  }
+  CocherCaseSansEvenement(triees, r.CopiesTriees);
+  std::vector<std::pair<std::string, int32_t>> liste;
+  rapport.ListerFormatsPapier(liste);
+  const QSignalBlocker b(&formats);
+  formats.clear();
+  int choisi = 0;
+  for (size_t i = 0; i < liste.size(); ++i) {
+    formats.addItem(platform::VersQString(liste[i].first), liste[i].second);
+    if (liste[i].second == r.FormatPapier) choisi = static_cast<int>(i);
+  }
+  formats.setCurrentIndex(liste.empty() ? -1 : choisi);
+  rapport.AppliquerOptionsImprimante();
+}
+
+bool ChoisirImprimante(QWidget* parent, TRapport& rapport, bool& formatChange) {
+  formatChange = false;
+  rapport.AppliquerOptionsImprimante();
+  platform::Imprimante& imprimante = rapport.Imprimante();
+  QDialog choix(parent);
+  choix.setWindowTitle(T("SupConstConfigurer1"));
+  auto* v = new QVBoxLayout(&choix);
+  auto* liste = Nomme(new QListWidget(&choix), "ListeImprimantes");
+  for (const std::string& nom : imprimante.Imprimantes()) liste->addItem(platform::VersQString(nom));
+  liste->setCurrentRow(imprimante.IndiceImprimante());
+  v->addWidget(liste);
+  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choix);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &choix, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &choix, &QDialog::reject);
+  v->addWidget(boutons);
+  if (choix.exec() != QDialog::Accepted || liste->currentRow() < 0) return false;
+  imprimante.DefinirIndiceImprimante(liste->currentRow());
+  rapport.LireOptionsImprimante(formatChange);
+  return true;
+}
+
+void LireNombreCopies(QLineEdit& edit, int32_t& nbCopies) {
+  QString s = edit.text();
+  if (s.isEmpty() || s == QStringLiteral("0")) {
+    const QSignalBlocker b(&edit);
+    edit.setText(QStringLiteral("1"));
+    s = QStringLiteral("1");
+  }
+  bool ok = false;
+  const int n = s.toInt(&ok);
+  if (ok && n > 0) nbCopies = n;
+}
+
+bool SaisirMarge(QLineEdit& panel, long double& marge, long double opposee, long double limite) {
+  QString s = panel.text().trimmed();
+  s.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  if (!ok || v < 0) {
+    panel.setText(Cm(marge));
+    return false;
+  }
+  marge = BornerMarge(static_cast<long double>(std::round(v * 100.0) / 100.0), opposee, limite);
+  panel.setText(Cm(marge));
+  return true;
+}
+
+void DeriverPolicesImpression(TOptionsImprimable& i, TOptionsImprimableEmploi& o) {
+  const TPoliceImpression& p = i.Police;
+  i.RenduTitre.Police.Nom = p.Nom;
+  i.RenduTitre.Police.TailleMin = p.TailleMin;
+  i.PoliceCommentaire.Nom = p.Nom;
+  i.PoliceCommentaire.TailleMin = p.TailleMin / 2 + 1;
+  o.PoliceHoraires.Nom = p.Nom;
+  o.PoliceHoraires.TailleMin = std::min(p.TailleMin, 4);
+  o.PoliceHoraires.TailleSouhaitee = std::min(p.TailleSouhaitee, 7);
+}
+
+std::vector<std::string> JoursApercu(const TRenduGrille& g) {
+  std::vector<std::string> jours;
+  for (uint32_t j = g.JourDebut; j <= g.JourFin && j < 7; ++j)
+    jours.push_back(TJourTS::NomDuJour(ParametresDeLaBase().JourOuvreDIndice(static_cast<int32_t>(j)), false, false, true));
+  return jours;
+}
+
+void ApercuGrilles(TVisualisation& v, TRapport& rapport, const TOptionsImprimableEmploi& o,
+                   const std::vector<std::string>& colonnes, int32_t parPage, bool horairesEnLignes, bool entetes) {
+  TOptionsRapport& r = rapport.Options();
+  v.SetItems1(colonnes);
+  v.SetFormat(r.Orientation == poPortrait ? TFormat::Portrait : TFormat::Paysage);
+  v.SetOrientation(horairesEnLignes ? TOrientation::Abscisse : TOrientation::Ordonnee);
+  v.SetCouleurFondUni(o.RenduGrille.CouleurCoursUni);
+  v.SetAfficheDemiPension(o.RenduGrille.DemiPension);
+  v.SetAfficheQuadrillage(o.RenduGrille.QuadrillerFond);
+  v.SetAfficheContourJours(o.RenduGrille.EncadrerTranches);
+  v.SetAfficheContourHoraires(o.RenduGrille.EncadrerHoraires);
+  int32_t x = 1, y = 1;
+  rapport.DispositionRepetitions(parPage, r.Orientation == poLandscape, x, y);
+  v.SetNombreX(x);
+  v.SetNombreY(y);
+  const auto mm = [](long double cm) { return static_cast<int>(std::lround(static_cast<double>(cm) * 10)); };
+  v.SetMargeHaut(mm(r.MargesPage.Haut()));
+  v.SetMargeBas(mm(r.MargesPage.Bas()));
+  v.SetMargeGauche(mm(r.MargesPage.Gauche()));
+  v.SetMargeDroite(mm(r.MargesPage.Droite()));
+  if (rapport.HauteurPapier > 0) v.SetHauteurPage(static_cast<int>(std::lround(rapport.HauteurPapier * 0.1)));
+  if (rapport.LargeurPapier > 0) v.SetLargeurPage(static_cast<int>(std::lround(rapport.LargeurPapier * 0.1)));
+  v.SetLibellePiedDePage(r.Pied.empty() ? std::string() : r.Pied.front());
+  v.SetAfficheLaDate(entetes && r.AvecDate);
+  v.SetAfficheLeNumeroPage(entetes && r.AvecPage);
+  v.SetAfficheNomDeLabase(entetes && r.AvecBase);
+  v.SetAfficheNomEtablissement(entetes && r.AvecEtab);
+}
 
 // ---- Creation ----------------------------------------------------------------------------------
 
@@ -536,14 +725,23 @@ void TFicheImpressionEmploi::Construire() {
     ComboBoxJourFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourFin");
     ComboBoxHeureDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureDebut");
     ComboBoxHeureFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureFin");
-    p->addWidget(ComboBoxJourDebut, 0, 0);
-    p->addWidget(ComboBoxJourFin, 0, 1);
-    p->addWidget(ComboBoxHeureDebut, 1, 0);
-    p->addWidget(ComboBoxHeureFin, 1, 1);
+    // "Du" <first day> "au" <last day>, "De" <first hour> "à" <last hour>.
+    const auto libelle = [this](const char* cle, const char* nom) {
+      auto* l = Nomme(new QLabel(T(cle), GroupBoxPlageAImprimer), nom);
+      return l;
+    };
+    p->addWidget(libelle("SupConstDu1", "LabelPlageDu"), 0, 0);
+    p->addWidget(ComboBoxJourDebut, 0, 1);
+    p->addWidget(libelle("SupConstAu", "LabelPlageAu"), 0, 2);
+    p->addWidget(ComboBoxJourFin, 0, 3);
+    p->addWidget(libelle("SupConstDe1", "LabelPlageDe"), 1, 0);
+    p->addWidget(ComboBoxHeureDebut, 1, 1);
+    p->addWidget(libelle("SupConst\xE0" "1", "LabelPLageA"), 1, 2);
+    p->addWidget(ComboBoxHeureFin, 1, 3);
     CheckBoxPlagesUtiles = Nomme(new QCheckBox(GroupBoxPlageAImprimer), "CheckBoxPlagesUtiles");
     LabelPlagesSansCoursIgnorees = Nomme(new QLabel(GroupBoxPlageAImprimer), "LabelPlagesSansCoursIgnorees");
-    p->addWidget(CheckBoxPlagesUtiles, 2, 0, 1, 2);
-    p->addWidget(LabelPlagesSansCoursIgnorees, 3, 0, 1, 2);
+    p->addWidget(CheckBoxPlagesUtiles, 2, 0, 1, 4);
+    p->addWidget(LabelPlagesSansCoursIgnorees, 3, 0, 1, 4);
     // A start after the end moves the end, an end before the start moves the start.
     auto borne = [this](QComboBox* debut, QComboBox* fin, uint32_t TRenduGrille::*d, uint32_t TRenduGrille::*f,
                         bool estDebut, bool apercu) {
@@ -710,6 +908,10 @@ void TFicheImpressionEmploi::Construire() {
     RadioButtonHorairesCours = Nomme(new QRadioButton(GroupBoxHoraires), "RadioButtonHorairesCours");
     hr->addWidget(RadioButtonHorairesGrille);
     hr->addWidget(RadioButtonHorairesCours);
+    BtnModifierHoraire = Nomme(new QPushButton(GroupBoxHoraires), "BtnModifierHoraire");
+    BtnModifierHoraire->setEnabled(static_cast<bool>(shell::CrochetsOptions.EditerParametresEtablissement));
+    hr->addWidget(BtnModifierHoraire);
+    QObject::connect(BtnModifierHoraire, &QPushButton::clicked, this, [this] { BtnModifierHoraireClick(); });
     QObject::connect(RadioButtonHorairesGrille, &QRadioButton::toggled, this, [this](bool b) {
       if (b) OptionsEmploi().HorairesAffiches = impHorairesSurGrille;
       MettreAJourApercu();
@@ -720,7 +922,11 @@ void TFicheImpressionEmploi::Construire() {
     });
     g->addWidget(GroupBoxHoraires, 0, 1);
     GroupBoxPolice = Nomme(new QGroupBox(TabSheet4), "GroupBoxPolice");
-    auto* pl = new QVBoxLayout(GroupBoxPolice);
+    auto* pl = new QGridLayout(GroupBoxPolice);
+    LabelPoliceNom = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceNom");
+    LabelPoliceTaille = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceTaille");
+    LabelPoliceSouhaitee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceSouhaitee");
+    LabelPoliceAutorisee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceAutorisee");
     ComboBoxNomPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxNomPolice");
     ComboBoxTaillePolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTaillePolice");
     ComboBoxTailleMinPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTailleMinPolice");
@@ -729,7 +935,13 @@ void TFicheImpressionEmploi::Construire() {
       ComboBoxTaillePolice->addItem(QString::number(i));
       ComboBoxTailleMinPolice->addItem(QString::number(i));
     }
-    for (QComboBox* cb : {ComboBoxNomPolice, ComboBoxTaillePolice, ComboBoxTailleMinPolice}) pl->addWidget(cb);
+    pl->addWidget(LabelPoliceNom, 0, 0);
+    pl->addWidget(ComboBoxNomPolice, 0, 1);
+    pl->addWidget(LabelPoliceTaille, 1, 0, 1, 2);
+    pl->addWidget(LabelPoliceSouhaitee, 2, 0);
+    pl->addWidget(ComboBoxTaillePolice, 2, 1);
+    pl->addWidget(LabelPoliceAutorisee, 3, 0);
+    pl->addWidget(ComboBoxTailleMinPolice, 3, 1);
     QObject::connect(ComboBoxNomPolice, &QComboBox::activated, this, [this] {
       OptionsImp().Police.Nom = platform::DepuisQString(ComboBoxNomPolice->currentText());
       DeriverPolices();
@@ -805,29 +1017,30 @@ void TFicheImpressionEmploi::Construire() {
   GroupBoxParSemaine = Nomme(new QGroupBox(this), "GroupBoxParSemaine");
   auto* ps = new QVBoxLayout(GroupBoxParSemaine);
   DomaineImp = Nomme(new controls::TObjetDomaine(GroupBoxParSemaine), "DomaineImp");
-  DomaineImp->SetNombreDomaines(1);
-  DomaineImp->SetSur1Chiffre(true);
-  DomaineImp->SetLibelleDomaines({Tr("SupConstP\xE9riode_:4") + " "});
   DomaineImp->setMinimumHeight(70);
-  if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) d->SetDomaine(periode_);
-  DomaineImp->SetItemIndexDomaines(1);
-  DomaineImp->SurPostModificationDomaine = [this](controls::TObjetDomaine*, int) {
-    if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) {
-      periode_ = d->Domaine();
-      OptionsEmploi().DefinirSemaines(periode_);
-    }
-  };
   ps->addWidget(DomaineImp);
+  auto* pm = new QHBoxLayout;
+  ps->addLayout(pm);
+  DomaineMoisImp = Nomme(new controls::TCustomDomaine(GroupBoxParSemaine), "DomaineMoisImp");
+  DomaineMoisImp->setMinimumHeight(40);
+  PanelCompteurMois = Nomme(new QLabel(GroupBoxParSemaine), "PanelCompteurMois");
+  PanelCompteurMois->setFrameShape(QFrame::Panel);
+  PanelCompteurMois->setFrameShadow(QFrame::Sunken);
+  PanelCompteurMois->setAlignment(Qt::AlignCenter);
+  PanelCompteurMois->setMinimumWidth(40);
+  pm->addWidget(DomaineMoisImp, 1);
+  pm->addWidget(PanelCompteurMois);
+  PreparerPeriode();
   principal->addWidget(GroupBoxParSemaine);
 
   // Buttons.
   auto* boutons = new QHBoxLayout;
   principal->addLayout(boutons);
   PanelMailer = Nomme(new QWidget(this), "PanelMailer");
-  auto* pm = new QHBoxLayout(PanelMailer);
-  pm->setContentsMargins(0, 0, 0, 0);
+  auto* pmail = new QHBoxLayout(PanelMailer);
+  pmail->setContentsMargins(0, 0, 0, 0);
   ButtonMailer = Nomme(new QPushButton(PanelMailer), "ButtonMailer");
-  pm->addWidget(ButtonMailer);
+  pmail->addWidget(ButtonMailer);
   ButtonImprimer = Nomme(new QPushButton(this), "ButtonImprimer");
   ButtonApercu = Nomme(new QPushButton(this), "ButtonApercu");
   ButtonFermer = Nomme(new QPushButton(this), "ButtonFermer");
@@ -840,6 +1053,31 @@ void TFicheImpressionEmploi::Construire() {
   NbMaxLignesPied = KvMemoPied->NombreMaxLignes;
   PanelOptions->hide();
   PanelOptionDisposition->hide();
+}
+
+// The period group: the week-set editor over the printed period (the calendars of the base, the one
+// the main window shows), and the month editor over the school-year months that period touches.
+void TFicheImpressionEmploi::PreparerPeriode() {
+  PreparerDomaineImpression(*DomaineImp, periode_, SemainesCalendaires);
+  const std::string premierJour = PremierJourBase();
+  DomaineImp->SurPostModificationDomaine = [this](controls::TObjetDomaine*, int) {
+    if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) {
+      periode_ = d->Domaine();
+      OptionsEmploi().DefinirSemaines(periode_);
+    }
+  };
+  DomaineMoisImp->SetModeEdition(controls::meMois);
+  if (!premierJour.empty()) DomaineMoisImp->SetPremierJour(premierJour);
+  DomaineMoisImp->SetSemainesCalendaires(SemainesCalendaires);
+  DomaineMoisImp->SetMois(TMethodesDomaine::MoisTouches(periode_, ParametresDeLaBase().PremiereDate()));
+  OptionsEmploi().MoisAImprimer = DomaineMoisImp->Mois();
+  DomaineMoisImp->SurPostModificationDomaine = [this](QWidget*) { DomaineMoisImpPostModification(); };
+}
+
+void TFicheImpressionEmploi::DomaineMoisImpPostModification() {
+  // Months 1 to 13 only.
+  OptionsEmploi().MoisAImprimer = static_cast<uint16_t>(DomaineMoisImp->Mois() & 0x3FFE);
+  PanelCompteurMois->setText(QString::number(TMethodesDomaine::NombreMois(OptionsEmploi().MoisAImprimer)));
 }
 
 void TFicheImpressionEmploi::Traduire() {
@@ -928,7 +1166,11 @@ void TFicheImpressionEmploi::Traduire() {
       {RadioButtonTexteCouleurMatiere, "SupConstMati\xE8re2", 0}, {RadioButtonTexteCouleurTypologie, "SupConstType1", 0},
       {RadioButtonTexteCouleurSite, "SupConstSite1", 0}, {GroupBoxHoraires, "EcrImpressionEmploiHoraires", 1},
       {RadioButtonHorairesGrille, "EcrImpressionEmploiHorairesSurLaGrille", 0},
-      {RadioButtonHorairesCours, "EcrImpressionEmploiHorairesDansLesCours", 0}, {GroupBoxPolice, "SupConstPolice1", 1},
+      {RadioButtonHorairesCours, "EcrImpressionEmploiHorairesDansLesCours", 0},
+      {BtnModifierHoraire, "EcrImpressionEmploiHorairesModifier", 0}, {GroupBoxPolice, "SupConstPolice1", 1},
+      {LabelPoliceNom, "SupConstNom", 2}, {LabelPoliceTaille, "EcrImpressionEmploiPoliceTailleUtiliseeDansCours", 0},
+      {LabelPoliceSouhaitee, "EcrImpressionEmploiPoliceSouhaitee", 2},
+      {LabelPoliceAutorisee, "EcrImpressionEmploiPoliceMinimale", 2},
       {GroupBoxLignesGrille, "EcrImpressionEmploiLignesAImprimer", 1},
       {CheckBoxLignesGrille, "EcrImpressionEmploiQuadrillage", 0},
       {CheckBoxLignesDemiPension, "EcrImpressionEmploiTraitsMiJournee", 0},
@@ -1174,34 +1416,25 @@ void TFicheImpressionEmploi::AppliquerFiltreCours(bool reduire) {
 
 // ---- Showing the options -----------------------------------------------------------------------
 
+void TFicheImpressionEmploi::RemplirListesJoursHeures() {
+  const bool affichage = affichageEnCours_;
+  affichageEnCours_ = true;
+  RemplirListesPlages(*ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin, OptionsEmploi().RenduGrille);
+  affichageEnCours_ = affichage;
+}
+
+void TFicheImpressionEmploi::BtnModifierHoraireClick() {
+  shell::CrochetsOptions.EditerParametresEtablissement(0, 0);
+  // The hours' labels may have changed.
+  RemplirListesJoursHeures();
+}
+
 void TFicheImpressionEmploi::AfficherOptions() {
   affichageEnCours_ = true;
   TOptionsRapport& r = Rapport_->Options();
   TOptionsImprimableEmploi& o = OptionsEmploi();
-  // Day and hour lists, the stored positions beyond them corrected.
-  ComboBoxJourDebut->clear();
-  ComboBoxJourFin->clear();
-  for (int32_t i = 0; i < Geometrie.JoursParSemaine; ++i) {
-    const QString nom = platform::VersQString(TJourTS::NomDuJour(ParametresDeLaBase().JourOuvreDIndice(i), true, false, true));
-    ComboBoxJourDebut->addItem(nom);
-    ComboBoxJourFin->addItem(nom);
-  }
-  ComboBoxHeureDebut->clear();
-  ComboBoxHeureFin->clear();
-  for (int32_t i = 0; i < Geometrie.CreneauxParJour; ++i) {
-    ComboBoxHeureDebut->addItem(platform::VersQString(LibelleHeure(0, i)));
-    ComboBoxHeureFin->addItem(platform::VersQString(LibelleHeure(1, i)));
-  }
+  RemplirListesJoursHeures();
   TRenduGrille& g = o.RenduGrille;
-  const auto dernier = [](QComboBox* c) { return static_cast<uint32_t>(std::max(0, c->count() - 1)); };
-  if (g.HeureDebut > dernier(ComboBoxHeureDebut)) g.HeureDebut = 0;
-  if (g.JourDebut > dernier(ComboBoxJourDebut)) g.JourDebut = 0;
-  if (g.HeureFin > dernier(ComboBoxHeureFin)) g.HeureFin = dernier(ComboBoxHeureFin);
-  if (g.JourFin > dernier(ComboBoxJourFin)) g.JourFin = dernier(ComboBoxJourFin);
-  ComboBoxJourDebut->setCurrentIndex(static_cast<int>(g.JourDebut));
-  ComboBoxJourFin->setCurrentIndex(static_cast<int>(g.JourFin));
-  ComboBoxHeureDebut->setCurrentIndex(static_cast<int>(g.HeureDebut));
-  ComboBoxHeureFin->setCurrentIndex(static_cast<int>(g.HeureFin));
 
   AffecterLignesSansEvenement(*KvMemoPied, r.Pied);
   if (ModeWeb) {
@@ -1291,62 +1524,19 @@ void TFicheImpressionEmploi::AfficherOptions() {
 }
 
 void TFicheImpressionEmploi::AfficherImprimante() {
-  TOptionsRapport& r = Rapport_->Options();
-  LabelNomImprimante->setText(platform::VersQString(Rapport_->Imprimante().NomImprimante()));
-  {
-    const QSignalBlocker b(EditNbCopies);
-    if (!ModeWeb) EditNbCopies->setText(QString::number(r.NbCopies));
-  }
-  CocherCaseSansEvenement(*CheckBoxCopiesTriees, r.CopiesTriees);
-  std::vector<std::pair<std::string, int32_t>> formats;
-  Rapport_->ListerFormatsPapier(formats);
-  ComboBoxFormatPapier->clear();
-  int choisi = 0;
-  for (size_t i = 0; i < formats.size(); ++i) {
-    ComboBoxFormatPapier->addItem(platform::VersQString(formats[i].first), formats[i].second);
-    if (formats[i].second == r.FormatPapier) choisi = static_cast<int>(i);
-  }
-  ComboBoxFormatPapier->setCurrentIndex(formats.empty() ? -1 : choisi);
-  Rapport_->AppliquerOptionsImprimante();
+  AfficherGroupeImprimante(*Rapport_, *LabelNomImprimante, ModeWeb ? nullptr : EditNbCopies, *CheckBoxCopiesTriees,
+                           *ComboBoxFormatPapier);
   MettreAJourApercu();
 }
 
 void TFicheImpressionEmploi::BtnConfigurerImprimanteClick() {
-  Rapport_->AppliquerOptionsImprimante();
-  platform::Imprimante& imprimante = Rapport_->Imprimante();
-  // The printers installed, the current one selected; OK takes the one chosen.
-  QDialog choix(this);
-  choix.setWindowTitle(T("SupConstConfigurer1"));
-  auto* v = new QVBoxLayout(&choix);
-  auto* liste = Nomme(new QListWidget(&choix), "ListeImprimantes");
-  for (const std::string& nom : imprimante.Imprimantes()) liste->addItem(platform::VersQString(nom));
-  liste->setCurrentRow(imprimante.IndiceImprimante());
-  v->addWidget(liste);
-  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choix);
-  QObject::connect(boutons, &QDialogButtonBox::accepted, &choix, &QDialog::accept);
-  QObject::connect(boutons, &QDialogButtonBox::rejected, &choix, &QDialog::reject);
-  v->addWidget(boutons);
-  if (choix.exec() == QDialog::Accepted && liste->currentRow() >= 0) {
-    imprimante.DefinirIndiceImprimante(liste->currentRow());
-    bool formatChange = false;
-    Rapport_->LireOptionsImprimante(formatChange);
-    if (formatChange)
-      for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L);
-  }
+  bool formatChange = false;
+  if (ChoisirImprimante(this, *Rapport_, formatChange) && formatChange)
+    for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L);
   AfficherImprimante();
 }
 
-void TFicheImpressionEmploi::EditNbCopiesChange() {
-  QString s = EditNbCopies->text();
-  if (s.isEmpty() || s == QStringLiteral("0")) {
-    const QSignalBlocker b(EditNbCopies);
-    EditNbCopies->setText(QStringLiteral("1"));
-    s = QStringLiteral("1");
-  }
-  bool ok = false;
-  const int n = s.toInt(&ok);
-  if (ok && n > 0) Rapport_->Options().NbCopies = n;
-}
+void TFicheImpressionEmploi::EditNbCopiesChange() { LireNombreCopies(*EditNbCopies, Rapport_->Options().NbCopies); }
 
 void TFicheImpressionEmploi::DefinirNombreCopies(int32_t n) {
   if (EditNbCopies->text() != QString::number(n)) {
@@ -1372,19 +1562,8 @@ void TFicheImpressionEmploi::EcrireMarge(int cote, long double valeur) {
 }
 
 void TFicheImpressionEmploi::MargeSaisie(int cote) {
-  QString s = PanelMarge(cote)->text().trimmed();
-  s.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = s.toDouble(&ok);
-  if (!ok || v < 0) {
-    // Not a number: everything as it was.
-    PanelMarge(cote)->setText(Cm(Marge(cote)));
-    return;
-  }
   const long double limite = LimiteMarges(Rapport_->LargeurPapier, Rapport_->HauteurPapier);
-  const int opposee = cote ^ 1;
-  EcrireMarge(cote, BornerMarge(static_cast<long double>(std::round(v * 100.0) / 100.0), Marge(opposee), limite));
-  MettreAJourApercu();
+  if (SaisirMarge(*PanelMarge(cote), Marge(cote), Marge(cote ^ 1), limite)) MettreAJourApercu();
 }
 
 void TFicheImpressionEmploi::TitreClick(QCheckBox* c) {
@@ -1457,17 +1636,7 @@ void TFicheImpressionEmploi::ChangerCouleur() {
 
 TRenduCoursTS& TFicheImpressionEmploi::Rendu() { return OptionsEmploi().Rendu(); }
 
-void TFicheImpressionEmploi::DeriverPolices() {
-  TOptionsImprimableEmploi& o = OptionsEmploi();
-  const TPoliceImpression& p = OptionsImp().Police;
-  OptionsImp().RenduTitre.Police.Nom = p.Nom;
-  OptionsImp().RenduTitre.Police.TailleMin = p.TailleMin;
-  OptionsImp().PoliceCommentaire.Nom = p.Nom;
-  OptionsImp().PoliceCommentaire.TailleMin = p.TailleMin / 2 + 1;
-  o.PoliceHoraires.Nom = p.Nom;
-  o.PoliceHoraires.TailleMin = std::min(p.TailleMin, 4);
-  o.PoliceHoraires.TailleSouhaitee = std::min(p.TailleSouhaitee, 7);
-}
+void TFicheImpressionEmploi::DeriverPolices() { DeriverPolicesImpression(OptionsImp(), OptionsEmploi()); }
 
 void TFicheImpressionEmploi::AfficherRenvoisParBloc() {
   if (RepeterMemeGrille) {
@@ -1617,7 +1786,15 @@ void TFicheImpressionEmploi::DisposerOngletDisposition() {
   LabelPlagesSansCoursIgnorees->setVisible(CheckBoxPlagesUtiles->isHidden());
   OptionsDuvane->setVisible(genreSource_ == kGenreEnseignant && !ligne && NbGrillesParPage == 1);
   OptionsRegroupement->setVisible(genreSource_ == kGenreGroupe && !ligne && NbGrillesParPage == 1);
+  // The period: weeks, or the months for one table per month.
   DomaineImp->setEnabled(!mois);
+  DomaineImp->SetAfficherTotal(!mois);
+  platform::Police bandeMois = DomaineImp->FontInfosMois();
+  bandeMois.Couleur = mois ? platform::clGray : platform::clBlack;
+  DomaineImp->SetFontInfosMois(bandeMois);
+  DomaineMoisImp->setVisible(mois);
+  PanelCompteurMois->setVisible(mois);
+  PanelCompteurMois->setText(QString::number(TMethodesDomaine::NombreMois(DomaineMoisImp->Mois())));
   if (!CheckBoxTitrePeriodesCalendrier->isHidden())
     CheckBoxTitrePeriodesCalendrier->setEnabled(CheckBoxTitreDate->isChecked() || CheckBoxTitreNumeroSemaine->isChecked());
   AfficherGestionRenvois();
@@ -1660,7 +1837,6 @@ void TFicheImpressionEmploi::RelireCases() {
 
 void TFicheImpressionEmploi::MettreAJourApercu() {
   if (Visualisation1 == nullptr || Rapport_ == nullptr) return;
-  TOptionsRapport& r = Rapport_->Options();
   TOptionsImprimableEmploi& o = OptionsEmploi();
   std::vector<std::string> items;
   if (o.GrilleAImprimer == impUneLigneParSemaine) {
@@ -1668,33 +1844,10 @@ void TFicheImpressionEmploi::MettreAJourApercu() {
   } else if (o.GrilleAImprimer == impUneGrilleParMois) {
     for (int32_t i = 1; i <= 31; ++i) items.push_back("J " + std::to_string(i));
   } else {
-    for (uint32_t j = o.RenduGrille.JourDebut; j <= o.RenduGrille.JourFin && j < 7; ++j)
-      items.push_back(TJourTS::NomDuJour(ParametresDeLaBase().JourOuvreDIndice(static_cast<int32_t>(j)), false, false, true));
+    items = JoursApercu(o.RenduGrille);
   }
-  Visualisation1->SetItems1(items);
-  Visualisation1->SetFormat(r.Orientation == poPortrait ? TFormat::Portrait : TFormat::Paysage);
-  Visualisation1->SetOrientation(HorairesEnLignes ? TOrientation::Abscisse : TOrientation::Ordonnee);
-  Visualisation1->SetCouleurFondUni(o.RenduGrille.CouleurCoursUni);
-  Visualisation1->SetAfficheDemiPension(o.RenduGrille.DemiPension);
-  Visualisation1->SetAfficheQuadrillage(o.RenduGrille.QuadrillerFond);
-  Visualisation1->SetAfficheContourJours(o.RenduGrille.EncadrerTranches);
-  Visualisation1->SetAfficheContourHoraires(o.RenduGrille.EncadrerHoraires);
-  int32_t colonnes = 1, lignes = 1;
-  Rapport_->DispositionRepetitions(o.GrilleAImprimer == impUneLigneParSemaine ? 1 : NbGrillesParPage,
-                                   r.Orientation == poLandscape, colonnes, lignes);
-  Visualisation1->SetNombreX(colonnes);
-  Visualisation1->SetNombreY(lignes);
-  Visualisation1->SetMargeHaut(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Haut()) * 10)));
-  Visualisation1->SetMargeBas(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Bas()) * 10)));
-  Visualisation1->SetMargeGauche(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Gauche()) * 10)));
-  Visualisation1->SetMargeDroite(static_cast<int>(std::lround(static_cast<double>(r.MargesPage.Droite()) * 10)));
-  if (Rapport_->HauteurPapier > 0) Visualisation1->SetHauteurPage(static_cast<int>(std::lround(Rapport_->HauteurPapier * 0.1)));
-  if (Rapport_->LargeurPapier > 0) Visualisation1->SetLargeurPage(static_cast<int>(std::lround(Rapport_->LargeurPapier * 0.1)));
-  Visualisation1->SetLibellePiedDePage(r.Pied.empty() ? std::string() : r.Pied.front());
-  Visualisation1->SetAfficheLaDate(!ModeWeb && r.AvecDate);
-  Visualisation1->SetAfficheLeNumeroPage(!ModeWeb && r.AvecPage);
-  Visualisation1->SetAfficheNomDeLabase(!ModeWeb && r.AvecBase);
-  Visualisation1->SetAfficheNomEtablissement(!ModeWeb && r.AvecEtab);
+  ApercuGrilles(*Visualisation1, *Rapport_, o, items, o.GrilleAImprimer == impUneLigneParSemaine ? 1 : NbGrillesParPage,
+                HorairesEnLignes, !ModeWeb);
   const uint8_t c = o.CouleurCours;
   Visualisation1->SetCouleurCoursTemoin(c == 0                         ? TypeCouleurCoursPrevi::PreviCouleurSans
                                         : c == 3                       ? TypeCouleurCoursPrevi::PreviCouleurFondUni

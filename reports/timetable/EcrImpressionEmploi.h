@@ -35,6 +35,7 @@
 
 namespace velcor::controls {
 class TObjetDomaine;
+class TCustomDomaine;
 }
 
 namespace velcor::rapports {
@@ -70,6 +71,37 @@ long double BornerMarge(long double valeur, long double opposee, long double lim
 bool RenvoisSousGrillePossibles(bool uneLigneParSemaine, int32_t grillesParPage);
 // The per-page list: the copy counts a sheet can hold up to 18 (grids, months), 1 to 49 (lines).
 std::vector<int32_t> ValeursParPage(bool uneLigneParSemaine);
+
+// What the print dialogs of the timetables, the occupation grids and the weekly plannings share.
+// The period editor: one week set titled "Période :" over the printed period, numbered, selected
+// weeks green and others silver, from the base's first day, with the base's calendars (the one the
+// main window shows chosen) and the week texts as hints. Its changes are the caller's.
+void PreparerDomaineImpression(controls::TObjetDomaine& domaine, const TypeDomaineHebdomadaire& periode,
+                               bool semainesCalendaires);
+// The day lists (the base's worked days) and hour lists (start and end labels of the slots), the
+// grid's stored positions beyond them brought back to the first or last entry, then shown.
+void RemplirListesPlages(QComboBox& jourDebut, QComboBox& jourFin, QComboBox& heureDebut, QComboBox& heureFin,
+                         TRenduGrille& grille);
+// The printer group: the printer's name, the copies (when shown), the sorted copies box without
+// its handler, the paper list with the report's format selected (the first when none matches).
+void AfficherGroupeImprimante(TRapport& rapport, QLabel& nom, QLineEdit* copies, QCheckBox& triees, QComboBox& formats);
+// The installed printers in a list, the current one selected; true when one was chosen and its
+// settings read back (`formatChange` when its paper format differs).
+bool ChoisirImprimante(QWidget* parent, TRapport& rapport, bool& formatChange);
+// The copies entry: empty or "0" reads "1"; a text that is not a whole number keeps `nbCopies`.
+void LireNombreCopies(QLineEdit& edit, int32_t& nbCopies);
+// A margin panel's entry: not a number puts the stored value back and answers false; otherwise the
+// value (to the hundredth) cut against its opposite margin and the limit is stored and shown.
+bool SaisirMarge(QLineEdit& panel, long double& marge, long double opposee, long double limite);
+// The course font's derived fonts: the title's and the comment's name and minimum, the hours'.
+void DeriverPolicesImpression(TOptionsImprimable& imprimable, TOptionsImprimableEmploi& grille);
+// The mock-up of a grid print: column labels, sheet and orientation, lines, grids per sheet,
+// margins, paper, footer and header flags (`entetes` false hides them); colours and hours are the
+// caller's.
+void ApercuGrilles(TVisualisation& v, TRapport& rapport, const TOptionsImprimableEmploi& options,
+                   const std::vector<std::string>& colonnes, int32_t parPage, bool horairesEnLignes, bool entetes);
+// The short names of the worked days from the grid's first day to its last.
+std::vector<std::string> JoursApercu(const TRenduGrille& grille);
 
 class TFicheImpressionEmploi : public controls::TFicheModale {
  public:
@@ -199,7 +231,9 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   QPushButton* PanelCouleurFondUni;
   QGroupBox* GroupBoxHoraires;
   QRadioButton *RadioButtonHorairesGrille, *RadioButtonHorairesCours;
+  QPushButton* BtnModifierHoraire;
   QGroupBox* GroupBoxPolice;
+  QLabel *LabelPoliceNom, *LabelPoliceTaille, *LabelPoliceSouhaitee, *LabelPoliceAutorisee;
   QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice, *ComboBoxTailleMinPolice;
   QGroupBox* GroupBoxLignesGrille;
   QCheckBox *CheckBoxLignesGrille, *CheckBoxLignesDemiPension, *CheckBoxCadreJours, *CheckBoxCadreHoraires;
@@ -211,6 +245,9 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   // Period.
   QGroupBox* GroupBoxParSemaine;
   controls::TObjetDomaine* DomaineImp;
+  // One table per month: the school-year months printed, and their number.
+  controls::TCustomDomaine* DomaineMoisImp;
+  QLabel* PanelCompteurMois;
   // Buttons.
   QWidget* PanelMailer;
   QPushButton *ButtonMailer, *ButtonImprimer, *ButtonApercu, *ButtonFermer;
@@ -227,6 +264,10 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   // A margin panel's entry (0 left, 1 right, 2 top, 3 bottom) validated.
   void MargeSaisie(int cote);
   void VCLTreeControl1MouseUp();
+  // The establishment's hours window; the hour lists are filled again afterwards.
+  void BtnModifierHoraireClick();
+  // The month editor's months become the months printed; the counter follows.
+  void DomaineMoisImpPostModification();
 
   void AfficherOptions();
   void DisposerOngletDisposition();
@@ -245,6 +286,8 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
 
  private:
   void Construire();
+  void PreparerPeriode();
+  void RemplirListesJoursHeures();
   TRenduCoursTS& Rendu();
   void Traduire();
   void DisposerParGenre();

@@ -17,9 +17,13 @@
 
 #include "../../support/Demarrage.h"
 #include "../../support/OutilsFichiers.h"
+#include "controls/ObjetDomaine.h"
+#include "controls/VCLEdDom.h"
 #include "controls/VclDialogue.h"
 #include "courses/ModulesCours.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/RelationsRessources.h"
@@ -30,6 +34,7 @@
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/grid/SupImpression.h"
+#include "shell/MenuOptions.h"
 
 namespace velcor::rapports {
 namespace {
@@ -284,6 +289,84 @@ TEST_F(ImpressionEmploi, ImprimerMailerParMode) {
       EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(c.pages) + "\n"))) << info;
     }
   }
+}
+
+// The period group: the week editor (numbers, colours, calendars, week hints) over the printed
+// period, the month editor over the months it touches, shown with its counter only for one table
+// per month, whose months are those printed: one page per month for one teacher.
+TEST_F(ImpressionEmploi, LaPeriodeEnSemainesOuEnMois) {
+  ASSERT_TRUE(test::OutilPresent("pdfinfo")) << "pdfinfo (poppler-utils) is missing";
+  auto f = Fiche(kDonneesEnseignants);
+  f->DefinirSelection({enseignants[0]});
+  f->show();
+  controls::TCustomDomaine* semaines = f->DomaineImp->GetDomaine(1);
+  ASSERT_NE(semaines, nullptr);
+  EXPECT_TRUE(semaines->Options() & controls::EnsembleOption(controls::Ocd_Nombres));
+  EXPECT_EQ(semaines->CouleurSelection(), 0x008000u);
+  EXPECT_EQ(semaines->CouleurNonSelection(), 0xC0C0C0u);
+  EXPECT_EQ(semaines->Domaine(), TMethodesDomaine::DepuisTexte("[1..10]"));
+  EXPECT_EQ(f->DomaineImp->NombreCalendriers(), NombreCalendriers());
+  ASSERT_TRUE(f->DomaineImp->SurAccederInfoFantome);
+  EXPECT_EQ(f->DomaineImp->SurAccederInfoFantome(f->DomaineImp, 1, 3), TexteSemaine(3));
+  const TypeEnsembleMois mois =
+      TMethodesDomaine::MoisTouches(TMethodesDomaine::DepuisTexte("[1..10]"), ParametresDeLaBase().PremiereDate());
+  const int nombre = TMethodesDomaine::NombreMois(mois);
+  ASSERT_GE(nombre, 2);
+  EXPECT_EQ(f->OptionsEmploi().MoisAImprimer, mois);
+  EXPECT_TRUE(f->DomaineMoisImp->isHidden());
+  EXPECT_TRUE(f->PanelCompteurMois->isHidden());
+  f->RadiosDisposition[impUneGrilleParMois]->click();
+  EXPECT_FALSE(f->DomaineMoisImp->isHidden());
+  EXPECT_FALSE(f->DomaineImp->isEnabled());
+  EXPECT_FALSE(f->DomaineImp->AfficherTotal());
+  EXPECT_EQ(f->PanelCompteurMois->text().toStdString(), std::to_string(nombre));
+  // A click on the last month takes it out.
+  const int dernier = TMethodesDomaine::DernierMois(mois);
+  QWidget* bande = f->DomaineMoisImp->BandeMois();
+  const platform::TRect r = f->DomaineMoisImp->BandeMois()->RectMois(dernier);
+  QTest::mouseClick(bande, Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  const TypeEnsembleMois reste = static_cast<TypeEnsembleMois>(mois & ~(1u << dernier));
+  EXPECT_EQ(f->OptionsEmploi().MoisAImprimer, reste);
+  EXPECT_EQ(f->PanelCompteurMois->text().toStdString(), std::to_string(nombre - 1));
+  f->PageControl1->setCurrentIndex(2);
+  QApplication::processEvents();
+  std::filesystem::create_directories(VELCOR_BINARY_DIR "/screens");
+  EXPECT_TRUE(f->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/impression-emploi-mois.png")));
+  const size_t avant = Documents();
+  f->ButtonApercuOuImprimerClick(f->ButtonImprimer);
+  ASSERT_EQ(Documents(), avant + 1);
+  const std::string info = test::SortieCommande("pdfinfo '" + platform::DocumentsFactices().back().Pdf + "'");
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(nombre - 1) + "\n"))) << info;
+  // Back to grids: the week editor again, the months put away.
+  auto g = Fiche(kDonneesEnseignants);
+  g->show();
+  if (!g->RadiosDisposition[impUneGrillePourPeriode]->isChecked()) g->RadiosDisposition[impUneGrillePourPeriode]->click();
+  EXPECT_TRUE(g->DomaineImp->isEnabled());
+  EXPECT_TRUE(g->DomaineImp->AfficherTotal());
+  EXPECT_TRUE(g->DomaineMoisImp->isHidden());
+}
+
+// The hours button opens the establishment's window on its hours, and is off while nothing fills
+// that hook; the font group's labels come from the dictionary.
+TEST_F(ImpressionEmploi, LesHorairesDeLEtablissementEtLesLibellesDePolice) {
+  shell::CrochetsOptions.EditerParametresEtablissement = nullptr;
+  EXPECT_FALSE(Fiche(kDonneesEnseignants)->BtnModifierHoraire->isEnabled());
+  std::vector<int> pages;
+  shell::CrochetsOptions.EditerParametresEtablissement = [&](uint8_t page, uint8_t nouveauSite) {
+    pages.push_back(page * 10 + nouveauSite);
+  };
+  auto f = Fiche(kDonneesEnseignants);
+  ASSERT_TRUE(f->BtnModifierHoraire->isEnabled());
+  f->BtnModifierHoraire->click();
+  shell::CrochetsOptions.EditerParametresEtablissement = nullptr;
+  EXPECT_EQ(pages, std::vector<int>{0});
+  EXPECT_EQ(f->ComboBoxHeureDebut->count(), Geometrie.CreneauxParJour);
+  EXPECT_EQ(f->BtnModifierHoraire->text().toStdString(), TraduireCle("EcrImpressionEmploiHorairesModifier"));
+  EXPECT_EQ(f->LabelPoliceNom->text().toStdString(), TraduireCle("SupConstNom") + " :");
+  EXPECT_EQ(f->LabelPoliceTaille->text().toStdString(), TraduireCle("EcrImpressionEmploiPoliceTailleUtiliseeDansCours"));
+  EXPECT_EQ(f->LabelPoliceSouhaitee->text().toStdString(), TraduireCle("EcrImpressionEmploiPoliceSouhaitee") + " :");
+  EXPECT_EQ(f->LabelPoliceAutorisee->text().toStdString(), TraduireCle("EcrImpressionEmploiPoliceMinimale") + " :");
+  EXPECT_NE(TraduireCle("EcrImpressionEmploiPoliceMinimale"), "EcrImpressionEmploiPoliceMinimale") << "a French text";
 }
 
 // An interrupted mailing leaves the dialog open with its footnote settings as before; the print
