@@ -410,10 +410,9 @@ void BrancherProgramme() {
   // Fichier > "Imprimer les états particuliers": the special notices screen.
   commandes::CrochetsCommandesFichier.ImprimerEtatsParticuliers = &rapports::ImprimerEtatsParticuliers;
   shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
-  // A teacher's or student's timetable (sub-view 4), a diploma's, grouping's or room's (3): the
-  // timetables previewed.
-  for (const auto& [genre, vue] : {std::pair<uint8_t, uint8_t>{3, 4}, {4, 3}, {5, 4}, {6, 3}, {7, 3}})
-    listes::EnregistrerImpressionContexte(genre, vue, [](bool requeteSeule) { return rapports::ImprimerEmploiDuTemps(requeteSeule); });
+  // The timetable views (and the current course's resource) open the timetable print dialog, the
+  // rooms' availability grids the occupation grid print dialog.
+  rapports::InstallerImpressionsEmplois();
   // The report screens' print settings are read and written with the user configuration.
   listes::InstallerParametresImpression();
   publication::InstallerPublicationNet();

@@ -1,5 +1,7 @@
 // Fichier > Imprimer on the teachers' timetable opens the timetable print dialog through the
-// program's wiring; its print button prints every teacher's timetable on the fake printer.
+// program's wiring; its print button prints every teacher's timetable on the fake printer. The
+// print dispatch's table for these dialogs, and the rooms' occupation grids printed from their
+// availability-grid view.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,7 +15,10 @@
 #include "kernel/Traduction.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
+#include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpressionEmploi.h"
+#include "reports/timetable/EcrImpressionOccupation.h"
+#include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/ModesAffichage.h"
@@ -80,6 +85,95 @@ TEST_F(ImpressionEmploiProgramme, ThePrintCommandOpensTheTimetableDialogWhichPri
   EXPECT_EQ(platform::DocumentsFactices().back().NombrePages, 2) << "one timetable a page";
   EXPECT_NE(rapports::ProprietesImpressionGrilleGlobales().Ensemble(0).Proprietes(kGenreEnseignant, 0), nullptr)
       << "the settings kept at closing";
+}
+
+// The page of a kind shown on one sub-view, as its page host answers (the page itself not built).
+class VueSimulee {
+ public:
+  VueSimulee(shell::TypeGenreDonnees genre, uint8_t vue) : page_(static_cast<size_t>(shell::PageDuGenre(genre))) {
+    sauve_ = shell::CrochetsZone.Hotes[page_];
+    shell::CrochetsZone.Hotes[page_] = [vue] {
+      shell::HotePageDonnees h;
+      h.ModeCourant = [vue] { return vue; };
+      return h;
+    };
+    shell::ZoneDonnees.GenreCourant = genre;
+  }
+  ~VueSimulee() {
+    shell::CrochetsZone.Hotes[page_] = sauve_;
+    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+  }
+
+ private:
+  size_t page_;
+  shell::CrochetHotePage sauve_;
+};
+
+TEST_F(ImpressionEmploiProgramme, TheDispatchTableOfTheTimetableAndOccupationDialogs) {
+  const uint32_t salle = Ressource(kGenreSalle, "B12", 601);
+  LigneListe(salle, salle);
+  const uint32_t prof = Ressource(kGenreEnseignant, "MARTIN", 602);
+  LigneListe(prof, prof);
+  XiAllerA(TableRessources, prof);
+  const struct {
+    shell::TypeGenreDonnees genre;
+    uint8_t vue;
+    bool planning, zoom, attendu;
+  } cas[] = {
+      {shell::kGenreEnseignants, 4, false, false, true},  {shell::kGenreEnseignants, 4, true, false, false},
+      {shell::kGenreDiplomes, 3, false, false, true},     {shell::kGenreEleves, 4, false, false, true},
+      {shell::kGenreEleves, 3, false, false, false},      {shell::kGenreRegroupements, 3, false, false, true},
+      {shell::kGenreSalles, 3, false, false, true},       {shell::kGenreSalles, 2, false, false, true},
+      {shell::kGenreSalles, 2, true, false, false},       {shell::kGenreSalles, 4, false, false, false},
+      {shell::kGenreCours, 3, false, false, true},        {shell::kGenreCours, 3, false, true, false},
+      {shell::kGenreMatieres, 3, false, false, false},
+  };
+  const auto planning = shell::EntreesMenusCrochets.Planning;
+  const auto zoom = shell::EntreesMenusCrochets.GrilleZoom;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.genre) + "/" + std::to_string(c.vue) + (c.planning ? " planning" : "") +
+                 (c.zoom ? " zoom" : ""));
+    VueSimulee vue(c.genre, c.vue);
+    shell::EntreesMenusCrochets.Planning = [p = c.planning] { return p; };
+    // In the zoom display without a zoom window made, its first grid shows no resource.
+    shell::EntreesMenusCrochets.GrilleZoom = [z = c.zoom] { return z; };
+    EXPECT_EQ(shell::EntreesMenusCrochets.ImpressionContexte(), c.attendu);
+  }
+  shell::EntreesMenusCrochets.Planning = planning;
+  shell::EntreesMenusCrochets.GrilleZoom = zoom;
+}
+
+TEST_F(ImpressionEmploiProgramme, ThePrintCommandOnTheRoomsAvailabilityPrintsTheirOccupationGrids) {
+  int32_t ident = 701;
+  for (const char* nom : {"A101", "A102", "A103"}) {
+    const uint32_t e = Ressource(kGenreSalle, nom, ident++);
+    LigneListe(e, e);
+  }
+  VueSimulee vue(shell::kGenreSalles, ecrans::ModeSalleDeCode(shell::kCodeGrilleDisponibilite));
+  ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
+  std::string titre, tout;
+  const size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    auto* f = dynamic_cast<rapports::TFicheImpressionOccupation*>(QApplication::activeModalWidget());
+    if (f == nullptr) return;
+    titre = f->windowTitle().toStdString();
+    tout = f->LabelNbTout->text().toStdString();
+    std::filesystem::create_directories("screens");
+    for (int i = 0; i < f->PageControl1->count(); ++i) {
+      f->PageControl1->setCurrentIndex(i);
+      QApplication::processEvents();
+      f->grab().save(QStringLiteral("screens/impression_occupation_salles_%1.png").arg(i));
+    }
+    f->RadioButtonTout->click();
+    f->ButtonImprimer->click();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  EXPECT_EQ(titre, TraduireCle("EcrImpressionOccupationTitreFenetreSalles"));
+  EXPECT_EQ(tout, "(3)");
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+  EXPECT_EQ(platform::DocumentsFactices().back().NombrePages, 3) << "one room's grid a page";
+  EXPECT_NE(rapports::ProprietesImpressionGrilleGlobales().Ensemble(2).Proprietes(kGenreSalle, 0), nullptr)
+      << "the settings kept at closing, in set 2";
 }
 
 }  // namespace

@@ -1,0 +1,830 @@
+#include "reports/timetable/EcrImpressionOccupation.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "controls/FicheImpressionPatienter.h"
+#include "controls/ObjetDomaine.h"
+#include "controls/VCLEdDom.h"
+#include "controls/VclDialogue.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/GlobalesBase.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Fenetres.h"
+#include "reports/grid/ProprietesImpressionGrille.h"
+#include "reports/grid/SupImpression.h"
+#include "reports/timetable/EcrImpressionEmploi.h"
+#include "reports/timetable/FicheImpressionApercuLib.h"
+
+namespace velcor::rapports {
+
+namespace {
+
+std::string Tr(const char* cle) { return TraduireCle(cle); }
+QString T(const char* cle) { return platform::VersQString(TraduireCle(cle)); }
+
+template <class W>
+W* Nomme(W* w, const char* nom) {
+  w->setObjectName(QString::fromLatin1(nom));
+  return w;
+}
+
+QCheckBox* Case(QWidget* parent, const char* nom) { return Nomme(new QCheckBox(parent), nom); }
+
+bool Ensemble(uint32_t ensemble, int n) { return (ensemble & ElementEnsemble(n)) != 0; }
+template <class T>
+void Basculer(T& ensemble, int n, bool present) {
+  if (present) ensemble = static_cast<T>(ensemble | ElementEnsemble(n));
+  else ensemble = static_cast<T>(ensemble & ~ElementEnsemble(n));
+}
+
+// Settings of this dialog: set 2 of the store, rooms, the print target.
+TProprietes& ArbreOccupation() { return ProprietesImpressionGrilleGlobales().Ensemble(2).DonnerProprietes(kGenreSalle, 0); }
+
+}  // namespace
+
+TFicheImpressionOccupation::TFicheImpressionOccupation(QWidget* owner, const TypeDomaineHebdomadaire& periode,
+                                                       bool semainesCalendaires, uint8_t, platform::Imprimante* imprimante)
+    : controls::TFicheModale(owner), SemainesCalendaires(semainesCalendaires) {
+  auto source = std::make_unique<TRessourcesGrilles>(kGenreSalle);
+  Rapport_ = imprimante ? std::make_unique<TRapportOccupation>(*imprimante, periode, std::move(source))
+                        : std::make_unique<TRapportOccupation>(periode, std::move(source));
+  OptionsEmploi().DefinirSemaines(periode);
+  setWindowTitle(QStringLiteral("Impression"));
+  Construire();
+  NbMaxLignesPied = KvMemoPied->NombreMaxLignes;
+  setWindowTitle(T("EcrImpressionOccupationTitreFenetreSalles"));
+  PreparerDomaineImpression(*DomaineImp, periode, SemainesCalendaires);
+  DomaineImp->SurPostModificationDomaine = [this](controls::TObjetDomaine*, int) {
+    if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) OptionsEmploi().DefinirSemaines(d->Domaine());
+  };
+  TraduireLibelles();
+  NbGrillesParPage = 1;
+  TOptionsRapport& o = Rapport_->Options();
+  NomEtablissement(o.EnteteGauche);
+  o.NomBase = std::filesystem::path(NomFichierBase).filename().string();
+  o.NomDuJob = "Tessaly - Occupations - " + o.NomBase;
+  bool formatChange = false;
+  Rapport_->LireOptionsImprimante(formatChange);
+  LireProprietesStockees();
+  choixStocke_ = ChoixDonnees;
+  CompterRessources();
+  // What an occupation grid never shows.
+  TOptionsImprimableEmploi& g = OptionsEmploi();
+  OptionsImp().GestionRenvois = impRenvoisAucun;
+  g.IgnorerGrillesVides = false;
+  g.HorairesAffiches = impHorairesSurGrille;
+  g.RenduGrille.Disponibilites = ElementEnsemble(impOccupation);
+  g.RenduGrille.SeulementHorairesUtiles = false;
+  g.RenduGrille.SeulementTranchesUtiles = false;
+  AfficherOptions();
+  DisposerOngletDisposition();
+  MettreAJourApercu();
+  PageControl1->setCurrentIndex(std::clamp(NumeroOnglet, 0, 3));
+  ButtonImprimer->setFocus();
+}
+
+TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
+
+void TFicheImpressionOccupation::Construire() {
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(6, 6, 6, 6);
+  auto* haut = new QHBoxLayout;
+  principal->addLayout(haut);
+  auto* gauche = new QVBoxLayout;
+  haut->addLayout(gauche);
+
+  GroupBoxChoixDonnees = Nomme(new QGroupBox(this), "GroupBoxChoixDonnees");
+  auto* gc = new QGridLayout(GroupBoxChoixDonnees);
+  RadioButtonSelection = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonSelection");
+  RadioButtonExtraction = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonExtraction");
+  RadioButtonTout = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonTout");
+  LabelNbSelections = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbSelections");
+  LabelNbExtractions = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbExtractions");
+  LabelNbTout = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbTout");
+  const std::pair<QRadioButton*, QLabel*> choix[] = {
+      {RadioButtonSelection, LabelNbSelections}, {RadioButtonExtraction, LabelNbExtractions}, {RadioButtonTout, LabelNbTout}};
+  for (int i = 0; i < 3; ++i) {
+    gc->addWidget(choix[i].first, i, 0);
+    gc->addWidget(choix[i].second, i, 1);
+  }
+  const uint8_t valeurs[] = {3, 0, 1};
+  for (int i = 0; i < 3; ++i)
+    QObject::connect(choix[i].first, &QRadioButton::toggled, this, [this, v = valeurs[i]](bool b) {
+      if (!b) return;
+      ChoixDonnees = v;
+      AfficherNombresRessources();
+    });
+  gauche->addWidget(GroupBoxChoixDonnees);
+
+  GroupBoxImprimante = Nomme(new QGroupBox(this), "GroupBoxImprimante");
+  auto* gi = new QGridLayout(GroupBoxImprimante);
+  LabelNom = Nomme(new QLabel(GroupBoxImprimante), "LabelNom");
+  LabelNomImprimante = Nomme(new QLabel(GroupBoxImprimante), "LabelNomImprimante");
+  BtnConfigurerImprimante = Nomme(new QPushButton(QStringLiteral("..."), GroupBoxImprimante), "BtnConfigurerImprimante");
+  BtnConfigurerImprimante->setToolTip(T("SupConstConfigurer1"));
+  LabelNombreCopie = Nomme(new QLabel(GroupBoxImprimante), "LabelNombreCopie");
+  EditNbCopies = Nomme(new QLineEdit(QStringLiteral("1"), GroupBoxImprimante), "EditNbCopies");
+  EditNbCopies->setMaxLength(3);
+  CheckBoxCopiesTriees = Case(GroupBoxImprimante, "CheckBoxCopiesTriees");
+  LabelFormat = Nomme(new QLabel(GroupBoxImprimante), "LabelFormat");
+  ComboBoxFormatPapier = Nomme(new QComboBox(GroupBoxImprimante), "ComboBoxFormatPapier");
+  gi->addWidget(LabelNom, 0, 0);
+  gi->addWidget(LabelNomImprimante, 0, 1);
+  gi->addWidget(BtnConfigurerImprimante, 0, 2);
+  gi->addWidget(LabelNombreCopie, 1, 0);
+  gi->addWidget(EditNbCopies, 1, 1);
+  gi->addWidget(CheckBoxCopiesTriees, 1, 2);
+  gi->addWidget(LabelFormat, 2, 0);
+  gi->addWidget(ComboBoxFormatPapier, 2, 1, 1, 2);
+  gauche->addWidget(GroupBoxImprimante);
+  QObject::connect(BtnConfigurerImprimante, &QPushButton::clicked, this, [this] {
+    bool formatChange = false;
+    if (ChoisirImprimante(this, *Rapport_, formatChange) && formatChange) ReinitialiserMarges();
+    AfficherImprimante();
+  });
+  QObject::connect(EditNbCopies, &QLineEdit::textChanged, this, [this] { LireNombreCopies(*EditNbCopies, Rapport_->Options().NbCopies); });
+  QObject::connect(CheckBoxCopiesTriees, &QCheckBox::clicked, this,
+                   [this](bool b) { Rapport_->Options().CopiesTriees = b; });
+  QObject::connect(ComboBoxFormatPapier, &QComboBox::activated, this, [this] {
+    const int32_t format = ComboBoxFormatPapier->currentData().toInt();
+    if (format == Rapport_->Options().FormatPapier) return;
+    Rapport_->Options().FormatPapier = format;
+    Rapport_->AppliquerOptionsImprimante();
+    ReinitialiserMarges();
+    MettreAJourApercu();
+  });
+
+  PanelApercuDispo = Nomme(new QWidget(this), "PanelApercuDispo");
+  auto* pa = new QVBoxLayout(PanelApercuDispo);
+  pa->setContentsMargins(0, 0, 0, 0);
+  Visualisation1 = Nomme(new TVisualisation(PanelApercuDispo), "Visualisation1");
+  Visualisation1->setMinimumSize(220, 200);
+  pa->addWidget(Visualisation1);
+  gauche->addWidget(PanelApercuDispo, 1);
+
+  PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
+  TabSheet1 = Nomme(new QWidget, "TabSheet1");
+  Contenu = Nomme(new QWidget, "Contenu");
+  TabSheet3 = Nomme(new QWidget, "TabSheet3");
+  TabSheet4 = Nomme(new QWidget, "TabSheet4");
+  for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
+  haut->addWidget(PageControl1, 1);
+
+  // Page: margins, header, footer.
+  {
+    auto* v = new QVBoxLayout(TabSheet1);
+    GroupBoxMarges = Nomme(new QGroupBox(TabSheet1), "GroupBoxMarges");
+    auto* m = new QGridLayout(GroupBoxMarges);
+    LabelMargeGauche = Nomme(new QLabel(GroupBoxMarges), "LabelMargeGauche");
+    LabelMargeDroite = Nomme(new QLabel(GroupBoxMarges), "LabelMargeDroite");
+    LabelMargeHaut = Nomme(new QLabel(GroupBoxMarges), "LabelMargeHaut");
+    LabelMargeBas = Nomme(new QLabel(GroupBoxMarges), "LabelMargeBas");
+    PanelMargeGauche = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeGauche");
+    PanelMargeDroite = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeDroite");
+    PanelMargeHaut = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeHaut");
+    PanelMargeBas = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeBas");
+    QLabel* labels[] = {LabelMargeGauche, LabelMargeDroite, LabelMargeHaut, LabelMargeBas};
+    for (int c = 0; c < 4; ++c) {
+      m->addWidget(labels[c], c / 2, (c % 2) * 2);
+      m->addWidget(PanelMarge(c), c / 2, (c % 2) * 2 + 1);
+      QObject::connect(PanelMarge(c), &QLineEdit::editingFinished, this, [this, c] { MargeSaisie(c); });
+    }
+    v->addWidget(GroupBoxMarges);
+    GroupBoxEntete = Nomme(new QGroupBox(TabSheet1), "GroupBoxEntete");
+    auto* e = new QGridLayout(GroupBoxEntete);
+    CheckBoxEnteteDate = Case(GroupBoxEntete, "CheckBoxEnteteDate");
+    CheckBoxEntetePage = Case(GroupBoxEntete, "CheckBoxEntetePage");
+    CheckBoxEnteteBase = Case(GroupBoxEntete, "CheckBoxEnteteBase");
+    CheckBoxEnteteEtab = Case(GroupBoxEntete, "CheckBoxEnteteEtab");
+    CheckBoxEnteteEtab->setText(platform::VersQString(std::string("Nom de l'\xE9tablissement")));
+    const std::pair<QCheckBox*, bool TOptionsRapport::*> entetes[] = {{CheckBoxEnteteDate, &TOptionsRapport::AvecDate},
+                                                                      {CheckBoxEntetePage, &TOptionsRapport::AvecPage},
+                                                                      {CheckBoxEnteteBase, &TOptionsRapport::AvecBase},
+                                                                      {CheckBoxEnteteEtab, &TOptionsRapport::AvecEtab}};
+    int i = 0;
+    for (const auto& [c, champ] : entetes) {
+      e->addWidget(c, i / 2, i % 2);
+      ++i;
+      QObject::connect(c, &QCheckBox::clicked, this, [this, champ = champ](bool b) {
+        Rapport_->Options().*champ = b;
+        MettreAJourApercu();
+      });
+    }
+    v->addWidget(GroupBoxEntete);
+    LabelPiedDePage = Nomme(new QLabel(TabSheet1), "LabelPiedDePage");
+    v->addWidget(LabelPiedDePage);
+    KvMemoPied = Nomme(new TKvMemo(TabSheet1), "KvMemoPied");
+    KvMemoPied->NombreMaxLignes = 12;
+    KvMemoPied->NombreMaxCaracteresParLigne = 150;
+    v->addWidget(KvMemoPied);
+    QObject::connect(KvMemoPied, &QPlainTextEdit::textChanged, this, [this] {
+      Rapport_->Options().Pied = KvMemoPied->Lignes();
+      MettreAJourApercu();
+    });
+  }
+
+  // Content: title, unavailability (never shown here).
+  {
+    auto* v = new QVBoxLayout(Contenu);
+    GroupBoxTitre = Nomme(new QGroupBox(Contenu), "GroupBoxTitre");
+    auto* t = new QGridLayout(GroupBoxTitre);
+    CheckBoxTitreNumeroSemaine = Case(GroupBoxTitre, "CheckBoxTitreNumeroSemaine");
+    CheckBoxTitreCode = Case(GroupBoxTitre, "CheckBoxTitreCode");
+    CheckBoxTitreNom = Case(GroupBoxTitre, "CheckBoxTitreNom");
+    CheckBoxTitreLibelleLong = Case(GroupBoxTitre, "CheckBoxTitreLibelleLong");
+    CheckBoxTitreDate = Case(GroupBoxTitre, "CheckBoxTitreDate");
+    CheckBoxTitreCapacite = Case(GroupBoxTitre, "CheckBoxTitreCapacite");
+    int i = 0;
+    for (QCheckBox* c : {CheckBoxTitreCode, CheckBoxTitreNom, CheckBoxTitreLibelleLong, CheckBoxTitreCapacite,
+                         CheckBoxTitreDate, CheckBoxTitreNumeroSemaine}) {
+      t->addWidget(c, i / 2, i % 2);
+      ++i;
+      QObject::connect(c, &QCheckBox::clicked, this, [this, c] { TitreClick(c); });
+    }
+    v->addWidget(GroupBoxTitre);
+    GroupBoxIndisponibilites = Nomme(new QGroupBox(Contenu), "GroupBoxIndisponibilites");
+    auto* d = new QVBoxLayout(GroupBoxIndisponibilites);
+    CheckBoxIndispo = Case(GroupBoxIndisponibilites, "CheckBoxIndispo");
+    CheckBoxVoeux = Case(GroupBoxIndisponibilites, "CheckBoxVoeux");
+    d->addWidget(CheckBoxIndispo);
+    d->addWidget(CheckBoxVoeux);
+    QObject::connect(CheckBoxIndispo, &QCheckBox::clicked, this,
+                     [this](bool b) { Basculer(OptionsEmploi().RenduGrille.Disponibilites, impIndisponibilite, b); });
+    QObject::connect(CheckBoxVoeux, &QCheckBox::clicked, this,
+                     [this](bool b) { Basculer(OptionsEmploi().RenduGrille.Disponibilites, impVoeu, b); });
+    v->addWidget(GroupBoxIndisponibilites);
+    v->addStretch(1);
+  }
+
+  // Layout: range, orientation, axes, arrangement, grid foot.
+  {
+    auto* g = new QGridLayout(TabSheet3);
+    GroupBoxOrientation = Nomme(new QGroupBox(TabSheet3), "GroupBoxOrientation");
+    auto* o = new QVBoxLayout(GroupBoxOrientation);
+    RadioButtonPortrait = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPortrait");
+    RadioButtonPaysage = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPaysage");
+    o->addWidget(RadioButtonPortrait);
+    o->addWidget(RadioButtonPaysage);
+    for (QRadioButton* r : {RadioButtonPortrait, RadioButtonPaysage})
+      QObject::connect(r, &QRadioButton::toggled, this, [this, r](bool b) {
+        if (!b) return;
+        Rapport_->Options().Orientation = r == RadioButtonPortrait ? poPortrait : poLandscape;
+        MettreAJourApercu();
+      });
+    g->addWidget(GroupBoxOrientation, 0, 0);
+    GroupBoxAxes = Nomme(new QGroupBox(TabSheet3), "GroupBoxAxes");
+    auto* a = new QVBoxLayout(GroupBoxAxes);
+    RadioButtonJoursColonneHeuresLigne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursColonneHeuresLigne");
+    RadioButtonJoursLigneHeureColonne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursLigneHeureColonne");
+    a->addWidget(RadioButtonJoursColonneHeuresLigne);
+    a->addWidget(RadioButtonJoursLigneHeureColonne);
+    for (QRadioButton* r : {RadioButtonJoursColonneHeuresLigne, RadioButtonJoursLigneHeureColonne})
+      QObject::connect(r, &QRadioButton::toggled, this, [this, r](bool b) {
+        if (!b) return;
+        HorairesEnLignes = r == RadioButtonJoursColonneHeuresLigne;
+        MettreAJourApercu();
+        OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
+      });
+    g->addWidget(GroupBoxAxes, 0, 1);
+    GroupBoxPlageAImprimer = Nomme(new QGroupBox(TabSheet3), "GroupBoxPlageAImprimer");
+    auto* p = new QGridLayout(GroupBoxPlageAImprimer);
+    ComboBoxJourDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourDebut");
+    ComboBoxJourFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourFin");
+    ComboBoxHeureDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureDebut");
+    ComboBoxHeureFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureFin");
+    const std::pair<const char*, QComboBox*> plages[] = {{"SupConstDu1", ComboBoxJourDebut},
+                                                         {"SupConstAu", ComboBoxJourFin},
+                                                         {"SupConstDe1", ComboBoxHeureDebut},
+                                                         {"SupConst\xE0" "1", ComboBoxHeureFin}};
+    for (int i = 0; i < 4; ++i) {
+      p->addWidget(new QLabel(T(plages[i].first), GroupBoxPlageAImprimer), i / 2, (i % 2) * 2);
+      p->addWidget(plages[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+    // A start after the end moves the end, an end before the start moves the start.
+    auto borne = [this](QComboBox* debut, QComboBox* fin, uint32_t TRenduGrille::*d, uint32_t TRenduGrille::*f,
+                        bool estDebut, bool apercu) {
+      if (affichageEnCours_) return;
+      TRenduGrille& r = OptionsEmploi().RenduGrille;
+      r.*d = static_cast<uint32_t>(std::max(0, debut->currentIndex()));
+      r.*f = static_cast<uint32_t>(std::max(0, fin->currentIndex()));
+      if (r.*d > r.*f) {
+        if (estDebut) r.*f = r.*d;
+        else r.*d = r.*f;
+        affichageEnCours_ = true;
+        debut->setCurrentIndex(static_cast<int>(r.*d));
+        fin->setCurrentIndex(static_cast<int>(r.*f));
+        affichageEnCours_ = false;
+      }
+      if (apercu) MettreAJourApercu();
+    };
+    QObject::connect(ComboBoxJourDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, true, true);
+    });
+    QObject::connect(ComboBoxJourFin, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, false, true);
+    });
+    QObject::connect(ComboBoxHeureDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, true, false);
+    });
+    QObject::connect(ComboBoxHeureFin, &QComboBox::currentIndexChanged, this, [this, borne] {
+      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, false, false);
+    });
+    g->addWidget(GroupBoxPlageAImprimer, 1, 0, 1, 2);
+    GroupBoxDispoBlocs = Nomme(new QGroupBox(TabSheet3), "GroupBoxDispoBlocs");
+    auto* b = new QGridLayout(GroupBoxDispoBlocs);
+    RadioButtonGrilleParPeriode = Nomme(new QRadioButton(GroupBoxDispoBlocs), "RadioButtonGrilleParPeriode");
+    RadioButtonGrilleParSemaine = Nomme(new QRadioButton(GroupBoxDispoBlocs), "RadioButtonGrilleParSemaine");
+    RadioButtonGrilleParPeriode->setChecked(true);
+    b->addWidget(RadioButtonGrilleParPeriode, 0, 0, 1, 2);
+    b->addWidget(RadioButtonGrilleParSemaine, 1, 0, 1, 2);
+    QObject::connect(RadioButtonGrilleParPeriode, &QRadioButton::clicked, this, [this] { ChoisirGrille(impUneGrillePourPeriode); });
+    QObject::connect(RadioButtonGrilleParSemaine, &QRadioButton::clicked, this, [this] { ChoisirGrille(impUneGrilleParSemaine); });
+    LabelNombreParPage = Nomme(new QLabel(GroupBoxDispoBlocs), "LabelNombreParPage");
+    ComboBoxNombreGrilleParPage = Nomme(new QComboBox(GroupBoxDispoBlocs), "ComboBoxNombreGrilleParPage");
+    b->addWidget(LabelNombreParPage, 2, 0);
+    b->addWidget(ComboBoxNombreGrilleParPage, 2, 1);
+    QObject::connect(ComboBoxNombreGrilleParPage, &QComboBox::activated, this, [this] { ComboBoxNombreGrilleParPageChange(); });
+    CheckBoxRepeterMemeGrille = Case(GroupBoxDispoBlocs, "CheckBoxRepeterMemeGrille");
+    CheckBoxSautPageChaqueRessource = Case(GroupBoxDispoBlocs, "CheckBoxSautPageChaqueRessource");
+    CheckBoxMaximiserGrille = Case(GroupBoxDispoBlocs, "CheckBoxMaximiserGrille");
+    b->addWidget(CheckBoxRepeterMemeGrille, 3, 0, 1, 2);
+    b->addWidget(CheckBoxSautPageChaqueRessource, 4, 0, 1, 2);
+    b->addWidget(CheckBoxMaximiserGrille, 5, 0, 1, 2);
+    QObject::connect(CheckBoxRepeterMemeGrille, &QCheckBox::clicked, this, [this](bool c) {
+      RepeterMemeGrille = c;
+      DisposerOngletDisposition();
+    });
+    QObject::connect(CheckBoxSautPageChaqueRessource, &QCheckBox::clicked, this, [this](bool c) { SautPageChaqueRessource = c; });
+    QObject::connect(CheckBoxMaximiserGrille, &QCheckBox::clicked, this, [this](bool c) { MaximiserGrilles = c; });
+    LabelPiedGrille = Nomme(new QLabel(GroupBoxDispoBlocs), "LabelPiedGrille");
+    EditPiedGrille = Nomme(new QLineEdit(GroupBoxDispoBlocs), "EditPiedGrille");
+    EditPiedGrille->setMaxLength(80);
+    b->addWidget(LabelPiedGrille, 6, 0);
+    b->addWidget(EditPiedGrille, 6, 1);
+    QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& s) {
+      OptionsEmploi().PiedGrilles = platform::DepuisQString(s.trimmed());
+    });
+    g->addWidget(GroupBoxDispoBlocs, 0, 2, 2, 1);
+  }
+
+  // Presentation: font, lines.
+  {
+    auto* v = new QVBoxLayout(TabSheet4);
+    GroupBoxPolice = Nomme(new QGroupBox(TabSheet4), "GroupBoxPolice");
+    auto* pl = new QGridLayout(GroupBoxPolice);
+    LabelPoliceNom = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceNom");
+    LabelPoliceTaille = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceTaille");
+    LabelPoliceSouhaitee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceSouhaitee");
+    ComboBoxNomPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxNomPolice");
+    ComboBoxTaillePolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTaillePolice");
+    QStringList polices = QFontDatabase::families();
+    polices.sort();
+    ComboBoxNomPolice->addItems(polices);
+    for (int i = 1; i <= 20; ++i) ComboBoxTaillePolice->addItem(QString::number(i).rightJustified(2, QLatin1Char(' ')));
+    pl->addWidget(LabelPoliceNom, 0, 0);
+    pl->addWidget(ComboBoxNomPolice, 0, 1);
+    pl->addWidget(LabelPoliceTaille, 1, 0, 1, 2);
+    pl->addWidget(LabelPoliceSouhaitee, 2, 0);
+    pl->addWidget(ComboBoxTaillePolice, 2, 1);
+    QObject::connect(ComboBoxNomPolice, &QComboBox::activated, this, [this] {
+      OptionsImp().Police.Nom = platform::DepuisQString(ComboBoxNomPolice->currentText());
+      DeriverPolicesImpression(OptionsImp(), OptionsEmploi());
+    });
+    QObject::connect(ComboBoxTaillePolice, &QComboBox::activated, this, [this](int i) {
+      OptionsImp().Police.TailleSouhaitee = OptionsImp().Police.TailleMin = i + 1;
+      DeriverPolicesImpression(OptionsImp(), OptionsEmploi());
+    });
+    v->addWidget(GroupBoxPolice);
+    GroupBoxLignesGrille = Nomme(new QGroupBox(TabSheet4), "GroupBoxLignesGrille");
+    auto* lg = new QVBoxLayout(GroupBoxLignesGrille);
+    CheckBoxLignesGrille = Case(GroupBoxLignesGrille, "CheckBoxLignesGrille");
+    CheckBoxLignesDemiPension = Case(GroupBoxLignesGrille, "CheckBoxLignesDemiPension");
+    CheckBoxCadreJours = Case(GroupBoxLignesGrille, "CheckBoxCadreJours");
+    CheckBoxCadreHoraires = Case(GroupBoxLignesGrille, "CheckBoxCadreHoraires");
+    const std::pair<QCheckBox*, bool TRenduGrille::*> lignes[] = {{CheckBoxLignesGrille, &TRenduGrille::QuadrillerFond},
+                                                                  {CheckBoxLignesDemiPension, &TRenduGrille::DemiPension},
+                                                                  {CheckBoxCadreJours, &TRenduGrille::EncadrerTranches},
+                                                                  {CheckBoxCadreHoraires, &TRenduGrille::EncadrerHoraires}};
+    for (const auto& [c, champ] : lignes) {
+      lg->addWidget(c);
+      QObject::connect(c, &QCheckBox::clicked, this, [this, champ = champ](bool b) {
+        OptionsEmploi().RenduGrille.*champ = b;
+        MettreAJourApercu();
+      });
+    }
+    v->addWidget(GroupBoxLignesGrille);
+    v->addStretch(1);
+  }
+
+  GroupBoxParSemaine = Nomme(new QGroupBox(this), "GroupBoxParSemaine");
+  auto* ps = new QVBoxLayout(GroupBoxParSemaine);
+  DomaineImp = Nomme(new controls::TObjetDomaine(GroupBoxParSemaine), "DomaineImp");
+  DomaineImp->setMinimumHeight(70);
+  ps->addWidget(DomaineImp);
+  principal->addWidget(GroupBoxParSemaine);
+
+  auto* boutons = new QHBoxLayout;
+  principal->addLayout(boutons);
+  boutons->addStretch(1);
+  ButtonApercu = Nomme(new QPushButton(this), "ButtonApercu");
+  ButtonImprimer = Nomme(new QPushButton(this), "ButtonImprimer");
+  ButtonFermer = Nomme(new QPushButton(this), "ButtonFermer");
+  for (QPushButton* b : {ButtonApercu, ButtonImprimer, ButtonFermer}) boutons->addWidget(b);
+  QObject::connect(ButtonApercu, &QPushButton::clicked, this, [this] { ButtonApercuOuImprimerClick(ButtonApercu); });
+  QObject::connect(ButtonImprimer, &QPushButton::clicked, this, [this] { ButtonApercuOuImprimerClick(ButtonImprimer); });
+  QObject::connect(ButtonFermer, &QPushButton::clicked, this, [this] { done(controls::mrCancel); });
+  setMinimumSize(1000, 700);
+}
+
+void TFicheImpressionOccupation::TraduireLibelles() {
+  const auto cadre = [](const char* cle) { return platform::VersQString(" " + TraduireCle(cle) + " "); };
+  const auto etiquette = [](const char* cle) { return platform::VersQString(TraduireCle(cle) + " :"); };
+  GroupBoxChoixDonnees->setTitle(cadre("EcrImpressionEmploiRessourcesAImprimer"));
+  RadioButtonSelection->setText(T("SupConstS\xE9lection2"));
+  RadioButtonExtraction->setText(T("SupConstExtraction1"));
+  RadioButtonTout->setText(T("SupConstTout1"));
+  GroupBoxImprimante->setTitle(cadre("EcrImpressionEmploiImprimante"));
+  LabelNombreCopie->setText(etiquette("EcrImpressionEmploiNbDeCopies"));
+  LabelNom->setText(etiquette("SupConstNom"));
+  LabelFormat->setText(etiquette("SupConstFormat1"));
+  CheckBoxCopiesTriees->setText(T("EcrImpressionEmploiCopiesTriees"));
+  GroupBoxParSemaine->setTitle(cadre("EcrImpressionEmploiDefinitionPeriodeImpression"));
+  ButtonFermer->setText(T("SupConstFermer"));
+  ButtonApercu->setText(T("EcrImpressionEmploiApercuAvantImpression"));
+  ButtonImprimer->setText(T("SupConstImprimer1"));
+  PageControl1->setTabText(0, T("SupConstPage1"));
+  GroupBoxMarges->setTitle(cadre("EcrImpressionEmploiMargesCm"));
+  LabelMargeDroite->setText(etiquette("SupConstDroite1"));
+  LabelMargeBas->setText(etiquette("SupConstBas1"));
+  LabelMargeGauche->setText(etiquette("SupConstGauche1"));
+  LabelMargeHaut->setText(etiquette("SupConstHaut1"));
+  GroupBoxEntete->setTitle(cadre("EcrImpressionEmploiCompositionEntete"));
+  CheckBoxEnteteDate->setText(T("EcrImpressionEmploiDateEtHeure"));
+  CheckBoxEntetePage->setText(T("EcrImpressionEmploiNumeroPage"));
+  CheckBoxEnteteBase->setText(T("EcrImpressionEmploiNomBase"));
+  LabelPiedDePage->setText(NbMaxLignesPied <= 0
+                               ? etiquette("SupConstPied_de_page3")
+                               : platform::VersQString(Tr("SupConstPied_de_page3") + " (" + Tr("EcrImpressionEmploiMax") + " " +
+                                                       std::to_string(NbMaxLignesPied) + " " +
+                                                       Tr("EcrImpressionEmploiLignes") + ") :"));
+  PageControl1->setTabText(1, T("SupImpressionContenu"));
+  GroupBoxIndisponibilites->setTitle(cadre("SupConstIndisponibilit\xE9s2"));
+  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilit\xE9s2") + " (--)"));
+  CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
+  GroupBoxTitre->setTitle(cadre("EcrImpressionEmploiTitre"));
+  CheckBoxTitreNumeroSemaine->setText(T("EcrImpressionEmploiNoSemaines"));
+  CheckBoxTitreCode->setText(T("SupConstCode"));
+  CheckBoxTitreNom->setText(T("SupConstNom"));
+  CheckBoxTitreLibelleLong->setText(T("SupConstLibell\xE9_long3"));
+  CheckBoxTitreCapacite->setText(T("SupConstCapacit\xE9" "2"));
+  CheckBoxTitreDate->setText(T("SupConstDate1"));
+  PageControl1->setTabText(2, T("SupImpressionDisposition"));
+  GroupBoxOrientation->setTitle(cadre("SupConstOrientation1"));
+  RadioButtonPortrait->setText(T("SupConstPortrait1"));
+  RadioButtonPaysage->setText(T("SupConstPaysage1"));
+  GroupBoxAxes->setTitle(cadre("EcrImpressionEmploiDefinitionAxes"));
+  RadioButtonJoursColonneHeuresLigne->setText(T("EcrImpressionEmploiJoursColHeuresLigne"));
+  RadioButtonJoursLigneHeureColonne->setText(T("EcrImpressionEmploiJoursLigneHeuresCol"));
+  GroupBoxPlageAImprimer->setTitle(cadre("EcrImpressionEmploiPlagesAImprimer"));
+  GroupBoxDispoBlocs->setTitle(cadre("EcrImpressionEmploiOrzAImprimer"));
+  RadioButtonGrilleParPeriode->setText(T("EcrImpressionEmploiOrzUneGrillePourPeriodeImpression"));
+  RadioButtonGrilleParSemaine->setText(T("EcrImpressionEmploiOrzUneGrilleParSemaine"));
+  LabelNombreParPage->setText(etiquette("EcrImpressionEmploiNbreGrillesParPage"));
+  CheckBoxRepeterMemeGrille->setText(T("EcrImpressionEmploiRepeterMemeGrille"));
+  CheckBoxSautPageChaqueRessource->setText(T("EcrImpressionEmploiSautPageChaqueRessource"));
+  CheckBoxMaximiserGrille->setText(T("EcrImpressionEmploiMaximiserTailleGrilles"));
+  LabelPiedGrille->setText(etiquette("EcrImpressionEmploiPiedGrille"));
+  PageControl1->setTabText(3, T("EcrImpressionEmploiPresentation"));
+  GroupBoxPolice->setTitle(cadre("SupConstPolice1"));
+  LabelPoliceTaille->setText(etiquette("EcrImpressionOccupationLabelPoliceTaille"));
+  LabelPoliceNom->setText(etiquette("SupConstNom"));
+  LabelPoliceSouhaitee->setText(etiquette("EcrImpressionEmploiPoliceSouhaitee"));
+  GroupBoxLignesGrille->setTitle(cadre("EcrImpressionEmploiLignesAImprimer"));
+  CheckBoxLignesGrille->setText(T("EcrImpressionEmploiQuadrillage"));
+  CheckBoxLignesDemiPension->setText(T("EcrImpressionEmploiTraitsMiJournee"));
+  CheckBoxCadreJours->setText(T("EcrImpressionEmploiEncadrerJours"));
+  CheckBoxCadreHoraires->setText(T("EcrImpressionEmploiEncadrerHoraires"));
+}
+
+// ---- Settings and resources ----------------------------------------------------------------------
+
+void TFicheImpressionOccupation::LireProprietesStockees() {
+  TToutesProprietesImpressionGrille& store = ProprietesImpressionGrilleGlobales();
+  try {
+    const TProprietes& arbre = ArbreOccupation();
+    Rapport_->LireProprietes(arbre);
+    ValeurPropriete v;
+    arbre.Lire("NumeroOngletFiche", v);
+    NumeroOnglet = EnInteger(v);
+    arbre.Lire("ChoixDonnees", v);
+    ChoixDonnees = static_cast<uint8_t>(std::clamp(EnInteger(v), 0, 3));
+  } catch (const EExceptionProprieteInexistante&) {
+    if (store.RemonterExceptions) {
+      store.RemonterExceptions = false;
+      controls::OrzMessageDlg(true, Tr("SupConstImpressionReinitParamsEmplois"), Tr("SupConstAttentionExclamation"),
+                              controls::GM_Information, controls::mdbOk);
+    }
+  }
+}
+
+std::vector<int32_t> TFicheImpressionOccupation::EntreesDuChoix(uint8_t choix) const {
+  if (choix == 3 && avecSelection_) return selection_;
+  std::vector<int32_t> entrees;
+  RemplirIndicesRessourcesAImprimer(choix, kDonneesSalles, entrees);
+  return entrees;
+}
+
+void TFicheImpressionOccupation::CompterRessources() {
+  for (auto& n : NombresRessources) n[0] = n[1] = 0;
+  NombresRessources[0][0] = static_cast<int32_t>(EntreesDuChoix(0).size());
+  NombresRessources[1][0] = NombresRessources[2][0] = static_cast<int32_t>(EntreesDuChoix(1).size());
+  NombresRessources[3][0] = static_cast<int32_t>(EntreesDuChoix(3).size());
+  AfficherNombresRessources();
+}
+
+void TFicheImpressionOccupation::AfficherNombresRessources() {
+  const auto compte = [this](int choix) { return QStringLiteral("(%1)").arg(NombresRessources[choix][0]); };
+  LabelNbSelections->setText(compte(3));
+  LabelNbExtractions->setText(compte(0));
+  LabelNbTout->setText(compte(1));
+}
+
+void TFicheImpressionOccupation::DefinirSelection(const std::vector<int32_t>& entrees) {
+  avecSelection_ = true;
+  selection_ = entrees;
+  ChoixDonnees = choixStocke_;
+  CompterRessources();
+  AfficherOptions();
+  DisposerOngletDisposition();
+}
+
+// ---- Showing the options -------------------------------------------------------------------------
+
+void TFicheImpressionOccupation::AfficherOptions() {
+  affichageEnCours_ = true;
+  TOptionsRapport& r = Rapport_->Options();
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  TRenduGrille& g = o.RenduGrille;
+  RemplirListesPlages(*ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin, g);
+  RadioButtonSelection->setEnabled(NombresRessources[3][0] > 0);
+  LabelNbSelections->setEnabled(NombresRessources[3][0] > 0);
+  RadioButtonExtraction->setEnabled(NombresRessources[0][0] > 0);
+  LabelNbExtractions->setEnabled(NombresRessources[0][0] > 0);
+  RadioButtonTout->setEnabled(NombresRessources[1][0] > 0);
+  AffecterLignesSansEvenement(*KvMemoPied, r.Pied);
+  CocherCaseSansEvenement(*CheckBoxEnteteBase, r.AvecBase);
+  CocherCaseSansEvenement(*CheckBoxEnteteDate, r.AvecDate);
+  CocherCaseSansEvenement(*CheckBoxEntetePage, r.AvecPage);
+  CocherCaseSansEvenement(*CheckBoxEnteteEtab, r.AvecEtab);
+  for (int c = 0; c < 4; ++c) PanelMarge(c)->setText(QString::number(static_cast<double>(Marge(c)), 'f', 2));
+  CocherCaseSansEvenement(*CheckBoxTitreCode, Ensemble(o.ContenuTitre, impTitreAvecCode));
+  CocherCaseSansEvenement(*CheckBoxTitreNom, Ensemble(o.ContenuTitre, impTitreAvecNom));
+  CocherCaseSansEvenement(*CheckBoxTitreNumeroSemaine, Ensemble(o.ContenuTitre, impTitreAvecNumeroSemaine));
+  CocherCaseSansEvenement(*CheckBoxTitreDate, Ensemble(o.ContenuTitre, impTitreAvecDate));
+  CocherCaseSansEvenement(*CheckBoxTitreLibelleLong, Ensemble(o.ComplementTitre, impTitreAvecLibelleLong));
+  CocherCaseSansEvenement(*CheckBoxTitreCapacite, Ensemble(o.ComplementTitre, impTitreAvecCapacite));
+  CocherCaseSansEvenement(*CheckBoxIndispo, Ensemble(g.Disponibilites, impIndisponibilite));
+  CocherCaseSansEvenement(*CheckBoxVoeux, Ensemble(g.Disponibilites, impVoeu));
+  HorairesEnLignes = g.HorairesEnLignes;
+  (HorairesEnLignes ? RadioButtonJoursColonneHeuresLigne : RadioButtonJoursLigneHeureColonne)->setChecked(true);
+  (r.Orientation == poLandscape ? RadioButtonPaysage : RadioButtonPortrait)->setChecked(true);
+  if (o.GrilleAImprimer == impUneGrillePourPeriode) RadioButtonGrilleParPeriode->setChecked(true);
+  else if (o.GrilleAImprimer == impUneGrilleParSemaine) RadioButtonGrilleParSemaine->setChecked(true);
+  NbGrillesParPage = o.NbGrillesMaxParPage;
+  SautPageChaqueRessource = o.AutoriserSautPageAnticipe;
+  RepeterMemeGrille = o.AutoriserRepetitionGrilles;
+  MaximiserGrilles = o.OptimiserNbGrillesParPage;
+  CocherCaseSansEvenement(*CheckBoxSautPageChaqueRessource, SautPageChaqueRessource);
+  CocherCaseSansEvenement(*CheckBoxRepeterMemeGrille, RepeterMemeGrille);
+  CocherCaseSansEvenement(*CheckBoxMaximiserGrille, MaximiserGrilles);
+  {
+    const QSignalBlocker b(EditPiedGrille);
+    EditPiedGrille->setText(platform::VersQString(o.PiedGrilles));
+  }
+  const TPoliceImpression& p = OptionsImp().Police;
+  ComboBoxNomPolice->setCurrentIndex(ComboBoxNomPolice->findText(platform::VersQString(p.Nom)));
+  ComboBoxTaillePolice->setCurrentIndex(std::clamp(p.TailleSouhaitee, 1, 20) - 1);
+  DeriverPolicesImpression(OptionsImp(), o);
+  CocherCaseSansEvenement(*CheckBoxLignesGrille, g.QuadrillerFond);
+  CocherCaseSansEvenement(*CheckBoxLignesDemiPension, g.DemiPension);
+  CocherCaseSansEvenement(*CheckBoxCadreJours, g.EncadrerTranches);
+  CocherCaseSansEvenement(*CheckBoxCadreHoraires, g.EncadrerHoraires);
+  o.FiltreCours = 0;
+  affichageEnCours_ = false;
+  AfficherImprimante();
+}
+
+void TFicheImpressionOccupation::AfficherImprimante() {
+  AfficherGroupeImprimante(*Rapport_, *LabelNomImprimante, EditNbCopies, *CheckBoxCopiesTriees, *ComboBoxFormatPapier);
+  MettreAJourApercu();
+}
+
+void TFicheImpressionOccupation::DisposerOngletDisposition() {
+  // The stored choice, as far as there is something to choose.
+  QRadioButton* choisi = RadioButtonTout;
+  if (ChoixDonnees == 3 && NombresRessources[3][0] > 0) choisi = RadioButtonSelection;
+  else if ((ChoixDonnees == 0 || ChoixDonnees == 3) && NombresRessources[0][0] > 0) choisi = RadioButtonExtraction;
+  if (choisi->isChecked()) {
+    ChoixDonnees = choisi == RadioButtonSelection ? 3 : choisi == RadioButtonExtraction ? 0 : 1;
+    AfficherNombresRessources();
+  } else {
+    choisi->setChecked(true);
+  }
+  GroupBoxIndisponibilites->hide();
+  ComboBoxNombreGrilleParPage->clear();
+  int courant = -1;
+  for (int32_t n : ValeursParPage(false)) {
+    if (n == NbGrillesParPage) courant = ComboBoxNombreGrilleParPage->count();
+    ComboBoxNombreGrilleParPage->addItem(QString::number(n), n);
+  }
+  ComboBoxNombreGrilleParPage->setCurrentIndex(courant);
+  for (QCheckBox* c : {CheckBoxMaximiserGrille, CheckBoxTitreNumeroSemaine, CheckBoxRepeterMemeGrille, CheckBoxSautPageChaqueRessource})
+    c->show();
+  CheckBoxRepeterMemeGrille->setEnabled(NbGrillesParPage > 1);
+  const bool libres = NbGrillesParPage >= 2 && !CheckBoxRepeterMemeGrille->isChecked();
+  CheckBoxMaximiserGrille->setEnabled(libres);
+  CheckBoxSautPageChaqueRessource->setEnabled(libres);
+  DomaineImp->SetAfficherTotal(true);
+  platform::Police bande = DomaineImp->FontInfosMois();
+  bande.Couleur = platform::clBlack;
+  DomaineImp->SetFontInfosMois(bande);
+  RelireCases();
+}
+
+void TFicheImpressionOccupation::RelireCases() {
+  SautPageChaqueRessource = CheckBoxSautPageChaqueRessource->isChecked();
+  RepeterMemeGrille = CheckBoxRepeterMemeGrille->isChecked();
+  MaximiserGrilles = CheckBoxMaximiserGrille->isChecked();
+}
+
+void TFicheImpressionOccupation::MettreAJourApercu() {
+  if (Visualisation1 == nullptr || Rapport_ == nullptr) return;
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  if (o.GrilleAImprimer == impUneGrillePourPeriode || o.GrilleAImprimer == impUneGrilleParSemaine)
+    ApercuGrilles(*Visualisation1, *Rapport_, o, JoursApercu(o.RenduGrille), NbGrillesParPage, HorairesEnLignes, true);
+  Visualisation1->SetCouleurCoursTemoin(TypeCouleurCoursPrevi::PreviCouleurSans);
+  Visualisation1->SetHorairesAffiches(TypeAffichageHorairesPrevi::PreviHorairesSurGrille);
+  Visualisation1->update();
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+void TFicheImpressionOccupation::TitreClick(QCheckBox* c) {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  // The title keeps the code, the name or the long label.
+  if (c == CheckBoxTitreCode && !c->isChecked() && !CheckBoxTitreLibelleLong->isChecked())
+    CocherCaseSansEvenement(*CheckBoxTitreNom, true);
+  if (c == CheckBoxTitreNom && !c->isChecked() && !CheckBoxTitreLibelleLong->isChecked())
+    CocherCaseSansEvenement(*CheckBoxTitreCode, true);
+  if (c == CheckBoxTitreLibelleLong && !c->isChecked() && !CheckBoxTitreCode->isChecked() && !CheckBoxTitreNom->isChecked())
+    CocherCaseSansEvenement(*CheckBoxTitreNom, true);
+  Basculer(o.ContenuTitre, impTitreAvecCode, CheckBoxTitreCode->isChecked());
+  Basculer(o.ContenuTitre, impTitreAvecNom, CheckBoxTitreNom->isChecked());
+  Basculer(o.ContenuTitre, impTitreAvecDate, CheckBoxTitreDate->isChecked());
+  Basculer(o.ContenuTitre, impTitreAvecNumeroSemaine, CheckBoxTitreNumeroSemaine->isChecked());
+  Basculer(o.ComplementTitre, impTitreAvecLibelleLong, CheckBoxTitreLibelleLong->isChecked());
+  Basculer(o.ComplementTitre, impTitreAvecCapacite, CheckBoxTitreCapacite->isChecked());
+}
+
+void TFicheImpressionOccupation::ChoisirGrille(TypeGrilleImprimer grille) {
+  OptionsEmploi().GrilleAImprimer = grille;
+  DisposerOngletDisposition();
+  Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
+  MettreAJourApercu();
+}
+
+void TFicheImpressionOccupation::ComboBoxNombreGrilleParPageChange() {
+  const QVariant v = ComboBoxNombreGrilleParPage->currentData();
+  if (!v.isValid()) return;
+  NbGrillesParPage = v.toInt();
+  const bool libres = NbGrillesParPage >= 2 && !CheckBoxRepeterMemeGrille->isChecked();
+  CheckBoxSautPageChaqueRessource->setEnabled(libres);
+  CheckBoxMaximiserGrille->setEnabled(libres);
+  CheckBoxRepeterMemeGrille->setEnabled(NbGrillesParPage > 1);
+  MettreAJourApercu();
+}
+
+long double& TFicheImpressionOccupation::Marge(int cote) {
+  TMarges& m = Rapport_->Options().MargesPage;
+  return cote == 0 ? m.Gauche() : cote == 1 ? m.Droite() : cote == 2 ? m.Haut() : m.Bas();
+}
+
+QLineEdit* TFicheImpressionOccupation::PanelMarge(int cote) const {
+  return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
+}
+
+void TFicheImpressionOccupation::MargeSaisie(int cote) {
+  const long double limite = LimiteMarges(Rapport_->LargeurPapier, Rapport_->HauteurPapier);
+  if (SaisirMarge(*PanelMarge(cote), Marge(cote), Marge(cote ^ 1), limite)) MettreAJourApercu();
+}
+
+void TFicheImpressionOccupation::ReinitialiserMarges() {
+  for (int c = 0; c < 4; ++c) {
+    Marge(c) = 1.0L;
+    PanelMarge(c)->setText(QStringLiteral("1.00"));
+  }
+}
+
+void TFicheImpressionOccupation::DefinirNombreCopies(int32_t n) {
+  if (EditNbCopies->text() != QString::number(n)) {
+    const QSignalBlocker b(EditNbCopies);
+    EditNbCopies->setText(QString::number(n));
+  }
+  Rapport_->Options().NbCopies = n;
+  Rapport_->AppliquerOptionsImprimante();
+}
+
+// ---- Launch and close ----------------------------------------------------------------------------
+
+void TFicheImpressionOccupation::ButtonApercuOuImprimerClick(QPushButton* bouton) {
+  Rapport_->GetImprimableEmploi().DefinirIndicesRessources(EntreesDuChoix(ChoixDonnees));
+  Tache = bouton == ButtonApercu ? 1 : 2;
+  TOptionsRapport& r = Rapport_->Options();
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  r.NbRepetitionsPourMassicotage = RepeterMemeGrille ? NbGrillesParPage : 1;
+  o.NbGrillesMaxParPage = r.NbRepetitionsPourMassicotage <= 1 ? NbGrillesParPage : 1;
+  o.NumeroCalendrier = SemainesCalendaires;
+  o.AutoriserRepetitionGrilles = RepeterMemeGrille && NbGrillesParPage > 1;
+  o.AutoriserSautPageAnticipe = SautPageChaqueRessource && !o.AutoriserRepetitionGrilles;
+  o.OptimiserNbGrillesParPage = MaximiserGrilles && !o.AutoriserRepetitionGrilles;
+  o.Rendu().InsertSessions = false;
+  o.RenduGrille.SeulementHorairesUtiles = false;
+  o.RenduGrille.SeulementTranchesUtiles = false;
+  o.IgnorerGrillesVides = false;
+  bool termine = false;
+  {
+    controls::TFicheImpressionPatienter patience(
+        this, Tr(Tache == 1 ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") + " " +
+                  Tr("ImpressionMecanismeEnCours"),
+        true);
+    Rapport_->Progression = &patience;
+    patience.Afficher();
+    struct Remise {
+      TRapport& r;
+      ~Remise() { r.Progression = nullptr; }
+    } remise{*Rapport_};
+    try {
+      if (Tache == 1) Rapport_->Previsualiser();
+      else Rapport_->Imprimer();
+      termine = true;
+    } catch (const EExceptionImpressionInterruption&) {
+      // Stopped by the user: the dialog stays as it was.
+    } catch (const EExceptionImpressionAnnoncee& e) {
+      patience.Cacher();
+      if (*e.what() != '\0')
+        controls::OrzMessageDlg(true, e.what(), std::string(), controls::GM_Information, controls::mdbOk);
+    }
+    patience.Cacher();
+  }
+  RelireCases();
+  if (!termine) return;
+  if (Tache == 2) {
+    done(controls::mrOk);
+    return;
+  }
+  TFicheApercuImpression apercu(this);
+  apercu.DefinirRapport(Rapport_.get());
+  apercu.Cible = kCibleImpression;
+  apercu.exec();
+  DefinirNombreCopies(Rapport_->Options().NbCopies);
+  const bool fait = apercu.Termine;
+  Rapport_->Terminer();
+  if (fait) done(controls::mrOk);
+}
+
+void TFicheImpressionOccupation::showEvent(QShowEvent* e) {
+  resize(754, 548);
+  controls::TFicheModale::showEvent(e);
+}
+
+void TFicheImpressionOccupation::done(int resultat) {
+  if (!fermetureFaite_) {
+    fermetureFaite_ = true;
+    NumeroOnglet = PageControl1->currentIndex();
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    o.RenduGrille.HorairesEnLignes = HorairesEnLignes;
+    o.NbGrillesMaxParPage = NbGrillesParPage;
+    o.AutoriserSautPageAnticipe = SautPageChaqueRessource;
+    o.OptimiserNbGrillesParPage = MaximiserGrilles;
+    o.AutoriserRepetitionGrilles = RepeterMemeGrille;
+    TProprietes& arbre = ArbreOccupation();
+    arbre.Vider();
+    Rapport_->EcrireProprietes(arbre);
+    arbre.Ajouter("NumeroOngletFiche", ValeurInteger(NumeroOnglet));
+    arbre.Ajouter("ChoixDonnees", ValeurInteger(ChoixDonnees));
+  }
+  controls::TFicheModale::done(resultat);
+}
+
+}  // namespace velcor::rapports
