@@ -393,6 +393,169 @@ void ApercuGrilles(TVisualisation& v, TRapport& rapport, const TOptionsImprimabl
   v.SetAfficheNomEtablissement(entetes && r.AvecEtab);
 }
 
+TGroupeImprimante CreerGroupeImprimante(QWidget* parent, TRapport& rapport, std::function<void()> margesParDefaut,
+                                        std::function<void()> afficher, std::function<void()> apercu) {
+  TGroupeImprimante g{};
+  g.Groupe = Nomme(new QGroupBox(parent), "GroupBoxImprimante");
+  auto* gi = new QGridLayout(g.Groupe);
+  g.Nom = Nomme(new QLabel(g.Groupe), "LabelNom");
+  g.NomImprimante = Nomme(new QLabel(g.Groupe), "LabelNomImprimante");
+  g.Configurer = Nomme(new QPushButton(QStringLiteral("..."), g.Groupe), "BtnConfigurerImprimante");
+  g.Configurer->setToolTip(T("SupConstConfigurer1"));
+  g.NombreCopie = Nomme(new QLabel(g.Groupe), "LabelNombreCopie");
+  g.Copies = Nomme(new QLineEdit(QStringLiteral("1"), g.Groupe), "EditNbCopies");
+  g.Copies->setMaxLength(3);
+  g.Triees = Nomme(new QCheckBox(g.Groupe), "CheckBoxCopiesTriees");
+  g.Format = Nomme(new QLabel(g.Groupe), "LabelFormat");
+  g.Formats = Nomme(new QComboBox(g.Groupe), "ComboBoxFormatPapier");
+  gi->addWidget(g.Nom, 0, 0);
+  gi->addWidget(g.NomImprimante, 0, 1);
+  gi->addWidget(g.Configurer, 0, 2);
+  gi->addWidget(g.NombreCopie, 1, 0);
+  gi->addWidget(g.Copies, 1, 1);
+  gi->addWidget(g.Triees, 1, 2);
+  gi->addWidget(g.Format, 2, 0);
+  gi->addWidget(g.Formats, 2, 1, 1, 2);
+  TRapport* r = &rapport;
+  QLineEdit* copies = g.Copies;
+  QComboBox* formats = g.Formats;
+  QObject::connect(g.Copies, &QLineEdit::textChanged, g.Groupe, [r, copies] { LireNombreCopies(*copies, r->Options().NbCopies); });
+  QObject::connect(g.Triees, &QCheckBox::clicked, g.Groupe, [r](bool b) { r->Options().CopiesTriees = b; });
+  QObject::connect(g.Configurer, &QPushButton::clicked, g.Groupe, [parent, r, margesParDefaut, afficher] {
+    bool formatChange = false;
+    if (ChoisirImprimante(parent->window(), *r, formatChange) && formatChange) margesParDefaut();
+    afficher();
+  });
+  QObject::connect(g.Formats, &QComboBox::activated, g.Groupe, [r, formats, margesParDefaut, apercu](int i) {
+    const int32_t numero = formats->itemData(i).toInt();
+    if (numero == r->Options().FormatPapier) return;
+    r->Options().FormatPapier = static_cast<int16_t>(numero);
+    r->AppliquerOptionsImprimante();
+    margesParDefaut();
+    apercu();
+  });
+  return g;
+}
+
+TOngletPage CreerOngletPage(QWidget* onglet, TRapport& rapport, std::function<void()> apercu,
+                            std::function<void(int cote)> saisieMarge) {
+  TOngletPage p{};
+  auto* v = new QVBoxLayout(onglet);
+  TRapport* r = &rapport;
+  p.Entete = Nomme(new QGroupBox(onglet), "GroupBoxEntete");
+  auto* e = new QVBoxLayout(p.Entete);
+  p.Date = Nomme(new QCheckBox(p.Entete), "CheckBoxEnteteDate");
+  p.Page = Nomme(new QCheckBox(p.Entete), "CheckBoxEntetePage");
+  p.Base = Nomme(new QCheckBox(p.Entete), "CheckBoxEnteteBase");
+  p.Etab = Nomme(new QCheckBox(p.Entete), "CheckBoxEnteteEtab");
+  bool TOptionsRapport::*drapeaux[] = {&TOptionsRapport::AvecDate, &TOptionsRapport::AvecPage,
+                                        &TOptionsRapport::AvecBase, &TOptionsRapport::AvecEtab};
+  QCheckBox* cases[] = {p.Date, p.Page, p.Base, p.Etab};
+  for (int i = 0; i < 4; ++i) {
+    e->addWidget(cases[i]);
+    QObject::connect(cases[i], &QCheckBox::toggled, onglet, [r, apercu, d = drapeaux[i]](bool b) {
+      r->Options().*d = b;
+      apercu();
+    });
+  }
+  v->addWidget(p.Entete);
+  p.LibellePied = Nomme(new QLabel(onglet), "LabelPiedDePage");
+  v->addWidget(p.LibellePied);
+  p.Pied = Nomme(new TKvMemo(onglet), "KvMemoPied");
+  p.Pied->NombreMaxLignes = 12;
+  p.Pied->NombreMaxCaracteresParLigne = 150;
+  v->addWidget(p.Pied);
+  TKvMemo* pied = p.Pied;
+  QObject::connect(p.Pied, &QPlainTextEdit::textChanged, onglet, [r, pied, apercu] {
+    r->Options().Pied = pied->Lignes();
+    apercu();
+  });
+  p.Marges = Nomme(new QGroupBox(onglet), "GroupBoxMarges");
+  auto* m = new QGridLayout(p.Marges);
+  static constexpr const char* kLibelles[] = {"LabelMargeGauche", "LabelMargeDroite", "LabelMargeHaut", "LabelMargeBas"};
+  static constexpr const char* kPanneaux[] = {"PanelMargeGauche", "PanelMargeDroite", "PanelMargeHaut", "PanelMargeBas"};
+  for (int c = 0; c < 4; ++c) {
+    p.LibellesMarges[c] = Nomme(new QLabel(p.Marges), kLibelles[c]);
+    p.PanneauxMarges[c] = Nomme(new QLineEdit(p.Marges), kPanneaux[c]);
+    m->addWidget(p.LibellesMarges[c], c / 2, (c % 2) * 2);
+    m->addWidget(p.PanneauxMarges[c], c / 2, (c % 2) * 2 + 1);
+    QObject::connect(p.PanneauxMarges[c], &QLineEdit::editingFinished, onglet, [saisieMarge, c] { saisieMarge(c); });
+  }
+  v->addWidget(p.Marges);
+  return p;
+}
+
+TGroupePlages CreerGroupePlages(QWidget* parent, std::function<TRenduGrille&()> grille, bool& affichage,
+                                std::function<void()> apercu) {
+  TGroupePlages g{};
+  g.Groupe = Nomme(new QGroupBox(parent), "GroupBoxPlageAImprimer");
+  g.Grille = new QGridLayout(g.Groupe);
+  g.JourDebut = Nomme(new QComboBox(g.Groupe), "ComboBoxJourDebut");
+  g.JourFin = Nomme(new QComboBox(g.Groupe), "ComboBoxJourFin");
+  g.HeureDebut = Nomme(new QComboBox(g.Groupe), "ComboBoxHeureDebut");
+  g.HeureFin = Nomme(new QComboBox(g.Groupe), "ComboBoxHeureFin");
+  const struct {
+    const char* cle;
+    const char* nom;
+    QComboBox* liste;
+  } plages[] = {{"SupConstDu1", "LabelPlageDu", g.JourDebut},
+                {"SupConstAu", "LabelPlageAu", g.JourFin},
+                {"SupConstDe1", "LabelPlageDe", g.HeureDebut},
+                {"SupConst\xE0" "1", "LabelPLageA", g.HeureFin}};
+  for (int i = 0; i < 4; ++i) {
+    g.Grille->addWidget(Nomme(new QLabel(T(plages[i].cle), g.Groupe), plages[i].nom), i / 2, (i % 2) * 2);
+    g.Grille->addWidget(plages[i].liste, i / 2, (i % 2) * 2 + 1);
+  }
+  bool* enCours = &affichage;
+  const auto borne = [grille, enCours, apercu](QComboBox* debut, QComboBox* fin, uint32_t TRenduGrille::*d,
+                                               uint32_t TRenduGrille::*f, bool estDebut, bool jours) {
+    if (*enCours) return;
+    TRenduGrille& r = grille();
+    r.*d = static_cast<uint32_t>(std::max(0, debut->currentIndex()));
+    r.*f = static_cast<uint32_t>(std::max(0, fin->currentIndex()));
+    if (r.*d > r.*f) {
+      if (estDebut) r.*f = r.*d;
+      else r.*d = r.*f;
+      *enCours = true;
+      debut->setCurrentIndex(static_cast<int>(r.*d));
+      fin->setCurrentIndex(static_cast<int>(r.*f));
+      *enCours = false;
+    }
+    if (jours) apercu();
+  };
+  for (const bool estDebut : {true, false}) {
+    QObject::connect(estDebut ? g.JourDebut : g.JourFin, &QComboBox::currentIndexChanged, g.Groupe, [g, borne, estDebut] {
+      borne(g.JourDebut, g.JourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, estDebut, true);
+    });
+    QObject::connect(estDebut ? g.HeureDebut : g.HeureFin, &QComboBox::currentIndexChanged, g.Groupe, [g, borne, estDebut] {
+      borne(g.HeureDebut, g.HeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, estDebut, false);
+    });
+  }
+  return g;
+}
+
+bool ExecuterSousPatience(QWidget* parent, TRapport& rapport, const char* cleCible, const std::function<void()>& job) {
+  controls::TFicheImpressionPatienter patience(parent, Tr(cleCible) + " " + Tr("ImpressionMecanismeEnCours"), true);
+  rapport.Progression = &patience;
+  patience.Afficher();
+  struct Remise {
+    TRapport& r;
+    ~Remise() { r.Progression = nullptr; }
+  } remise{rapport};
+  bool termine = false;
+  try {
+    job();
+    termine = true;
+  } catch (const EExceptionImpressionInterruption&) {
+    // Stopped by the user: the dialog stays as it was.
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    patience.Cacher();
+    if (*e.what() != '\0') Information(e.what(), std::string());
+  }
+  patience.Cacher();
+  return termine;
+}
+
 // ---- Creation ----------------------------------------------------------------------------------
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode,
@@ -473,41 +636,21 @@ void TFicheImpressionEmploi::Construire() {
   QObject::connect(RadioButtonTout, &QRadioButton::clicked, this, [this] { RadioButtonToutClick(); });
 
   // Printer.
-  GroupBoxImprimante = Nomme(new QGroupBox(this), "GroupBoxImprimante");
-  auto* gi = new QGridLayout(GroupBoxImprimante);
-  LabelNom = Nomme(new QLabel(GroupBoxImprimante), "LabelNom");
-  LabelNomImprimante = Nomme(new QLabel(GroupBoxImprimante), "LabelNomImprimante");
-  BtnConfigurerImprimante = Nomme(new QPushButton(GroupBoxImprimante), "BtnConfigurerImprimante");
-  BtnConfigurerImprimante->setToolTip(T("SupConstConfigurer1"));
-  BtnConfigurerImprimante->setText(QStringLiteral("..."));
-  LabelNombreCopie = Nomme(new QLabel(GroupBoxImprimante), "LabelNombreCopie");
-  EditNbCopies = Nomme(new QLineEdit(QStringLiteral("1"), GroupBoxImprimante), "EditNbCopies");
-  EditNbCopies->setMaxLength(3);
-  CheckBoxCopiesTriees = Nomme(new QCheckBox(GroupBoxImprimante), "CheckBoxCopiesTriees");
-  LabelFormat = Nomme(new QLabel(GroupBoxImprimante), "LabelFormat");
-  ComboBoxFormatPapier = Nomme(new QComboBox(GroupBoxImprimante), "ComboBoxFormatPapier");
-  gi->addWidget(LabelNom, 0, 0);
-  gi->addWidget(LabelNomImprimante, 0, 1);
-  gi->addWidget(BtnConfigurerImprimante, 0, 2);
-  gi->addWidget(LabelNombreCopie, 1, 0);
-  gi->addWidget(EditNbCopies, 1, 1);
-  gi->addWidget(CheckBoxCopiesTriees, 1, 2);
-  gi->addWidget(LabelFormat, 2, 0);
-  gi->addWidget(ComboBoxFormatPapier, 2, 1, 1, 2);
-  gauche->addWidget(GroupBoxImprimante);
-  QObject::connect(EditNbCopies, &QLineEdit::textChanged, this, [this] { EditNbCopiesChange(); });
-  QObject::connect(BtnConfigurerImprimante, &QPushButton::clicked, this, [this] { BtnConfigurerImprimanteClick(); });
-  QObject::connect(CheckBoxCopiesTriees, &QCheckBox::clicked, this, [this] {
-    Rapport_->Options().CopiesTriees = CheckBoxCopiesTriees->isChecked();
-  });
-  QObject::connect(ComboBoxFormatPapier, &QComboBox::activated, this, [this](int i) {
-    const int32_t numero = ComboBoxFormatPapier->itemData(i).toInt();
-    if (numero == Rapport_->Options().FormatPapier) return;
-    Rapport_->Options().FormatPapier = static_cast<int16_t>(numero);
-    Rapport_->AppliquerOptionsImprimante();
-    for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L);
-    MettreAJourApercu();
-  });
+  {
+    const TGroupeImprimante g = CreerGroupeImprimante(
+        this, *Rapport_, [this] { for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L); }, [this] { AfficherImprimante(); },
+        [this] { MettreAJourApercu(); });
+    GroupBoxImprimante = g.Groupe;
+    LabelNom = g.Nom;
+    LabelNomImprimante = g.NomImprimante;
+    BtnConfigurerImprimante = g.Configurer;
+    LabelNombreCopie = g.NombreCopie;
+    EditNbCopies = g.Copies;
+    CheckBoxCopiesTriees = g.Triees;
+    LabelFormat = g.Format;
+    ComboBoxFormatPapier = g.Formats;
+    gauche->addWidget(GroupBoxImprimante);
+  }
 
   // Mock-up.
   PanelApercuDispo = Nomme(new QWidget(this), "PanelApercuDispo");
@@ -529,51 +672,23 @@ void TFicheImpressionEmploi::Construire() {
 
   // Page tab: header, footer, margins.
   {
-    auto* v = new QVBoxLayout(TabSheet1);
-    GroupBoxEntete = Nomme(new QGroupBox(TabSheet1), "GroupBoxEntete");
-    auto* e = new QVBoxLayout(GroupBoxEntete);
-    CheckBoxEnteteDate = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEnteteDate");
-    CheckBoxEntetePage = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEntetePage");
-    CheckBoxEnteteBase = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEnteteBase");
-    CheckBoxEnteteEtab = Nomme(new QCheckBox(GroupBoxEntete), "CheckBoxEnteteEtab");
-    bool TOptionsRapport::*drapeaux[] = {&TOptionsRapport::AvecDate, &TOptionsRapport::AvecPage,
-                                          &TOptionsRapport::AvecBase, &TOptionsRapport::AvecEtab};
-    QCheckBox* cases[] = {CheckBoxEnteteDate, CheckBoxEntetePage, CheckBoxEnteteBase, CheckBoxEnteteEtab};
-    for (int i = 0; i < 4; ++i) {
-      e->addWidget(cases[i]);
-      QObject::connect(cases[i], &QCheckBox::toggled, this, [this, d = drapeaux[i]](bool b) {
-        Rapport_->Options().*d = b;
-        MettreAJourApercu();
-      });
-    }
-    v->addWidget(GroupBoxEntete);
-    LabelPiedDePage = Nomme(new QLabel(TabSheet1), "LabelPiedDePage");
-    v->addWidget(LabelPiedDePage);
-    KvMemoPied = Nomme(new TKvMemo(TabSheet1), "KvMemoPied");
-    KvMemoPied->NombreMaxLignes = 12;
-    KvMemoPied->NombreMaxCaracteresParLigne = 150;
-    v->addWidget(KvMemoPied);
-    QObject::connect(KvMemoPied, &QPlainTextEdit::textChanged, this, [this] {
-      Rapport_->Options().Pied = KvMemoPied->Lignes();
-      MettreAJourApercu();
-    });
-    GroupBoxMarges = Nomme(new QGroupBox(TabSheet1), "GroupBoxMarges");
-    auto* m = new QGridLayout(GroupBoxMarges);
-    LabelMargeGauche = Nomme(new QLabel(GroupBoxMarges), "LabelMargeGauche");
-    LabelMargeDroite = Nomme(new QLabel(GroupBoxMarges), "LabelMargeDroite");
-    LabelMargeHaut = Nomme(new QLabel(GroupBoxMarges), "LabelMargeHaut");
-    LabelMargeBas = Nomme(new QLabel(GroupBoxMarges), "LabelMargeBas");
-    PanelMargeGauche = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeGauche");
-    PanelMargeDroite = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeDroite");
-    PanelMargeHaut = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeHaut");
-    PanelMargeBas = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeBas");
-    QLabel* labels[] = {LabelMargeGauche, LabelMargeDroite, LabelMargeHaut, LabelMargeBas};
-    for (int c = 0; c < 4; ++c) {
-      m->addWidget(labels[c], c / 2, (c % 2) * 2);
-      m->addWidget(PanelMarge(c), c / 2, (c % 2) * 2 + 1);
-      QObject::connect(PanelMarge(c), &QLineEdit::editingFinished, this, [this, c] { MargeSaisie(c); });
-    }
-    v->addWidget(GroupBoxMarges);
+    const TOngletPage p = CreerOngletPage(TabSheet1, *Rapport_, [this] { MettreAJourApercu(); }, [this](int c) { MargeSaisie(c); });
+    GroupBoxEntete = p.Entete;
+    CheckBoxEnteteDate = p.Date;
+    CheckBoxEntetePage = p.Page;
+    CheckBoxEnteteBase = p.Base;
+    CheckBoxEnteteEtab = p.Etab;
+    LabelPiedDePage = p.LibellePied;
+    KvMemoPied = p.Pied;
+    GroupBoxMarges = p.Marges;
+    LabelMargeGauche = p.LibellesMarges[0];
+    LabelMargeDroite = p.LibellesMarges[1];
+    LabelMargeHaut = p.LibellesMarges[2];
+    LabelMargeBas = p.LibellesMarges[3];
+    PanelMargeGauche = p.PanneauxMarges[0];
+    PanelMargeDroite = p.PanneauxMarges[1];
+    PanelMargeHaut = p.PanneauxMarges[2];
+    PanelMargeBas = p.PanneauxMarges[3];
   }
 
   // Content tab: title, unavailability, courses, information tree.
@@ -719,58 +834,18 @@ void TFicheImpressionEmploi::Construire() {
         MettreAJourApercu();
       });
     g->addWidget(GroupBoxAxes, 0, 1);
-    GroupBoxPlageAImprimer = Nomme(new QGroupBox(TabSheet3), "GroupBoxPlageAImprimer");
-    auto* p = new QGridLayout(GroupBoxPlageAImprimer);
-    ComboBoxJourDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourDebut");
-    ComboBoxJourFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourFin");
-    ComboBoxHeureDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureDebut");
-    ComboBoxHeureFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureFin");
-    // "Du" <first day> "au" <last day>, "De" <first hour> "à" <last hour>.
-    const auto libelle = [this](const char* cle, const char* nom) {
-      auto* l = Nomme(new QLabel(T(cle), GroupBoxPlageAImprimer), nom);
-      return l;
-    };
-    p->addWidget(libelle("SupConstDu1", "LabelPlageDu"), 0, 0);
-    p->addWidget(ComboBoxJourDebut, 0, 1);
-    p->addWidget(libelle("SupConstAu", "LabelPlageAu"), 0, 2);
-    p->addWidget(ComboBoxJourFin, 0, 3);
-    p->addWidget(libelle("SupConstDe1", "LabelPlageDe"), 1, 0);
-    p->addWidget(ComboBoxHeureDebut, 1, 1);
-    p->addWidget(libelle("SupConst\xE0" "1", "LabelPLageA"), 1, 2);
-    p->addWidget(ComboBoxHeureFin, 1, 3);
+    const TGroupePlages plages = CreerGroupePlages(
+        TabSheet3, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, affichageEnCours_,
+        [this] { MettreAJourApercu(); });
+    GroupBoxPlageAImprimer = plages.Groupe;
+    ComboBoxJourDebut = plages.JourDebut;
+    ComboBoxJourFin = plages.JourFin;
+    ComboBoxHeureDebut = plages.HeureDebut;
+    ComboBoxHeureFin = plages.HeureFin;
     CheckBoxPlagesUtiles = Nomme(new QCheckBox(GroupBoxPlageAImprimer), "CheckBoxPlagesUtiles");
     LabelPlagesSansCoursIgnorees = Nomme(new QLabel(GroupBoxPlageAImprimer), "LabelPlagesSansCoursIgnorees");
-    p->addWidget(CheckBoxPlagesUtiles, 2, 0, 1, 4);
-    p->addWidget(LabelPlagesSansCoursIgnorees, 3, 0, 1, 4);
-    // A start after the end moves the end, an end before the start moves the start.
-    auto borne = [this](QComboBox* debut, QComboBox* fin, uint32_t TRenduGrille::*d, uint32_t TRenduGrille::*f,
-                        bool estDebut, bool apercu) {
-      if (affichageEnCours_) return;
-      TRenduGrille& r = OptionsEmploi().RenduGrille;
-      r.*d = static_cast<uint32_t>(std::max(0, debut->currentIndex()));
-      r.*f = static_cast<uint32_t>(std::max(0, fin->currentIndex()));
-      if (r.*d > r.*f) {
-        if (estDebut) r.*f = r.*d;
-        else r.*d = r.*f;
-        affichageEnCours_ = true;
-        debut->setCurrentIndex(static_cast<int>(r.*d));
-        fin->setCurrentIndex(static_cast<int>(r.*f));
-        affichageEnCours_ = false;
-      }
-      if (apercu) MettreAJourApercu();
-    };
-    QObject::connect(ComboBoxJourDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, true, true);
-    });
-    QObject::connect(ComboBoxJourFin, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, false, true);
-    });
-    QObject::connect(ComboBoxHeureDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, true, false);
-    });
-    QObject::connect(ComboBoxHeureFin, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, false, false);
-    });
+    plages.Grille->addWidget(CheckBoxPlagesUtiles, 2, 0, 1, 4);
+    plages.Grille->addWidget(LabelPlagesSansCoursIgnorees, 3, 0, 1, 4);
     g->addWidget(GroupBoxPlageAImprimer, 1, 0, 1, 2);
     GroupBoxDispoBlocs = Nomme(new QGroupBox(TabSheet3), "GroupBoxDispoBlocs");
     auto* b = new QGridLayout(GroupBoxDispoBlocs);
@@ -2054,23 +2129,18 @@ void TFicheImpressionEmploi::ExecuterJob(uint8_t cible, const std::vector<int32_
                                                   "ImpressionMecanismeTxtCibleGenerationPageWeb",
                                                   "ImpressionMecanismeTxtCibleImpression",
                                                   "ImpressionMecanismeTxtCibleGenerationEmail"};
+  // Whatever happens: the room setting back once the job is over.
   bool termine = false;
   {
-    controls::TFicheImpressionPatienter patience(this, Tr(kTextesCibles[cible]) + " " + Tr("ImpressionMecanismeEnCours"), true);
-    Rapport_->Progression = &patience;
-    patience.Afficher();
-    // Whatever happens: the room setting back, no progress, the window gone.
     struct Remise {
-      TFicheImpressionEmploi* f;
       TRenduCoursTS& r;
       bool salles;
       TFontStyles style;
       ~Remise() {
         if (salles) r.Elements[eciDiplome].Style = style;
-        f->Rapport_->Progression = nullptr;
       }
-    } remise{this, rendu, salles, styleSauve};
-    try {
+    } remise{rendu, salles, styleSauve};
+    termine = ExecuterSousPatience(this, *Rapport_, kTextesCibles[cible], [&] {
       switch (cible) {
         case kCibleJobApercu: Rapport_->Previsualiser(); break;
         case kCibleJobPagesWeb: {
@@ -2082,14 +2152,7 @@ void TFicheImpressionEmploi::ExecuterJob(uint8_t cible, const std::vector<int32_
         case kCibleJobEmail: EnvoyerParEmail(ressources); break;
         default: break;
       }
-      termine = true;
-    } catch (const EExceptionImpressionInterruption&) {
-      // Stopped by the user: the dialog stays as it was.
-    } catch (const EExceptionImpressionAnnoncee& e) {
-      patience.Cacher();
-      Information(e.what(), std::string());
-    }
-    patience.Cacher();
+    });
   }
   if (termine && cible == kCibleJobApercu) {
     TFicheApercuImpression apercu(this);

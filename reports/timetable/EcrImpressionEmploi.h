@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,49 @@ void ApercuGrilles(TVisualisation& v, TRapport& rapport, const TOptionsImprimabl
                    const std::vector<std::string>& colonnes, int32_t parPage, bool horairesEnLignes, bool entetes);
 // The short names of the worked days from the grid's first day to its last.
 std::vector<std::string> JoursApercu(const TRenduGrille& grille);
+
+// The printer group (`GroupBoxImprimante`): name, set-up button, copies, sorted copies, paper. The
+// copies and the sorted box write the report's options; the set-up button chooses the printer
+// (a new paper format calls `margesParDefaut`), then `afficher`; a new paper in the list sets the
+// format, calls `margesParDefaut`, then `apercu`.
+struct TGroupeImprimante {
+  QGroupBox* Groupe;
+  QLabel *Nom, *NomImprimante, *NombreCopie, *Format;
+  QPushButton* Configurer;
+  QLineEdit* Copies;
+  QCheckBox* Triees;
+  QComboBox* Formats;
+};
+TGroupeImprimante CreerGroupeImprimante(QWidget* parent, TRapport& rapport, std::function<void()> margesParDefaut,
+                                        std::function<void()> afficher, std::function<void()> apercu);
+// The page tab: the header flags (`GroupBoxEntete`), the footer memo of 12 lines of 150 characters
+// with its label, the margins (`GroupBoxMarges`, left, right, top, bottom); the flags and the
+// footer write the report's options then call `apercu`; a margin entry calls `saisieMarge`.
+struct TOngletPage {
+  QGroupBox* Entete;
+  QCheckBox *Date, *Page, *Base, *Etab;
+  QLabel* LibellePied;
+  TKvMemo* Pied;
+  QGroupBox* Marges;
+  QLabel* LibellesMarges[4];
+  QLineEdit* PanneauxMarges[4];
+};
+TOngletPage CreerOngletPage(QWidget* onglet, TRapport& rapport, std::function<void()> apercu,
+                            std::function<void(int cote)> saisieMarge);
+// The range group (`GroupBoxPlageAImprimer`): "Du" first day "au" last day, "De" first hour "à"
+// last hour in rows 0 and 1 of its grid. A start after the end moves the end, an end before the
+// start moves the start; nothing is stored while `affichage` is set; day changes call `apercu`.
+struct TGroupePlages {
+  QGroupBox* Groupe;
+  QGridLayout* Grille;
+  QComboBox *JourDebut, *JourFin, *HeureDebut, *HeureFin;
+};
+TGroupePlages CreerGroupePlages(QWidget* parent, std::function<TRenduGrille&()> grille, bool& affichage,
+                                std::function<void()> apercu);
+// Runs a job under the printing wait window (its text the target's key, then "en cours"), the
+// window the report's progress: true when it completed; an interruption is silent, an announced
+// error is shown; the report's progress is cleared whatever happens.
+bool ExecuterSousPatience(QWidget* parent, TRapport& rapport, const char* cleCible, const std::function<void()>& job);
 
 class TFicheImpressionEmploi : public controls::TFicheModale {
  public:

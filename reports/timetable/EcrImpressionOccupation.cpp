@@ -127,43 +127,20 @@ void TFicheImpressionOccupation::Construire() {
     });
   gauche->addWidget(GroupBoxChoixDonnees);
 
-  GroupBoxImprimante = Nomme(new QGroupBox(this), "GroupBoxImprimante");
-  auto* gi = new QGridLayout(GroupBoxImprimante);
-  LabelNom = Nomme(new QLabel(GroupBoxImprimante), "LabelNom");
-  LabelNomImprimante = Nomme(new QLabel(GroupBoxImprimante), "LabelNomImprimante");
-  BtnConfigurerImprimante = Nomme(new QPushButton(QStringLiteral("..."), GroupBoxImprimante), "BtnConfigurerImprimante");
-  BtnConfigurerImprimante->setToolTip(T("SupConstConfigurer1"));
-  LabelNombreCopie = Nomme(new QLabel(GroupBoxImprimante), "LabelNombreCopie");
-  EditNbCopies = Nomme(new QLineEdit(QStringLiteral("1"), GroupBoxImprimante), "EditNbCopies");
-  EditNbCopies->setMaxLength(3);
-  CheckBoxCopiesTriees = Case(GroupBoxImprimante, "CheckBoxCopiesTriees");
-  LabelFormat = Nomme(new QLabel(GroupBoxImprimante), "LabelFormat");
-  ComboBoxFormatPapier = Nomme(new QComboBox(GroupBoxImprimante), "ComboBoxFormatPapier");
-  gi->addWidget(LabelNom, 0, 0);
-  gi->addWidget(LabelNomImprimante, 0, 1);
-  gi->addWidget(BtnConfigurerImprimante, 0, 2);
-  gi->addWidget(LabelNombreCopie, 1, 0);
-  gi->addWidget(EditNbCopies, 1, 1);
-  gi->addWidget(CheckBoxCopiesTriees, 1, 2);
-  gi->addWidget(LabelFormat, 2, 0);
-  gi->addWidget(ComboBoxFormatPapier, 2, 1, 1, 2);
-  gauche->addWidget(GroupBoxImprimante);
-  QObject::connect(BtnConfigurerImprimante, &QPushButton::clicked, this, [this] {
-    bool formatChange = false;
-    if (ChoisirImprimante(this, *Rapport_, formatChange) && formatChange) ReinitialiserMarges();
-    AfficherImprimante();
-  });
-  QObject::connect(EditNbCopies, &QLineEdit::textChanged, this, [this] { LireNombreCopies(*EditNbCopies, Rapport_->Options().NbCopies); });
-  QObject::connect(CheckBoxCopiesTriees, &QCheckBox::clicked, this,
-                   [this](bool b) { Rapport_->Options().CopiesTriees = b; });
-  QObject::connect(ComboBoxFormatPapier, &QComboBox::activated, this, [this] {
-    const int32_t format = ComboBoxFormatPapier->currentData().toInt();
-    if (format == Rapport_->Options().FormatPapier) return;
-    Rapport_->Options().FormatPapier = format;
-    Rapport_->AppliquerOptionsImprimante();
-    ReinitialiserMarges();
-    MettreAJourApercu();
-  });
+  {
+    const TGroupeImprimante g = CreerGroupeImprimante(
+        this, *Rapport_, [this] { ReinitialiserMarges(); }, [this] { AfficherImprimante(); }, [this] { MettreAJourApercu(); });
+    GroupBoxImprimante = g.Groupe;
+    LabelNom = g.Nom;
+    LabelNomImprimante = g.NomImprimante;
+    BtnConfigurerImprimante = g.Configurer;
+    LabelNombreCopie = g.NombreCopie;
+    EditNbCopies = g.Copies;
+    CheckBoxCopiesTriees = g.Triees;
+    LabelFormat = g.Format;
+    ComboBoxFormatPapier = g.Formats;
+    gauche->addWidget(GroupBoxImprimante);
+  }
 
   PanelApercuDispo = Nomme(new QWidget(this), "PanelApercuDispo");
   auto* pa = new QVBoxLayout(PanelApercuDispo);
@@ -181,57 +158,26 @@ void TFicheImpressionOccupation::Construire() {
   for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
   haut->addWidget(PageControl1, 1);
 
-  // Page: margins, header, footer.
+  // Page: header, footer, margins.
   {
-    auto* v = new QVBoxLayout(TabSheet1);
-    GroupBoxMarges = Nomme(new QGroupBox(TabSheet1), "GroupBoxMarges");
-    auto* m = new QGridLayout(GroupBoxMarges);
-    LabelMargeGauche = Nomme(new QLabel(GroupBoxMarges), "LabelMargeGauche");
-    LabelMargeDroite = Nomme(new QLabel(GroupBoxMarges), "LabelMargeDroite");
-    LabelMargeHaut = Nomme(new QLabel(GroupBoxMarges), "LabelMargeHaut");
-    LabelMargeBas = Nomme(new QLabel(GroupBoxMarges), "LabelMargeBas");
-    PanelMargeGauche = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeGauche");
-    PanelMargeDroite = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeDroite");
-    PanelMargeHaut = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeHaut");
-    PanelMargeBas = Nomme(new QLineEdit(GroupBoxMarges), "PanelMargeBas");
-    QLabel* labels[] = {LabelMargeGauche, LabelMargeDroite, LabelMargeHaut, LabelMargeBas};
-    for (int c = 0; c < 4; ++c) {
-      m->addWidget(labels[c], c / 2, (c % 2) * 2);
-      m->addWidget(PanelMarge(c), c / 2, (c % 2) * 2 + 1);
-      QObject::connect(PanelMarge(c), &QLineEdit::editingFinished, this, [this, c] { MargeSaisie(c); });
-    }
-    v->addWidget(GroupBoxMarges);
-    GroupBoxEntete = Nomme(new QGroupBox(TabSheet1), "GroupBoxEntete");
-    auto* e = new QGridLayout(GroupBoxEntete);
-    CheckBoxEnteteDate = Case(GroupBoxEntete, "CheckBoxEnteteDate");
-    CheckBoxEntetePage = Case(GroupBoxEntete, "CheckBoxEntetePage");
-    CheckBoxEnteteBase = Case(GroupBoxEntete, "CheckBoxEnteteBase");
-    CheckBoxEnteteEtab = Case(GroupBoxEntete, "CheckBoxEnteteEtab");
+    const TOngletPage p = CreerOngletPage(TabSheet1, *Rapport_, [this] { MettreAJourApercu(); }, [this](int c) { MargeSaisie(c); });
+    GroupBoxEntete = p.Entete;
+    CheckBoxEnteteDate = p.Date;
+    CheckBoxEntetePage = p.Page;
+    CheckBoxEnteteBase = p.Base;
+    CheckBoxEnteteEtab = p.Etab;
     CheckBoxEnteteEtab->setText(platform::VersQString(std::string("Nom de l'\xE9tablissement")));
-    const std::pair<QCheckBox*, bool TOptionsRapport::*> entetes[] = {{CheckBoxEnteteDate, &TOptionsRapport::AvecDate},
-                                                                      {CheckBoxEntetePage, &TOptionsRapport::AvecPage},
-                                                                      {CheckBoxEnteteBase, &TOptionsRapport::AvecBase},
-                                                                      {CheckBoxEnteteEtab, &TOptionsRapport::AvecEtab}};
-    int i = 0;
-    for (const auto& [c, champ] : entetes) {
-      e->addWidget(c, i / 2, i % 2);
-      ++i;
-      QObject::connect(c, &QCheckBox::clicked, this, [this, champ = champ](bool b) {
-        Rapport_->Options().*champ = b;
-        MettreAJourApercu();
-      });
-    }
-    v->addWidget(GroupBoxEntete);
-    LabelPiedDePage = Nomme(new QLabel(TabSheet1), "LabelPiedDePage");
-    v->addWidget(LabelPiedDePage);
-    KvMemoPied = Nomme(new TKvMemo(TabSheet1), "KvMemoPied");
-    KvMemoPied->NombreMaxLignes = 12;
-    KvMemoPied->NombreMaxCaracteresParLigne = 150;
-    v->addWidget(KvMemoPied);
-    QObject::connect(KvMemoPied, &QPlainTextEdit::textChanged, this, [this] {
-      Rapport_->Options().Pied = KvMemoPied->Lignes();
-      MettreAJourApercu();
-    });
+    LabelPiedDePage = p.LibellePied;
+    KvMemoPied = p.Pied;
+    GroupBoxMarges = p.Marges;
+    LabelMargeGauche = p.LibellesMarges[0];
+    LabelMargeDroite = p.LibellesMarges[1];
+    LabelMargeHaut = p.LibellesMarges[2];
+    LabelMargeBas = p.LibellesMarges[3];
+    PanelMargeGauche = p.PanneauxMarges[0];
+    PanelMargeDroite = p.PanneauxMarges[1];
+    PanelMargeHaut = p.PanneauxMarges[2];
+    PanelMargeBas = p.PanneauxMarges[3];
   }
 
   // Content: title, unavailability (never shown here).
@@ -297,49 +243,14 @@ void TFicheImpressionOccupation::Construire() {
         OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
       });
     g->addWidget(GroupBoxAxes, 0, 1);
-    GroupBoxPlageAImprimer = Nomme(new QGroupBox(TabSheet3), "GroupBoxPlageAImprimer");
-    auto* p = new QGridLayout(GroupBoxPlageAImprimer);
-    ComboBoxJourDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourDebut");
-    ComboBoxJourFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxJourFin");
-    ComboBoxHeureDebut = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureDebut");
-    ComboBoxHeureFin = Nomme(new QComboBox(GroupBoxPlageAImprimer), "ComboBoxHeureFin");
-    const std::pair<const char*, QComboBox*> plages[] = {{"SupConstDu1", ComboBoxJourDebut},
-                                                         {"SupConstAu", ComboBoxJourFin},
-                                                         {"SupConstDe1", ComboBoxHeureDebut},
-                                                         {"SupConst\xE0" "1", ComboBoxHeureFin}};
-    for (int i = 0; i < 4; ++i) {
-      p->addWidget(new QLabel(T(plages[i].first), GroupBoxPlageAImprimer), i / 2, (i % 2) * 2);
-      p->addWidget(plages[i].second, i / 2, (i % 2) * 2 + 1);
-    }
-    // A start after the end moves the end, an end before the start moves the start.
-    auto borne = [this](QComboBox* debut, QComboBox* fin, uint32_t TRenduGrille::*d, uint32_t TRenduGrille::*f,
-                        bool estDebut, bool apercu) {
-      if (affichageEnCours_) return;
-      TRenduGrille& r = OptionsEmploi().RenduGrille;
-      r.*d = static_cast<uint32_t>(std::max(0, debut->currentIndex()));
-      r.*f = static_cast<uint32_t>(std::max(0, fin->currentIndex()));
-      if (r.*d > r.*f) {
-        if (estDebut) r.*f = r.*d;
-        else r.*d = r.*f;
-        affichageEnCours_ = true;
-        debut->setCurrentIndex(static_cast<int>(r.*d));
-        fin->setCurrentIndex(static_cast<int>(r.*f));
-        affichageEnCours_ = false;
-      }
-      if (apercu) MettreAJourApercu();
-    };
-    QObject::connect(ComboBoxJourDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, true, true);
-    });
-    QObject::connect(ComboBoxJourFin, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxJourDebut, ComboBoxJourFin, &TRenduGrille::JourDebut, &TRenduGrille::JourFin, false, true);
-    });
-    QObject::connect(ComboBoxHeureDebut, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, true, false);
-    });
-    QObject::connect(ComboBoxHeureFin, &QComboBox::currentIndexChanged, this, [this, borne] {
-      borne(ComboBoxHeureDebut, ComboBoxHeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, false, false);
-    });
+    const TGroupePlages plages = CreerGroupePlages(
+        TabSheet3, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, affichageEnCours_,
+        [this] { MettreAJourApercu(); });
+    GroupBoxPlageAImprimer = plages.Groupe;
+    ComboBoxJourDebut = plages.JourDebut;
+    ComboBoxJourFin = plages.JourFin;
+    ComboBoxHeureDebut = plages.HeureDebut;
+    ComboBoxHeureFin = plages.HeureFin;
     g->addWidget(GroupBoxPlageAImprimer, 1, 0, 1, 2);
     GroupBoxDispoBlocs = Nomme(new QGroupBox(TabSheet3), "GroupBoxDispoBlocs");
     auto* b = new QGridLayout(GroupBoxDispoBlocs);
@@ -762,31 +673,12 @@ void TFicheImpressionOccupation::ButtonApercuOuImprimerClick(QPushButton* bouton
   o.RenduGrille.SeulementHorairesUtiles = false;
   o.RenduGrille.SeulementTranchesUtiles = false;
   o.IgnorerGrillesVides = false;
-  bool termine = false;
-  {
-    controls::TFicheImpressionPatienter patience(
-        this, Tr(Tache == 1 ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") + " " +
-                  Tr("ImpressionMecanismeEnCours"),
-        true);
-    Rapport_->Progression = &patience;
-    patience.Afficher();
-    struct Remise {
-      TRapport& r;
-      ~Remise() { r.Progression = nullptr; }
-    } remise{*Rapport_};
-    try {
-      if (Tache == 1) Rapport_->Previsualiser();
-      else Rapport_->Imprimer();
-      termine = true;
-    } catch (const EExceptionImpressionInterruption&) {
-      // Stopped by the user: the dialog stays as it was.
-    } catch (const EExceptionImpressionAnnoncee& e) {
-      patience.Cacher();
-      if (*e.what() != '\0')
-        controls::OrzMessageDlg(true, e.what(), std::string(), controls::GM_Information, controls::mdbOk);
-    }
-    patience.Cacher();
-  }
+  const bool termine =
+      ExecuterSousPatience(this, *Rapport_, Tache == 1 ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression",
+                           [this] {
+                             if (Tache == 1) Rapport_->Previsualiser();
+                             else Rapport_->Imprimer();
+                           });
   RelireCases();
   if (!termine) return;
   if (Tache == 2) {

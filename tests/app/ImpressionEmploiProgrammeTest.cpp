@@ -90,8 +90,8 @@ TEST_F(ImpressionEmploiProgramme, ThePrintCommandOpensTheTimetableDialogWhichPri
 // The page of a kind shown on one sub-view, as its page host answers (the page itself not built).
 class VueSimulee {
  public:
-  VueSimulee(shell::TypeGenreDonnees genre, uint8_t vue) : page_(static_cast<size_t>(shell::PageDuGenre(genre))) {
-    sauve_ = shell::CrochetsZone.Hotes[page_];
+  VueSimulee(shell::TypeGenreDonnees genre, uint8_t vue)
+      : page_(static_cast<size_t>(shell::PageDuGenre(genre))), sauve_(shell::CrochetsZone.Hotes[page_]) {
     shell::CrochetsZone.Hotes[page_] = [vue] {
       shell::HotePageDonnees h;
       h.ModeCourant = [vue] { return vue; };
