@@ -320,6 +320,20 @@ bool ChoisirImprimante(QWidget* parent, TRapport& rapport, bool& formatChange) {
   return true;
 }
 
+void DefinirCopies(QLineEdit& edit, TRapport& rapport, int32_t n) {
+  if (edit.text() != QString::number(n)) {
+    const QSignalBlocker b(&edit);
+    edit.setText(QString::number(n));
+  }
+  rapport.Options().NbCopies = n;
+  rapport.AppliquerOptionsImprimante();
+}
+
+long double& MargeDuCote(TOptionsRapport& options, int cote) {
+  TMarges& m = options.MargesPage;
+  return cote == 0 ? m.Gauche() : cote == 1 ? m.Droite() : cote == 2 ? m.Haut() : m.Bas();
+}
+
 void LireNombreCopies(QLineEdit& edit, int32_t& nbCopies) {
   QString s = edit.text();
   if (s.isEmpty() || s == QStringLiteral("0")) {
@@ -416,6 +430,11 @@ TGroupeImprimante CreerGroupeImprimante(QWidget* parent, TRapport& rapport, std:
   gi->addWidget(g.Triees, 1, 2);
   gi->addWidget(g.Format, 2, 0);
   gi->addWidget(g.Formats, 2, 1, 1, 2);
+  g.Groupe->setTitle(Cadre("EcrImpressionEmploiImprimante"));
+  g.NombreCopie->setText(Etiquette("EcrImpressionEmploiNbDeCopies"));
+  g.Nom->setText(Etiquette("SupConstNom"));
+  g.Format->setText(Etiquette("SupConstFormat1"));
+  g.Triees->setText(T("EcrImpressionEmploiCopiesTriees"));
   TRapport* r = &rapport;
   QLineEdit* copies = g.Copies;
   QComboBox* formats = g.Formats;
@@ -459,11 +478,19 @@ TOngletPage CreerOngletPage(QWidget* onglet, TRapport& rapport, std::function<vo
     });
   }
   v->addWidget(p.Entete);
+  p.Entete->setTitle(Cadre("EcrImpressionEmploiCompositionEntete"));
+  p.Date->setText(T("EcrImpressionEmploiDateEtHeure"));
+  p.Page->setText(T("EcrImpressionEmploiNumeroPage"));
+  p.Base->setText(T("EcrImpressionEmploiNomBase"));
+  p.Etab->setText(T("EcrImpressionEmploiNomEtablissement"));
   p.LibellePied = Nomme(new QLabel(onglet), "LabelPiedDePage");
   v->addWidget(p.LibellePied);
   p.Pied = Nomme(new TKvMemo(onglet), "KvMemoPied");
   p.Pied->NombreMaxLignes = 12;
   p.Pied->NombreMaxCaracteresParLigne = 150;
+  p.LibellePied->setText(platform::VersQString(Tr("SupConstPied_de_page3") + " (" + Tr("EcrImpressionEmploiMax") + " " +
+                                               std::to_string(p.Pied->NombreMaxLignes) + " " + Tr("EcrImpressionEmploiLignes") +
+                                               ") :"));
   v->addWidget(p.Pied);
   TKvMemo* pied = p.Pied;
   QObject::connect(p.Pied, &QPlainTextEdit::textChanged, onglet, [r, pied, apercu] {
@@ -474,8 +501,11 @@ TOngletPage CreerOngletPage(QWidget* onglet, TRapport& rapport, std::function<vo
   auto* m = new QGridLayout(p.Marges);
   static constexpr const char* kLibelles[] = {"LabelMargeGauche", "LabelMargeDroite", "LabelMargeHaut", "LabelMargeBas"};
   static constexpr const char* kPanneaux[] = {"PanelMargeGauche", "PanelMargeDroite", "PanelMargeHaut", "PanelMargeBas"};
+  static constexpr const char* kCles[] = {"SupConstGauche1", "SupConstDroite1", "SupConstHaut1", "SupConstBas1"};
+  p.Marges->setTitle(Cadre("EcrImpressionEmploiMargesCm"));
   for (int c = 0; c < 4; ++c) {
     p.LibellesMarges[c] = Nomme(new QLabel(p.Marges), kLibelles[c]);
+    p.LibellesMarges[c]->setText(Etiquette(kCles[c]));
     p.PanneauxMarges[c] = Nomme(new QLineEdit(p.Marges), kPanneaux[c]);
     m->addWidget(p.LibellesMarges[c], c / 2, (c % 2) * 2);
     m->addWidget(p.PanneauxMarges[c], c / 2, (c % 2) * 2 + 1);
@@ -489,6 +519,7 @@ TGroupePlages CreerGroupePlages(QWidget* parent, std::function<TRenduGrille&()> 
                                 std::function<void()> apercu) {
   TGroupePlages g{};
   g.Groupe = Nomme(new QGroupBox(parent), "GroupBoxPlageAImprimer");
+  g.Groupe->setTitle(Cadre("EcrImpressionEmploiPlagesAImprimer"));
   g.Grille = new QGridLayout(g.Groupe);
   g.JourDebut = Nomme(new QComboBox(g.Groupe), "ComboBoxJourDebut");
   g.JourFin = Nomme(new QComboBox(g.Groupe), "ComboBoxJourFin");
@@ -529,6 +560,90 @@ TGroupePlages CreerGroupePlages(QWidget* parent, std::function<TRenduGrille&()> 
     });
     QObject::connect(estDebut ? g.HeureDebut : g.HeureFin, &QComboBox::currentIndexChanged, g.Groupe, [g, borne, estDebut] {
       borne(g.HeureDebut, g.HeureFin, &TRenduGrille::HeureDebut, &TRenduGrille::HeureFin, estDebut, false);
+    });
+  }
+  return g;
+}
+
+TGroupeChoix CreerGroupeChoix(QWidget* parent) {
+  TGroupeChoix g{};
+  g.Groupe = Nomme(new QGroupBox(parent), "GroupBoxChoixDonnees");
+  g.Grille = new QGridLayout(g.Groupe);
+  g.Selection = Nomme(new QRadioButton(g.Groupe), "RadioButtonSelection");
+  g.Extraction = Nomme(new QRadioButton(g.Groupe), "RadioButtonExtraction");
+  g.Tout = Nomme(new QRadioButton(g.Groupe), "RadioButtonTout");
+  g.NbSelections = Nomme(new QLabel(g.Groupe), "LabelNbSelections");
+  g.NbExtractions = Nomme(new QLabel(g.Groupe), "LabelNbExtractions");
+  g.NbTout = Nomme(new QLabel(g.Groupe), "LabelNbTout");
+  g.Groupe->setTitle(Cadre("EcrImpressionEmploiRessourcesAImprimer"));
+  g.Selection->setText(T("SupConstS\xE9lection2"));
+  g.Extraction->setText(T("SupConstExtraction1"));
+  g.Tout->setText(T("SupConstTout1"));
+  const std::pair<QRadioButton*, QLabel*> lignes[] = {{g.Selection, g.NbSelections}, {g.Extraction, g.NbExtractions}, {g.Tout, g.NbTout}};
+  for (int i = 0; i < 3; ++i) {
+    g.Grille->addWidget(lignes[i].first, i, 0);
+    g.Grille->addWidget(lignes[i].second, i, 1);
+  }
+  return g;
+}
+
+TGroupesAxes CreerGroupesAxes(QWidget* parent, TRapport& rapport, std::function<void(bool horairesEnLignes)> axes,
+                              std::function<void()> apercu) {
+  TGroupesAxes g{};
+  g.Orientation = Nomme(new QGroupBox(parent), "GroupBoxOrientation");
+  auto* o = new QVBoxLayout(g.Orientation);
+  g.Portrait = Nomme(new QRadioButton(g.Orientation), "RadioButtonPortrait");
+  g.Paysage = Nomme(new QRadioButton(g.Orientation), "RadioButtonPaysage");
+  o->addWidget(g.Portrait);
+  o->addWidget(g.Paysage);
+  g.Orientation->setTitle(Cadre("SupConstOrientation1"));
+  g.Portrait->setText(T("SupConstPortrait1"));
+  g.Paysage->setText(T("SupConstPaysage1"));
+  TRapport* r = &rapport;
+  for (QRadioButton* b : {g.Portrait, g.Paysage})
+    QObject::connect(b, &QRadioButton::toggled, g.Orientation, [r, apercu, portrait = b == g.Portrait](bool coche) {
+      if (!coche) return;
+      r->Options().Orientation = portrait ? poPortrait : poLandscape;
+      apercu();
+    });
+  g.Axes = Nomme(new QGroupBox(parent), "GroupBoxAxes");
+  auto* a = new QVBoxLayout(g.Axes);
+  g.HeuresEnLignes = Nomme(new QRadioButton(g.Axes), "RadioButtonJoursColonneHeuresLigne");
+  g.HeuresEnColonnes = Nomme(new QRadioButton(g.Axes), "RadioButtonJoursLigneHeureColonne");
+  a->addWidget(g.HeuresEnLignes);
+  a->addWidget(g.HeuresEnColonnes);
+  g.Axes->setTitle(Cadre("EcrImpressionEmploiDefinitionAxes"));
+  g.HeuresEnLignes->setText(T("EcrImpressionEmploiJoursColHeuresLigne"));
+  g.HeuresEnColonnes->setText(T("EcrImpressionEmploiJoursLigneHeuresCol"));
+  for (QRadioButton* b : {g.HeuresEnLignes, g.HeuresEnColonnes})
+    QObject::connect(b, &QRadioButton::toggled, g.Axes, [axes, enLignes = b == g.HeuresEnLignes](bool coche) {
+      if (coche) axes(enLignes);
+    });
+  return g;
+}
+
+TGroupeLignes CreerGroupeLignes(QWidget* parent, std::function<TRenduGrille&()> grille, std::function<void()> apercu) {
+  TGroupeLignes g{};
+  g.Groupe = Nomme(new QGroupBox(parent), "GroupBoxLignesGrille");
+  auto* lg = new QVBoxLayout(g.Groupe);
+  g.Quadrillage = Nomme(new QCheckBox(g.Groupe), "CheckBoxLignesGrille");
+  g.DemiPension = Nomme(new QCheckBox(g.Groupe), "CheckBoxLignesDemiPension");
+  g.CadreJours = Nomme(new QCheckBox(g.Groupe), "CheckBoxCadreJours");
+  g.CadreHoraires = Nomme(new QCheckBox(g.Groupe), "CheckBoxCadreHoraires");
+  g.Groupe->setTitle(Cadre("EcrImpressionEmploiLignesAImprimer"));
+  g.Quadrillage->setText(T("EcrImpressionEmploiQuadrillage"));
+  g.DemiPension->setText(T("EcrImpressionEmploiTraitsMiJournee"));
+  g.CadreJours->setText(T("EcrImpressionEmploiEncadrerJours"));
+  g.CadreHoraires->setText(T("EcrImpressionEmploiEncadrerHoraires"));
+  const std::pair<QCheckBox*, bool TRenduGrille::*> lignes[] = {{g.Quadrillage, &TRenduGrille::QuadrillerFond},
+                                                                {g.DemiPension, &TRenduGrille::DemiPension},
+                                                                {g.CadreJours, &TRenduGrille::EncadrerTranches},
+                                                                {g.CadreHoraires, &TRenduGrille::EncadrerHoraires}};
+  for (const auto& [c, champ] : lignes) {
+    lg->addWidget(c);
+    QObject::connect(c, &QCheckBox::clicked, g.Groupe, [grille, apercu, champ = champ](bool b) {
+      grille().*champ = b;
+      apercu();
     });
   }
   return g;
@@ -608,22 +723,17 @@ void TFicheImpressionEmploi::Construire() {
   haut->addLayout(gauche);
 
   // Resources to print.
-  GroupBoxChoixDonnees = Nomme(new QGroupBox(this), "GroupBoxChoixDonnees");
-  auto* gc = new QGridLayout(GroupBoxChoixDonnees);
-  RadioButtonSelection = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonSelection");
-  RadioButtonExtraction = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonExtraction");
-  RadioButtonTout = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonTout");
-  LabelNbSelections = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbSelections");
-  LabelNbExtractions = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbExtractions");
-  LabelNbTout = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbTout");
+  const TGroupeChoix choix = CreerGroupeChoix(this);
+  GroupBoxChoixDonnees = choix.Groupe;
+  RadioButtonSelection = choix.Selection;
+  RadioButtonExtraction = choix.Extraction;
+  RadioButtonTout = choix.Tout;
+  LabelNbSelections = choix.NbSelections;
+  LabelNbExtractions = choix.NbExtractions;
+  LabelNbTout = choix.NbTout;
+  QGridLayout* gc = choix.Grille;
   LabelNombreDiplomeOuRegroupement = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNombreDiplomeOuRegroupement");
   LabelNombreComposanteOuParties = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNombreComposanteOuParties");
-  gc->addWidget(RadioButtonSelection, 0, 0);
-  gc->addWidget(LabelNbSelections, 0, 1);
-  gc->addWidget(RadioButtonExtraction, 1, 0);
-  gc->addWidget(LabelNbExtractions, 1, 1);
-  gc->addWidget(RadioButtonTout, 2, 0);
-  gc->addWidget(LabelNbTout, 2, 1);
   gc->addWidget(LabelNombreDiplomeOuRegroupement, 3, 0);
   gc->addWidget(LabelNombreComposanteOuParties, 3, 1);
   gauche->addWidget(GroupBoxChoixDonnees);
@@ -803,36 +913,21 @@ void TFicheImpressionEmploi::Construire() {
   // Layout tab.
   {
     auto* g = new QGridLayout(TabSheet3);
-    GroupBoxOrientation = Nomme(new QGroupBox(TabSheet3), "GroupBoxOrientation");
-    auto* o = new QVBoxLayout(GroupBoxOrientation);
-    RadioButtonPortrait = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPortrait");
-    RadioButtonPaysage = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPaysage");
-    o->addWidget(RadioButtonPortrait);
-    o->addWidget(RadioButtonPaysage);
-    QObject::connect(RadioButtonPortrait, &QRadioButton::toggled, this, [this](bool b) {
-      if (!b) return;
-      Rapport_->Options().Orientation = poPortrait;
-      MettreAJourApercu();
-    });
-    QObject::connect(RadioButtonPaysage, &QRadioButton::toggled, this, [this](bool b) {
-      if (!b) return;
-      Rapport_->Options().Orientation = poLandscape;
-      MettreAJourApercu();
-    });
+    const TGroupesAxes axes = CreerGroupesAxes(
+        TabSheet3, *Rapport_,
+        [this](bool enLignes) {
+          HorairesEnLignes = enLignes;
+          OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
+          MettreAJourApercu();
+        },
+        [this] { MettreAJourApercu(); });
+    GroupBoxOrientation = axes.Orientation;
+    RadioButtonPortrait = axes.Portrait;
+    RadioButtonPaysage = axes.Paysage;
+    GroupBoxAxes = axes.Axes;
+    RadioButtonJoursColonneHeuresLigne = axes.HeuresEnLignes;
+    RadioButtonJoursLigneHeureColonne = axes.HeuresEnColonnes;
     g->addWidget(GroupBoxOrientation, 0, 0);
-    GroupBoxAxes = Nomme(new QGroupBox(TabSheet3), "GroupBoxAxes");
-    auto* a = new QVBoxLayout(GroupBoxAxes);
-    RadioButtonJoursColonneHeuresLigne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursColonneHeuresLigne");
-    RadioButtonJoursLigneHeureColonne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursLigneHeureColonne");
-    a->addWidget(RadioButtonJoursColonneHeuresLigne);
-    a->addWidget(RadioButtonJoursLigneHeureColonne);
-    for (QRadioButton* r : {RadioButtonJoursColonneHeuresLigne, RadioButtonJoursLigneHeureColonne})
-      QObject::connect(r, &QRadioButton::toggled, this, [this, r](bool b) {
-        if (!b) return;
-        HorairesEnLignes = r == RadioButtonJoursColonneHeuresLigne;
-        OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
-        MettreAJourApercu();
-      });
     g->addWidget(GroupBoxAxes, 0, 1);
     const TGroupePlages plages = CreerGroupePlages(
         TabSheet3, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, affichageEnCours_,
@@ -1041,22 +1136,13 @@ void TFicheImpressionEmploi::Construire() {
       DeriverPolices();
     });
     g->addWidget(GroupBoxPolice, 1, 0);
-    GroupBoxLignesGrille = Nomme(new QGroupBox(TabSheet4), "GroupBoxLignesGrille");
-    auto* lg = new QVBoxLayout(GroupBoxLignesGrille);
-    CheckBoxLignesGrille = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxLignesGrille");
-    CheckBoxLignesDemiPension = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxLignesDemiPension");
-    CheckBoxCadreJours = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxCadreJours");
-    CheckBoxCadreHoraires = Nomme(new QCheckBox(GroupBoxLignesGrille), "CheckBoxCadreHoraires");
-    bool TRenduGrille::*lignes[] = {&TRenduGrille::QuadrillerFond, &TRenduGrille::DemiPension,
-                                     &TRenduGrille::EncadrerTranches, &TRenduGrille::EncadrerHoraires};
-    QCheckBox* cases[] = {CheckBoxLignesGrille, CheckBoxLignesDemiPension, CheckBoxCadreJours, CheckBoxCadreHoraires};
-    for (int i = 0; i < 4; ++i) {
-      lg->addWidget(cases[i]);
-      QObject::connect(cases[i], &QCheckBox::clicked, this, [this, l = lignes[i]](bool b) {
-        OptionsEmploi().RenduGrille.*l = b;
-        MettreAJourApercu();
-      });
-    }
+    const TGroupeLignes lignes = CreerGroupeLignes(
+        TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, [this] { MettreAJourApercu(); });
+    GroupBoxLignesGrille = lignes.Groupe;
+    CheckBoxLignesGrille = lignes.Quadrillage;
+    CheckBoxLignesDemiPension = lignes.DemiPension;
+    CheckBoxCadreJours = lignes.CadreJours;
+    CheckBoxCadreHoraires = lignes.CadreHoraires;
     g->addWidget(GroupBoxLignesGrille, 1, 1);
     GroupBoxRenvois = Nomme(new QGroupBox(TabSheet4), "GroupBoxRenvois");
     auto* rv = new QVBoxLayout(GroupBoxRenvois);
@@ -1167,11 +1253,6 @@ void TFicheImpressionEmploi::Traduire() {
     if (GenreDonnees >= 3 && GenreDonnees <= 8) setWindowTitle(T(kTitres[GenreDonnees - 3]));
   }
   GroupBoxTitre->setTitle(Cadre("EcrImpressionEmploiTitre"));
-  LabelPiedDePage->setText(NbMaxLignesPied < 1
-                               ? Etiquette("SupConstPied_de_page3")
-                               : platform::VersQString(Tr("SupConstPied_de_page3") + " (" + Tr("EcrImpressionEmploiMax") + " " +
-                                                       std::to_string(NbMaxLignesPied) + " " +
-                                                       Tr("EcrImpressionEmploiLignes") + ") :"));
   struct Texte {
     QWidget* w;
     const char* cle;
@@ -1179,22 +1260,12 @@ void TFicheImpressionEmploi::Traduire() {
   };
   const Texte textes[] = {
       {GroupBoxChoixDonnees, ModeWeb ? "EcrImpressionEmploiHTMLRessourcesAImprimer" : "EcrImpressionEmploiRessourcesAImprimer", 1},
-      {RadioButtonSelection, "SupConstS\xE9lection2", 0}, {RadioButtonExtraction, "SupConstExtraction1", 0},
-      {RadioButtonTout, "SupConstTout1", 0}, {GroupBoxImprimante, "EcrImpressionEmploiImprimante", 1},
-      {LabelNombreCopie, "EcrImpressionEmploiNbDeCopies", 2}, {LabelNom, "SupConstNom", 2},
-      {LabelFormat, "SupConstFormat1", 2}, {CheckBoxCopiesTriees, "EcrImpressionEmploiCopiesTriees", 0},
       {GroupBoxParSemaine,
        ModeWeb ? "EcrImpressionEmploiHTMLDefinitionPeriodeImpression" : "EcrImpressionEmploiDefinitionPeriodeImpression", 1},
       {ButtonFermer, "SupConstFermer", 0},
       {ButtonApercu, ModeWeb ? "EcrImpressionEmploiHTMLApercuAvantImpression" : "EcrImpressionEmploiApercuAvantImpression", 0},
       {ButtonImprimer, ModeWeb ? "EcrImpressionEmploiHTMLGenerer" : "SupConstImprimer1", 0},
-      {ButtonMailer, "SupImpressionImprimerMailer", 0}, {GroupBoxMarges, "EcrImpressionEmploiMargesCm", 1},
-      {LabelMargeDroite, "SupConstDroite1", 2}, {LabelMargeBas, "SupConstBas1", 2},
-      {LabelMargeGauche, "SupConstGauche1", 2}, {LabelMargeHaut, "SupConstHaut1", 2},
-      {GroupBoxEntete, "EcrImpressionEmploiCompositionEntete", 1}, {CheckBoxEnteteDate, "EcrImpressionEmploiDateEtHeure", 0},
-      {CheckBoxEntetePage, "EcrImpressionEmploiNumeroPage", 0}, {CheckBoxEnteteBase, "EcrImpressionEmploiNomBase", 0},
-      {CheckBoxEnteteEtab, "EcrImpressionEmploiNomEtablissement", 0},
-      {GroupBoxIndisponibilites, "SupConstIndisponibilit\xE9s2", 1},
+      {ButtonMailer, "SupImpressionImprimerMailer", 0}, {GroupBoxIndisponibilites, "SupConstIndisponibilit\xE9s2", 1},
       {CheckBoxTitreNumeroSemaine, "EcrImpressionEmploiNoSemaines", 0}, {CheckBoxTitreCode, "SupConstCode", 0},
       {CheckBoxTitreLibelleLong, "SupConstLibell\xE9_long3", 0}, {CheckBoxTitreCivilite, "SupConstCivilit\xE9" "2", 0},
       {CheckBoxTitrePrenom, "SupConstPr\xE9nom2", 0}, {CheckBoxTitreCapacite, "SupConstCapacit\xE9" "2", 0},
@@ -1216,9 +1287,6 @@ void TFicheImpressionEmploi::Traduire() {
       {OptionsDuvane, "EcrImpressionEmploiOptionsDuvane", 1},
       {CheckBoxImprimerRecapitulatifDuvane, ModeWeb ? "EcrImpressionEmploiHTMLRecapDuvane" : "EcrImpressionEmploiRecapDuvane", 0},
       {CheckBoxAvecCumulDebutAnnee, "EcrImpressionEmploiCumulDuvane", 0},
-      {GroupBoxOrientation, "SupConstOrientation1", 1}, {RadioButtonPortrait, "SupConstPortrait1", 0},
-      {RadioButtonPaysage, "SupConstPaysage1", 0}, {GroupBoxAxes, "EcrImpressionEmploiDefinitionAxes", 1},
-      {GroupBoxPlageAImprimer, "EcrImpressionEmploiPlagesAImprimer", 1},
       {CheckBoxPlagesUtiles, "EcrImpressionEmploiIgnorerLesPlagesSansCours", 0},
       {LabelPlagesSansCoursIgnorees, "EcrImpressionEmploiLesPlagesSansCoursSontIgnorees", 0},
       {GroupBoxDispoBlocs, "EcrImpressionEmploiOrzAImprimer", 1},
@@ -1246,10 +1314,7 @@ void TFicheImpressionEmploi::Traduire() {
       {LabelPoliceNom, "SupConstNom", 2}, {LabelPoliceTaille, "EcrImpressionEmploiPoliceTailleUtiliseeDansCours", 0},
       {LabelPoliceSouhaitee, "EcrImpressionEmploiPoliceSouhaitee", 2},
       {LabelPoliceAutorisee, "EcrImpressionEmploiPoliceMinimale", 2},
-      {GroupBoxLignesGrille, "EcrImpressionEmploiLignesAImprimer", 1},
-      {CheckBoxLignesGrille, "EcrImpressionEmploiQuadrillage", 0},
-      {CheckBoxLignesDemiPension, "EcrImpressionEmploiTraitsMiJournee", 0},
-      {CheckBoxCadreHoraires, "EcrImpressionEmploiEncadrerHoraires", 0}, {GroupBoxRenvois, "EcrImpressionEmploiRenvois", 1},
+      {GroupBoxRenvois, "EcrImpressionEmploiRenvois", 1},
       {RadioButtonRenvoisAucun, "EcrImpressionEmploiRenvoisAucun", 0},
       {RadioButtonRenvoisPage, "EcrImpressionEmploiRenvoisApresPage", 0},
       {RadioButtonRenvoisCumules, "EcrImpressionEmploiRenvoisALaFin", 0},
@@ -1613,19 +1678,9 @@ void TFicheImpressionEmploi::BtnConfigurerImprimanteClick() {
 
 void TFicheImpressionEmploi::EditNbCopiesChange() { LireNombreCopies(*EditNbCopies, Rapport_->Options().NbCopies); }
 
-void TFicheImpressionEmploi::DefinirNombreCopies(int32_t n) {
-  if (EditNbCopies->text() != QString::number(n)) {
-    const QSignalBlocker b(EditNbCopies);
-    EditNbCopies->setText(QString::number(n));
-  }
-  Rapport_->Options().NbCopies = n;
-  Rapport_->AppliquerOptionsImprimante();
-}
+void TFicheImpressionEmploi::DefinirNombreCopies(int32_t n) { DefinirCopies(*EditNbCopies, *Rapport_, n); }
 
-long double& TFicheImpressionEmploi::Marge(int cote) {
-  TMarges& m = Rapport_->Options().MargesPage;
-  return cote == 0 ? m.Gauche() : cote == 1 ? m.Droite() : cote == 2 ? m.Haut() : m.Bas();
-}
+long double& TFicheImpressionEmploi::Marge(int cote) { return MargeDuCote(Rapport_->Options(), cote); }
 
 QLineEdit* TFicheImpressionEmploi::PanelMarge(int cote) const {
   return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;

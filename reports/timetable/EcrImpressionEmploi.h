@@ -89,6 +89,10 @@ void AfficherGroupeImprimante(TRapport& rapport, QLabel& nom, QLineEdit* copies,
 // The installed printers in a list, the current one selected; true when one was chosen and its
 // settings read back (`formatChange` when its paper format differs).
 bool ChoisirImprimante(QWidget* parent, TRapport& rapport, bool& formatChange);
+// The copies the preview left: shown in the entry (when it shows another number), stored, applied.
+void DefinirCopies(QLineEdit& edit, TRapport& rapport, int32_t n);
+// A page margin by side: 0 left, 1 right, 2 top, 3 bottom.
+long double& MargeDuCote(TOptionsRapport& options, int cote);
 // The copies entry: empty or "0" reads "1"; a text that is not a whole number keeps `nbCopies`.
 void LireNombreCopies(QLineEdit& edit, int32_t& nbCopies);
 // A margin panel's entry: not a number puts the stored value back and answers false; otherwise the
@@ -142,6 +146,30 @@ struct TGroupePlages {
 };
 TGroupePlages CreerGroupePlages(QWidget* parent, std::function<TRenduGrille&()> grille, bool& affichage,
                                 std::function<void()> apercu);
+// The resource choice group (`GroupBoxChoixDonnees`): selection, extraction and all, each with its
+// count label, in rows 0 to 2 of its grid; their clicks are the dialog's.
+struct TGroupeChoix {
+  QGroupBox* Groupe;
+  QGridLayout* Grille;
+  QRadioButton *Selection, *Extraction, *Tout;
+  QLabel *NbSelections, *NbExtractions, *NbTout;
+};
+TGroupeChoix CreerGroupeChoix(QWidget* parent);
+// The orientation (`GroupBoxOrientation`, writing the report's orientation, then `apercu`) and axes
+// (`GroupBoxAxes`: hours as rows or as columns, given to `axes`) groups.
+struct TGroupesAxes {
+  QGroupBox *Orientation, *Axes;
+  QRadioButton *Portrait, *Paysage, *HeuresEnLignes, *HeuresEnColonnes;
+};
+TGroupesAxes CreerGroupesAxes(QWidget* parent, TRapport& rapport, std::function<void(bool horairesEnLignes)> axes,
+                              std::function<void()> apercu);
+// The grid lines group (`GroupBoxLignesGrille`): background grid, half-day lines, day frames, hour
+// frames, each writing its flag of the grid options, then `apercu`.
+struct TGroupeLignes {
+  QGroupBox* Groupe;
+  QCheckBox *Quadrillage, *DemiPension, *CadreJours, *CadreHoraires;
+};
+TGroupeLignes CreerGroupeLignes(QWidget* parent, std::function<TRenduGrille&()> grille, std::function<void()> apercu);
 // Runs a job under the printing wait window (its text the target's key, then "en cours"), the
 // window the report's progress: true when it completed; an interruption is silent, an announced
 // error is shown; the report's progress is cleared whatever happens.

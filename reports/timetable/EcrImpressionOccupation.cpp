@@ -104,23 +104,18 @@ void TFicheImpressionOccupation::Construire() {
   auto* gauche = new QVBoxLayout;
   haut->addLayout(gauche);
 
-  GroupBoxChoixDonnees = Nomme(new QGroupBox(this), "GroupBoxChoixDonnees");
-  auto* gc = new QGridLayout(GroupBoxChoixDonnees);
-  RadioButtonSelection = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonSelection");
-  RadioButtonExtraction = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonExtraction");
-  RadioButtonTout = Nomme(new QRadioButton(GroupBoxChoixDonnees), "RadioButtonTout");
-  LabelNbSelections = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbSelections");
-  LabelNbExtractions = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbExtractions");
-  LabelNbTout = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNbTout");
-  const std::pair<QRadioButton*, QLabel*> choix[] = {
-      {RadioButtonSelection, LabelNbSelections}, {RadioButtonExtraction, LabelNbExtractions}, {RadioButtonTout, LabelNbTout}};
-  for (int i = 0; i < 3; ++i) {
-    gc->addWidget(choix[i].first, i, 0);
-    gc->addWidget(choix[i].second, i, 1);
-  }
+  const TGroupeChoix groupeChoix = CreerGroupeChoix(this);
+  GroupBoxChoixDonnees = groupeChoix.Groupe;
+  RadioButtonSelection = groupeChoix.Selection;
+  RadioButtonExtraction = groupeChoix.Extraction;
+  RadioButtonTout = groupeChoix.Tout;
+  LabelNbSelections = groupeChoix.NbSelections;
+  LabelNbExtractions = groupeChoix.NbExtractions;
+  LabelNbTout = groupeChoix.NbTout;
+  QRadioButton* const choix[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
   const uint8_t valeurs[] = {3, 0, 1};
   for (int i = 0; i < 3; ++i)
-    QObject::connect(choix[i].first, &QRadioButton::toggled, this, [this, v = valeurs[i]](bool b) {
+    QObject::connect(choix[i], &QRadioButton::toggled, this, [this, v = valeurs[i]](bool b) {
       if (!b) return;
       ChoixDonnees = v;
       AfficherNombresRessources();
@@ -216,32 +211,21 @@ void TFicheImpressionOccupation::Construire() {
   // Layout: range, orientation, axes, arrangement, grid foot.
   {
     auto* g = new QGridLayout(TabSheet3);
-    GroupBoxOrientation = Nomme(new QGroupBox(TabSheet3), "GroupBoxOrientation");
-    auto* o = new QVBoxLayout(GroupBoxOrientation);
-    RadioButtonPortrait = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPortrait");
-    RadioButtonPaysage = Nomme(new QRadioButton(GroupBoxOrientation), "RadioButtonPaysage");
-    o->addWidget(RadioButtonPortrait);
-    o->addWidget(RadioButtonPaysage);
-    for (QRadioButton* r : {RadioButtonPortrait, RadioButtonPaysage})
-      QObject::connect(r, &QRadioButton::toggled, this, [this, r](bool b) {
-        if (!b) return;
-        Rapport_->Options().Orientation = r == RadioButtonPortrait ? poPortrait : poLandscape;
-        MettreAJourApercu();
-      });
+    const TGroupesAxes axes = CreerGroupesAxes(
+        TabSheet3, *Rapport_,
+        [this](bool enLignes) {
+          HorairesEnLignes = enLignes;
+          MettreAJourApercu();
+          OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
+        },
+        [this] { MettreAJourApercu(); });
+    GroupBoxOrientation = axes.Orientation;
+    RadioButtonPortrait = axes.Portrait;
+    RadioButtonPaysage = axes.Paysage;
+    GroupBoxAxes = axes.Axes;
+    RadioButtonJoursColonneHeuresLigne = axes.HeuresEnLignes;
+    RadioButtonJoursLigneHeureColonne = axes.HeuresEnColonnes;
     g->addWidget(GroupBoxOrientation, 0, 0);
-    GroupBoxAxes = Nomme(new QGroupBox(TabSheet3), "GroupBoxAxes");
-    auto* a = new QVBoxLayout(GroupBoxAxes);
-    RadioButtonJoursColonneHeuresLigne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursColonneHeuresLigne");
-    RadioButtonJoursLigneHeureColonne = Nomme(new QRadioButton(GroupBoxAxes), "RadioButtonJoursLigneHeureColonne");
-    a->addWidget(RadioButtonJoursColonneHeuresLigne);
-    a->addWidget(RadioButtonJoursLigneHeureColonne);
-    for (QRadioButton* r : {RadioButtonJoursColonneHeuresLigne, RadioButtonJoursLigneHeureColonne})
-      QObject::connect(r, &QRadioButton::toggled, this, [this, r](bool b) {
-        if (!b) return;
-        HorairesEnLignes = r == RadioButtonJoursColonneHeuresLigne;
-        MettreAJourApercu();
-        OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
-      });
     g->addWidget(GroupBoxAxes, 0, 1);
     const TGroupePlages plages = CreerGroupePlages(
         TabSheet3, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, affichageEnCours_,
@@ -317,23 +301,13 @@ void TFicheImpressionOccupation::Construire() {
       DeriverPolicesImpression(OptionsImp(), OptionsEmploi());
     });
     v->addWidget(GroupBoxPolice);
-    GroupBoxLignesGrille = Nomme(new QGroupBox(TabSheet4), "GroupBoxLignesGrille");
-    auto* lg = new QVBoxLayout(GroupBoxLignesGrille);
-    CheckBoxLignesGrille = Case(GroupBoxLignesGrille, "CheckBoxLignesGrille");
-    CheckBoxLignesDemiPension = Case(GroupBoxLignesGrille, "CheckBoxLignesDemiPension");
-    CheckBoxCadreJours = Case(GroupBoxLignesGrille, "CheckBoxCadreJours");
-    CheckBoxCadreHoraires = Case(GroupBoxLignesGrille, "CheckBoxCadreHoraires");
-    const std::pair<QCheckBox*, bool TRenduGrille::*> lignes[] = {{CheckBoxLignesGrille, &TRenduGrille::QuadrillerFond},
-                                                                  {CheckBoxLignesDemiPension, &TRenduGrille::DemiPension},
-                                                                  {CheckBoxCadreJours, &TRenduGrille::EncadrerTranches},
-                                                                  {CheckBoxCadreHoraires, &TRenduGrille::EncadrerHoraires}};
-    for (const auto& [c, champ] : lignes) {
-      lg->addWidget(c);
-      QObject::connect(c, &QCheckBox::clicked, this, [this, champ = champ](bool b) {
-        OptionsEmploi().RenduGrille.*champ = b;
-        MettreAJourApercu();
-      });
-    }
+    const TGroupeLignes lignes = CreerGroupeLignes(
+        TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, [this] { MettreAJourApercu(); });
+    GroupBoxLignesGrille = lignes.Groupe;
+    CheckBoxLignesGrille = lignes.Quadrillage;
+    CheckBoxLignesDemiPension = lignes.DemiPension;
+    CheckBoxCadreJours = lignes.CadreJours;
+    CheckBoxCadreHoraires = lignes.CadreHoraires;
     v->addWidget(GroupBoxLignesGrille);
     v->addStretch(1);
   }
@@ -359,55 +333,25 @@ void TFicheImpressionOccupation::Construire() {
 }
 
 void TFicheImpressionOccupation::TraduireLibelles() {
+  // The shared groups carry their own captions; the rest here.
   const auto cadre = [](const char* cle) { return platform::VersQString(" " + TraduireCle(cle) + " "); };
   const auto etiquette = [](const char* cle) { return platform::VersQString(TraduireCle(cle) + " :"); };
-  GroupBoxChoixDonnees->setTitle(cadre("EcrImpressionEmploiRessourcesAImprimer"));
-  RadioButtonSelection->setText(T("SupConstS\xE9lection2"));
-  RadioButtonExtraction->setText(T("SupConstExtraction1"));
-  RadioButtonTout->setText(T("SupConstTout1"));
-  GroupBoxImprimante->setTitle(cadre("EcrImpressionEmploiImprimante"));
-  LabelNombreCopie->setText(etiquette("EcrImpressionEmploiNbDeCopies"));
-  LabelNom->setText(etiquette("SupConstNom"));
-  LabelFormat->setText(etiquette("SupConstFormat1"));
-  CheckBoxCopiesTriees->setText(T("EcrImpressionEmploiCopiesTriees"));
   GroupBoxParSemaine->setTitle(cadre("EcrImpressionEmploiDefinitionPeriodeImpression"));
   ButtonFermer->setText(T("SupConstFermer"));
   ButtonApercu->setText(T("EcrImpressionEmploiApercuAvantImpression"));
   ButtonImprimer->setText(T("SupConstImprimer1"));
   PageControl1->setTabText(0, T("SupConstPage1"));
-  GroupBoxMarges->setTitle(cadre("EcrImpressionEmploiMargesCm"));
-  LabelMargeDroite->setText(etiquette("SupConstDroite1"));
-  LabelMargeBas->setText(etiquette("SupConstBas1"));
-  LabelMargeGauche->setText(etiquette("SupConstGauche1"));
-  LabelMargeHaut->setText(etiquette("SupConstHaut1"));
-  GroupBoxEntete->setTitle(cadre("EcrImpressionEmploiCompositionEntete"));
-  CheckBoxEnteteDate->setText(T("EcrImpressionEmploiDateEtHeure"));
-  CheckBoxEntetePage->setText(T("EcrImpressionEmploiNumeroPage"));
-  CheckBoxEnteteBase->setText(T("EcrImpressionEmploiNomBase"));
-  LabelPiedDePage->setText(NbMaxLignesPied <= 0
-                               ? etiquette("SupConstPied_de_page3")
-                               : platform::VersQString(Tr("SupConstPied_de_page3") + " (" + Tr("EcrImpressionEmploiMax") + " " +
-                                                       std::to_string(NbMaxLignesPied) + " " +
-                                                       Tr("EcrImpressionEmploiLignes") + ") :"));
   PageControl1->setTabText(1, T("SupImpressionContenu"));
   GroupBoxIndisponibilites->setTitle(cadre("SupConstIndisponibilit\xE9s2"));
   CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilit\xE9s2") + " (--)"));
   CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
   GroupBoxTitre->setTitle(cadre("EcrImpressionEmploiTitre"));
-  CheckBoxTitreNumeroSemaine->setText(T("EcrImpressionEmploiNoSemaines"));
-  CheckBoxTitreCode->setText(T("SupConstCode"));
-  CheckBoxTitreNom->setText(T("SupConstNom"));
-  CheckBoxTitreLibelleLong->setText(T("SupConstLibell\xE9_long3"));
-  CheckBoxTitreCapacite->setText(T("SupConstCapacit\xE9" "2"));
-  CheckBoxTitreDate->setText(T("SupConstDate1"));
+  const std::pair<QCheckBox*, const char*> titre[] = {
+      {CheckBoxTitreNumeroSemaine, "EcrImpressionEmploiNoSemaines"}, {CheckBoxTitreCode, "SupConstCode"},
+      {CheckBoxTitreNom, "SupConstNom"}, {CheckBoxTitreLibelleLong, "SupConstLibell\xE9_long3"},
+      {CheckBoxTitreCapacite, "SupConstCapacit\xE9" "2"}, {CheckBoxTitreDate, "SupConstDate1"}};
+  for (const auto& [c, cle] : titre) c->setText(T(cle));
   PageControl1->setTabText(2, T("SupImpressionDisposition"));
-  GroupBoxOrientation->setTitle(cadre("SupConstOrientation1"));
-  RadioButtonPortrait->setText(T("SupConstPortrait1"));
-  RadioButtonPaysage->setText(T("SupConstPaysage1"));
-  GroupBoxAxes->setTitle(cadre("EcrImpressionEmploiDefinitionAxes"));
-  RadioButtonJoursColonneHeuresLigne->setText(T("EcrImpressionEmploiJoursColHeuresLigne"));
-  RadioButtonJoursLigneHeureColonne->setText(T("EcrImpressionEmploiJoursLigneHeuresCol"));
-  GroupBoxPlageAImprimer->setTitle(cadre("EcrImpressionEmploiPlagesAImprimer"));
   GroupBoxDispoBlocs->setTitle(cadre("EcrImpressionEmploiOrzAImprimer"));
   RadioButtonGrilleParPeriode->setText(T("EcrImpressionEmploiOrzUneGrillePourPeriodeImpression"));
   RadioButtonGrilleParSemaine->setText(T("EcrImpressionEmploiOrzUneGrilleParSemaine"));
@@ -421,11 +365,6 @@ void TFicheImpressionOccupation::TraduireLibelles() {
   LabelPoliceTaille->setText(etiquette("EcrImpressionOccupationLabelPoliceTaille"));
   LabelPoliceNom->setText(etiquette("SupConstNom"));
   LabelPoliceSouhaitee->setText(etiquette("EcrImpressionEmploiPoliceSouhaitee"));
-  GroupBoxLignesGrille->setTitle(cadre("EcrImpressionEmploiLignesAImprimer"));
-  CheckBoxLignesGrille->setText(T("EcrImpressionEmploiQuadrillage"));
-  CheckBoxLignesDemiPension->setText(T("EcrImpressionEmploiTraitsMiJournee"));
-  CheckBoxCadreJours->setText(T("EcrImpressionEmploiEncadrerJours"));
-  CheckBoxCadreHoraires->setText(T("EcrImpressionEmploiEncadrerHoraires"));
 }
 
 // ---- Settings and resources ----------------------------------------------------------------------
@@ -626,10 +565,7 @@ void TFicheImpressionOccupation::ComboBoxNombreGrilleParPageChange() {
   MettreAJourApercu();
 }
 
-long double& TFicheImpressionOccupation::Marge(int cote) {
-  TMarges& m = Rapport_->Options().MargesPage;
-  return cote == 0 ? m.Gauche() : cote == 1 ? m.Droite() : cote == 2 ? m.Haut() : m.Bas();
-}
+long double& TFicheImpressionOccupation::Marge(int cote) { return MargeDuCote(Rapport_->Options(), cote); }
 
 QLineEdit* TFicheImpressionOccupation::PanelMarge(int cote) const {
   return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
@@ -647,14 +583,7 @@ void TFicheImpressionOccupation::ReinitialiserMarges() {
   }
 }
 
-void TFicheImpressionOccupation::DefinirNombreCopies(int32_t n) {
-  if (EditNbCopies->text() != QString::number(n)) {
-    const QSignalBlocker b(EditNbCopies);
-    EditNbCopies->setText(QString::number(n));
-  }
-  Rapport_->Options().NbCopies = n;
-  Rapport_->AppliquerOptionsImprimante();
-}
+void TFicheImpressionOccupation::DefinirNombreCopies(int32_t n) { DefinirCopies(*EditNbCopies, *Rapport_, n); }
 
 // ---- Launch and close ----------------------------------------------------------------------------
 
