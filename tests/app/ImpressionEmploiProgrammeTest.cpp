@@ -12,6 +12,7 @@
 #include "BaseProgramme.h"
 #include "commands/CommandesFichier.h"
 #include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
@@ -174,6 +175,34 @@ TEST_F(ImpressionEmploiProgramme, ThePrintCommandOnTheRoomsAvailabilityPrintsThe
   EXPECT_EQ(platform::DocumentsFactices().back().NombrePages, 3) << "one room's grid a page";
   EXPECT_NE(rapports::ProprietesImpressionGrilleGlobales().Ensemble(2).Proprietes(kGenreSalle, 0), nullptr)
       << "the settings kept at closing, in set 2";
+}
+
+// On the courses page the dialog prints the current course's resource alone, named in place of
+// the resource choice.
+TEST_F(ImpressionEmploiProgramme, ThePrintCommandOnTheCoursesPrintsTheCurrentResource) {
+  const uint32_t prof = Ressource(kGenreEnseignant, "MARTIN", 801);
+  LigneListe(prof, prof);
+  const uint32_t autre = Ressource(kGenreEnseignant, "DURAND", 802);
+  LigneListe(autre, autre);
+  ASSERT_TRUE(XiAllerA(TableRessources, prof));
+  VueSimulee vue(shell::kGenreCours, 3);
+  ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
+  std::string nom;
+  bool choixCache = false;
+  const size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    auto* f = dynamic_cast<rapports::TFicheImpressionEmploi*>(QApplication::activeModalWidget());
+    if (f == nullptr) return;
+    nom = f->PanelNomRessourceCoursCourant->text().toStdString();
+    choixCache = f->GroupBoxChoixDonnees->isHidden();
+    f->ButtonImprimer->click();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  EXPECT_TRUE(choixCache);
+  EXPECT_NE(nom.find("MARTIN"), std::string::npos) << nom;
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+  EXPECT_EQ(platform::DocumentsFactices().back().NombrePages, 1) << "the current resource alone";
+  EXPECT_EQ(XiNumeroCourant(TableRessources), prof) << "the resource table's position kept";
 }
 
 }  // namespace
