@@ -179,10 +179,7 @@ void TFicheImpCoursDeRessource::DemanderMode(int32_t mode) {
   ChangerNumeroImpression(NumeroImpressionCDR(Genre, Mode));
 }
 
-void TFicheImpCoursDeRessource::ChangerMode(uint8_t mode) {
-  if (mode != kModeListeCumul && mode != kModeEmploiEnListe) return;
-  Mode = mode;
-  // Both records take the options with the new mode at position 0.
+void TFicheImpCoursDeRessource::EcrireOptionsDeuxModes() const {
   for (uint8_t m : {kModeListeCumul, kModeEmploiEnListe}) {
     listes::TEnregistrementParametresImpression e{};
     const uint32_t numero = NumeroImpressionCDR(Genre, m);
@@ -191,6 +188,13 @@ void TFicheImpCoursDeRessource::ChangerMode(uint8_t mode) {
     EcrireOptionsImpCDR(Options, Mode, e.data() + listes::kDebutZoneEcran);
     listes::EcrireParametresImpression(e);
   }
+}
+
+void TFicheImpCoursDeRessource::ChangerMode(uint8_t mode) {
+  if (mode != kModeListeCumul && mode != kModeEmploiEnListe) return;
+  Mode = mode;
+  // Both records take the options with the new mode at position 0.
+  EcrireOptionsDeuxModes();
   ChangerNumeroImpression(NumeroImpressionCDR(Genre, Mode));
   listes::TLogiqueImprimante& p = Panneau();
   p.A_Titre = Traduire(CleTitreFenetre());
@@ -244,14 +248,7 @@ void TFicheImpCoursDeRessource::LectureDesParametresOptionnels(const uint8_t* zo
   } else {
     // First use for the kind: the records of both modes written with the default options.
     Options = OptionsParDefautImpCDR();
-    for (uint8_t mode : {kModeListeCumul, kModeEmploiEnListe}) {
-      listes::TEnregistrementParametresImpression e{};
-      const uint32_t numero = NumeroImpressionCDR(Genre, mode);
-      if (const auto existant = listes::ChercherParametresImpression(numero)) e = *existant;
-      for (int i = 0; i < 4; ++i) e[static_cast<size_t>(i)] = static_cast<uint8_t>(numero >> (8 * i));
-      EcrireOptionsImpCDR(Options, Mode, e.data() + listes::kDebutZoneEcran);
-      listes::EcrireParametresImpression(e);
-    }
+    EcrireOptionsDeuxModes();
     premiereUtilisation_ = false;
   }
   Options[48] = sites;  // the sites entry is not stored

@@ -160,6 +160,8 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
   void CopierOptionsImpression() const;
 
  private:
+  // The options written under the print numbers of both modes, the current mode at position 0.
+  void EcrireOptionsDeuxModes() const;
   bool premiereUtilisation_ = false;
 };
 

@@ -491,13 +491,6 @@ uint32_t LignesParPageEmploi() {
 
 uint32_t ProchainNumeroEmploi() { return static_cast<uint32_t>(TableLignesImpEmploi.size()) + 1; }
 
-std::string NomRessourceDe(uint32_t r) {
-  if (TableRessources == nullptr) return {};
-  XiSauverPosition(TableRessources);
-  const std::string n = XiAllerA(TableRessources, r) ? NomRessourceCourante() : std::string();
-  XiRestaurerPosition(TableRessources);
-  return n;
-}
 
 std::string NomSite(uint32_t site) { return SitesDeLaBase().NomDuSite(site); }
 
@@ -524,8 +517,8 @@ std::string TexteComposantesGroupe(uint32_t groupe, bool avecNom) {
   std::vector<uint32_t> c;
   ParcourirComposantesDuGroupe(groupe, &AjouterRessourceCourante, &c);
   std::vector<std::string> noms;
-  for (uint32_t r : c) noms.push_back(NomRessourceDe(r));
-  std::string t = avecNom ? NomRessourceDe(groupe) : Traduire(c.size() == 1 ? "SupConstComposante1" : "SupConstComposantes1");
+  for (uint32_t r : c) noms.push_back(NomRessource(r));
+  std::string t = avecNom ? NomRessource(groupe) : Traduire(c.size() == 1 ? "SupConstComposante1" : "SupConstComposantes1");
   if (c.empty()) return t;
   return t + " : " + Joindre(noms, ", ");
 }
@@ -588,7 +581,7 @@ std::string TexteRessourceEmploi(uint8_t genre, uint32_t r, const OptionsCDR& o)
       return false;
     }, &classes);
     std::vector<std::string> noms;
-    for (uint32_t c : classes) noms.push_back(NomRessourceDe(c));
+    for (uint32_t c : classes) noms.push_back(NomRessource(c));
     if (!noms.empty()) t += " (" + Joindre(noms, ", ") + ")";
     return t;
   }
