@@ -1,10 +1,11 @@
-// outil_page_ancienne BASE.SMP DOSSIER [CODE_ENSEIGNANT [SEMAINES]]
+// outil_page_ancienne BASE.SMP DOSSIER [CODE_ENSEIGNANT [SEMAINES [grille]]]
 //
 // Prints one teacher's week of a stand-alone base through the older print path (the course blocks
 // with their fitted texts and numbered marks, then the legend pages), laid out by a test driver
 // from the page alone, on the fake printer, which keeps the document in DOSSIER as NNN.pdf with its
 // page images. The teacher is the one of that code, else the first named teacher; the weeks a week-set
-// text ("[1..52]" by default). Prints the PDF's path and its page count. Exits with 1 when the base
+// text ("[1..52]" by default); with "grille" the week is drawn as the timetable grid (day and hour
+// axes, blocks in their colours with start and end times, the frame). Prints the PDF's path and its page count. Exits with 1 when the base
 // cannot be read, has no such teacher, or the print fails.
 
 #include <QApplication>
@@ -40,8 +41,8 @@ uint32_t Enseignant(const std::string& code) {
 
 int main(int argc, char** argv) {
   using namespace velcor;
-  if (argc < 3 || argc > 5) {
-    std::fprintf(stderr, "usage : outil_page_ancienne BASE.SMP DOSSIER [CODE_ENSEIGNANT [SEMAINES]]\n");
+  if (argc < 3 || argc > 6) {
+    std::fprintf(stderr, "usage : outil_page_ancienne BASE.SMP DOSSIER [CODE_ENSEIGNANT [SEMAINES [grille]]]\n");
     return 2;
   }
   QApplication application(argc, argv);
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
       rapports::ancien::OrzPrinter().RemplacerPilote(platform::PiloteFactice(argv[2]));
       rapports::ancien::OrzPrinter().SelectionnerImprimanteDefaut(1);
       rapports::ancien::OrzCanvasDestination().SetSurImprimante(true);
-      const int32_t pages = rapports::ancien::test::ImprimerPageAncienneEssai(enseignant, TMethodesDomaine::DepuisTexte(argc > 4 ? argv[4] : "[1..52]"));
+      const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisTexte(argc > 4 ? argv[4] : "[1..52]");
+      const bool grille = argc > 5 && std::string(argv[5]) == "grille";
+      const int32_t pages = rapports::ancien::test::ImprimerPageAncienneEssai(enseignant, semaines, false, grille);
       rapports::ancien::OrzCanvasDestination().SetSurImprimante(false);
       std::printf("%s\t%d\n", platform::DocumentsFactices().back().Pdf.c_str(), pages);
     } catch (const std::exception& e) {

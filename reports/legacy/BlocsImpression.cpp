@@ -158,8 +158,9 @@ std::string TexteSemainesOccurrence(const TOccurrence& o) {
   int32_t periode = 0;
   if (PeriodeCalendrierDuDomaine(o.Semaines, static_cast<uint32_t>(RessourceImprimee), periode)) return NomPeriodeCalendrier(periode);
   const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
-  const int32_t jour = o.Place / parJour;
-  return TMethodesDomaineTS::TexteDomaineEntreJours(o.Semaines, jour, "duau dd mmm", jour, ParametresDeLaBase().PremiereDate());
+  const TParametresBase& base = ParametresDeLaBase();
+  const int32_t jour = base.JourOuvreDIndice(o.Place / parJour);
+  return TMethodesDomaineTS::TexteDomaineEntreJours(o.Semaines, jour, "duau dd mmm", jour, base.PremiereDate());
 }
 
 void EcrireLigneBloc(const std::string& texte, const std::string& semaines, bool& premiere, int32_t x1, int32_t y1,

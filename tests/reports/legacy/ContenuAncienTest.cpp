@@ -25,6 +25,8 @@
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/CouloirsImpression.h"
+#include "reports/legacy/GrilleImpression.h"
+#include "data/base/LibellesHeures.h"
 #include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/OrzCanvasDestination.h"
 #include "reports/legacy/OrzPrinter.h"
@@ -383,6 +385,153 @@ TEST_F(ContenuAncien, LegendeContinueeSurUnePageNouvelle) {
     const velcor::test::Mot* entree = velcor::test::ChercherMot(mots, p == 1 ? "(1)" : "(4)");
     ASSERT_NE(entree, nullptr) << p;
     EXPECT_LT(titre->y0, entree->y0) << p;
+  }
+}
+
+TEST(GrilleAncienne, TaillesEssayees) {
+  struct Cas {
+    bool rapide;
+    int32_t tientA;  // the size that first fits; 0 never
+    std::vector<int32_t> tailles;
+  };
+  const Cas cas[] = {
+      {true, 0, {12, 8, 6, 5, 4}},
+      {false, 0, {12, 11, 10, 9, 8, 7, 6, 5, 4}},
+      {false, 9, {12, 11, 10, 9}},
+      {true, 7, {12, 8, 6}},
+      {true, 12, {12}},
+  };
+  for (const Cas& c : cas) {
+    AjustementRapide = c.rapide;
+    EXPECT_EQ(TaillesAjustement(12, 4, [&](int32_t t) { return c.tientA != 0 && t <= c.tientA; }), c.tailles) << c.rapide << c.tientA;
+  }
+  AjustementRapide = false;
+}
+
+TEST(GrilleAncienne, ColonnesDesLignesDeSemaines) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<int32_t, int32_t>> blocs;
+    std::vector<std::pair<int32_t, int32_t>> colonnes;  // position, its column
+    int32_t nombre;
+  };
+  const Cas cas[] = {
+      // 0-4 and 6-10: the start at 6 shares the column the end at 4 opened.
+      {"gap", {{0, 4}, {6, 10}}, {{0, 0}, {4, 1}, {5, 1}, {6, 1}, {10, 2}}, 3},
+      // Touching blocks: the shared boundary is a start.
+      {"touching", {{2, 4}, {4, 6}}, {{2, 0}, {4, 1}, {6, 2}}, 3},
+      {"none", {}, {{0, -1}, {140, -1}}, 1},
+  };
+  for (const Cas& c : cas) {
+    MarquerColonnesUtilisees(c.blocs, 20);
+    ASSERT_EQ(DrapeauxColonnes.size(), 141u);
+    int32_t nombre = 0;
+    const std::vector<int32_t> colonnes = ColonnesCompressees(nombre);
+    EXPECT_EQ(nombre, c.nombre) << c.nom;
+    for (const auto& [p, colonne] : c.colonnes) EXPECT_EQ(colonnes[static_cast<std::size_t>(p)], colonne) << c.nom << " " << p;
+  }
+}
+
+TEST(GrilleAncienne, ContenuParGenre) {
+  const TCasesContenu aucune{false, false, false, false, false, false, false, false,
+                             false, false, false, false, false, false, false, false};
+  TCasesContenu matiere = aucune;
+  matiere.LibelleMatiere = true;
+  for (uint8_t genre : {0, 2, 3, 4, 5}) {
+    const TContenuCours vide = DefinirContenuGenre(genre, aucune, true);
+    EXPECT_TRUE(vide.BlocVide) << int(genre);
+    EXPECT_TRUE(DefinirContenuGenre(genre, matiere, true).MatiereSeule) << int(genre);
+    EXPECT_FALSE(DefinirContenuGenre(genre, TCasesContenu{}, true).BlocVide) << int(genre);
+  }
+  // Fixed choices: a grouping's blocks never show the diploma nor the parts; a room's never the
+  // site; a teacher's diploma label hides the groups and parts; without site management no site.
+  const TContenuCours groupe = DefinirContenuGenre(1, aucune, true);
+  EXPECT_TRUE(groupe.SansCodeMatiere && groupe.SansLibelleDiplome && groupe.SansTD && groupe.SansOptions);
+  EXPECT_FALSE(groupe.SansLibelleMatiere || groupe.SansProfesseurs || groupe.SansSalles || groupe.SansSites);
+  EXPECT_TRUE(DefinirContenuGenre(5, TCasesContenu{}, true).SansSites);
+  TCasesContenu sansLibelle;
+  sansLibelle.LibelleDiplome = false;
+  const TContenuCours enseignant = DefinirContenuGenre(0, sansLibelle, true);
+  EXPECT_TRUE(enseignant.SansGroupes && enseignant.SansTD && enseignant.SansOptions);
+  EXPECT_TRUE(DefinirContenuGenre(0, TCasesContenu{}, false).SansSites);
+}
+
+TEST_F(ContenuAncien, GrilleDUnEnseignant) {
+  // A 20-slot day of half-hours from 8h00, every label printed.
+  for (int cote = 0; cote <= 1; ++cote)
+    for (int d = 0; d <= 20; ++d) {
+      ModifierLibelleHeure(cote, d, std::to_string(8 + d / 2) + (d % 2 ? "h30" : "h00"), true);
+      ModifierVisibleImpressionLibelleHeure(cote, d, 1, true);
+    }
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  GrilleHaut = 400;
+  GrilleGauche = 300;
+  EnteteHaut = 200;
+  LargeurColonne = 600;
+  HauteurLigne = 100;
+  HauteurPoliceTitre = 60;
+  HauteurPoliceReduite = 24;
+  OrientationGrille = 0;
+  HorairesDansCours = true;
+  // Monday: from the first slot to slot 4, and from slot 16 to the last.
+  Cours(0, 4, kEtatPlace, annee, {{p01_, annee}});
+  Cours(16, 4, kEtatPlace, annee, {{p01_, annee}});
+  struct Cas {
+    const char* nom;
+    int paralleles;
+    bool numerote;
+  };
+  int paralleles = 0;
+  for (const Cas& k : {Cas{"50 parallel", 50, false}, Cas{"51 parallel", 51, true}}) {
+    // Tuesday from slot 4: the courses of the case at once.
+    for (; paralleles < k.paralleles; ++paralleles) Cours(20 + 4, 4, kEtatPlace, annee, {{p01_, annee}});
+    appels_.clear();
+    CreerTableRenvois();
+    DessinerGrille();
+    const std::vector<std::string> textes = Textes();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "(1)"), k.numerote ? 1 : 0) << k.nom;
+    EXPECT_EQ(TableRenvois.size(), k.numerote ? 51u : 0u) << k.nom;
+    // Monday's blocks: no start time at the first slot, no end time at the last; the times between
+    // (each label stands once on the slot axis too).
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "8h00"), 1) << k.nom;
+    // Tuesday's first block shows its start, the blocks starting with it do not.
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "10h00"), k.numerote ? 2 : 3) << k.nom;
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "16h00"), 2) << k.nom;
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "18h00"), 1) << k.nom;
+    // Tuesday's 50 courses each get a block: 52 rectangles with Monday's two.
+    if (!k.numerote) {
+      const auto rectangles = std::count_if(appels_.begin(), appels_.end(), [](const TAppelDessin& a) { return a.Appel == "Rectangle"; });
+      EXPECT_EQ(rectangles, 52) << k.nom;
+    }
+    LibererTableRenvois();
+  }
+  // Every box unticked: yellow blocks without text; the 51 parallel courses stay one numbered block.
+  AppliquerContenu(DefinirContenuGenre(0, TCasesContenu{false, false, false, false, false, false, false, false, false, false,
+                                                        false, false, false, false, false, false}, true));
+  HorairesDansCours = false;
+  appels_.clear();
+  DessinerBlocs();
+  int jaunes = 0;
+  for (const TAppelDessin& a : appels_) {
+    if (a.Appel == "Rectangle") {
+      EXPECT_EQ(a.CouleurPinceau, static_cast<platform::TColor>(0x000FFFFF));
+      ++jaunes;
+    }
+    // Only the numbered block's number is written.
+    if (a.Appel == "TexteEn") EXPECT_EQ(a.Texte, "(2)");
+  }
+  EXPECT_EQ(jaunes, 3);
+  AppliquerContenu(TContenuCours{});
+}
+
+TEST_F(ContenuAncien, LibelleDansUneColonneSansLargeur) {
+  // A label column of no width: the label is shortened to "." at size 1 and the fitting ends.
+  OrzPrinter().Canvas().Font.Hauteur = 40;
+  for (int32_t largeur : {0, -5}) {
+    std::string libelle = "Mercredi";
+    AjusterLibelleJour(libelle, largeur, 40);
+    EXPECT_EQ(libelle, ".") << largeur;
+    EXPECT_EQ(OrzPrinter().Canvas().Font.Hauteur, 1) << largeur;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/Domaine.h"
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/CollecteImpression.h"
+#include "reports/legacy/GrilleImpression.h"
 #include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/OrzCanvasDestination.h"
 #include "reports/legacy/OrzPrinter.h"
@@ -73,9 +74,10 @@ inline int32_t DessinerSemaineAncienneEssai() {
 
 // The whole print: the week's page, then the legend pages when blocks were numbered. The document
 // is on the printer (`TOrzCanvasDestination::SetSurImprimante`); with `petitsBlocs` the blocks are
-// written at the smallest height, so that the narrowest are numbered. Answers the number of pages.
+// written at the smallest height, so that the narrowest are numbered; with `grille` the week is drawn
+// as the timetable grid (axes, coloured blocks, times, frame). Answers the number of pages.
 inline int32_t ImprimerPageAncienneEssai(uint32_t enseignant, const TypeDomaineHebdomadaire& semaines,
-                                         bool petitsBlocs = false) {
+                                         bool petitsBlocs = false, bool grille = false) {
   using namespace velcor::rapports::ancien;
   DebuterImpression();
   InitialiserCanevas();
@@ -83,11 +85,16 @@ inline int32_t ImprimerPageAncienneEssai(uint32_t enseignant, const TypeDomaineH
   if (petitsBlocs) HauteurPoliceBloc = HauteurPoliceMin;
   CreerTableRenvois();
   CompteurRenvois = 0;
-  FixerHauteurPolice(HauteurPoliceTitre);
-  std::string titre;
-  ImprimerTitre(1, 1, titre);
   ImprimerMarquePied(HauteurPolice);
-  DessinerSemaineAncienneEssai();
+  if (grille) {
+    HorairesDansCours = true;
+    DessinerGrille();
+  } else {
+    FixerHauteurPolice(HauteurPoliceTitre);
+    std::string titre;
+    ImprimerTitre(1, 1, titre);
+    DessinerSemaineAncienneEssai();
+  }
   int32_t page = 1;
   if (!TableRenvois.empty()) {
     PageSuivante(false);
