@@ -95,6 +95,14 @@ TEST_F(Consultation, AnAccountMadeInTheUsersAdministrationLogsInForConsultation)
       "texte\tFicheAffichageDonneeGrilleOrz/TitreGrilleOrz\tDisponibilités du cours",
       "clic\tPanelBoutonsDonneeCours/BtnAffGrilleZoom",
       "texte\tGrilleZoom1/LabelTitre\tEmploi du temps de",
+      // The establishment's name, reached by the menu letters, takes no typing from the reader.
+      "touche\tEcranPrincipal\tAlt+O",
+      "touche\tOptions1\tH",
+      "clic\tFicheParametresPrincipale/EditNomEtablissement",
+      "taper\tFicheParametresPrincipale/EditNomEtablissement\tXYZ",
+      "texte\tFicheParametresPrincipale/EditNomEtablissement",
+      "touche\tFicheParametresPrincipale\tEscape",
+      "actif\tEcranPrincipal",
   };
   const size_t avant = JournalServeur().size();
   std::string lecteur = Session(consultation, "CONSULTE2027", "co");
@@ -104,6 +112,8 @@ TEST_F(Consultation, AnAccountMadeInTheUsersAdministrationLogsInForConsultation)
   EXPECT_FALSE(Contient(lecteur, "message=Confirmez-vous")) << lecteur;
   EXPECT_TRUE(Contient(lecteur, "texte= Disponibilités du cours")) << lecteur;
   EXPECT_TRUE(Contient(lecteur, "texte= Emploi du temps de ")) << lecteur;
+  EXPECT_TRUE(Contient(lecteur, "texte=\u00c9tablissement\n")) << lecteur;
+  EXPECT_FALSE(Contient(lecteur, "XYZ")) << lecteur;
   EXPECT_FALSE(Contient(JournalServeur().substr(avant), "commande ")) << JournalServeur();
   // The account outlives the server.
   Arreter();
