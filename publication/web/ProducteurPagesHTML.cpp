@@ -7,10 +7,15 @@
 #include <QLocale>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
@@ -260,10 +265,27 @@ int32_t ScannerImagesPubliees(const TNomFichierCompletHTML& racine, int genre) {
 }
 
 bool EcrireFichierTexte(const std::string& chemin, const std::string& texte) {
-  std::ofstream f(CheminSysteme(chemin), std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-  return static_cast<bool>(f);
+  // Written over the old bytes, then cut to the new length: a file rewritten after every page of
+  // a publication mostly grows, and emptying it first costs the file system a release and a new
+  // allocation of its blocks each time. The end is the same as emptying then writing.
+  const int fd = ::open(CheminSysteme(chemin).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const char* p = texte.data();
+  std::size_t reste = texte.size();
+  bool ok = true;
+  while (ok && reste > 0) {
+    const ssize_t n = ::write(fd, p, reste);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) {
+      p += n;
+      reste -= static_cast<std::size_t>(n);
+    }
+  }
+  struct stat etat {};
+  if (ok && ::fstat(fd, &etat) == 0 && etat.st_size > static_cast<off_t>(texte.size()))
+    ok = ::ftruncate(fd, static_cast<off_t>(texte.size())) == 0;
+  return ::close(fd) == 0 && ok;
 }
 
 // ---- TProducteurPagesHTML ----
