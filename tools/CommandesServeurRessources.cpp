@@ -165,6 +165,15 @@ Application ProtectionRessourceServie(TBaseServie& base, int32_t ident, const st
   return Selon(ModifierProtectionRessource(d[0] != 0, proprietaire));
 }
 
+// The weeks in which a resource's published timetable is stale, added (flag 1) or removed (0, after
+// a publication): the flag byte, then the week set (1 + 7).
+Application DomaineModifieServi(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!RessourceDuParametre(base, ident, d, 1 + kTailleDomaine)) return Malforme();
+  TypeDomaineHebdomadaire semaines{};
+  std::memcpy(semaines.Octets, d.data() + 1, kTailleDomaine);
+  return Selon(ModifierDomaineModifieRessource(d[0] != 0, semaines));
+}
+
 // A selection setter of resources: `taille` bytes of value, then the selection. `preparer` reads
 // the value and answers the setter to run on the selection, or nothing when the value is malformed.
 // The local setter empties the selection; the answer names the resources asked.
@@ -410,6 +419,7 @@ void AjouterCommandesRessources(TableApplicateurs& t) {
   t[0x80110213] = ReferenceRessource(kEmplacementCalendriers, ModifierCalendrierRessource);
   t[0x80110214] = NombreSallesServie;
   t[0x80110215] = ProtectionRessourceServie;
+  t[0x80110400] = DomaineModifieServi;
   t[0x80110230] = SiteRessourceServie;
   t[0x80110206] = OctetDeRessource<bool>(ModifierHorsEnseignementRessource);
   t[0x80110208] = NombreDeRessource(ModifierQuotiteServiceRessource);

@@ -252,6 +252,11 @@ TEST_F(CommandesServeur, ResourcesRoomGroupsCompositionAndIntervals) {
   // The teacher's e-mail and service.
   Accepter(0x80110218, enseignant, Texte("prof@lycee.example", 50));
   Accepter(0x80110208, enseignant, Entier(1080));
+  // A publication's follow-up: the room's stale weeks cleared, weeks 1 to 3 marked stale, then
+  // taken off again as a publication of them does.
+  EXPECT_TRUE(Envoyer(0x80110400, salle, std::string(1, '\0') + kToutes).Accepte);
+  EXPECT_EQ(Operations(Envoyer(0x80110400, salle, std::string(1, '\1') + kTrois).Ordres, salle), std::vector<int>{1});
+  EXPECT_EQ(Operations(Envoyer(0x80110400, salle, std::string(1, '\0') + kTrois).Ordres, salle), std::vector<int>{1});
 
   Refuser(0x80110100, 0, CreationRessource(6, "Nulle part", "X"));
 }
