@@ -65,6 +65,8 @@ TEST_F(PublicationWeb, LesMenusPublientSupervisentEtReglentLaDestination) {
   const std::string sortie = Client(actions, statut);
   EXPECT_EQ(statut, 0) << sortie;
   EXPECT_NE(sortie.find("texte=index.htm\n"), std::string::npos) << sortie;
+  // The server took each published teacher's follow-up: none is left stale.
+  EXPECT_NE(sortie.find("texte=0\n"), std::string::npos) << sortie;
   for (const char* nom : {"0-impression-web.png", "1-supervision-apres-publication.png", "2-supervision-salles.png", "3-destination.png"})
     EXPECT_GT(QFileInfo(Image(nom)).size(), 0) << nom << "\n" << sortie;
 }
