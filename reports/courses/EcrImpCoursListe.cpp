@@ -34,8 +34,10 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
+#include "controls/OrzSelection.h"
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 #include "reports/lists/SelectionColonnesImprimees.h"
 #include "screens/courses/ListeCoursRegles.h"
 #include "screens/resources/TrisListes.h"
@@ -1112,15 +1114,55 @@ QLabel* Libelle(const std::string& texte, QWidget* parent) {
   return new QLabel(platform::VersQString(texte), parent);
 }
 
+// The chooser under the panel: the printed columns in their order and widths (the catalogue's
+// offered and printed bits, which PreparerColonnesCours set), two sort cursors on the print's
+// criteria, the colour column titled by the palette picture. A cursor dropped on another column
+// sets its level's print criterion, only while the base's course table exists; the course list is
+// sorted back after every run anyway.
+listes::ChoixColonnes ChoixColonnesCours() {
+  listes::ChoixColonnes c;
+  c.Genre = kGenreListeCoursImprimee;
+  c.Indice = [](const std::string& identifiant) { return colonnes::IndiceColonneCours(identifiant); };
+  c.Criteres = {ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 0), ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 1)};
+  c.ClesTris = {"SupConstTri1", "SupConstTri2"};
+  c.DessinerTitre = [](controls::TOrzStringList* l, const std::string& identifiant, const TRect& r) {
+    if (identifiant != "ColCoursCouleur") return false;
+    TRect carre = r;
+    listes::TQRVCLReport::CarreCentre(carre, 0.875);
+    l->Canvas()->drawImage(QRect(carre.Left, carre.Top, carre.Largeur(), carre.Hauteur()), platform::ImageNommeeGardee("PAL1521"));
+    return true;
+  };
+  c.SurTri = [](int niveau, uint8_t critere) {
+    if (TableCours == nullptr || !ecrans::CritereTriValide(ecrans::GenreTri::Cours, critere)) return;
+    ecrans::FixerCritereTriImpression(ecrans::GenreTri::Cours, critere, niveau - 1);
+  };
+  return c;
+}
+
 void PreparerPanneauCours(listes::TFenetreFicheImpression& f, TFicheImpCoursListe& fiche) {
   listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
   TFicheImpCoursListe::PreparerColonnesCours();
   p.Logique.Contenu_Affichage = true;
   p.Logique.Options_Affichage = true;
+  const auto salle = [&fiche] { fiche.ActiverSigneCapacite(TFicheImpCoursListe::ColonneImprimee("ColCoursSalle")); };
+  listes::TQRVCLListeParametrable& choix = f.AjouterChoixColonnes();
+  listes::ChoixColonnes colonnesChoix = ChoixColonnesCours();
+  colonnesChoix.ApresDeplacement = [&p] {
+    if (controls::TOrzSelection* s = p.Selection()) listes::RemplirSelecteurColonnes(*s, kGenreListeCoursImprimee);
+  };
+  listes::PreparerChoixColonnes(choix, colonnesChoix);
+  // The room column's sign follows every change of the chooser as of the selector.
+  choix.ActualiserPointeurInfosColonne = [&choix, salle] {
+    listes::EnregistrerColonnesChoix(choix, kGenreListeCoursImprimee);
+    salle();
+  };
   listes::SelecteurColonnes selecteur;
   selecteur.Genre = kGenreListeCoursImprimee;
   selecteur.PeutPasser = &TFicheImpCoursListe::PeutPasser;
-  selecteur.ApresChangement = [&fiche] { fiche.ActiverSigneCapacite(TFicheImpCoursListe::ColonneImprimee("ColCoursSalle")); };
+  selecteur.ApresChangement = [&choix, colonnesChoix, salle] {
+    listes::DefinirColonnesChoix(choix, colonnesChoix);
+    salle();
+  };
   listes::PreparerSelecteurColonnes(p, selecteur);
 
   auto* groupes = new QWidget(&p);

@@ -16,6 +16,7 @@
 
 #include "columns/CatalogueColonnes.h"
 #include "commands/CommandesFichier.h"
+#include "controls/OrzSortedStringList.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
 #include "courses/PeriodeTravail.h"
@@ -31,6 +32,7 @@
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/FicheImpression.h"
 #include "reports/lists/ParametresImpression.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/EntreesEtatMenus.h"
@@ -381,7 +383,9 @@ TEST_F(ImpressionCoursListe, TheCourseListPrintsThroughThePrintCommandAndItsWind
   EXPECT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the list mode has its print";
   bool vu = false;
   const std::size_t avant = platform::DocumentsFactices().size();
-  QTimer::singleShot(0, [&vu] {
+  const uint8_t criteres[2] = {ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 0),
+                               ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 1)};
+  QTimer::singleShot(0, [&vu, &criteres] {
     auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
     ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
     vu = true;
@@ -392,9 +396,21 @@ TEST_F(ImpressionCoursListe, TheCourseListPrintsThroughThePrintCommandAndItsWind
       panneau.Onglets->setCurrentIndex(i);
       Capturer(*fenetre, "impression_cours_liste_" + std::to_string(i));
     }
+    // The column chooser under the panel, its two cursors on the print's criteria: cursor 1 dropped
+    // on the subject column makes the subject the print's first criterion, the second stays.
+    ASSERT_NE(fenetre->QRVCLListeParametrable1, nullptr) << "the column chooser";
+    controls::TOrzSortedStringList& choix = *fenetre->QRVCLListeParametrable1->Liste;
+    EXPECT_EQ(choix.NombreTris(), 2);
+    const int deuxieme = choix.Etat().Colonne(2);
+    choix.SetColonneTriee(1, "ColCoursMatiere");
+    fenetre->QRVCLListeParametrable1->SurTrierColonnes(controls::NiveauTri(1));
+    EXPECT_EQ(ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 0), colonnes::IndiceColonneCours("ColCoursMatiere"));
+    EXPECT_EQ(choix.Etat().Colonne(2), deuxieme);
+    EXPECT_EQ(ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 1), criteres[1]);
     panneau.Imprimer->click();
   });
   commandes::CmdImpressionContexteClick(0);
+  ecrans::FixerCritereTriImpression(ecrans::GenreTri::Cours, criteres[0], 0);
   EXPECT_TRUE(vu);
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
   EXPECT_NE(ChercherMot(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), "Arnaud"), nullptr);
