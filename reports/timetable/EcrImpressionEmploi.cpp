@@ -34,13 +34,12 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/CalendrierFrancais.h"
-#include "platform/core/EConvertError.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Fenetres.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/grid/SupImpression.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
+#include "screens/courses/DomaineCours.h"
 #include "screens/resources/SupEquipePedagogique.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/MenuOptions.h"
@@ -211,28 +210,12 @@ class TRapportEmploiPublie : public TRapportEmploi {
 
 // ---- Shared with the other print dialogs -------------------------------------------------------
 
-namespace {
-// The base's first day as a short date; empty without one.
-std::string PremierJourBase() {
-  if (ParametresDeLaBase().PremiereDate() == 0) return std::string();
-  try {
-    return platform::DateCourte(ParametresDeLaBase().PremiereDate());
-  } catch (const platform::EConvertError&) {
-    return std::string();
-  }
-}
-}  // namespace
-
 void PreparerDomaineImpression(controls::TObjetDomaine& domaine, const TypeDomaineHebdomadaire& periode,
                                bool semainesCalendaires) {
   domaine.SetNombreDomaines(1);
   domaine.SetLibelleDomaines({Tr("SupConstP\xE9riode_:4") + " "});
   domaine.SetSur1Chiffre(true);
   domaine.SetCellHint(true);
-  const std::string premierJour = PremierJourBase();
-  if (!premierJour.empty()) domaine.SetPremierJour(premierJour);
-  domaine.SetNombreCalendriers(NombreCalendriers());
-  domaine.SetSemainesCalendaires(semainesCalendaires);
   if (controls::TCustomDomaine* d = domaine.GetDomaine(1)) {
     d->SetOptions(d->Options() | controls::EnsembleOption(controls::Ocd_Nombres));
     d->SetCouleurSelection(0x008000);
@@ -240,16 +223,11 @@ void PreparerDomaineImpression(controls::TObjetDomaine& domaine, const TypeDomai
     d->SetDomaine(periode);
   }
   domaine.SetItemIndexDomaines(1);
-  domaine.SurDrawItemCalendrier = [](controls::TObjetDomaine*, QPainter& p, int index, const QRect& r) {
-    shell::CrochetsPrincipal.DessinerCalendrier(p, index, r);
-  };
-  domaine.SurChangeCalendrier = [](controls::TObjetDomaine* panel, int index) {
-    shell::CrochetsPrincipal.ChangerCalendrier(panel, index);
-  };
   domaine.SurAccederInfoFantome = [](controls::TObjetDomaine*, int, int semaine) { return TexteSemaine(semaine); };
-  // The main window's calendar, applied.
-  if (shell::EcranPrincipal != nullptr)
-    domaine.SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
+  // The year's first day and the calendars as every period editor has them; the weeks numbered as
+  // the dialog was asked.
+  ecrans::PreparerCalendriersDomaine(&domaine);
+  domaine.SetSemainesCalendaires(semainesCalendaires);
 }
 
 void RemplirListesPlages(QComboBox& jourDebut, QComboBox& jourFin, QComboBox& heureDebut, QComboBox& heureFin,
@@ -1220,7 +1198,8 @@ void TFicheImpressionEmploi::Construire() {
 // the main window shows), and the month editor over the school-year months that period touches.
 void TFicheImpressionEmploi::PreparerPeriode() {
   PreparerDomaineImpression(*DomaineImp, periode_, SemainesCalendaires);
-  const std::string premierJour = PremierJourBase();
+  // The month editor on the week editor's first day.
+  const std::string premierJour = DomaineImp->PremierJour();
   DomaineImp->SurPostModificationDomaine = [this](controls::TObjetDomaine*, int) {
     if (controls::TCustomDomaine* d = DomaineImp->GetDomaine(1)) {
       periode_ = d->Domaine();
