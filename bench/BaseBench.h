@@ -102,6 +102,20 @@ inline void LibererBaseCours() {
   LibererToutesLesTables();
 }
 
+// A course placed at `place` for `duree` slots on the weeks premiere to derniere.
+inline TypeCours CoursPlace(int32_t identifiant, uint32_t duree, uint32_t place, int premiere, int derniere) {
+  TypeCours c;
+  ValeursParDefautCours(c);
+  c.Identifiant = identifiant;
+  c.Etat = kEtatPlace;
+  c.Duree = duree;
+  c.Place = place;
+  c.DomaineSemaines.Inclure(premiere, derniere);
+  c.SemainesPlacees = c.DomaineSemaines;
+  c.NombreSemaines = static_cast<uint32_t>(derniere - premiere + 1);
+  return c;
+}
+
 // Inserts the course with one link to each resource, of the kinds given, on its placed weeks;
 // `lien` counts the links made. Answers the course's record number.
 inline uint32_t InsererCours(const TypeCours& c, const uint32_t (&ressources)[3], const uint8_t (&genres)[3],
@@ -134,16 +148,14 @@ std::vector<uint32_t> InsererCoursSynthetiques(int nombre, Duree duree) {
   numeros.reserve(static_cast<size_t>(nombre));
   int32_t lien = 0;
   for (int i = 1; i <= nombre; ++i) {
-    TypeCours c;
-    ValeursParDefautCours(c);
-    c.Identifiant = 102 * i;
-    c.Etat = i % 4 == 0 ? kEtatAPlacer : kEtatPlace;
-    c.Duree = duree(i);
-    c.Place = c.Etat == kEtatPlace ? static_cast<uint32_t>(i % 90) : kAucunePlace;
     const int premiere = 1 + i % 40;
-    c.DomaineSemaines.Inclure(premiere, premiere + 5);
-    if (c.Etat == kEtatPlace) c.SemainesPlacees = c.DomaineSemaines;
-    c.NombreSemaines = 6;
+    TypeCours c = CoursPlace(102 * i, duree(i), static_cast<uint32_t>(i % 90), premiere, premiere + 5);
+    // One in four to place.
+    if (i % 4 == 0) {
+      c.Etat = kEtatAPlacer;
+      c.Place = kAucunePlace;
+      c.SemainesPlacees = {};
+    }
     c.DansPeriode = 1;
     uint32_t ressources[3];
     for (int k = 0; k < 3; ++k) ressources[k] = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (kRessources / 3)) + 1 + k);

@@ -25,16 +25,8 @@ struct BaseCoursDeRessource {
     }
     int32_t lien = 0;
     for (int i = 1; i <= cours; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = static_cast<uint32_t>(i % 98);
       const int debut = premiere(i);
-      c.SemainesPlacees.Inclure(debut, debut + semaines - 1);
-      c.DomaineSemaines = c.SemainesPlacees;
-      c.NombreSemaines = static_cast<uint32_t>(semaines);
+      TypeCours c = CoursPlace(102 * i, static_cast<uint32_t>(1 + i % 3), static_cast<uint32_t>(i % 98), debut, debut + semaines - 1);
       c.DansExtraction = 1;
       const uint32_t ressources[3] = {enseignants[static_cast<size_t>(i % nombreEnseignants)],
                                       classes[static_cast<size_t>(i % autres)],

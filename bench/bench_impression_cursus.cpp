@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BaseBench.h"
+#include "PagesFiche.h"
 #include "ImprimantePdf.h"
 #include "courses/Matieres.h"
 #include "data/base/LiaisonServeur.h"
@@ -91,16 +92,8 @@ void Construire() {
 void BM_ImpressionCursusTout(benchmark::State& state) {
   Construire();
   impcours::TFicheImpCursus fiche;
-  fiche.Montrer();
-  fiche.Panneau().CliquerChoix(listes::kChoixTout);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
+  velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixTout);
   state.counters["apports"] = static_cast<double>(XiNombre(TableApportsMatieres));
-  if (pages == 0) state.SkipWithError("no page was prepared");
 }
 BENCHMARK(BM_ImpressionCursusTout)->Unit(benchmark::kMillisecond);
 

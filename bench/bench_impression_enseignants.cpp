@@ -18,6 +18,7 @@
 
 #include "BaseBench.h"
 #include "ImprimantePdf.h"
+#include "PagesFiche.h"
 #include "columns/CatalogueColonnes.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -95,15 +96,7 @@ void Construire(int nombre) {
 // One print's rows and pages, "all" chosen, per iteration (the base built).
 void MesurerPages(benchmark::State& state, ressources::TFicheImpRessourceListe& fiche) {
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
-  fiche.Montrer();
-  fiche.Panneau().CliquerChoix(listes::kChoixTout);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
-  if (pages == 0) state.SkipWithError("no page was prepared");
+  velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixTout);
 }
 
 void BM_ImpressionEnseignantsTout(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BaseBench.h"
+#include "PagesFiche.h"
 #include "ImprimantePdf.h"
 #include "columns/CatalogueColonnes.h"
 #include "courses/Matieres.h"
@@ -64,15 +65,7 @@ void BM_ImpressionMatieresTout(benchmark::State& state) {
   Construire();
   impcours::TFicheImpMatiereListe fiche;
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
-  fiche.Montrer();
-  fiche.Panneau().CliquerChoix(listes::kChoixTout);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
-  if (pages == 0) state.SkipWithError("no page was prepared");
+  velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixTout);
 }
 BENCHMARK(BM_ImpressionMatieresTout)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 
 #include "BaseBench.h"
 #include "ImprimantePdf.h"
+#include "PagesFiche.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/base/CommandesParametresBase.h"
@@ -68,15 +69,7 @@ const Base& Construire() {
       ChercherRelationPropre(classe);
       b.relations.push_back(XiNumeroCourant(TableRelationsRessources));
       for (int k = 0; k < 5; ++k) {
-        TypeCours c;
-        ValeursParDefautCours(c);
-        c.Identifiant = 102 * (5 * i + k + 1);
-        c.Etat = kEtatPlace;
-        c.Duree = 2;
-        c.Place = static_cast<uint32_t>(k * 10);
-        c.DomaineSemaines.Inclure(1, 20);
-        c.SemainesPlacees = c.DomaineSemaines;
-        c.NombreSemaines = 20;
+        TypeCours c = ::bench::CoursPlace(102 * (5 * i + k + 1), 2, static_cast<uint32_t>(k * 10), 1, 20);
         c.DansPeriode = 1;
         const uint32_t prof = enseignants[static_cast<size_t>((i * 7 + k * 11) % kEnseignants)];
         const uint32_t ressources[3] = {classe, prof, prof};
@@ -91,15 +84,7 @@ const Base& Construire() {
         TableRelationsRessources->Visible = 0;
         XiModifier(TableRelationsRessources);
       }
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * (5 * kClasses + i + 1);
-      c.Etat = kEtatPlace;
-      c.Duree = 2;
-      c.Place = static_cast<uint32_t>(i % 90);
-      c.DomaineSemaines.Inclure(1, 52);
-      c.SemainesPlacees = c.DomaineSemaines;
-      c.NombreSemaines = 52;
+      TypeCours c = ::bench::CoursPlace(102 * (5 * kClasses + i + 1), 2, static_cast<uint32_t>(i % 90), 1, 52);
       c.DansPeriode = 1;
       const uint32_t ressources[3] = {b.classes[static_cast<size_t>(i % kClasses)], salle, salle};
       ::bench::InsererCours(c, ressources, {kGenreClasse, kGenreSalle, kGenreSalle}, lien);
@@ -131,17 +116,10 @@ void BM_ListesEquipes200Classes(benchmark::State& state) {
     c.Semaines = SemainesTravail();
     return c;
   };
-  fiche.Montrer();
-  fiche.UneListeParElement = true;
-  fiche.UneListeParPage = false;
-  fiche.Panneau().CliquerChoix(listes::kChoixSelection);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
-  if (pages == 0) state.SkipWithError("no page was prepared");
+  velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixSelection, [&fiche] {
+    fiche.UneListeParElement = true;
+    fiche.UneListeParPage = false;
+  });
 }
 BENCHMARK(BM_ListesEquipes200Classes)->Unit(benchmark::kMillisecond);
 
@@ -167,17 +145,10 @@ void BM_ListesEleves40Classes(benchmark::State& state) {
   ressources::TFicheImpDiplomeEleve fiche;
   const std::vector<uint32_t> relations(b.relations.begin(), b.relations.begin() + kClassesEleves);
   fiche.Selection = [relations] { return relations; };
-  fiche.Montrer();
-  fiche.UneListeParElement = true;
-  fiche.UneListeParPage = false;
-  fiche.Panneau().CliquerChoix(listes::kChoixSelection);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
-  if (pages == 0) state.SkipWithError("no page was prepared");
+  velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixSelection, [&fiche] {
+    fiche.UneListeParElement = true;
+    fiche.UneListeParPage = false;
+  });
 }
 BENCHMARK(BM_ListesEleves40Classes)->Unit(benchmark::kMillisecond);
 
@@ -204,15 +175,7 @@ BENCHMARK(BM_ElevesAffiches40Classes)->Unit(benchmark::kMillisecond);
 void BM_TauxOccupationTout500Salles(benchmark::State& state) {
   Construire();
   ressources::TFicheImpSalleTauxOccupation fiche;
-  fiche.Montrer();
-  fiche.Panneau().CliquerChoix(listes::kChoixTout);
-  uint32_t pages = 0;
-  for (auto _ : state) {
-    pages = fiche.PreparerPages();
-    benchmark::DoNotOptimize(pages);
-  }
-  state.counters["pages"] = pages;
-  if (pages == 0) state.SkipWithError("no page was prepared");
+  velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixTout);
 }
 BENCHMARK(BM_TauxOccupationTout500Salles)->Unit(benchmark::kMillisecond);
 

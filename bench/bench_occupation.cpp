@@ -43,16 +43,9 @@ struct BaseOccupation {
     }
     int32_t lien = 0;
     for (int i = 1; i <= kCoursOccupation; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = static_cast<uint32_t>(i % 98);
       const int premiere = 1 + i % 42;
-      c.SemainesPlacees.Inclure(premiere, premiere + 10);
-      c.DomaineSemaines = c.SemainesPlacees;
-      c.NombreSemaines = 11;
+      const TypeCours c =
+          bench::CoursPlace(102 * i, static_cast<uint32_t>(1 + i % 3), static_cast<uint32_t>(i % 98), premiere, premiere + 10);
       const uint32_t ressources[3] = {salles[i % kSallesOccupation], classes[i % kAutresOccupation],
                                       enseignants[(i * 7) % kAutresOccupation]};
       bench::InsererCours(c, ressources, {kGenreSalle, kGenreClasse, kGenreEnseignant}, lien);

@@ -15,13 +15,23 @@ std::map<std::pair<uint8_t, uint8_t>, TLanceurContexte>& Lanceurs() {
   return lanceurs;
 }
 
+TLanceurContexte& LanceurServices() {
+  static TLanceurContexte lanceur;
+  return lanceur;
+}
+
 }  // namespace
+
+void EnregistrerImpressionServices(TLanceurContexte lanceur) { LanceurServices() = std::move(lanceur); }
 
 void EnregistrerImpressionContexte(uint8_t genre, uint8_t vue, TLanceurContexte lanceur) {
   Lanceurs()[{genre, vue}] = std::move(lanceur);
 }
 
-void OublierImpressionsContexte() { Lanceurs().clear(); }
+void OublierImpressionsContexte() {
+  Lanceurs().clear();
+  LanceurServices() = nullptr;
+}
 
 ContexteImpression ContexteCourant() {
   ContexteImpression c;
@@ -43,8 +53,8 @@ bool ChoisirImpressionContexte(bool requeteSeule) {
 
 bool ImprimerContexte(bool requeteSeule) {
   const ContexteImpression c = ContexteCourant();
-  // The services prints are not among the screens registered here.
-  if (c.Planning || c.Services) return false;
+  if (c.Planning) return false;
+  if (c.Services) return LanceurServices() && LanceurServices()(requeteSeule);
   return ChoisirImpressionContexte(requeteSeule);
 }
 

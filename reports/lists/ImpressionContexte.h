@@ -3,7 +3,7 @@
 // and the sub-view (display mode) of that kind's page. Each report floor registers the screens it
 // builds for their (kind, sub-view); a combination nobody registered answers false, so that the
 // menu command falls back to the older print path. In the planning display mode and the teaching
-// services view nothing is picked here.
+// services window the services print registered apart is picked, whatever the page's sub-view.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,8 @@ using TLanceurContexte = std::function<bool(bool requeteSeule)>;
 // The screen of one (kind of data, sub-view); a second registration replaces the first.
 void EnregistrerImpressionContexte(uint8_t genre, uint8_t vue, TLanceurContexte lanceur);
 void OublierImpressionsContexte();
+// The screen of the teaching-services window, whatever the page (nil: none).
+void EnregistrerImpressionServices(TLanceurContexte lanceur);
 
 // The kind of data shown and its page's sub-view (0 when the page shows none).
 struct ContexteImpression {

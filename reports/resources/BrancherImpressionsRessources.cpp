@@ -19,6 +19,7 @@
 #include "reports/resources/EcrImpSalleIntervenant.h"
 #include "reports/resources/EcrImpSalleListe.h"
 #include "reports/resources/EcrImpSalleTauxOccupation.h"
+#include "reports/resources/EcrImpServiceEnseignant.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/students/EcrAffDonneeEleve.h"
 #include "shell/ModesAffichage.h"
@@ -54,6 +55,8 @@ void InstallerImpressionsRessources() {
   listes::EnregistrerImpressionContexte(shell::kGenreEnseignants, kModeOccupationEnseignants, &ImprimerEnseignantTauxOccupation);
   listes::EnregistrerImpressionContexte(shell::kGenreDiplomes, kModeOccupationDiplomes, &ImprimerDiplomeTauxOccupation);
   listes::EnregistrerImpressionContexte(shell::kGenreSalles, kModeOccupationSalles, &ImprimerSalleTauxOccupation);
+  // The services window of the teachers', diplomas', rooms' and subjects' pages.
+  listes::EnregistrerImpressionServices(&ImprimerServices);
 }
 
 }  // namespace velcor::ressources

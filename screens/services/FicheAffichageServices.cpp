@@ -108,7 +108,9 @@ bool ColonneCatalogue(uint8_t genreListe, const std::string& id, uint32_t& posit
   return trouvee;
 }
 
-std::string TexteCellule(const ColonneService& c, int32_t numeroAffichage) {
+}  // namespace
+
+std::string TexteColonneLigneService(const ColonneService& c, int32_t numeroAffichage) {
   const FormatDureeService f{};
   switch (c.Contenu) {
     case ContenuColonneService::Rubrique: return TexteRubriqueLigneService();
@@ -132,7 +134,7 @@ std::string TexteCellule(const ColonneService& c, int32_t numeroAffichage) {
   return {};
 }
 
-std::string TexteTotal(const ColonneService& c) {
+std::string TexteTotalColonneServices(const ColonneService& c) {
   const TotauxServicesType& t = TotauxServices();
   const FormatDureeService f{};
   auto positif = [&](int64_t v) { return v > 0 ? TexteSecondesService(v, f) : std::string(); };
@@ -151,7 +153,17 @@ std::string TexteTotal(const ColonneService& c) {
   }
 }
 
-}  // namespace
+ColonneService ColonneServiceDeVue(uint8_t vue, const std::string& identifiant) {
+  ColonneService c;
+  c.Identifiant = identifiant;
+  c.Contenu = ContenuColonneService::ParFamille;
+  for (const DefinitionColonne& d : DefinitionsServices(vue))
+    if (identifiant == d.Identifiant) {
+      c.Contenu = d.Contenu;
+      c.CleTitre = d.CleTitre;
+    }
+  return c;
+}
 
 // --- Header ----------------------------------------------------------------------------------------
 
@@ -249,7 +261,7 @@ class ModeleServices : public QAbstractTableModel {
     switch (role) {
       case Qt::DisplayRole: {
         AllerALigneService(n);
-        return QServices(TexteCellule(c, index.column()));
+        return QServices(TexteColonneLigneService(c, index.column()));
       }
       case Qt::TextAlignmentRole:
         return duree ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -295,7 +307,7 @@ class ModeleTotauxServices : public QAbstractTableModel {
     const ColonneService& c = fiche_->Colonnes[static_cast<size_t>(index.column())];
     const bool duree = EstDureeService(c.Contenu);
     switch (role) {
-      case Qt::DisplayRole: return duree ? QServices(TexteTotal(c)) : QString();
+      case Qt::DisplayRole: return duree ? QServices(TexteTotalColonneServices(c)) : QString();
       case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
       case Qt::BackgroundRole: return duree ? kNavyServices : QColor(Qt::lightGray);
       case Qt::ForegroundRole: return kJauneServices;

@@ -37,6 +37,14 @@ struct ColonneService {
 std::vector<ColonneService> ColonnesAfficheesServices();
 // The screen list kind of a view of the column catalogue (16, 18, 20, 22).
 uint8_t GenreListeServices(uint8_t vue);
+// The text of a column's cell on the current row of the service table and on the totals line, as
+// the window shows them; `numeroAffichage` is the column's place in the display order (0 the
+// heading column). The prints take the same texts.
+std::string TexteColonneLigneService(const ColonneService& c, int32_t numeroAffichage);
+std::string TexteTotalColonneServices(const ColonneService& c);
+// A column of a view by identifier, with what its cells show (a per-family duration when the view
+// defines no such column).
+ColonneService ColonneServiceDeVue(uint8_t vue, const std::string& identifiant);
 // The family column's heading for the service prints of a screen list kind (16, 18, 20, 22).
 std::string TitreColonneFamilleServices(uint8_t genreListe);
 
