@@ -184,6 +184,8 @@ void BM_TauxOccupation500SallesCalcul(benchmark::State& state) {
   ecrans::ParametresOccupation p;
   p.Genre = ecrans::GenreOccupation::Salles;
   p.Periode = kDomaineComplet;
+  // The 500 rooms, hidden ones too, as "all" prints them.
+  p.Mode = 0;
   int64_t n = 0;
   for (auto _ : state) {
     ecrans::TTableAffichageOccupation table;

@@ -126,7 +126,7 @@ void TLignesTauxOccupation::ViderLigne() {
   Tampon.Bloc = bloc;
 }
 
-void TLignesTauxOccupation::Inserer() { Lignes.push_back(Tampon); }
+void TLignesTauxOccupation::Inserer() { Lignes.push_back(std::move(Tampon)); }
 
 void TLignesTauxOccupation::AjouterLignesVides(int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
@@ -198,10 +198,13 @@ void TLignesTauxOccupation::AjouterLigneRessource(const TRessourceTaux& r, const
   const auto genre = static_cast<ecrans::GenreOccupation>(genreOccupation);
   Tampon.Total = Couper(ecrans::TexteOccupationTotal(o, genre, Periode).Texte, kLongueurTexteSemaineTaux);
   size_t i = 0;
-  for (int32_t w : SemainesPeriode()) {
-    const ecrans::TexteCelluleOccupation t = ecrans::TexteOccupationSemaine(o, w, genre);
-    Tampon.Semaines[i] = Couper(t.Texte, kLongueurTexteSemaineTaux);
+  const std::vector<int32_t>& semaines = SemainesPeriode();
+  Tampon.Semaines.resize(semaines.size());
+  for (int32_t w : semaines) {
+    ecrans::TexteCelluleOccupation t = ecrans::TexteOccupationSemaine(o, w, genre);
+    if (t.Texte.size() > kLongueurTexteSemaineTaux) t.Texte.resize(kLongueurTexteSemaineTaux);
     Tampon.Drapeaux[i] = t.Rouge || t.Texte == "F";
+    Tampon.Semaines[i] = std::move(t.Texte);
     ++i;
   }
   Inserer();
@@ -297,14 +300,16 @@ void DessinerCelluleSemaine(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat
     CelluleBlanche(bande, c, r, l.Total, f, platform::clBlack);
     return;
   }
-  const std::string& texte = l.Semaines[static_cast<size_t>(d - 1)];
+  const TLigneTauxOccupation& s = l.Modele != 0 && l.Modele <= t->Lignes.size() ? t->Lignes[l.Modele - 1] : l;
+  if (static_cast<size_t>(d - 1) >= s.Semaines.size()) return;
+  const std::string& texte = s.Semaines[static_cast<size_t>(d - 1)];
   if (texte == "I") {
     bande->RemplirFond(c, r, platform::clWhite, true);
     Carre(c, r, 0.7, marque);
     TQRVCLBande::TracerBords(c, r, kQuatreCotes, platform::clBlack);
     return;
   }
-  CelluleBlanche(bande, c, r, texte, texte == "F" ? kCentre : f, l.Drapeaux[static_cast<size_t>(d - 1)] ? marque : platform::clBlack);
+  CelluleBlanche(bande, c, r, texte, texte == "F" ? kCentre : f, s.Drapeaux[static_cast<size_t>(d - 1)] ? marque : platform::clBlack);
 }
 
 TGardeExtractions::TGardeExtractions(bool avecVisibilite) : avecVisibilite_(avecVisibilite) {

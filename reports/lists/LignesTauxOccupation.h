@@ -31,8 +31,12 @@ struct TLigneTauxOccupation {
   int32_t Bloc = 0;
   uint8_t TypeLigne = kLigneVide;
   std::string Code, Nom;
-  std::array<std::string, 52> Semaines;
+  // The texts of the period's weeks in order (a resource row), with their red marks; a row of a
+  // later block shows those of the first block's row of its resource (`Modele`, its number) and
+  // holds none of its own.
+  std::vector<std::string> Semaines;
   std::array<uint8_t, 52> Drapeaux{};
+  uint32_t Modele = 0;
   std::string Total;
   uint8_t GenreRessource = 5;  // 0 teacher, 2 class, 3 and 4 parts, 5 room
   int32_t NombreSalles = 0;    // a room: the rooms it stands for; a class or part: its partition

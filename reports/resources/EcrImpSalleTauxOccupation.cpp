@@ -148,22 +148,6 @@ void TFicheImpSalleTauxOccupation::RemplirLignesImpression() {
     ~Fin() { RestaurerPositionRessources(); }
   } fin;
   const int choix = ChoixCourant();
-  // "All": every resource of the kinds shown and extracted for the fill, their visibility and
-  // marks put back afterwards on the relations still there; the screen keeps its own rates.
-  std::unique_ptr<listes::TGardeExtractions> garde;
-  if (choix == listes::kChoixTout) {
-    garde = std::make_unique<listes::TGardeExtractions>(true);
-    const std::vector<uint8_t> genres = GenresRessources();
-    SauverPositionRelationsRessources();
-    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0)) {
-      TypeRelationRessources& r = *TableRelationsRessources;
-      if (std::find(genres.begin(), genres.end(), r.GenreSeconde) == genres.end() || (r.Visible != 0 && r.Extraite != 0)) continue;
-      r.Visible = 1;
-      r.Extraite = 1;
-      XiModifier(TableRelationsRessources);
-    }
-    RestaurerPositionRelationsRessources();
-  }
   std::vector<uint32_t> ressources;
   ecrans::TTableAffichageOccupation propre;
   const ecrans::TTableAffichageOccupation* taux = ecran != nullptr && choix != listes::kChoixTout ? &ecran->Table : &propre;
@@ -172,19 +156,21 @@ void TFicheImpSalleTauxOccupation::RemplirLignesImpression() {
     p.Genre = genre;
     p.Periode = Lignes.Periode;
     p.Composantes = AvecComposantes(genre);
+    // "All": every resource of the kind, its relation's marks left as they are.
+    if (choix == listes::kChoixTout) p.Mode = 0;
     ecrans::CalculerOccupation(propre, p);
   }
   if (choix == listes::kChoixSelection) {
     ressources = Selection ? Selection() : std::vector<uint32_t>{};
   } else {
     for (int32_t i = 1; i <= taux->Nombre(); ++i) ressources.push_back(taux->DeRang(i)->Ressource);
-    if (taux->Nombre() == 0) ressources = ecrans::RessourcesListees(genre, AvecComposantes(genre));
+    if (taux->Nombre() == 0) ressources = ecrans::RessourcesListees(genre, AvecComposantes(genre), choix == listes::kChoixTout ? 0 : 2);
   }
   const auto genreOccupation = static_cast<uint8_t>(genre);
   const auto genreEntetes = static_cast<uint8_t>(GenresRessources().front());
-  // A resource's row holds every week of the period: made for the first block, copied for the
-  // others, whose cells show further weeks of it.
-  std::vector<listes::TLigneTauxOccupation> modeles;
+  // A resource's row holds every week of the period: made for the first block; the rows of the
+  // others show further weeks of it.
+  std::vector<uint32_t> modeles;
   modeles.reserve(ressources.size());
   int32_t reste = Lignes.NombreSemaines() + 1;
   {
@@ -202,11 +188,21 @@ void TFicheImpSalleTauxOccupation::RemplirLignesImpression() {
       if (Lignes.SautPageSiNecessaire(1)) Lignes.AjouterEnTetes(bloc, genreEntetes);
       if (bloc == 1) {
         Lignes.AjouterLigneRessource(RessourceCourante(), taux->DeRessource(r), genreOccupation);
-        modeles.push_back(Lignes.Lignes.back());
+        modeles.push_back(Lignes.Lignes.back().NumeroLigne);
       } else {
-        Lignes.Lignes.push_back(modeles[k++]);
-        Lignes.Lignes.back().Bloc = bloc;
-        Lignes.Lignes.back().NumeroLigne = static_cast<uint32_t>(Lignes.Lignes.size());
+        const listes::TLigneTauxOccupation& m = Lignes.Lignes[modeles[k++] - 1];
+        listes::TLigneTauxOccupation l;
+        l.TypeLigne = m.TypeLigne;
+        l.GenreRessource = m.GenreRessource;
+        l.Code = m.Code;
+        l.Nom = m.Nom;
+        l.Total = m.Total;
+        l.NombreSalles = m.NombreSalles;
+        l.DansGroupe = m.DansGroupe;
+        l.Modele = m.NumeroLigne;
+        l.Bloc = bloc;
+        l.NumeroLigne = static_cast<uint32_t>(Lignes.Lignes.size()) + 1;
+        Lignes.Lignes.push_back(std::move(l));
       }
       if (ApresLigne) ApresLigne();
     }

@@ -11,10 +11,9 @@
 // the last week), in blocks of W. A page must hold the two header rows and one resource, and one
 // week cell, or the run is refused before its fill.
 //
-// "All" prints every resource of the kind: each is made visible and extracted for the time of the
-// fill, with the rates of all computed apart, so that the screen keeps its own; afterwards the
-// relations present before get back their visibility and extraction marks, found by their two
-// resources, on every exit, so that a relation created or deleted meanwhile is left as it is.
+// "All" prints every resource of the kind, hidden or not extracted ones too: its rates are computed
+// apart over every resource of the kind, so that the screen keeps its own, and no relation's
+// visibility or extraction mark is touched (an order received while the fill pumps is not undone).
 
 #include <cstdint>
 #include <functional>

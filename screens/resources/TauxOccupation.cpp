@@ -141,15 +141,17 @@ int32_t GenreListeOccupation(GenreOccupation genre) {
 
 }  // namespace
 
-std::vector<uint32_t> RessourcesListees(GenreOccupation genre, bool composantes) {
+std::vector<uint32_t> RessourcesListees(GenreOccupation genre, bool composantes, int32_t mode) {
   std::vector<uint32_t> ressources;
   if (TableRelationsRessources == nullptr || TableRessources == nullptr) return ressources;
   const int32_t g = GenreListeOccupation(genre);
-  const int32_t lignes = NombreRessourcesAvecComposantes(g, 2, composantes && genre == GenreOccupation::Classes);
+  // Every one of the kind: its rows in the display order, whatever their marks.
+  const int32_t lignes = mode == 0 ? std::numeric_limits<int32_t>::max()
+                                   : NombreRessourcesAvecComposantes(g, mode, composantes && genre == GenreOccupation::Classes);
   SauverPositionRelationsRessources();
   std::unordered_set<uint32_t> vues;
   for (int32_t rang = 1; rang <= lignes; ++rang) {
-    if (!AllerARelationDeRang(g, 2, rang)) break;
+    if (!AllerARelationDeRang(g, mode, rang) || TableRelationsRessources->GenrePremiere != g) break;
     const uint32_t r = TableRelationsRessources->Seconde;
     if (vues.insert(r).second) ressources.push_back(r);
   }
@@ -231,7 +233,7 @@ bool CalculerOccupation(TTableAffichageOccupation& table, const ParametresOccupa
   table.Vider();
   if (TableCours == nullptr || TableRessources == nullptr || TableRelationsCours == nullptr) return true;
   const bool taux = p.Genre == GenreOccupation::Salles || ReglagesOccupation.AffichageTauxOccupation;
-  const std::vector<uint32_t> listees = RessourcesListees(p.Genre, p.Composantes);
+  const std::vector<uint32_t> listees = RessourcesListees(p.Genre, p.Composantes, p.Mode);
   std::vector<char> listeesEnsemble;
   for (uint32_t r : listees) {
     if (r >= listeesEnsemble.size()) listeesEnsemble.resize(static_cast<size_t>(r) + 1, 0);
@@ -471,7 +473,13 @@ bool TauxAffiches(GenreOccupation genre) { return genre == GenreOccupation::Sall
 
 TexteCelluleOccupation TexteTaux(int32_t taux) {
   TexteCelluleOccupation t;
-  t.Texte = Format("%3d", taux) + " %";
+  // The texts of the usual rates made once: a print writes one per resource and week.
+  static const std::vector<std::string> kTextes = [] {
+    std::vector<std::string> v;
+    for (int32_t i = 0; i < 1000; ++i) v.push_back(Format("%3d %%", i));
+    return v;
+  }();
+  t.Texte = taux >= 0 && taux < 1000 ? kTextes[static_cast<size_t>(taux)] : Format("%3d %%", taux);
   t.Rouge = t.Gras = taux > 100;
   return t;
 }

@@ -84,14 +84,17 @@ struct ParametresOccupation {
   TypeDomaineHebdomadaire Periode;
   bool Composantes = false;  // classes: their parts too
   bool ParCode = false;      // the identification list is sorted by code
+  // The resources computed: 2 those the kind's list shows (visible and extracted), 0 every one of
+  // the kind, whatever its relation's marks.
+  int32_t Mode = 2;
   std::function<void()> Pomper;
   std::function<bool()> Interrompu;
 };
 
 // The resource kinds of the links counted for a kind of the screen.
 bool GenreRessourceCompte(GenreOccupation genre, bool composantes, uint8_t genreRessource);
-// The resources the kind's list shows (visible and extracted), in the list's order.
-std::vector<uint32_t> RessourcesListees(GenreOccupation genre, bool composantes);
+// The resources the kind's list shows (visible and extracted; mode 0: every one), in the list's order.
+std::vector<uint32_t> RessourcesListees(GenreOccupation genre, bool composantes, int32_t mode = 2);
 
 // The weekly minutes of the current course over the weeks, as the hour accounting counts them week
 // by week (placed weeks less holidays and excluded slots; an unplaced course spread over its weeks
