@@ -6,6 +6,8 @@
 
 #include "accounting/TableServices.h"
 #include "columns/CatalogueColonnes.h"
+#include "controls/OrzSelection.h"
+#include "controls/OrzStringList.h"
 #include "data/tables/Familles.h"
 #include "data/tables/SousFamilles.h"
 #include "foundation/Xi.h"
@@ -764,6 +766,18 @@ bool LancerFicheServices(bool requeteSeule, const std::function<std::unique_ptr<
           };
           fenetre.QRVCLImprimante1->Logique.RessourcesAffichage = false;
           listes::PreparerSelecteurColonnes(*fenetre.QRVCLImprimante1, s);
+          // A printed column moves down when it is movable, up when it and the one above are.
+          const auto deplacable = [&services](const controls::TOrzSelection* selection, int ligne) {
+            return ligne >= 1 && ligne <= selection->Destination.Nombre &&
+                   services.ColonneDeplacable(selection->Destination.Valeurs[ligne - 1]);
+          };
+          fenetre.QRVCLImprimante1->OnOrzSelectionSurAutoriserBoutonBas = [deplacable](controls::TOrzSelection* selection) {
+            return deplacable(selection, selection->ListeDestination->LigneSelectionnee(1));
+          };
+          fenetre.QRVCLImprimante1->OnOrzSelectionSurAutoriserBoutonHaut = [deplacable](controls::TOrzSelection* selection) {
+            const int ligne = selection->ListeDestination->LigneSelectionnee(1);
+            return deplacable(selection, ligne) && deplacable(selection, ligne - 1);
+          };
         });
       });
   return true;

@@ -7,17 +7,20 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "accounting/TableServices.h"
 #include "columns/CatalogueColonnes.h"
 #include "commands/CommandesFichier.h"
+#include "controls/OrzSelection.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/tables/Ressources.h"
@@ -173,7 +176,7 @@ class ImpressionServices : public essai::BaseProgramme {
     return b.Colonnes();
   }
   // Prints through the print command from the services window; the PDF's path.
-  std::string ImprimerParCommande(const char* cleTitre) {
+  std::string ImprimerParCommande(const char* cleTitre, const std::function<void(listes::TFenetreFicheImpression&)>& regarder = {}) {
     const std::size_t avant = platform::DocumentsFactices().size();
     bool vu = false;
     QTimer::singleShot(0, [&] {
@@ -182,6 +185,7 @@ class ImpressionServices : public essai::BaseProgramme {
       vu = true;
       EXPECT_EQ(platform::DepuisQString(fenetre->windowTitle()), Traduire(cleTitre));
       Capturer(*fenetre, std::string("impression_") + cleTitre);
+      if (regarder) regarder(*fenetre);
       fenetre->QRVCLImprimante1->Imprimer->click();
     });
     EXPECT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
@@ -300,7 +304,35 @@ TEST_F(ImpressionServices, SixRightHandColumnsMakeTwoGroupsAndAFamilySpansBothPa
 
   ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
   ASSERT_TRUE(OutilPresent("pdfinfo")) << "pdfinfo (poppler-utils) is missing";
-  const std::string pdf = ImprimerParCommande("EcrImpServiceEnseignantTitreFenetre");
+  // The chooser of the "Contenu" tab: the printed columns in print order, the family among them.
+  const std::string pdf = ImprimerParCommande("EcrImpServiceEnseignantTitreFenetre", [](listes::TFenetreFicheImpression& fenetre) {
+    fenetre.QRVCLImprimante1->Onglets->setCurrentIndex(1);
+    QApplication::processEvents();
+    Capturer(fenetre, "impression_services_contenu");
+    const controls::TOrzSelection* s = fenetre.QRVCLImprimante1->Selection();
+    ASSERT_NE(s, nullptr);
+    std::vector<std::string> imprimees;
+    for (int32_t i = 0; i < s->Destination.Nombre; ++i) {
+      ASSERT_TRUE(XiAllerA(TableCatalogueColonnes, s->Destination.Valeurs[i]));
+      imprimees.push_back(::colonnes::IdentifiantColonneCourante());
+    }
+    EXPECT_EQ(imprimees, (std::vector<std::string>{"ColFamilleSP", "ColProfesseurSP", "ColMatiereSP", "ColDiplomeSP",
+                                                   "ColDureeEnseigneeSP", "ColDureeTotaleSP", "Domaines"}));
+    // The fixed columns do not move; the others move down, and up below a movable one.
+    auto* selection = fenetre.QRVCLImprimante1->Selection();
+    const auto autorise = [&](int ligne, bool bas) {
+      selection->ListeDestination->ViderSelection();
+      selection->ListeDestination->SelectionnerLigne(ligne);
+      EXPECT_EQ(selection->ListeDestination->LigneSelectionnee(1), ligne);
+      return bas ? fenetre.QRVCLImprimante1->OnOrzSelectionSurAutoriserBoutonBas(selection)
+                 : fenetre.QRVCLImprimante1->OnOrzSelectionSurAutoriserBoutonHaut(selection);
+    };
+    EXPECT_FALSE(autorise(5, true)) << "the taught column is fixed";
+    EXPECT_TRUE(autorise(6, true)) << "the total moves down";
+    EXPECT_FALSE(autorise(6, false)) << "not above the fixed taught column";
+    EXPECT_TRUE(autorise(7, false)) << "the family moves up below the total";
+    selection->ListeDestination->ViderSelection();
+  });
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(PagesPdf(pdf) % 2, 0) << "each block on two pages side by side";
   // The family's name heads its four sub-columns of page 1 once, and its two of page 2 once.
