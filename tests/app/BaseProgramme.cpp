@@ -11,7 +11,9 @@
 #include "data/tables/Ressources.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/RelationsRessources.h"
+#include "accounting/TableServices.h"
 #include "foundation/Xi.h"
+#include "shell/ModesAffichage.h"
 #include "grid/DescriptionCours.h"
 #include "network/client/CommandeServeur.h"
 #include "network/client/KvClient.h"
@@ -143,6 +145,18 @@ void BaseProgramme::LigneListe(uint32_t premiere, uint32_t seconde) {
   TableRelationsRessources->Extraite = 1;
   TableRelationsRessources->Visible = 1;
   ASSERT_TRUE(XiModifier(TableRelationsRessources));
+}
+
+void BaseProgramme::RemettreServices() {
+  EtapesServices().clear();
+  ViderServices();
+  ReglagesServices = {};
+  ColonnesServicesParDefaut();
+  DeploiementServices = {};
+  PeriodeServices = {};
+  VueServices = kVueServicesEnseignants;
+  DetailPonderation = false;
+  shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
 }
 
 void BaseProgramme::LierCours(uint32_t cours, const std::vector<uint32_t>& ressources, const char* semaines, int32_t ident) {

@@ -60,6 +60,10 @@ class BaseProgramme : public ::testing::Test {
   // The relation (premiere, seconde), made when missing, visible and extracted: a row of the lists
   // (a resource's own relation when both are the same).
   static void LigneListe(uint32_t premiere, uint32_t seconde);
+  // The services' state that outlives their window put back as at start: the extraction steps, the
+  // table, the settings, the column kinds, expansions and periods of the views, the view, the
+  // weighting mode; the data area on no kind.
+  static void RemettreServices();
   // Links between the course and each resource on the weeks, with identifiers from `ident` by 16.
   static void LierCours(uint32_t cours, const std::vector<uint32_t>& ressources, const char* semaines = "[1..4]",
                         int32_t ident = 16);

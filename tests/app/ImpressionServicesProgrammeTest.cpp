@@ -117,15 +117,7 @@ class ImpressionServices : public essai::BaseProgramme {
     DefinirSemainesPeriode(periode_);
     Reglage(ReglageServices::JoursFeries, false);
     Reglage(ReglageServices::ColonneMatieres, true);
-    EtapesServices().clear();
-    ViderServices();
-    ReglagesServices = {};
-    ColonnesServicesParDefaut();
-    DeploiementServices = {};
-    PeriodeServices = {};
-    VueServices = kVueServicesEnseignants;
-    DetailPonderation = false;
-    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+    RemettreServices();
     BaseProgramme::TearDown();
   }
 

@@ -75,15 +75,7 @@ class ServicesProgramme : public essai::BaseProgramme {
     delete page_;
     ecrans::DonneeProfesseur.ModeMemorise = memorise_;
     DefinirSemainesPeriode(periode_);
-    EtapesServices().clear();
-    ViderServices();
-    ReglagesServices = {};
-    ColonnesServicesParDefaut();
-    DeploiementServices = {};
-    PeriodeServices = {};
-    VueServices = kVueServicesEnseignants;
-    DetailPonderation = false;
-    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+    RemettreServices();
     BaseProgramme::TearDown();
   }
 
