@@ -43,33 +43,17 @@
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
+#include "tests/support/MotsPdf.h"
 #include "tests/support/OutilsFichiers.h"
 
 namespace velcor::ressources {
 namespace {
 
+using test::Mot;
+using test::MotsPdf;
 using test::OutilPresent;
 using test::SortieCommande;
 
-struct Mot {
-  double x0, y0, x1;
-  std::string texte;
-};
-// The words of a page of the PDF with their boxes (pdftotext -bbox).
-std::vector<Mot> MotsPdf(const std::string& pdf, int page) {
-  const std::string html =
-      SortieCommande("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
-  std::vector<Mot> mots;
-  for (std::size_t p = html.find("<word"); p != std::string::npos; p = html.find("<word", p + 1)) {
-    const auto attribut = [&](const char* nom) {
-      const std::size_t a = html.find(std::string(nom) + "=\"", p);
-      return std::stod(html.substr(a + std::char_traits<char>::length(nom) + 2));
-    };
-    const std::size_t debut = html.find('>', p) + 1;
-    mots.push_back({attribut("xMin"), attribut("yMin"), attribut("xMax"), html.substr(debut, html.find('<', debut) - debut)});
-  }
-  return mots;
-}
 int Compte(const std::vector<Mot>& mots, const std::string& texte) {
   return static_cast<int>(std::count_if(mots.begin(), mots.end(), [&](const Mot& m) { return m.texte == texte; }));
 }
