@@ -550,6 +550,8 @@ void GererPagesWeb() {
 bool PublierPagesWeb() {
   const shell::TypeGenreDonnees k = shell::ZoneDonnees.GenreCourant;
   if (k != shell::kGenreEnseignants && k != shell::kGenreDiplomes && k != shell::kGenreSalles) return false;
+  // The menus offer the publication in modification only; reached otherwise, it publishes nothing.
+  if (reseau::ModeAccesCourant == reseau::ModeConsultation) return false;
   const TNomFichierCompletHTML racine(ParametresDeLaBase().RacineHTML);
   if (!VerifierRacinePublication(racine)) return true;
   if (rapports::PublierEmploisDuTemps(static_cast<uint8_t>(k), SemainesPeriode, shell::Preferences.SemainesCalendaires))

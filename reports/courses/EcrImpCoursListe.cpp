@@ -1126,11 +1126,7 @@ listes::ChoixColonnes ChoixColonnesCours() {
   c.Criteres = {ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 0), ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 1)};
   c.ClesTris = {"SupConstTri1", "SupConstTri2"};
   c.DessinerTitre = [](controls::TOrzStringList* l, const std::string& identifiant, const TRect& r) {
-    if (identifiant != "ColCoursCouleur") return false;
-    TRect carre = r;
-    listes::TQRVCLReport::CarreCentre(carre, 0.875);
-    l->Canvas()->drawImage(QRect(carre.Left, carre.Top, carre.Largeur(), carre.Hauteur()), platform::ImageNommeeGardee("PAL1521"));
-    return true;
+    return identifiant == "ColCoursCouleur" && listes::DessinerImageTitre(l, r, "PAL1521");
   };
   c.SurTri = [](int niveau, uint8_t critere) {
     if (TableCours == nullptr || !ecrans::CritereTriValide(ecrans::GenreTri::Cours, critere)) return;

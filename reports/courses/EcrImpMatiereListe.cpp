@@ -16,7 +16,9 @@
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
+#include "controls/OrzSelection.h"
 #include "reports/lists/FenetreFicheImpression.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 #include "reports/lists/SelectionColonnesImprimees.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/EcrMatiere.h"
@@ -303,8 +305,36 @@ void TFicheImpMatiereListe::PreparerSelection(controls::TOrzSelection& s) {
   listes::PreparerListesSelecteur(s, SelecteurMatieres());
 }
 
+// The chooser under the panel: the printed columns in their order and widths, one sort cursor on
+// the print's criterion (a cursor dropped on another column makes it the criterion, while the
+// base's subjects exist), the visibility column titled by its eye.
+listes::ChoixColonnes ChoixColonnesMatieres() {
+  listes::ChoixColonnes c;
+  c.Genre = kGenreListeMatieresImprimee;
+  c.Indice = [](const std::string& identifiant) { return colonnes::IndiceColonneMatiere(identifiant); };
+  c.Criteres = {ecrans::CritereTriImpression(ecrans::GenreTri::Matieres, 0)};
+  c.ClesTris = {"SupConstTri"};
+  c.DessinerTitre = [](controls::TOrzStringList* l, const std::string& identifiant, const platform::TRect& r) {
+    return identifiant == "ColMatiereVisible" && listes::DessinerImageTitre(l, r, "OEIL");
+  };
+  c.SurTri = [](int niveau, uint8_t critere) {
+    if (TableMatieres == nullptr || !ecrans::CritereTriValide(ecrans::GenreTri::Matieres, critere)) return;
+    ecrans::FixerCritereTriImpression(ecrans::GenreTri::Matieres, critere, niveau - 1);
+  };
+  return c;
+}
+
 void PreparerPanneauMatieres(listes::TFenetreFicheImpression& f, TFicheImpMatiereListe&) {
-  listes::PreparerSelecteurColonnes(*f.QRVCLImprimante1, SelecteurMatieres());
+  listes::TQRVCLImprimante& p = *f.QRVCLImprimante1;
+  listes::TQRVCLListeParametrable& choix = f.AjouterChoixColonnes();
+  listes::ChoixColonnes colonnesChoix = ChoixColonnesMatieres();
+  colonnesChoix.ApresDeplacement = [&p] {
+    if (controls::TOrzSelection* s = p.Selection()) listes::RemplirSelecteurColonnes(*s, kGenreListeMatieresImprimee);
+  };
+  listes::PreparerChoixColonnes(choix, colonnesChoix);
+  listes::SelecteurColonnes selecteur = SelecteurMatieres();
+  selecteur.ApresChangement = [&choix, colonnesChoix] { listes::DefinirColonnesChoix(choix, colonnesChoix); };
+  listes::PreparerSelecteurColonnes(p, selecteur);
 }
 
 bool ImprimerListeMatieres(bool requeteSeule) {

@@ -1,5 +1,6 @@
 #include "reports/lists/SelectionColonnesImprimees.h"
 
+#include <QPainter>
 #include <vector>
 
 #include "columns/CatalogueColonnes.h"
@@ -12,7 +13,9 @@
 #include "kernel/Traduction.h"
 #include "platform/ui/Canevas.h"
 #include "reports/lists/QRVCLImprimante.h"
+#include "platform/ui/Ressources.h"
 #include "reports/lists/QRVCLListeParametrable.h"
+#include "reports/lists/QRVCLReport.h"
 
 namespace velcor::listes {
 
@@ -227,6 +230,13 @@ void PreparerSelecteurColonnes(TQRVCLImprimante& p, const SelecteurColonnes& sel
 }
 
 // ---- The column chooser of a list report
+
+bool DessinerImageTitre(controls::TOrzStringList* liste, const platform::TRect& r, const char* image) {
+  platform::TRect carre = r;
+  TQRVCLReport::CarreCentre(carre, 0.875);
+  liste->Canvas()->drawImage(QRect(carre.Left, carre.Top, carre.Largeur(), carre.Hauteur()), platform::ImageNommeeGardee(image));
+  return true;
+}
 
 void DefinirColonnesChoix(TQRVCLListeParametrable& choix, const ChoixColonnes& c) {
   controls::TOrzSortedStringList& l = *choix.Liste;

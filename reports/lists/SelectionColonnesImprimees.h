@@ -82,6 +82,9 @@ struct ChoixColonnes {
   // After the user moved a column in the chooser (the selector follows the new order).
   std::function<void()> ApresDeplacement;
 };
+// A chooser's column title drawn as a named picture in the title's centred square; always true, so
+// that a `DessinerTitre` can answer with it.
+bool DessinerImageTitre(controls::TOrzStringList* liste, const platform::TRect& r, const char* image);
 // The chooser's columns and cursors built from the catalogue (the window's creation).
 void DefinirColonnesChoix(TQRVCLListeParametrable& choix, const ChoixColonnes& c);
 // Every chooser column's position and width into its catalogue record.

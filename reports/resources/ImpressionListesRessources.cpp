@@ -436,12 +436,7 @@ listes::ChoixColonnes TFicheImpRessourceListe::ChoixDuMembre() {
                                       : std::vector<const char*>{"SupConstTri1", "SupConstTri2"};
   const std::string visible = Membre.ColonneVisible;
   c.DessinerTitre = [visible](controls::TOrzStringList* l, const std::string& id, const TRect& r) {
-    if (id != visible) return false;
-    TRect carre = r;
-    listes::TQRVCLReport::CarreCentre(carre, 0.875);
-    l->Canvas()->drawImage(QRect(carre.Left, carre.Top, carre.Largeur(), carre.Hauteur()),
-                           platform::ImageNommeeGardee("OEIL"));
-    return true;
+    return id == visible && listes::DessinerImageTitre(l, r, "OEIL");
   };
   const bool eleves = Membre.Selection == SourceSelection::ListeEleves;
   if (AvecTriImpression())

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "columns/CatalogueColonnes.h"
+#include "controls/OrzSortedStringList.h"
 #include "commands/CommandesFichier.h"
 #include "courses/Matieres.h"
 #include "data/tables/TexteCourt.h"
@@ -34,6 +35,7 @@
 #include "reports/lists/FenetreFicheImpression.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "screens/resources/EcrAffDonneeMatiere.h"
+#include "reports/lists/QRVCLListeParametrable.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/ModesAffichage.h"
@@ -423,11 +425,20 @@ TEST_F(ImpressionMatieres, TheSubjectsListPrintsThroughThePrintCommandAndItsWind
   EXPECT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte()) << "the list mode has its print";
   bool vu = false;
   const std::size_t avant = platform::DocumentsFactices().size();
+  const uint8_t critere = ecrans::CritereTriImpression(ecrans::GenreTri::Matieres, 0);
   QTimer::singleShot(0, [this, &vu] {
     auto* fenetre = dynamic_cast<listes::TFenetreFicheImpression*>(QApplication::activeModalWidget());
     ASSERT_NE(fenetre, nullptr) << "the report screen is shown";
     vu = true;
     EXPECT_EQ(fenetre->windowTitle().toStdString(), Utf8(Traduire("EcrImpMatiereListeTitreFenetre")));
+    // The column chooser under the panel, its cursor on the print's criterion: dropped on the code
+    // column, the code becomes the print's criterion.
+    ASSERT_NE(fenetre->QRVCLListeParametrable1, nullptr) << "the column chooser";
+    controls::TOrzSortedStringList& choix = *fenetre->QRVCLListeParametrable1->Liste;
+    EXPECT_EQ(choix.NombreTris(), 1);
+    choix.SetColonneTriee(1, "ColMatiereCode");
+    fenetre->QRVCLListeParametrable1->SurTrierColonnes(controls::NiveauTri(1));
+    EXPECT_EQ(ecrans::CritereTriImpression(ecrans::GenreTri::Matieres, 0), colonnes::IndiceColonneMatiere("ColMatiereCode"));
     listes::TQRVCLImprimante& panneau = *fenetre->QRVCLImprimante1;
     EXPECT_EQ(panneau.Choix[1]->text().toStdString(), Utf8(Traduire("VclQrImprimanteExtraction")) + " (3)");
     EXPECT_FALSE(panneau.Choix[0]->isEnabled()) << "no subject is selected";
@@ -456,6 +467,7 @@ TEST_F(ImpressionMatieres, TheSubjectsListPrintsThroughThePrintCommandAndItsWind
     panneau.Imprimer->click();
   });
   commandes::CmdImpressionContexteClick(0);
+  ecrans::FixerCritereTriImpression(ecrans::GenreTri::Matieres, critere, 0);
   EXPECT_TRUE(vu);
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
   EXPECT_NE(ChercherMot(MotsPdf(platform::DocumentsFactices().back().Pdf), "Chimie"), nullptr);

@@ -707,13 +707,24 @@ TEST_F(PublicationHTMLProgramme, TheCreationCommandPublishesTheKindThenOpensTheS
   });
   ParametresUtilisateur().SetHtmlModifiees(1);
   ParametresUtilisateur().SetHtmlAJour(1);
-  for (shell::TypeGenreDonnees k : {shell::kGenreMatieres, shell::kGenreEnseignants}) {
-    shell::ZoneDonnees.GenreCourant = k;
+  struct Essai {
+    shell::TypeGenreDonnees Genre;
+    uint8_t Mode;
+  };
+  // Subjects publish nothing; nor does a consultation user who reaches the command.
+  const Essai essais[] = {{shell::kGenreMatieres, reseau::ModeModification},
+                          {shell::kGenreEnseignants, reseau::ModeConsultation},
+                          {shell::kGenreEnseignants, reseau::ModeModification}};
+  const uint8_t mode = reseau::ModeAccesCourant;
+  for (const Essai& e : essais) {
+    shell::ZoneDonnees.GenreCourant = e.Genre;
+    reseau::ModeAccesCourant = e.Mode;
     minuteur.start(20);
     item->trigger();
     minuteur.stop();
   }
-  EXPECT_EQ(dialogues, 1) << "the print screen opened for the teachers only";
+  reseau::ModeAccesCourant = mode;
+  EXPECT_EQ(dialogues, 1) << "the print screen opened for the teachers in modification only";
   EXPECT_EQ(listes, 1) << "opened once, after the teachers' publication";
   EXPECT_TRUE(fs::exists(Dossier("enseignants") / "E0000000123S0000000000003.xml"));
   EXPECT_TRUE(fs::exists(Dossier("enseignants") / "E0000000123S0000000000003.gif")) << "one grid for the period";
