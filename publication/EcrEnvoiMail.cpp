@@ -6,6 +6,7 @@
 #include "controls/Patienc2.h"
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/ParcoursCoursRessources.h"
@@ -18,6 +19,9 @@
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
+#include "screens/students/EcrAffEleves.h"
+#include "screens/students/EcrLstSelectionEleves.h"
+#include "screens/students/ElevesAffiches.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheGlobales.h"
@@ -46,6 +50,12 @@ std::vector<uint32_t> RessourcesDuGenre(int32_t genre, int32_t mode) {
     if (AllerARelationDeRang(genre, mode, rang)) r.push_back(TableRelationsRessources->Premiere);
   XiRestaurerPosition(TableRelationsRessources);
   return r;
+}
+
+// The resources of the rows selected in a resource list, whose selection holds their relations (a
+// component row stands for its component), each once.
+std::vector<uint32_t> RessourcesSelectionnees(shell::TypeGenreDonnees genre) {
+  return ecrans::RessourcesDesRelations(shell::ZoneDonnees.Emplacements[genre].ElementsMemorises);
 }
 
 const TypeRessource* Ressource(uint32_t n) {
@@ -282,13 +292,13 @@ const TListeDestinataireMail& TFicheEnvoiMail::ListeChoisie() const {
 }
 
 bool ConfirmerEnvoiSansObjet(const std::string& objet) {
-  if (!objet.empty() || !PreferencesMail.ConfirmerObjetVide) return true;
+  if (!objet.empty() || !ConfirmerObjetVideConfiguration()) return true;
   bool coche = false;
   const int reponse = controls::DemanderConfirmationAvecCase(TEnvoiMail("EcrEnvoiMessAlertePasObjet") + "\r\n\r\n",
                                                              TEnvoiMail("EcrEnvoiMessAlerteNeplusAfficherMess"),
                                                              TEnvoiMail("EcrEnvoiMessAlerteConfirmezEnvoi"), coche);
   if (reponse != controls::mrYes) return false;
-  if (coche) PreferencesMail.ConfirmerObjetVide = false;
+  if (coche) FixerConfirmerObjetVideConfiguration(false);
   return true;
 }
 
@@ -348,7 +358,7 @@ std::unique_ptr<TFicheEnvoiMail> PreparerEnvoiMail(uint8_t audience) {
   };
   switch (audience) {
     case 1:
-      for (uint32_t r : SelectionDuGenre(shell::kGenreEnseignants)) f->Enseignants[0].Ajouter(r);
+      for (uint32_t r : RessourcesSelectionnees(shell::kGenreEnseignants)) f->Enseignants[0].Ajouter(r);
       for (uint32_t r : RessourcesDuGenre(kGenreEnseignant, 2)) f->Enseignants[1].Ajouter(r);
       for (uint32_t r : RessourcesDuGenre(kGenreEnseignant, 1)) f->Enseignants[2].Ajouter(r);
       break;
@@ -361,7 +371,7 @@ std::unique_ptr<TFicheEnvoiMail> PreparerEnvoiMail(uint8_t audience) {
       break;
     default: {
       const bool regroupements = audience == 3;
-      ajouterEleves(SelectionDuGenre(regroupements ? shell::kGenreRegroupements : shell::kGenreDiplomes), f->Etudiants[0],
+      ajouterEleves(RessourcesSelectionnees(regroupements ? shell::kGenreRegroupements : shell::kGenreDiplomes), f->Etudiants[0],
                     &f->Comptes[0]);
       for (int mode : {2, 1}) {
         const size_t i = mode == 2 ? 1 : 2;
@@ -377,6 +387,11 @@ std::unique_ptr<TFicheEnvoiMail> PreparerEnvoiMail(uint8_t audience) {
         c.TD = NombreRessourcesDuGenre(kGenreTD, mode);
         c.Options = NombreRessourcesDuGenre(kGenreOption, mode);
       }
+      // The students panel: the students mode's selected students, else the selected rows of the
+      // students list under the groups' and classes' lists.
+      std::vector<uint32_t> panneau;
+      if (!ecrans::ElevesSelectionnesElevesAffiches(panneau)) ecrans::ElevesSelectionnesPanneauEleves(panneau);
+      for (uint32_t e : panneau) f->Etudiants[3].Ajouter(e);
       for (CompteEnsembleMail& c : f->Comptes)
         c.Legende = f->AvecParties ? c.Regroupements + c.Diplomes + c.TD + c.Options
                                    : (regroupements ? c.Regroupements : c.Diplomes);

@@ -2,7 +2,8 @@
 // The e-mail window of a list's people: from the teachers', students', diplomas' or groupings'
 // page, a subject and a plain text sent to the people of the selected rows, of the extracted rows or
 // of all rows (the teachers themselves, or the students of the listed students, diplomas with their
-// TD and options, or groupings), or to the students picked in the students panel. The recipients
+// TD and options, or groupings), or to the students picked in the students panel (the students mode
+// of the groupings' or diplomas' page, else the students list under their list). The recipients
 // are gathered when the window opens, each once; one mail goes to each with an address, and the
 // result says how many of how many. The subject and text are remembered for the next window
 // (EnvoiMail). The same unit holds the colour command of the selected subjects.

@@ -4,6 +4,7 @@
 
 #include "controls/Patienc2.h"
 #include "controls/VclDialogue.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
@@ -69,7 +70,7 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte() {
   CheckBoxFermerFenetre = new QCheckBox(QAlerte(TAlerte("EcrEnvoiMessAlerteFermerFenetre")), this);
   CheckBoxFermerFenetre->setObjectName(QStringLiteral("CheckBoxFermerFenetre"));
   CheckBoxFermerFenetre->setGeometry(10, 300, 540, 20);
-  connect(CheckBoxFermerFenetre, &QCheckBox::clicked, this, [this] { PreferencesMail.FermerApresEnvoi = CheckBoxFermerFenetre->isChecked(); });
+  connect(CheckBoxFermerFenetre, &QCheckBox::clicked, this, [this] { FixerFermerApresEnvoiConfiguration(CheckBoxFermerFenetre->isChecked()); });
   const auto bouton = [this](const char* nom, int x, int y, int largeur) {
     auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(nom));
@@ -113,7 +114,7 @@ void TFicheEnvoiMessAlerte::Preparer() {
   LireMessageMemorise(objet, texte);
   EditObjet->setText(QAlerte(objet));
   MemoCorpsMessage->setPlainText(QAlerte(texte));
-  CheckBoxFermerFenetre->setChecked(PreferencesMail.FermerApresEnvoi);
+  CheckBoxFermerFenetre->setChecked(FermerApresEnvoiConfiguration());
   const bool etudiants = GestionParEleves() && Mail.NombreEtudiants() > 0;
   setFixedHeight(hauteur_);
   ButtonFermer->move(450, 364);

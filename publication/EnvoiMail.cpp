@@ -22,8 +22,6 @@
 
 namespace velcor::publication {
 
-PreferencesCourrier PreferencesMail;
-
 namespace {
 
 constexpr int32_t kLongueurEmailEleve = 60;

@@ -27,14 +27,6 @@ inline constexpr uint8_t kEnvoiAucunDestinataire = 1;
 inline constexpr uint8_t kEnvoiCompteInutilisable = 2;
 inline constexpr uint8_t kEnvoiRefus = 3;
 
-// The user's choices of the run: ask before sending without subject (true at first), close the
-// alert window after sending (false at first).
-struct PreferencesCourrier {
-  bool ConfirmerObjetVide = true;
-  bool FermerApresEnvoi = false;
-};
-extern PreferencesCourrier PreferencesMail;
-
 class TListeDestinataireMail {
  public:
   explicit TListeDestinataireMail(uint8_t genre) : genre_(genre) {}

@@ -106,6 +106,7 @@ struct Configuration {
   OctetsConfigurationUtilisateur Places = OctetsConfigurationUtilisateur(kTaillePlaces, 1);
   OctetsConfigurationUtilisateur ProprietesGrille;  // item 67 as read, while its owner is not installed
   int32_t Item68 = 0;
+  bool ConfirmerObjetVide = true, FermerApresEnvoi = false;  // items 69, 70
 };
 Configuration config;
 
@@ -621,6 +622,12 @@ void LireConfigurationSansReprise(TStream& flux) {
   ProprietesGrilleConfiguration.Lire(proprietes);
   int32_t item68 = 0;
   config.Item68 = !SousConfigurationUtilisateur(4, 0, 99) && LireBlocExact(flux, &item68, 4) ? item68 : 0;
+  // Items 69 and 70, when the stream goes on after item 68 (a stream that ends there was written
+  // before they were kept: the defaults stay).
+  for (bool* preference : {&config.ConfirmerObjetVide, &config.FermerApresEnvoi}) {
+    uint8_t octet = 0;
+    if (flux.Restant() > 0 && LireBlocExact(flux, &octet, 1)) *preference = octet != 0;
+  }
   ParametresUtilisateur().SetModifie(false);
   Rafraichir();
 }
@@ -891,6 +898,10 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   const OctetsConfigurationUtilisateur proprietes = ProprietesGrilleConfiguration.Ecrire();
   EcrireBlocConfigurationUtilisateur(flux, proprietes.data(), static_cast<int32_t>(proprietes.size()));
   EcrireBlocConfigurationUtilisateur(flux, &config.Item68, 4);
+  for (bool preference : {config.ConfirmerObjetVide, config.FermerApresEnvoi}) {
+    const uint8_t octet = preference ? 1 : 0;
+    EcrireBlocConfigurationUtilisateur(flux, &octet, 1);
+  }
 }
 
 void NomEtablissement(std::string& nom) {
@@ -936,6 +947,22 @@ void FixerEffectifSalleParDefautConfiguration(int32_t effectif) {
   ParametresUtilisateur().SetModifie(true);
   MarquerBaseModifiee();
 }
+
+namespace {
+
+void FixerPreferenceConfiguration(bool& preference, bool valeur) {
+  if (preference == valeur) return;
+  preference = valeur;
+  ParametresUtilisateur().SetModifie(true);
+  MarquerBaseModifiee();
+}
+
+}  // namespace
+
+bool ConfirmerObjetVideConfiguration() { return config.ConfirmerObjetVide; }
+void FixerConfirmerObjetVideConfiguration(bool confirmer) { FixerPreferenceConfiguration(config.ConfirmerObjetVide, confirmer); }
+bool FermerApresEnvoiConfiguration() { return config.FermerApresEnvoi; }
+void FixerFermerApresEnvoiConfiguration(bool fermer) { FixerPreferenceConfiguration(config.FermerApresEnvoi, fermer); }
 
 int32_t ChampEnteteConfiguration(int32_t offset) {
   return offset >= 0 && offset < kTailleEnteteConfiguration && offset % 4 == 0 ? config.Entete[offset / 4] : 0;

@@ -27,6 +27,9 @@
 //   38         int32 1008, then one byte per place of the week (not a block)
 //   67         the grid print properties: int32 size, then the store's bytes (from 4.0.99)
 //   68         a block of 4 bytes, carried
+//   69, 70     the mail preferences, a block of 1 byte each (0 or 1), after item 68 within the same
+//              version: a stream that ends after item 68 gives their defaults, and a reader that
+//              stops at item 68 leaves them unread
 // Header offsets: 0, 4, 8 version; 28 build (1); 56 placement on public holidays; 60 lesson numbers; 76, 80, 84 first
 // day, last day and number of days shown; 48 colouring of courses; 196 to 240 sort columns (0 stands
 // for the column's default); every other field carried for its owner.
@@ -254,6 +257,14 @@ void FixerOptionsRecapitulatifAnnuelCFA(int32_t options);
 // A small item (31 to 66, not 38) for the floor that owns it; 0 for another number.
 int32_t PetitConfiguration(int32_t item);
 void FixerPetitConfiguration(int32_t item, int32_t valeur);
+
+// The mail preferences (items 69 and 70): ask before sending a mail without subject (true at first),
+// close the course alert window after sending (false at first). A change marks the configuration and
+// the base modified.
+bool ConfirmerObjetVideConfiguration();
+void FixerConfirmerObjetVideConfiguration(bool confirmer);
+bool FermerApresEnvoiConfiguration();
+void FixerFermerApresEnvoiConfiguration(bool fermer);
 
 void InitialiserModuleConfigurationUtilisateur();
 void FinaliserModuleConfigurationUtilisateur();

@@ -389,6 +389,12 @@ void MasquerElevesAffiches() {
   DifererLiberation(FicheAffEleves);
 }
 
+bool ElevesSelectionnesElevesAffiches(std::vector<uint32_t>& eleves) {
+  if (!ElevesAffiches.Ouvert || FicheAffEleves == nullptr) return false;
+  eleves = FicheAffEleves->ElevesSelectionnes();
+  return true;
+}
+
 void RafraichirElevesAffiches() {
   if (ElevesAffiches.Ouvert && FicheAffEleves != nullptr) FicheAffEleves->Rafraichir();
 }

@@ -70,5 +70,7 @@ void DimensionnerElevesAffiches();
 // Sorts the open panel again (after an edit elsewhere changed what its keys read).
 void RetrierListeElevesAffiches();
 shell::TModeAffichage ModeElevesAffiches(uint8_t genreHote);
+// While the mode shows, true and the students of its selected rows; false otherwise.
+bool ElevesSelectionnesElevesAffiches(std::vector<uint32_t>& eleves);
 
 }  // namespace velcor::ecrans

@@ -317,6 +317,12 @@ void OuvrirPanneauEleves(QWidget* hote) {
   f->Disposer();
 }
 
+bool ElevesSelectionnesPanneauEleves(std::vector<uint32_t>& eleves) {
+  if (!PanneauElevesOuvert || FicheListeElevesSelection == nullptr) return false;
+  eleves = FicheListeElevesSelection->ElevesSelectionnes();
+  return true;
+}
+
 void FermerPanneauEleves() {
   if (!PanneauElevesOuvert) return;
   PanneauElevesOuvert = false;

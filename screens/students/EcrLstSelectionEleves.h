@@ -60,5 +60,7 @@ inline TFicheListeElevesSelection* FicheListeElevesSelection = nullptr;
 void OuvrirPanneauEleves(QWidget* hote);
 void FermerPanneauEleves();
 void RemplirPanneauEleves(bool garderSelection);
+// While the panel shows, true and the students of its selected rows; false otherwise.
+bool ElevesSelectionnesPanneauEleves(std::vector<uint32_t>& eleves);
 
 }  // namespace velcor::ecrans

@@ -1,9 +1,10 @@
 // The e-mail window of a list's people in the program as main wires it, against aiosmtpd on
 // 127.0.0.1: the teachers of the selected rows mailed one by one (one without address counted out),
 // the plain text arriving as typed once Python's email and html.parser have read the mail, the
-// students of two selected diplomas that share one gathered once, the question before an empty
-// subject and its box, the descriptions of a set of recipients, and the remembered subject and text
-// as their bytes, with the file's mode. Screenshot under build/screens/.
+// students of two selected diplomas that share one gathered once, the students picked in a students
+// panel mailed alone, the students page with nobody to mail, the question before an empty subject and
+// its box (kept in the user configuration), the descriptions of a set of recipients, and the
+// remembered subject and text as their bytes, with the file's mode. Screenshots under build/screens/.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include "controls/VclDialogue.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
@@ -30,11 +34,18 @@
 #include "platform/core/TexteQt.h"
 #include "publication/CourrierHTML.h"
 #include "data/base/CommandesParametresBase.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "grid/DescriptionCours.h"
 #include "publication/EcrEnvoiMail.h"
 #include "publication/EcrEnvoiMessAlerte.h"
 #include "publication/EnvoiMail.h"
 #include "publication/ParametresInternet.h"
+#include "screens/students/EcrAffDonneeEleve.h"
+#include "screens/students/EcrAffDonneeGroupe.h"
+#include "screens/students/EcrAffEleves.h"
+#include "screens/students/EcrLstSelectionEleves.h"
+#include "shell/CommandesMenus.h"
+#include "shell/EntreesEtatMenus.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
@@ -80,7 +91,8 @@ class EnvoiMailProgramme : public essai::BaseProgramme {
     ::setenv("XDG_CACHE_HOME", (dossier_ / "cache").c_str(), 1);
     // No desktop keyring: the account's password is not looked for there.
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    preferences_ = PreferencesMail;
+    confirmer_ = ConfirmerObjetVideConfiguration();
+    fermer_ = FermerApresEnvoiConfiguration();
     // A server that does not answer is given up soon.
     ReglagesClientSmtp().AttenteSecondes = 2;
     ConnecterSuperviseur();
@@ -88,7 +100,8 @@ class EnvoiMailProgramme : public essai::BaseProgramme {
   void TearDown() override {
     TCourrierHTML::Fermer();
     ReglagesClientSmtp() = ReglagesSmtp{};
-    PreferencesMail = preferences_;
+    FixerConfirmerObjetVideConfiguration(confirmer_);
+    FixerFermerApresEnvoiConfiguration(fermer_);
     for (auto& e : shell::ZoneDonnees.Emplacements) EnsembleVider(e.ElementsMemorises);
     DeconnecterSuperviseur();
     platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, {});
@@ -117,6 +130,12 @@ class EnvoiMailProgramme : public essai::BaseProgramme {
     EXPECT_TRUE(XiModifier(TableEleves));
     return e;
   }
+  // The row of a resource in its list: the selections of the resource lists hold rows.
+  static uint32_t Ligne(uint32_t ressource) {
+    LigneListe(ressource, ressource);
+    EXPECT_TRUE(ChercherRelationPropre(ressource));
+    return XiNumeroCourant(TableRelationsRessources);
+  }
   static void Selectionner(shell::TypeGenreDonnees genre, const std::vector<uint32_t>& elements) {
     EnsembleCardinaux& e = shell::ZoneDonnees.Emplacements[genre].ElementsMemorises;
     EnsembleVider(e);
@@ -126,7 +145,7 @@ class EnvoiMailProgramme : public essai::BaseProgramme {
   std::filesystem::path dossier_;
 
  private:
-  PreferencesCourrier preferences_;
+  bool confirmer_ = true, fermer_ = false;
 };
 
 TEST_F(EnvoiMailProgramme, TheSelectedTeachersAreMailedOneByOneAndThePlainTextArrivesAsTyped) {
@@ -135,7 +154,8 @@ TEST_F(EnvoiMailProgramme, TheSelectedTeachersAreMailedOneByOneAndThePlainTextAr
   const uint32_t a = Enseignant("Martin", 101, "martin@lycee.example");
   const uint32_t b = Enseignant("Durand", 102, "");
   const uint32_t c = Enseignant("Petit", 103, "petit@lycee.example");
-  Selectionner(shell::kGenreEnseignants, {c, a, b, a});
+  // Rows made in another order than the teachers: what is mailed is the rows' teachers.
+  Selectionner(shell::kGenreEnseignants, {Ligne(c), Ligne(a), Ligne(b), Ligne(a)});
   std::unique_ptr<TFicheEnvoiMail> f = PreparerEnvoiMail(1);
   EXPECT_EQ(f->Enseignants[0].Nombre(), 3) << "each once";
   EXPECT_EQ(f->Enseignants[0].NombreAvecAdresse(), 2);
@@ -166,7 +186,7 @@ TEST_F(EnvoiMailProgramme, AStudentOfTwoSelectedDiplomasIsGatheredOnceAndTheSets
   ASSERT_TRUE(AjouterEleveARessource(a, commun));
   ASSERT_TRUE(AjouterEleveARessource(b, commun));
   ASSERT_TRUE(AjouterEleveARessource(b, seul));
-  Selectionner(shell::kGenreDiplomes, {a, b});
+  Selectionner(shell::kGenreDiplomes, {Ligne(b), Ligne(a)});
   std::unique_ptr<TFicheEnvoiMail> f = PreparerEnvoiMail(4);
   EXPECT_EQ(f->Etudiants[0].Nombre(), 2);
   EXPECT_EQ(f->Etudiants[0].NombreAvecAdresse(), 1);
@@ -207,7 +227,7 @@ TEST_F(EnvoiMailProgramme, AnEmptySubjectIsAskedAboutUntilTheBoxIsTicked) {
   EXPECT_EQ(questions, 0);
   EXPECT_TRUE(ConfirmerEnvoiSansObjet(""));
   EXPECT_EQ(questions, 1);
-  EXPECT_FALSE(PreferencesMail.ConfirmerObjetVide);
+  EXPECT_FALSE(ConfirmerObjetVideConfiguration()) << "kept in the user configuration";
   EXPECT_TRUE(ConfirmerEnvoiSansObjet(""));
   EXPECT_EQ(questions, 1) << "the box turned the question off";
 }
@@ -245,6 +265,123 @@ TEST_F(EnvoiMailProgramme, TheRememberedMessageIsTheUsersOwnFileOfTwoLengthPrefi
   TFicheEnvoiMail suivante;
   EXPECT_EQ(platform::DepuisQString(suivante.EditObjet->text()), "Conseil");
   EXPECT_EQ(platform::DepuisQString(suivante.MemoCorpsMessage->toPlainText()), "Mardi");
+}
+
+// The students panel: the students picked in the groupings page's students mode, else those picked
+// in the students list under the diplomas' list; none while neither shows.
+TEST_F(EnvoiMailProgramme, TheStudentsPickedInAStudentsPanelAreTheFourthSetAndAloneMailed) {
+  test::ServeurSmtpTest serveur;
+  Compte(serveur);
+  const uint8_t gestion = Reglages.GestionParEleves;
+  Reglages.GestionParEleves = 1;
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 300);
+  const uint32_t groupe = Ressource(kGenreGroupe, "Tous", 301);
+  const uint32_t ligneClasse = Ligne(classe), ligneGroupe = Ligne(groupe);
+  LigneListe(groupe, classe);
+  const uint32_t alain = Eleve("ALAIN", "alain@eleve.example");
+  const uint32_t bruno = Eleve("BRUNO", "bruno@eleve.example");
+  const uint32_t carl = Eleve("CARL", "");
+  for (uint32_t e : {alain, bruno, carl}) {
+    ASSERT_TRUE(AjouterEleveARessource(classe, e));
+    ASSERT_TRUE(XiAllerA(TableEleves, e));
+    TableEleves->Marque = 1;
+    ASSERT_TRUE(XiModifier(TableEleves));
+  }
+  const auto trie = [](std::vector<uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+
+  // The groupings page in its students mode, BRUNO and CARL picked (rows 2 and 3 by name).
+  Selectionner(shell::kGenreRegroupements, {ligneGroupe});
+  ecrans::InitialiserModesGroupe();
+  ecrans::DonneeGroupe.ModeMemorise = 6;
+  QWidget page;
+  page.resize(1000, 600);
+  shell::CrochetsZone.Hotes[5]().Ouvrir(&page);
+  ASSERT_NE(ecrans::FicheAffEleves, nullptr);
+  EXPECT_EQ(ecrans::FicheAffEleves->ListeEleve->RowCount() - ecrans::FicheAffEleves->ListeEleve->FixedRows(), 3);
+  ecrans::FicheAffEleves->ListeEleve->SelectionnerLigne(2);
+  ecrans::FicheAffEleves->ListeEleve->SelectionnerLigne(3);
+  std::unique_ptr<TFicheEnvoiMail> f = PreparerEnvoiMail(3);
+  EXPECT_EQ(trie(f->Etudiants[3].Elements()), trie({bruno, carl}));
+  EXPECT_EQ(f->Etudiants[2].Nombre(), 3);
+  EXPECT_FALSE(f->RadioButtonSelectionEtudiants->isHidden());
+  EXPECT_TRUE(f->RadioButtonSelectionEtudiants->isEnabled());
+  EXPECT_EQ(platform::DepuisQString(f->RadioButtonSelectionEtudiants->text()),
+            " ... " + TraduireCle("EcrEnvoiMailDontNomSelectionn\xE9s") + " (2)");
+  EXPECT_TRUE(f->RadioButtonRessource->isChecked());
+  f->show();
+  Capturer(*f, "envoi_mail_panneau");
+  f->RadioButtonSelectionEtudiants->click();
+  EXPECT_FALSE(f->RadioButtonTout->isEnabled());
+  f->EditObjet->setText(QStringLiteral("Sortie"));
+  messages.clear();
+  f->ButtonProfesseurEleveClick();
+  const std::vector<test::MailLu> lus = serveur.Lus();
+  EXPECT_EQ(lus.size(), 1u) << "BRUNO alone: CARL has no address, ALAIN was not picked";
+  if (!lus.empty()) EXPECT_EQ(lus[0].Destinataires, std::vector<std::string>{"bruno@eleve.example"});
+  EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcrEnvoiMessAlerteEtudiants") + " : 1 / 2"});
+  f.reset();
+  ecrans::FermerDonneeGroupe();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ecrans::DonneeGroupe = ecrans::EtatDonneeGroupe{};
+
+  // The students list under the diplomas' list, ALAIN picked.
+  shell::ZoneDonnees.GenreCourant = shell::kGenreDiplomes;
+  Selectionner(shell::kGenreDiplomes, {ligneClasse});
+  QWidget hote;
+  hote.resize(400, 300);
+  ecrans::OuvrirPanneauEleves(&hote);
+  ecrans::RemplirPanneauEleves(false);
+  EXPECT_NE(ecrans::FicheListeElevesSelection, nullptr);
+  if (ecrans::FicheListeElevesSelection != nullptr) ecrans::FicheListeElevesSelection->SelectionnerEleves({alain});
+  EXPECT_EQ(PreparerEnvoiMail(4)->Etudiants[3].Elements(), std::vector<uint32_t>{alain});
+  ecrans::FermerPanneauEleves();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Neither shows: the set is empty and its buttons hidden.
+  f = PreparerEnvoiMail(4);
+  EXPECT_EQ(f->Etudiants[3].Nombre(), 0);
+  EXPECT_TRUE(f->RadioButtonSelectionEtudiants->isHidden());
+  EXPECT_TRUE(f->RadioButtonRessource->isHidden());
+  shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+  Reglages.GestionParEleves = gestion;
+}
+
+// The students page in its list mode, where nobody visible has an address: the tool strip's mail
+// command is offered, and says there is nobody to mail instead of opening the window.
+TEST_F(EnvoiMailProgramme, TheStudentsPageWithNobodyToMailSaysSoAndOpensNoWindow) {
+  const uint8_t gestion = Reglages.GestionParEleves;
+  Reglages.GestionParEleves = 1;
+  Eleve("SANS", "");
+  Eleve("AUCUNE", "");
+  const uint8_t memorise = ecrans::DonneeEleve.ModeMemorise;
+  ecrans::InitialiserModesEleve();
+  ecrans::DonneeEleve.ModeMemorise = ecrans::kModeEleveListe;
+  QWidget page;
+  page.resize(1000, 600);
+  shell::CrochetsZone.Hotes[4]().Ouvrir(&page);
+  EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreEleves);
+  EXPECT_TRUE(shell::EntreesMenusCrochets.EnvoiMailContexte()) << "offered: visible students";
+  const shell::CommandeMenu commande = shell::CommandeMenuInstallee("MailBtnClick");
+  EXPECT_TRUE(static_cast<bool>(commande));
+  bool fenetre = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+      fenetre = true;
+      modale->close();
+    }
+  });
+  messages.clear();
+  if (commande) commande(0);
+  EXPECT_FALSE(fenetre) << "no mail window";
+  EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("SupMailAucunDestinataireAvecAdresse")});
+  ecrans::FermerDonneeEleve();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ecrans::DonneeEleve.ModeMemorise = memorise;
+  shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+  Reglages.GestionParEleves = gestion;
 }
 
 // The course alert: a course of one teacher in weeks 1 to 10 and one outside them, and two classes

@@ -1,5 +1,6 @@
 // The user configuration: defaults, the current layout written and read back, blocks of other
-// floors carried unchanged, old or foreign headers, and the record visibilities' sections.
+// floors carried unchanged, old or foreign headers, the record visibilities' sections and the mail
+// preferences at the end.
 
 #include "data/base/ConfigurationUtilisateur.h"
 
@@ -166,11 +167,55 @@ TEST_F(Configuration, BlocksOfOtherFloorsAreKeptUnchanged) {
   octets.replace(p, 8, catalogue);
   // The subjects' section as another floor wrote it: its table has no unit here.
   octets.replace(sections, 12, Hex("01 00 00 00 E4 00 00 00 08 00 00 00 C8 03 00 00 01 00 00 00"));
-  // The grid print properties (item 67, a sized block) and the number after them (item 68).
-  ASSERT_EQ(octets.substr(octets.size() - 12), Hex("00 00 00 00 04 00 00 00 00 00 00 00"));
-  octets.replace(octets.size() - 12, 12, Hex("09 00 00 00 01 02 03 04 05 06 07 08 09 04 00 00 00 2A 00 00 00"));
+  // The grid print properties (item 67, a sized block) and the number after them (item 68), before
+  // the two mail preferences.
+  ASSERT_EQ(octets.substr(octets.size() - 22, 12), Hex("00 00 00 00 04 00 00 00 00 00 00 00"));
+  octets.replace(octets.size() - 22, 12, Hex("09 00 00 00 01 02 03 04 05 06 07 08 09 04 00 00 00 2A 00 00 00"));
   LireConfigurationUtilisateurTest(octets);
   EXPECT_EQ(EcrireConfigurationUtilisateurTest(), octets);
+}
+
+// The two mail preferences close the stream: a block of one byte each after item 68. A stream that
+// ends at item 68 (written before they were kept) reads with their defaults, and what comes before
+// them is the same bytes whatever they hold, so that a reader stopping at item 68 meets the stream
+// it knows.
+TEST_F(Configuration, TheMailPreferencesAreTwoOneByteBlocksAfterTheLastItem) {
+  InitialiserParametresUtilisateur();
+  EXPECT_TRUE(ConfirmerObjetVideConfiguration());
+  EXPECT_FALSE(FermerApresEnvoiConfiguration());
+  const std::string defauts = EcrireConfigurationUtilisateurTest();
+  ASSERT_GT(defauts.size(), 22u);
+  const size_t avant = defauts.size() - 10;
+  EXPECT_EQ(defauts.substr(avant - 12), Hex("00 00 00 00 04 00 00 00 00 00 00 00 01 00 00 00 01 01 00 00 00 00"));
+
+  ParametresUtilisateur().SetModifie(false);
+  FixerConfirmerObjetVideConfiguration(false);
+  EXPECT_TRUE(ParametresUtilisateur().Modifie()) << "a change is to be saved";
+  FixerFermerApresEnvoiConfiguration(true);
+  const std::string choisis = EcrireConfigurationUtilisateurTest();
+  ASSERT_EQ(choisis.size(), defauts.size());
+  EXPECT_EQ(choisis.substr(avant), Hex("01 00 00 00 00 01 00 00 00 01"));
+  EXPECT_EQ(choisis.substr(0, avant), defauts.substr(0, avant)) << "no other item moves";
+
+  // Read back, both; from the older stream, the defaults and the rest as it was.
+  InitialiserParametresUtilisateur();
+  LireConfigurationUtilisateurTest(choisis);
+  EXPECT_FALSE(ConfirmerObjetVideConfiguration());
+  EXPECT_TRUE(FermerApresEnvoiConfiguration());
+  LireConfigurationUtilisateurTest(defauts.substr(0, avant));
+  EXPECT_TRUE(ConfirmerObjetVideConfiguration());
+  EXPECT_FALSE(FermerApresEnvoiConfiguration());
+  EXPECT_EQ(EcrireConfigurationUtilisateurTest(), defauts);
+  // A stream that stops between the two: the first read, the second at its default; a block of
+  // another size gives the default.
+  FixerFermerApresEnvoiConfiguration(true);
+  LireConfigurationUtilisateurTest(choisis.substr(0, avant + 5));
+  EXPECT_FALSE(ConfirmerObjetVideConfiguration());
+  EXPECT_FALSE(FermerApresEnvoiConfiguration());
+  LireConfigurationUtilisateurTest(defauts.substr(0, avant) + Hex("02 00 00 00 00 00 01 00 00 00 01"));
+  EXPECT_TRUE(ConfirmerObjetVideConfiguration());
+  EXPECT_TRUE(FermerApresEnvoiConfiguration());
+  InitialiserParametresUtilisateur();
 }
 
 TEST_F(Configuration, VisibilitySectionsRescaleTheirIdsAndSkipWhatTheyCannotRead) {

@@ -178,9 +178,11 @@ class MagasinDansLaConfiguration : public Magasin {
 TEST_F(MagasinDansLaConfiguration, SurvitAUneRelectureEtSesDefauts) {
   ProprietesImpressionGrilleGlobales().Ensemble(3).DonnerProprietes(6, 1).Ajouter("Eleves", ValeurInteger(3));
   std::string octets = Ecrire();
-  // Item 68 after item 67's block; a value placed there must come back from its place.
-  ASSERT_EQ(octets.substr(octets.size() - 8), Hex("04 00 00 00 00 00 00 00"));
-  octets[octets.size() - 4] = 0x2A;
+  // Item 68 after item 67's block (then the two one-byte mail preferences, 10 bytes); a value placed
+  // there must come back from its place.
+  constexpr size_t kPreferences = 10;
+  ASSERT_EQ(octets.substr(octets.size() - kPreferences - 8, 8), Hex("04 00 00 00 00 00 00 00"));
+  octets[octets.size() - kPreferences - 4] = 0x2A;
   LibererProprietesImpressionGrilleGlobales();
   Lire(octets);
   ValeurPropriete v;
@@ -196,7 +198,7 @@ TEST_F(MagasinDansLaConfiguration, SurvitAUneRelectureEtSesDefauts) {
   Lire(corrompu);
   EXPECT_NE(ProprietesImpressionGrilleGlobales().Ensemble(3).Proprietes(6, 1), nullptr);
   const std::string reecrit = Ecrire();
-  EXPECT_EQ(reecrit.substr(reecrit.size() - 8), Hex("04 00 00 00 2A 00 00 00"));
+  EXPECT_EQ(reecrit.substr(reecrit.size() - kPreferences - 8, 8), Hex("04 00 00 00 2A 00 00 00"));
 
   // The defaults free the store: the next use makes an empty one.
   InitialiserParametresUtilisateur();
