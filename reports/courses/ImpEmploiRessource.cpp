@@ -756,9 +756,8 @@ std::array<bool, 10> ColonnesVisiblesEmploi(uint8_t genre, const OptionsCDR& o) 
   return v;
 }
 
-// The band columns of the page being printed, and the page's first row.
+// The band columns of the page being printed.
 std::vector<int32_t> colonnesBandeEmploi;
-uint32_t premiereLignePage = 0;
 
 const TypeLigneImpEmploi* LigneEmploi(uint32_t numero) {
   return numero >= 1 && numero <= TableLignesImpEmploi.size() ? &TableLignesImpEmploi[numero - 1] : nullptr;
@@ -780,7 +779,9 @@ void Ecrire(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect&
 }
 
 void DessinerTitreEmploi(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect& r, uint32_t ligne) {
-  const TypeLigneImpEmploi* l = LigneEmploi(premiereLignePage);
+  // The page's first row: while the title rows are drawn, the report has consumed the rows of the
+  // pages before (all bands are made before any is drawn, so nothing set per band would do).
+  const TypeLigneImpEmploi* l = LigneEmploi(b.Rapport()->LigneCourante + 1);
   if (l == nullptr) return;
   const EtatImpEmploi& e = EtatImpressionEmploi;
   const int32_t h = r.Bottom - r.Top;
@@ -924,7 +925,6 @@ std::vector<ColonneEmploi> ColonnesEmploi(uint8_t genre, const OptionsCDR& o, do
 
 void DefinirColonnesEmploi(listes::TQRVCLReport& rapport, listes::TQRVCLBande& bande, uint8_t genre) {
   colonnesBandeEmploi.clear();
-  premiereLignePage = (rapport.PageEnPreparation > 0 ? rapport.PageEnPreparation - 1 : 0) * LignesParPageEmploi() + 1;
   for (const ColonneEmploi& c :
        ColonnesEmploi(genre, EtatImpressionEmploi.Options, rapport.LargeurPage() - rapport.MargeGauche - rapport.MargeDroite)) {
     colonnesBandeEmploi.push_back(c.Colonne);

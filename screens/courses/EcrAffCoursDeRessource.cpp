@@ -20,6 +20,8 @@
 #include "courses/PeriodeTravail.h"
 #include "data/tables/Eleves.h"
 #include "data/base/GlobalesBase.h"
+#include "data/tables/ApportsMatieres.h"
+#include "data/tables/CursusModules.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
@@ -233,6 +235,16 @@ TitreColonneCDR TitreColonneCoursDeRessource(const std::string& n, uint8_t genre
   return {};
 }
 
+namespace {
+
+// A difference is written only against amounts of the attachment's own: a curriculum it follows,
+// or subject contributions it owns.
+bool PrevuPropreCDR(uint32_t rattachement) {
+  return RessourceACursus(rattachement) || NombreApportsDElement(rattachement, kGenreApportRessource) > 0;
+}
+
+}  // namespace
+
 CelluleCDR CelluleCoursDeRessource(const std::string& n, const TypeLigneCoursDeRessource& l, uint8_t genre,
                                    uint8_t regroupement, bool avecParties) {
   CelluleCDR c;
@@ -307,7 +319,7 @@ CelluleCDR CelluleCoursDeRessource(const std::string& n, const TypeLigneCoursDeR
       }
     } else if (hors && (l.Niveau == kNiveauTotalRegroupement || l.Niveau == kNiveauTotalMatiere)) {
       c.Texte = TraduireCle("SupColonHSCourt");
-    } else if (l.Ecart != 0 && !(hors && l.Niveau == kNiveauTotalRessource) && !seance) {
+    } else if (l.Ecart != 0 && !(hors && l.Niveau == kNiveauTotalRessource) && !seance && PrevuPropreCDR(l.Rattachement)) {
       c.Texte = (l.Ecart > 0 ? "+" : "") + DureeCDR(l.Ecart);
     }
   }

@@ -314,7 +314,10 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include <QTimer>
 
 #include <QRadioButton>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "commands/CommandesFichier.h"
 #include "data/tables/TexteCourt.h"
@@ -324,6 +327,7 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include "reports/engine/ImpressionMecanisme.h"
 #include "tests/peer/ServeurSmtp.h"
 #include "reports/courses/EcrImpChoixRessourceCours.h"
+#include "reports/courses/EcrImpCoursDeRessource.h"
 #include "reports/lists/ParametresImpression.h"
 #include "platform/core/Cp1252.h"
 #include "platform/ui/ImprimanteFactice.h"
@@ -483,23 +487,118 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandPrintsTheTimetableListChosenAnd
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
 
+// The account of the e-mail settings pointed at a loopback SMTP server, and the printer made a
+// PDF maker, for the life of the object.
+struct EnvoiEssai {
+  EnvoiEssai() {
+    platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, (dossier.path() + "/registre.ini").toStdString());
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    publication::ReglagesClientSmtp().AttenteSecondes = 3;
+    publication::TypeInfosInternet compte;
+    compte.ServeurSmtp = "127.0.0.1";
+    compte.PortSmtp = std::to_string(serveur.Port());
+    compte.Email = "vie.scolaire@lycee.example";
+    compte.Nom = "Vie scolaire";
+    publication::EcrireRegistreVelcor(compte);
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+    choixAvant = rapports::CrochetsImpressionEmail.ChoisirOptionsEmail;
+    documentsAvant = platform::DocumentsFactices().size();
+  }
+  ~EnvoiEssai() {
+    rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = choixAvant;
+    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+    platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, {});
+    publication::ReglagesClientSmtp() = publication::ReglagesSmtp{};
+  }
+  // The e-mail choice answered with these bytes (0-2 teachers, 4-6 students), the mode asked kept.
+  void Choisir(std::array<uint8_t, 7> octets) {
+    rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = [this, octets](uint8_t mode, rapports::TypeOptionsEmailEmploi& o,
+                                                                           bool) {
+      modeVu = mode;
+      for (size_t k = 0; k < octets.size(); ++k) o[k] = octets[k];
+      return true;
+    };
+  }
+  // Opens the print screen by `ouvrir` (through the choice window's timetable list when it shows),
+  // takes every resource and presses the mail button; false when the button was not there.
+  bool Mailer(const std::function<bool()>& ouvrir) {
+    bool mailVu = false;
+    auto ecran = [&mailVu](QWidget* w) {
+      // "Tout": every resource of the kind.
+      for (QRadioButton* r : w->findChildren<QRadioButton*>())
+        if (r->text().startsWith(QString::fromUtf8("Tout"))) r->click();
+      auto* mailer = w->findChild<QPushButton*>("BoutonMailer");
+      mailVu = mailer != nullptr;
+      if (mailer != nullptr) mailer->click();
+      if (QApplication::activeModalWidget() == w) w->close();
+    };
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      if (w->objectName() != "TFicheImpChoixRessourceCours") {
+        ecran(w);
+        return;
+      }
+      auto* bouton = w->findChild<QPushButton*>("ButtonORZ");
+      if (bouton == nullptr) {
+        w->close();
+        return;
+      }
+      QTimer::singleShot(0, [&] {
+        if (QWidget* e = QApplication::activeModalWidget()) ecran(e);
+      });
+      bouton->click();
+    });
+    EXPECT_TRUE(ouvrir());
+    return mailVu;
+  }
+  // The printed copies' text since the object was made (empty when none was printed).
+  std::string TexteImprime() const {
+    std::string texte;
+    const auto& documents = platform::DocumentsFactices();
+    for (size_t k = documentsAvant; k < documents.size(); ++k)
+      texte += test::SortieCommande("pdftotext -layout '" + documents[k].Pdf + "' -");
+    return texte;
+  }
+  size_t Imprimes() const { return platform::DocumentsFactices().size() - documentsAvant; }
+  // The mail's GIF parts, each read by PIL: "GIF <width > 500> <height > 500>".
+  static std::vector<std::string> ImagesLues(const test::MailLu& mail, std::string* html = nullptr) {
+    std::vector<std::string> lues;
+    for (const test::MailLu::Partie& partie : mail.Parties) {
+      if (partie.Type == "text/html" && html != nullptr) *html = partie.Texte;
+      if (partie.Type != "image/gif") continue;
+      lues.push_back(test::SortieCommande(
+          "/usr/bin/python3 -c \"import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1]); im.load(); "
+          "print(im.format, im.size[0] > 500, im.size[1] > 500)\" '" + partie.Fichier + "' 2>&1"));
+    }
+    return lues;
+  }
+
+  test::ServeurSmtpTest serveur;
+  QTemporaryDir dossier;
+  std::function<bool(uint8_t, rapports::TypeOptionsEmailEmploi&, bool)> choixAvant;
+  size_t documentsAvant = 0;
+  int modeVu = -1;
+};
+
+// A student of the class, his address given when not empty.
+uint32_t EleveDeClasse(const char* nom, const char* prenom, const char* email, uint32_t classe) {
+  EXPECT_TRUE(CreerEleve(nom, prenom, 0));
+  const uint32_t e = XiNumeroCourant(TableEleves);
+  texte_court::Ecrire(TableEleves->Email, 60, email);
+  TableEleves->Visible = 1;
+  EXPECT_TRUE(XiModifier(TableEleves));
+  EXPECT_TRUE(AjouterEleveARessourceUnique(e, classe));
+  return e;
+}
+
 // The mail of the timetable lists of teachers over a loopback SMTP server: the teacher with an
 // address gets one mail carrying his list's page as a GIF image, the other (no address; copies
 // for those without one) gets a printed copy beginning with his name.
 TEST_F(CoursDeRessourceProgramme, TheMailButtonMailsTheListsAndPrintsCopiesForThoseWithoutAddress) {
   ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
   ConnecterSuperviseur();
-  test::ServeurSmtpTest serveur;
-  QTemporaryDir dossier;
-  platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, (dossier.path() + "/registre.ini").toStdString());
-  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  publication::ReglagesClientSmtp().AttenteSecondes = 3;
-  publication::TypeInfosInternet compte;
-  compte.ServeurSmtp = "127.0.0.1";
-  compte.PortSmtp = std::to_string(serveur.Port());
-  compte.Email = "vie.scolaire@lycee.example";
-  compte.Nom = "Vie scolaire";
-  publication::EcrireRegistreVelcor(compte);
+  EnvoiEssai envoi;
   ASSERT_TRUE(XiAllerA(TableRessources, prof_));
   texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, "martin@lycee.example");
   ASSERT_TRUE(XiModifier(TableRessources));
@@ -512,75 +611,110 @@ TEST_F(CoursDeRessourceProgramme, TheMailButtonMailsTheListsAndPrintsCopiesForTh
   TableCours->Matiere = matiere;
   XiModifier(TableCours);
   LierCours(cours, {albert, classe_}, "[1..4]", 400);
-  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
   OuvrirMode(kModeEnseignantCours);
   SelectionnerProf();
   shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
   RafraichirCoursDeRessource(true);
   // The e-mail choice: mails sent, copies for those without an address, with the attention line.
-  auto choixAvant = rapports::CrochetsImpressionEmail.ChoisirOptionsEmail;
-  int modeVu = -1;
-  rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = [&modeVu](uint8_t mode, rapports::TypeOptionsEmailEmploi& o, bool) {
-    modeVu = mode;
-    o[0] = 1;
-    o[1] = 1;
-    o[2] = 1;
-    return true;
-  };
-  const size_t avant = platform::DocumentsFactices().size();
-  bool mailVu = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* choix = QApplication::activeModalWidget();
-    if (choix == nullptr) return;
-    auto* bouton = choix->findChild<QPushButton*>("ButtonORZ");
-    if (bouton == nullptr) {
-      choix->close();
-      return;
-    }
-    QTimer::singleShot(0, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w == nullptr) return;
-      // "Tout": both teachers.
-      for (QRadioButton* r : w->findChildren<QRadioButton*>())
-        if (r->text().startsWith(QString::fromUtf8("Tout"))) r->click();
-      auto* mailer = w->findChild<QPushButton*>("BoutonMailer");
-      mailVu = mailer != nullptr;
-      if (mailer != nullptr) mailer->click();
-      if (QApplication::activeModalWidget() == w) w->close();
-    });
-    bouton->click();
-  });
-  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
-  rapports::CrochetsImpressionEmail.ChoisirOptionsEmail = choixAvant;
-  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
-  ASSERT_TRUE(mailVu) << "the mail button of the timetable list";
-  EXPECT_EQ(modeVu, 0) << "the teachers' recipient mode";
+  envoi.Choisir({1, 1, 1, 0, 0, 0, 0});
+  ASSERT_TRUE(envoi.Mailer([] { return commandes::CrochetsCommandesFichier.ImprimerContexte(); }))
+      << "the mail button of the timetable list";
+  EXPECT_EQ(envoi.modeVu, 0) << "the teachers' recipient mode";
   // One printed copy: Albert's, with the attention line.
-  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
-  const std::string texte = test::SortieCommande("pdftotext -layout '" + platform::DocumentsFactices().back().Pdf + "' -");
+  ASSERT_EQ(envoi.Imprimes(), 1u);
+  const std::string texte = envoi.TexteImprime();
   EXPECT_NE(texte.find("Albert"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Martin"), std::string::npos) << "no copy for the teacher mailed: " << texte;
   EXPECT_NE(texte.find(platform::Cp1252VersUtf8(Traduire("EcrImpressionEmploiALAttentionDe"))), std::string::npos) << texte;
   // One mail, to Martin, his page attached.
-  const std::vector<test::MailLu> lus = serveur.Lus();
+  const std::vector<test::MailLu> lus = envoi.serveur.Lus();
   ASSERT_EQ(lus.size(), 1u) << messages.size();
   EXPECT_EQ(lus[0].Destinataires, std::vector<std::string>{"martin@lycee.example"});
   EXPECT_EQ(lus[0].Entete("Subject"), platform::Cp1252VersUtf8(Traduire("EcrImpCoursDeRessourcetitrepageORZ")));
   // The page's image (its content identifier names it), decoded by PIL.
-  std::vector<std::string> gifs;
   std::string html;
-  for (const test::MailLu::Partie& partie : lus[0].Parties) {
-    if (partie.Type == "image/gif") gifs.push_back(partie.Fichier);
-    if (partie.Type == "text/html") html = partie.Texte;
-  }
-  ASSERT_EQ(gifs.size(), 1u) << html;
+  EXPECT_EQ(EnvoiEssai::ImagesLues(lus[0], &html), std::vector<std::string>{"GIF True True\n"})
+      << "python3-pil reads the page image";
   EXPECT_NE(html.find("REPORT001.gif"), std::string::npos) << html;
-  const std::string pil = test::SortieCommande(
-      "/usr/bin/python3 -c \"import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1]); im.load(); "
-      "print(im.format, im.size[0] > 500, im.size[1] > 500)\" '" + gifs[0] + "' 2>&1");
-  EXPECT_EQ(pil, "GIF True True\n") << "python3-pil reads the page image";
-  platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, {});
-  publication::ReglagesClientSmtp() = publication::ReglagesSmtp{};
+  DeconnecterSuperviseur();
+}
+
+// The diplomas' run: the class's list goes to its teaching team and its students with an address,
+// under the class's subject and text; a student without a usable address gets a printed copy, and
+// an address naming two recipients is refused and counted in the run's message.
+TEST_F(CoursDeRessourceProgramme, TheDiplomasMailRunSendsTheClassListToItsTeamAndStudents) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_NE(TableEleves, nullptr);
+  ConnecterSuperviseur();
+  EnvoiEssai envoi;
+  ASSERT_TRUE(XiAllerA(TableRessources, prof_));
+  texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, "martin@lycee.example");
+  ASSERT_TRUE(XiModifier(TableRessources));
+  EleveDeClasse("DURAND", "Anne", "anne@lycee.example", classe_);
+  EleveDeClasse("LEROY", "Paul", "paul@lycee.example, eve@lycee.example", classe_);
+  EleveDeClasse("BLANC", "Marc", "", classe_);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreDiplomes;
+  // Teachers mailed, no copies for them; students mailed, copies for those without an address,
+  // with the attention line.
+  envoi.Choisir({1, 0, 0, 0, 1, 1, 1});
+  ASSERT_TRUE(envoi.Mailer([] { return impcours::ImprimerCoursDeRessource(false); })) << "the mail button";
+  shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+  EXPECT_EQ(envoi.modeVu, 2) << "the diplomas' recipient mode";
+  std::vector<std::string> destinataires;
+  const std::string sujet = platform::Cp1252VersUtf8(Traduire("SupEmailEmploiORZDiplome")) + " 6A";
+  const std::string corps = platform::Cp1252VersUtf8(impcours::TexteCourrierClasse(classe_));
+  for (const test::MailLu& lu : envoi.serveur.Lus()) {
+    for (const std::string& d : lu.Destinataires) destinataires.push_back(d);
+    EXPECT_EQ(lu.Entete("Subject"), sujet);
+    EXPECT_TRUE(lu.Defauts.empty()) << lu.Defauts.front();
+    std::string html;
+    EXPECT_EQ(EnvoiEssai::ImagesLues(lu, &html), std::vector<std::string>{"GIF True True\n"}) << "the class's page";
+    EXPECT_NE(html.find(corps), std::string::npos) << html;
+  }
+  std::sort(destinataires.begin(), destinataires.end());
+  EXPECT_EQ(destinataires, (std::vector<std::string>{"anne@lycee.example", "martin@lycee.example"}));
+  // The copies: Marc's and Paul's (his address refused), not Anne's.
+  const std::string texte = envoi.TexteImprime();
+  EXPECT_NE(texte.find("BLANC"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("LEROY"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("DURAND"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(platform::Cp1252VersUtf8(Traduire("EcrImpressionEmploiALAttentionDe"))), std::string::npos) << texte;
+  bool refusVu = false;
+  for (const std::string& m : messages)
+    refusVu = refusVu || m.find(Traduire("EcrImpCoursDeRessourceAdressesRefusees") + " 1") != std::string::npos;
+  EXPECT_TRUE(refusVu) << "the refused address counted";
+  DeconnecterSuperviseur();
+}
+
+// The students' run: each student with an address gets his own list; nobody concerned gives the
+// no-row message and sends nothing.
+TEST_F(CoursDeRessourceProgramme, TheStudentsMailRunSendsEachHisListAndNothingConcernedSaysSo) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  ASSERT_NE(TableEleves, nullptr);
+  ConnecterSuperviseur();
+  EnvoiEssai envoi;
+  EleveDeClasse("DURAND", "Anne", "anne@lycee.example", classe_);
+  EleveDeClasse("BLANC", "Marc", "", classe_);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEleves;
+  envoi.Choisir({0, 0, 0, 0, 1, 0, 0});
+  ASSERT_TRUE(envoi.Mailer([] { return impcours::ImprimerCoursDeRessource(false); })) << "the mail button";
+  EXPECT_EQ(envoi.modeVu, 6) << "the students' recipient mode";
+  std::vector<test::MailLu> lus = envoi.serveur.Lus();
+  ASSERT_EQ(lus.size(), 1u);
+  EXPECT_EQ(lus[0].Destinataires, std::vector<std::string>{"anne@lycee.example"});
+  EXPECT_EQ(EnvoiEssai::ImagesLues(lus[0]), std::vector<std::string>{"GIF True True\n"});
+  EXPECT_EQ(envoi.Imprimes(), 0u) << "no copies asked";
+  // Students neither mailed nor given copies: nothing to print or send.
+  messages.clear();
+  envoi.Choisir({0, 0, 0, 0, 0, 0, 0});
+  envoi.Mailer([] { return impcours::ImprimerCoursDeRessource(false); });
+  shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+  EXPECT_EQ(envoi.serveur.Lus().size(), 1u) << "nothing more sent";
+  EXPECT_EQ(envoi.Imprimes(), 0u);
+  bool aucuneVu = false;
+  for (const std::string& m : messages)
+    aucuneVu = aucuneVu || m.find(Traduire("SupImpressionAucuneDonneeAImprimerOuAEnvoyer")) != std::string::npos;
+  EXPECT_TRUE(aucuneVu) << "the no-row message";
   DeconnecterSuperviseur();
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/ApportsMatieres.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -282,31 +284,44 @@ TEST_F(ImpCumulTest, TheCellTextsOfATeachersRowsByLevel) {
   TableRessources->Enseignant.QuotiteService = 1000;  // 10 hours planned
   ASSERT_TRUE(XiModifier(TableRessources));
   EtatImpressionCumul.ColonneApport = true;
-  const ecrans::TTableCoursDeRessource t = Lignes({martin}, ecrans::kOrdreParCours);
-  RemplirLignesImpCumul(t);
-  ASSERT_EQ(TableLignesImpCumul.size(), 7u);
-  struct Cas {
-    size_t rang;
-    std::string duree, ponderation, total, prevu, ecart;
-  } cas[] = {
-      // 2 x 2 slots and 2 x 1 slot of half an hour: 3 hours, 7 less than planned.
-      {0, "3h00", "", "3h00", "10h00", "-7h00"},
-      {1, "3h00", "", "3h00", "", ""},
-      {2, "3h00", "", "3h00", "", ""},
-      {3, "1h00", "", "1h00", "", ""},
-  };
   auto net = [](std::string s) {
     s.erase(0, s.find_first_not_of(' '));
     return s;
   };
-  for (const Cas& c : cas) {
-    const TypeLigneImpCumul& l = TableLignesImpCumul[c.rang];
-    EXPECT_EQ(net(l.TexteDuree), c.duree) << c.rang;
-    EXPECT_EQ(net(l.TextePonderation), c.ponderation) << c.rang;
-    EXPECT_EQ(net(l.TexteTotal), c.total) << c.rang;
-    EXPECT_EQ(net(l.TextePrevu), c.prevu) << c.rang;
-    EXPECT_EQ(net(l.TexteEcart), c.ecart) << c.rang;
-    EXPECT_EQ(l.Alerte, 0) << "teachers have no curriculum alert";
+  // The difference is written only once the teacher owns subject contributions.
+  for (bool propre : {false, true}) {
+    if (propre) {
+      ASSERT_NE(TableApportsMatieres, nullptr);
+      *TableApportsMatieres = TypeApportMatiere{};
+      TableApportsMatieres->Ident = 1;
+      TableApportsMatieres->Heures = 100;
+      TableApportsMatieres->GenreElement = kGenreApportRessource;
+      TableApportsMatieres->Element = martin;
+      ASSERT_TRUE(XiInserer(TableApportsMatieres));
+    }
+    const ecrans::TTableCoursDeRessource t = Lignes({martin}, ecrans::kOrdreParCours);
+    CreerTableLignesImpCumul();
+    RemplirLignesImpCumul(t);
+    ASSERT_EQ(TableLignesImpCumul.size(), 7u);
+    struct Cas {
+      size_t rang;
+      std::string duree, ponderation, total, prevu, ecart;
+    } cas[] = {
+        // 2 x 2 slots and 2 x 1 slot of half an hour: 3 hours, 7 less than planned.
+        {0, "3h00", "", "3h00", "10h00", propre ? "-7h00" : ""},
+        {1, "3h00", "", "3h00", "", ""},
+        {2, "3h00", "", "3h00", "", ""},
+        {3, "1h00", "", "1h00", "", ""},
+    };
+    for (const Cas& c : cas) {
+      const TypeLigneImpCumul& l = TableLignesImpCumul[c.rang];
+      EXPECT_EQ(net(l.TexteDuree), c.duree) << c.rang;
+      EXPECT_EQ(net(l.TextePonderation), c.ponderation) << c.rang;
+      EXPECT_EQ(net(l.TexteTotal), c.total) << c.rang;
+      EXPECT_EQ(net(l.TextePrevu), c.prevu) << c.rang;
+      EXPECT_EQ(net(l.TexteEcart), c.ecart) << c.rang << (propre ? " own contributions" : " none");
+      EXPECT_EQ(l.Alerte, 0) << "teachers have no curriculum alert";
+    }
   }
 }
 
