@@ -39,16 +39,8 @@ struct BaseActions {
     velcor::ecrans::ServicesActionsCours.VueHorsExtraction = [] { return true; };
     int32_t lien = 0;
     for (int i = 1; i <= kNombreCours; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = static_cast<uint32_t>(i % 90);
       const int premiere = 1 + i % 40;
-      c.DomaineSemaines.Inclure(premiere, premiere + 5);
-      c.SemainesPlacees = c.DomaineSemaines;
-      c.NombreSemaines = 6;
+      TypeCours c = bench::CoursPlace(102 * i, 1 + i % 3, static_cast<uint32_t>(i % 90), premiere, premiere + 5);
       c.DansPeriode = c.DansExtraction = c.Visible = 1;
       uint32_t ressources[3];
       for (int k = 0; k < 3; ++k)

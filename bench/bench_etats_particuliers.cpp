@@ -34,16 +34,8 @@ const std::vector<int32_t>& Rangs() {
     }
     int32_t lien = 0;
     for (int i = 1; i <= kCoursEP; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = static_cast<uint32_t>(i % 90);
       const int premiere = 1 + i % 40;
-      c.SemainesPlacees.Inclure(premiere, premiere + 5);
-      c.DomaineSemaines = c.SemainesPlacees;
-      c.NombreSemaines = 6;
+      const TypeCours c = bench::CoursPlace(102 * i, 1 + i % 3, static_cast<uint32_t>(i % 90), premiere, premiere + 5);
       const uint32_t ressources[3] = {enseignants[static_cast<size_t>(i % kEnseignantsEP)],
                                       classes[static_cast<size_t>(i % kAutresEP)],
                                       salles[static_cast<size_t>((i * 7) % kAutresEP)]};

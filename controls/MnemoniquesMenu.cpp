@@ -80,11 +80,15 @@ void AttribuerMnemoniques(QWidget& menu) {
       if (i >= 0) {
         prises.insert(legende[i].toLower());
         voulue.insert(i, QLatin1Char('&'));
-        a->setProperty(kBrute, legende);
-        a->setProperty(kMarquee, voulue);
       }
     }
-    if (a->text() != voulue) a->setText(voulue);
+    if (a->text() == voulue) continue;
+    // Only a caption written now is noted as ours (the menu bar is worked out at every idle turn).
+    if (voulue != legende) {
+      a->setProperty(kBrute, legende);
+      a->setProperty(kMarquee, voulue);
+    }
+    a->setText(voulue);
   }
 }
 

@@ -449,7 +449,7 @@ TEST_F(ImpressionServices, AnEmptyServiceTableIsRefusedButTheRoomPrintOpens) {
   // No course in the period: the table is empty.
   DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[10..12]"));
   services::ActualiserAffichageServices();
-  if (NombreLignesServices() != 0) GTEST_SKIP() << "the period still holds courses";
+  ASSERT_EQ(NombreLignesServices(), 0) << "the period holds no course";
   listes::TexteErreurImpression.clear();
   TFicheimpServiceEnseignant e;
   EXPECT_FALSE(e.Creer());
