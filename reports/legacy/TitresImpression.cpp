@@ -46,23 +46,6 @@ std::string NomCourant() { return RessourcePresente() ? Champ(TableRessources->N
 std::string PrenomCourant() { return RessourcePresente() ? Champ(TableRessources->Prenom, kLongueurNom) : std::string(); }
 int32_t GenreCourant() { return RessourcePresente() ? static_cast<int32_t>(TableRessources->Genre) : -1; }
 
-// The printed resource current for the scope, the previous current record back afterwards.
-class RessourceImprimeeCourante {
- public:
-  RessourceImprimeeCourante() {
-    if (!TableRessources) return;
-    SauverPositionRessources();
-    garde_ = true;
-    XiAllerA(TableRessources, static_cast<uint32_t>(RessourceImprimee));
-  }
-  ~RessourceImprimeeCourante() {
-    if (garde_) RestaurerPositionRessources();
-  }
-
- private:
-  bool garde_ = false;
-};
-
 bool GenreDeClasse() { return IndiceParametresImpression >= 2 && IndiceParametresImpression <= 4; }
 
 // The name of the printed resource's calendar period equal to the printed weeks, if any.
@@ -80,6 +63,16 @@ void Police(bool gras, int32_t hauteur) {
 }
 
 }  // namespace
+
+RessourceImprimeeCourante::RessourceImprimeeCourante() {
+  if (!TableRessources) return;
+  SauverPositionRessources();
+  garde_ = true;
+  XiAllerA(TableRessources, static_cast<uint32_t>(RessourceImprimee));
+}
+RessourceImprimeeCourante::~RessourceImprimeeCourante() {
+  if (garde_) RestaurerPositionRessources();
+}
 
 bool SemainesCalendaires() { return SemainesCalendairesUtilisateur(); }
 

@@ -48,6 +48,18 @@ inline std::string TextePiedPlanning;
 inline bool ElevesAffiches = false;
 inline bool AffichagePlanning = false;
 
+// The printed resource current for the scope, the previous current record back afterwards.
+class RessourceImprimeeCourante {
+ public:
+  RessourceImprimeeCourante();
+  ~RessourceImprimeeCourante();
+  RessourceImprimeeCourante(const RessourceImprimeeCourante&) = delete;
+  RessourceImprimeeCourante& operator=(const RessourceImprimeeCourante&) = delete;
+
+ private:
+  bool garde_ = false;
+};
+
 // The user's choice of calendar week numbers, and the label of school week n by it.
 bool SemainesCalendaires();
 std::string LibelleDeSemaine(int32_t semaine);

@@ -1,5 +1,7 @@
 #include "reports/legacy/UtilitairesImpression.h"
 
+#include <algorithm>
+
 #include "controls/TexteCle.h"
 #include "foundation/Fiches.h"
 #include "reports/legacy/EcrPrPre.h"
@@ -134,6 +136,22 @@ void InitialiserCanevas() {
   canevas.Font.Couleur = platform::clBlack;
   canevas.Brush.Couleur = platform::clWhite;
   canevas.Pen.Couleur = platform::clBlack;
+}
+
+int32_t HauteurPiedDePage(int32_t largeur, const std::string& pied) {
+  TOrzPrinter& imprimante = OrzPrinter();
+  const int32_t h = imprimante.PageHeight();
+  const bool paysage = imprimante.Orientation() == TOrientationImprimante::Paysage;
+  platform::Canevas& canevas = imprimante.Canvas();
+  int32_t lignes = 0;
+  std::size_t debut = 0;
+  while (debut < pied.size() && lignes < 6) {
+    const std::size_t fin = std::min(pied.find('\n', debut), pied.size());
+    const int32_t w = canevas.TextWidth(pied.substr(debut, fin - debut));
+    lignes += largeur > 0 ? std::max(1, (w + largeur - 1) / largeur) : 1;
+    debut = fin + 1;
+  }
+  return (paysage ? h / 122 : h / 180) + std::min(lignes, 6) * canevas.TextHeight("X");
 }
 
 }  // namespace velcor::rapports::ancien

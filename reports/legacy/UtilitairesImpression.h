@@ -94,5 +94,8 @@ bool UneGrilleParPage();
 // The one-line mark at the page's bottom right; the font height is set back to `hauteur`.
 void ImprimerMarquePied(int32_t hauteur);
 void InitialiserCanevas();
+// The footer's height: a base line of the page height / 122 (landscape) or / 180 (portrait), and
+// the lines the footer text takes in the width at the current font, six at most.
+int32_t HauteurPiedDePage(int32_t largeur, const std::string& pied);
 
 }  // namespace velcor::rapports::ancien

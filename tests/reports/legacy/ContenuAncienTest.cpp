@@ -30,6 +30,9 @@
 #include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/OrzCanvasDestination.h"
 #include "reports/legacy/OrzPrinter.h"
+#include "reports/legacy/PlanningImpression.h"
+#include "data/base/FormatParametresImpression.h"
+#include "data/tables/Indisponibilites.h"
 #include "reports/legacy/PrimitivesImpression.h"
 #include "reports/legacy/TitresImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
@@ -456,14 +459,8 @@ TEST(GrilleAncienne, ContenuParGenre) {
   EXPECT_TRUE(DefinirContenuGenre(0, TCasesContenu{}, false).SansSites);
 }
 
-TEST_F(ContenuAncien, GrilleDUnEnseignant) {
-  // A 20-slot day of half-hours from 8h00, every label printed.
-  for (int cote = 0; cote <= 1; ++cote)
-    for (int d = 0; d <= 20; ++d) {
-      ModifierLibelleHeure(cote, d, std::to_string(8 + d / 2) + (d % 2 ? "h30" : "h00"), true);
-      ModifierVisibleImpressionLibelleHeure(cote, d, 1, true);
-    }
-  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+// The grid's geometry of the grid tests: six columns of 600 dots, 20 slots of 100.
+void GrilleEssai() {
   GrilleHaut = 400;
   GrilleGauche = 300;
   EnteteHaut = 200;
@@ -472,6 +469,17 @@ TEST_F(ContenuAncien, GrilleDUnEnseignant) {
   HauteurPoliceTitre = 60;
   HauteurPoliceReduite = 24;
   OrientationGrille = 0;
+}
+
+TEST_F(ContenuAncien, GrilleDUnEnseignant) {
+  // A 20-slot day of half-hours from 8h00, every label printed.
+  for (int cote = 0; cote <= 1; ++cote)
+    for (int d = 0; d <= 20; ++d) {
+      ModifierLibelleHeure(cote, d, std::to_string(8 + d / 2) + (d % 2 ? "h30" : "h00"), true);
+      ModifierVisibleImpressionLibelleHeure(cote, d, 1, true);
+    }
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  GrilleEssai();
   HorairesDansCours = true;
   // Monday: from the first slot to slot 4, and from slot 16 to the last.
   Cours(0, 4, kEtatPlace, annee, {{p01_, annee}});
@@ -533,6 +541,341 @@ TEST_F(ContenuAncien, LibelleDansUneColonneSansLargeur) {
     EXPECT_EQ(libelle, ".") << largeur;
     EXPECT_EQ(OrzPrinter().Canvas().Font.Hauteur, 1) << largeur;
   }
+}
+
+int Compter(const std::vector<TAppelDessin>& appels, const char* appel) {
+  return static_cast<int>(std::count_if(appels.begin(), appels.end(), [&](const TAppelDessin& a) { return a.Appel == appel; }));
+}
+
+TEST_F(ContenuAncien, IndisponibilitesNombresParCreneauEtCadreUtile) {
+  GrilleEssai();
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  // Dupont unavailable on Monday's slots 2 and 3.
+  *TableIndisponibilitesRessources = TypeIndisponibilite{};
+  TableIndisponibilitesRessources->Ident = 77;
+  TableIndisponibilitesRessources->Genre = kGenreIndisponibilite;
+  TableIndisponibilitesRessources->Proprietaire = p01_;
+  TableIndisponibilitesRessources->Premier = 2;
+  TableIndisponibilitesRessources->Dernier = 3;
+  TableIndisponibilitesRessources->Semaines = annee;
+  ASSERT_TRUE(XiInserer(TableIndisponibilitesRessources));
+  OublierMotsRessource();
+  appels_.clear();
+  HachurerIndisponibilites(1, false, 0);
+  // Two strokes a slot, inside Monday's column and the slot's row.
+  ASSERT_EQ(Compter(appels_, "TracerVers"), 4);
+  for (const TAppelDessin& a : appels_)
+    if (a.Appel == "TracerVers") {
+      EXPECT_GT(a.Valeurs[0], GrilleGauche);
+      EXPECT_LT(a.Valeurs[0], GrilleGauche + LargeurColonne);
+      EXPECT_GE(a.Valeurs[1], GrilleHaut + 2 * HauteurLigne);
+      EXPECT_LE(a.Valeurs[1], GrilleHaut + 4 * HauteurLigne);
+    }
+  appels_.clear();
+  HachurerIndisponibilites(2, false, 1);
+  EXPECT_EQ(Compter(appels_, "TracerVers"), 0) << "Tuesday is free";
+
+  // A room of three units: two courses at Tuesday's slot 4, one of them on to slot 8.
+  XiAllerA(TableRessources, salle_);
+  TableRessources->Salle.NombreSalles = 3;
+  XiModifier(TableRessources);
+  Cours(24, 4, kEtatPlace, annee, {{salle_, annee}});
+  Cours(24, 2, kEtatPlace, annee, {{salle_, annee}});
+  RessourceImprimee = static_cast<int32_t>(salle_);
+  GenreImprime = kGenreSalle;
+  OublierMotsRessource();
+  appels_.clear();
+  NombresParCreneau(2, false, 1);
+  EXPECT_EQ(Textes(), (std::vector<std::string>{"2", "2", "1", "1"}));
+  for (const TAppelDessin& a : appels_)
+    if (a.Appel == "TexteEn") { EXPECT_LE(a.HauteurPolice, HauteurLigne); }
+  EXPECT_TRUE(SalleAPlusieursUnites());
+
+  // The useful range leaves Tuesday out: the frame covers five columns, not six.
+  JoursCompactes = true;
+  JoursAffiches[1] = 0;
+  for (bool utile : {false, true}) {
+    appels_.clear();
+    if (utile)
+      DessinerCadreUtile();
+    else
+      DessinerCadre();
+    int droite = 0;
+    for (const TAppelDessin& a : appels_)
+      if (a.Appel == "TracerVers") droite = std::max(droite, a.Valeurs[0]);
+    EXPECT_EQ(droite, GrilleGauche + (utile ? 5 : 6) * LargeurColonne) << utile;
+  }
+  JoursAffiches[1] = 1;
+  JoursCompactes = false;
+}
+
+TEST_F(ContenuAncien, ZoneDeTexteEnRetraitSurLePremierBord) {
+  GrilleEssai();
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  // Days as rows: a block from the first slot lies on the grid's left edge, one later does not.
+  OrientationGrille = 1;
+  LargeurColonne = 100;
+  HauteurLigne = 600;
+  Cours(0, 4, kEtatPlace, annee, {{p01_, annee}});
+  Cours(8, 4, kEtatPlace, annee, {{p01_, annee}});
+  appels_.clear();
+  DessinerBlocs();
+  std::vector<std::pair<std::vector<int>, std::vector<int>>> paires;  // block, its text area
+  for (std::size_t i = 0; i + 1 < appels_.size(); ++i)
+    if (appels_[i].Appel == "Rectangle" && appels_[i + 1].Appel == "RemplirRect") paires.emplace_back(appels_[i].Valeurs, appels_[i + 1].Valeurs);
+  ASSERT_EQ(paires.size(), 2u);
+  EXPECT_EQ(paires[0].second, (std::vector<int>{paires[0].first[0] + 1, paires[0].first[1] + 1, paires[0].first[2] - 1, paires[0].first[3] - 1}));
+  // The second starts on the first row's top edge too: inset as well; a block off both edges is not.
+  OrientationGrille = 0;
+  LargeurColonne = 600;
+  HauteurLigne = 100;
+  appels_.clear();
+  DessinerBlocs();
+  for (std::size_t i = 0; i + 1 < appels_.size(); ++i)
+    if (appels_[i].Appel == "Rectangle" && appels_[i + 1].Appel == "RemplirRect") { EXPECT_EQ(appels_[i].Valeurs, appels_[i + 1].Valeurs); }
+}
+
+TEST_F(ContenuAncien, LignesDeSemaines) {
+  GrilleEssai();
+  AxeGauche = 0;
+  GrilleDroite = 300 + 8 * 200;
+  GrilleBas = GrilleHaut + 2 * 300;
+  LignesSemainesParPage = 2;
+  // Monday 0-4 on weeks 1 and 2, Monday 2-6 on week 2 only: four compressed columns (0, 2, 4, 6).
+  Cours(0, 4, kEtatPlace, Semaines(1, 2), {{p01_, Semaines(1, 2)}});
+  Cours(2, 4, kEtatPlace, Semaines(2, 2), {{p01_, Semaines(2, 2)}});
+  PreparerColonnesSemaines({1, 2});
+  ASSERT_EQ(NombreColonnesLignes, 4);
+  EXPECT_EQ(LargeurColonneLignes(), 400);
+  EXPECT_EQ(HauteurLigneSemaine(), 300);
+  appels_.clear();
+  DessinerEnteteSemainesEnLigne();
+  // Monday's name over its columns, in the band.
+  const std::vector<std::string> entete = Textes();
+  ASSERT_EQ(entete.size(), 1u);
+  for (const TAppelDessin& a : appels_)
+    if (a.Appel == "TexteEn") { EXPECT_LT(a.Valeurs[1], GrilleHaut); }
+  struct Cas {
+    int semaine;
+    bool hors;
+    int blocs;
+  };
+  for (const Cas& k : {Cas{1, false, 1}, Cas{2, false, 2}, Cas{2, true, 0}}) {
+    SemainesImprimees = Semaines(k.semaine, k.semaine);
+    appels_.clear();
+    DessinerLigneSemaine(k.semaine, k.hors);
+    EXPECT_EQ(Compter(appels_, "Rectangle"), k.blocs) << k.semaine << k.hors;
+    const int haut = GrilleHaut + (k.semaine - 1) * 300;
+    for (const TAppelDessin& a : appels_) {
+      if (a.Appel == "Rectangle") {
+        // From the block's compressed start column to its end column, within its row.
+        EXPECT_GE(a.Valeurs[1], haut);
+        EXPECT_LE(a.Valeurs[3], haut + 300);
+        EXPECT_EQ((a.Valeurs[0] - GrilleGauche) % 400, 0);
+      }
+      if (a.Appel == "RemplirRect" && k.hors) { EXPECT_EQ(a.CouleurPinceau, static_cast<platform::TColor>(0x000FFFFF)); }
+    }
+    if (k.hors) { EXPECT_EQ(Compter(appels_, "RemplirRect"), 1); }
+  }
+  // Week 1's block runs over columns 0 and 1 (positions 0 to 4).
+  SemainesImprimees = Semaines(1, 1);
+  appels_.clear();
+  DessinerLigneSemaine(1, false);
+  for (const TAppelDessin& a : appels_)
+    if (a.Appel == "Rectangle") { EXPECT_EQ(a.Valeurs[2] - a.Valeurs[0], 2 * 400); }
+  SemainesImprimees = Semaines(1, 52);
+}
+
+// The planning print: teachers "N01" .. named by their code in the titles.
+class PlanningAncien : public ContenuAncien {
+ protected:
+  void SetUp() override {
+    ContenuAncien::SetUp();
+    ParametresImpressionPlanningsParDefaut();
+    enseignants_ = {p01_, p02_};
+    for (int i = 3; i <= 20; ++i) {
+      char code[8];
+      std::snprintf(code, sizeof code, "N%02d", i);
+      ASSERT_TRUE(CreerRessource(kGenreEnseignant, code, code, "", 0, true));
+      enseignants_.push_back(XiNumeroCourant(TableRessources));
+    }
+    GenreImpressionPlanning = 0;
+  }
+  void TearDown() override {
+    ParametresImpressionPlanningsParDefaut();
+    RessourcesPlanningImprimees.clear();
+    // The print state the planning's settings set, back as the other tests expect it.
+    FamilleImpression = 0;
+    AffichagePlanning = PlanningParGenre = AvecNumerosSemaines = AvecDateHeure = AvecNumeroPage = false;
+    CreneauxEnTravers = HorairesDansCours = ImprimerIndisponibilites = GrilleHorairesEnFond = false;
+    FondUni = FondCouleurCours = CouleurDeLaMatiere = CouleurDuSite = false;
+    SemainesDansBlocs = true;
+    OrientationGrille = 0;
+    GrillesEnLargeurPage = GrillesEnHauteurPage = 1;
+    HauteurLigneHaut = GrilleGaucheMiseEnPage = 0;
+    ModeTitre = 2;
+    TextePiedPlanning.clear();
+    NomPoliceImpression.clear();
+    ContenuAncien::TearDown();
+  }
+  void Octet(int32_t offset, uint8_t valeur) { ParametresImpressionPlannings[offset + GenreImpressionPlanning] = valeur; }
+  void Entier(int32_t offset, int32_t valeur) { std::memcpy(ParametresImpressionPlannings + offset + 4 * GenreImpressionPlanning, &valeur, 4); }
+  // The days printed, Monday first.
+  void Jours(std::initializer_list<int> jours) {
+    for (int j = 0; j < 7; ++j) Octet(4 * j, 0);
+    for (int j : jours) Octet(4 * (j - 1), 1);
+  }
+  // Prints the resources on the fake printer, one day a page or chained; the document.
+  const platform::DocumentFactice& Imprimer(const std::vector<uint32_t>& ressources, bool enchaines) {
+    OrzCanvasDestination().Enregistrement = nullptr;
+    OrzCanvasDestination().DefinirImage(nullptr);
+    OrzCanvasDestination().SetSurImprimante(true);
+    const std::size_t documents = platform::DocumentsFactices().size();
+    OrzPrinter().DefinirOrientation(TOrientationImprimante::Paysage);
+    DebuterImpression();
+    ChargerParametresPlanning();
+    InitialiserCanevas();
+    RessourcesPlanningImprimees = ressources;
+    CreerTableRenvois();
+    int32_t page = 0;
+    if (enchaines)
+      ImprimerPlanningJoursEnchaines(page);
+    else
+      ImprimerPlanningJourParPage(page);
+    TerminerImpression();
+    LibererTableRenvois();
+    OrzCanvasDestination().SetSurImprimante(false);
+    EXPECT_EQ(platform::DocumentsFactices().size(), documents + 1);
+    return platform::DocumentsFactices().back();
+  }
+  static int Occurrences(const std::vector<velcor::test::Mot>& mots, const std::string& texte) {
+    return static_cast<int>(std::count_if(mots.begin(), mots.end(), [&](const velcor::test::Mot& m) { return m.texte == texte; }));
+  }
+  std::vector<uint32_t> enseignants_;
+};
+
+TEST_F(PlanningAncien, UnJourParPageEnBlocsDeRessources) {
+  ASSERT_TRUE(velcor::test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  // Twenty teachers, 12 a block, two blocks a page, Monday and Tuesday, the teachers in rows.
+  Jours({1, 2});
+  Entier(format_impression::plannings::kBlocsParPage, 2);
+  Entier(format_impression::plannings::kRessourcesParBloc, 12);
+  Octet(356, 1);
+  Entier(format_impression::plannings::kTaillePoliceNoms, 12);
+  Entier(format_impression::plannings::kLargeurLegende, 40);
+  // Dupont's Monday morning and two parallel courses of N13 in the afternoon.
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  Cours(2, 4, kEtatPlace, annee, {{p01_, annee}, {salle_, annee}});
+  Cours(10, 4, kEtatPlace, Semaines(1, 20), {{enseignants_[12], Semaines(1, 20)}});
+  Cours(10, 2, kEtatPlace, Semaines(21, 40), {{enseignants_[12], Semaines(21, 40)}});
+  const platform::DocumentFactice& document = Imprimer(enseignants_, false);
+  // Monday fills one page (blocks of 12 and 8 rows), Tuesday starts the next.
+  ASSERT_EQ(document.NombrePages, 2);
+  EXPECT_EQ(Planning.BlocsEnLargeur, 2);
+  std::filesystem::create_directories(VELCOR_BINARY_DIR "/screens");
+  std::filesystem::copy_file(document.Pages[0], VELCOR_BINARY_DIR "/screens/planning-ancien-chemin.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  for (int page = 1; page <= 2; ++page) {
+    const std::vector<velcor::test::Mot> mots = velcor::test::MotsPdf(document.Pdf, page);
+    EXPECT_EQ(Occurrences(mots, "SupPrPlaDU"), 2) << page;
+    const velcor::test::Mot* n13 = velcor::test::ChercherMot(mots, "N13");
+    const velcor::test::Mot* n12 = velcor::test::ChercherMot(mots, "N12");
+    const velcor::test::Mot* n20 = velcor::test::ChercherMot(mots, "N20");
+    ASSERT_TRUE(n13 && n12 && n20) << page;
+    // The 13th teacher heads the second block, right of the first.
+    EXPECT_GT(n13->x0, n12->x1) << page;
+    EXPECT_LT(n13->y0, n12->y0) << page;
+    EXPECT_GT(n20->y0, n13->y0) << page;
+  }
+}
+
+TEST_F(PlanningAncien, JoursEnchainesParGroupesEtSautParDiplome) {
+  ASSERT_TRUE(velcor::test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  // Five chained days and 20 teachers 7 a block: three groups, three pages of five day blocks.
+  Jours({1, 2, 3, 4, 5});
+  Octet(360, 1);
+  Entier(format_impression::plannings::kBlocsLargeur, 3);
+  Entier(format_impression::plannings::kBlocsHauteur, 2);
+  Entier(format_impression::plannings::kRessourcesParBloc, 7);
+  {
+    const platform::DocumentFactice& document = Imprimer(enseignants_, true);
+    ASSERT_EQ(document.NombrePages, 3);
+    for (int page = 1; page <= 3; ++page) EXPECT_EQ(Occurrences(velcor::test::MotsPdf(document.Pdf, page), "SupPrPlaDU"), 5) << page;
+  }
+  // Three diplomas, one block a page holding them all: each on a page of its own with the break.
+  GenreImpressionPlanning = 1;
+  Jours({1});
+  Entier(format_impression::plannings::kRessourcesParBloc, 12);
+  std::vector<uint32_t> diplomes;
+  for (const char* code : {"D1", "D2", "D3"}) {
+    ASSERT_TRUE(CreerRessource(kGenreClasse, code, code, "", 0, true));
+    diplomes.push_back(XiNumeroCourant(TableRessources));
+  }
+  for (uint8_t saut : {0, 1}) {
+    Octet(2840, saut);
+    const platform::DocumentFactice& document = Imprimer(diplomes, false);
+    EXPECT_EQ(document.NombrePages, saut ? 3 : 1) << int(saut);
+  }
+  // The break holds with chained days too.
+  Octet(360, 1);
+  EXPECT_EQ(Imprimer(diplomes, true).NombrePages, 3);
+}
+
+TEST_F(PlanningAncien, SalleAPlusieursUnitesEnNombresParCreneau) {
+  // Two rooms of one and three units, each with two courses on Monday.
+  GenreImpressionPlanning = 2;
+  Jours({1});
+  Octet(356, 1);
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  ASSERT_TRUE(CreerRessource(kGenreSalle, "S13", "Amphi", "", 0, true));
+  const uint32_t amphi = XiNumeroCourant(TableRessources);
+  TableRessources->Salle.NombreSalles = 3;
+  XiModifier(TableRessources);
+  for (uint32_t salle : {salle_, amphi}) {
+    Cours(2, 4, kEtatPlace, annee, {{salle, annee}});
+    Cours(2, 2, kEtatPlace, annee, {{salle, annee}});
+  }
+  struct Cas {
+    uint32_t salle;
+    int blocs;
+    std::vector<std::string> nombres;
+  };
+  for (const Cas& k : {Cas{salle_, 2, {}}, Cas{amphi, 0, {"2", "2", "1", "1"}}}) {
+    OrzPrinter().DefinirOrientation(TOrientationImprimante::Paysage);
+    DebuterImpression();
+    ChargerParametresPlanning();
+    InitialiserCanevas();
+    RessourcesPlanningImprimees = {k.salle};
+    appels_.clear();
+    PositionnerBloc(0);
+    DessinerCadreBloc(0, 1, 1, 0);
+    RessourceImprimee = static_cast<int32_t>(k.salle);
+    DessinerBlocsPlanning(0, 1);
+    TerminerImpression();
+    OrzCanvasDestination().DefinirImage(&image_);
+    std::vector<std::string> nombres;
+    for (const std::string& t : Textes())
+      if (t == "1" || t == "2") nombres.push_back(t);
+    EXPECT_EQ(nombres, k.nombres) << k.salle;
+    // The frame's rectangle aside, the course blocks.
+    EXPECT_EQ(Compter(appels_, "Rectangle"), k.blocs) << k.salle;
+  }
+}
+
+TEST_F(ContenuAncien, TitreDePlanningRaccourciAuPlusPetit) {
+  OrzPrinter().Canvas().Font.Hauteur = 40;
+  for (int32_t largeur : {0, -5}) {
+    std::string titre = "Planning des enseignants du lundi";
+    AjusterTitrePlanning(titre, largeur);
+    EXPECT_EQ(OrzPrinter().Canvas().Font.Hauteur, 1) << largeur;
+    EXPECT_EQ(titre.back(), '.') << largeur;
+  }
+  OrzPrinter().Canvas().Font.Hauteur = 40;
+  std::string court = "Lundi";
+  AjusterTitrePlanning(court, 100000);
+  EXPECT_EQ(court, "Lundi");
+  EXPECT_EQ(OrzPrinter().Canvas().Font.Hauteur, 40);
+  OrzPrinter().Canvas().Font.Gras = false;
 }
 
 }  // namespace
