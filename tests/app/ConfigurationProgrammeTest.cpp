@@ -43,9 +43,19 @@ size_t DebutOrdreInformations() {
   return p;
 }
 
+// A configuration read leaves every resource list to be sorted again at its next display; the sorts are
+// made before the test ends, so that the next test's lists do not meet a sort it did not ask for.
+struct TrisFaitsEnFin {
+  ~TrisFaitsEnFin() {
+    velcor::ecrans::TrierListesRessources();
+    velcor::ecrans::TrierMatieres(2, false, true);
+  }
+};
+
 std::vector<uint8_t> Montres(uint8_t genre) { return AffichageBlocs.Informations[genre]; }
 
 TEST(ConfigurationProgramme, TheBlockInformationOrderAndTheLessonNumbersSurviveTheUserConfiguration) {
+  const TrisFaitsEnFin tris;
   InitialiserParametresUtilisateur();
   const std::string defauts = EcrireBlocOrdreInformations();
   // The teachers' third line goes down, the groupings' second is hidden, lesson numbers are shown.
@@ -100,6 +110,7 @@ TEST(ConfigurationProgramme, TheBlockInformationOrderAndTheLessonNumbersSurviveT
 }
 
 TEST(ConfigurationProgramme, ReadingAUserConfigurationLeavesTheResourceListsToBeSortedAgain) {
+  const TrisFaitsEnFin tris;
   const auto liaison = Liaison;
   Liaison = {};
   Liaison.MarquerBaseModifiee = [] {};
@@ -125,6 +136,7 @@ TEST(ConfigurationProgramme, ReadingAUserConfigurationLeavesTheResourceListsToBe
 // The user's settings read again while a base is open show at once in the current display; while a
 // base loads, its display is built afterwards.
 TEST(ConfigurationProgramme, ReadingAUserConfigurationRefreshesTheDisplayOfAnOpenBaseOnly) {
+  const TrisFaitsEnFin tris;
   const auto liaison = Liaison;
   Liaison = {};
   Liaison.MarquerBaseModifiee = [] {};
