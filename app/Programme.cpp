@@ -6,6 +6,7 @@
 #include "commands/BrancherCommandes.h"
 #include "reports/courses/BrancherImpressionsCours.h"
 #include "reports/courses/EcrImpCoursDeRessource.h"
+#include "reports/legacy/ModulesImpressionAncienne.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "reports/timetable/ImpressionContexte.h"
@@ -331,7 +332,9 @@ void BrancherControles() {
 }  // namespace
 
 ChaineDemarrage DemarrageProgramme() {
-  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageExport(), echange::DemarrageImport()}, {});
+  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageExport(), echange::DemarrageImport(),
+                          rapports::ancien::DemarrageImpressionAncienne()},
+                         {});
 }
 
 void BrancherProgramme() {

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "controls/TexteCle.h"
+#include "courses/PeriodeTravail.h"
+#include "reports/legacy/BlocsImpression.h"
+#include "reports/legacy/CollecteImpression.h"
+#include "reports/legacy/GrilleImpression.h"
+#include "reports/legacy/TitresImpression.h"
 #include "foundation/Fiches.h"
 #include "reports/legacy/EcrPrPre.h"
 #include "reports/legacy/OrzCanvasDestination.h"
@@ -126,6 +131,41 @@ void ImprimerMarquePied(int32_t hauteur) {
   TOrzCanvasDestination& destination = OrzCanvasDestination();
   destination.TexteEn(imprimante.PageWidth() - destination.LargeurTexte(marque), h - canevas.Font.Hauteur, marque);
   canevas.Font.Hauteur = hauteur;
+}
+
+void InitialiserEtatImpression() {
+  AfficherPagesApercu = true;
+  LancerImpressionDemandee = false;
+  SemainesImpression = SemainesConsiderees;
+  SemainesTravail = SemainesConsiderees;
+  ZoomDestination = 100;
+  ZoomApercu = 9;
+  GrillesEnLargeurPage = GrillesEnHauteurPage = 1;
+  ChoixNFoisM = 1;
+  HauteurPoliceLegende = 6;
+  ModeTitre = 2;
+  AjustementRapide = false;
+  MaxCoursSuperposes = 50;
+  LargeurMinBloc = 50;
+  ListeComposantes = true;
+  AvecDatesSemaines = true;
+  AvecLibellesHoraires = true;
+  MaximumGrillesParPage = true;
+  CouleurDeLaMatiere = true;
+  DatesDansCours = true;
+  SautPageParRessource = false;
+  PlageUtileSeule = false;
+  UneGrilleParSemaine = false;
+  UneLigneParSemaine = false;
+  SansProfesseurs = SansCodeProfesseurs = SansCivilite = SansPrenom = false;
+  SansLibelleDiplome = SansCodeDiplome = false;
+  SansCoursDiplome = SansCoursTD = SansCoursOptions = false;
+  NumeroPageImpression = 0;
+  CompteurBlocsNumerotes = 0;
+  HauteurLigneHaut = 0;
+  ChoixDialogueMemorise = false;
+  ChoixRessourcesImpression = 0;
+  SemainesParPageEnLigne = 10;
 }
 
 void InitialiserCanevas() {

@@ -79,6 +79,34 @@ inline bool FondUni = false;
 // The preview window of the page being drawn, none on the printer.
 inline TFichePrevoir* FichePrevoir = nullptr;
 
+// What a print of the older path prints, shared by its entry, its dialogs and its drivers: the
+// resource kind printed (the list's kind, 2 with the students shown), the column of the timetable
+// settings (0 teacher, 1 group, 2 class and its parts, 5 room), the week set to print and the
+// working copy the drivers cut into periods.
+inline uint8_t GenreRessourceImpression = 0;
+inline uint8_t GenreImpressionEmploi = 0;
+inline TypeDomaineHebdomadaire SemainesImpression;
+inline TypeDomaineHebdomadaire SemainesTravail;
+// The timetable dialog keeps its resource choice, calendar and weeks for the next opening.
+inline bool ChoixDialogueMemorise = false;
+// Options of the printed kind's settings that the runs read.
+inline bool AvecLibellesHoraires = true;
+inline bool AvecIndisponibilites = false;
+inline bool PlageUtileSeule = false;
+inline bool SautPageParRessource = false;
+inline bool MaximumGrillesParPage = true;
+// The members of a group listed under its grid (one grid per page only).
+inline bool ListeComposantes = true;
+inline bool DatesDansCours = true;
+inline int32_t NumeroPageImpression = 0;
+inline int32_t SemainesParPageEnLigne = 10;
+
+// The first values of the print state, before any print: continue on, no launch asked, the week
+// sets from the weeks considered, zoom 100, one grid per page, the names' mode, fitting by one
+// size, the limits of 50, the components, week text and hour labels on, every option of a run
+// off.
+void InitialiserEtatImpression();
+
 // Converts the margins, `UniteMillimetre`, the base font height (in place) and `HauteurPoliceMin`
 // into printer dots for the printer's orientation, then sets `HauteurPoliceReduite`. Run again
 // without a new load of the settings, it converts the same stored values again, never the
