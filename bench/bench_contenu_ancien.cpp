@@ -7,10 +7,9 @@
 #include <chrono>
 #include <vector>
 
+#include "BaseAncienne.h"
 #include "BaseBench.h"
-#include "MatieresBench.h"
 #include "bench/ImprimantePdf.h"
-#include "courses/ModulesCours.h"
 #include "data/base/ParametresBase.h"
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/CouloirsImpression.h"
@@ -26,42 +25,7 @@ using Horloge = std::chrono::steady_clock;
 constexpr int kEnseignants = 100;
 constexpr int kJours = 6;
 
-// Each teacher: four courses of two slots a day with a class and a room, the third of the day on
-// weeks 1-26 beside another on weeks 27-52 a slot later (two lanes).
-std::vector<uint32_t> PreparerBase() {
-  bench::Demarrer(DemarrageCours);
-  bench::PreparerBaseVide(kJours, 20);
-  ParametresDeLaBase().SetPremiereDate(45901);  // Monday 1 September 2025
-  const std::vector<uint32_t> matieres = velcor::bench::MatieresVisibles(8);
-  std::vector<uint32_t> enseignants, classes, salles;
-  for (int r = 1; r <= kEnseignants; ++r) enseignants.push_back(bench::Ressource(kGenreEnseignant, r));
-  for (int r = 1; r <= 50; ++r) {
-    classes.push_back(bench::Ressource(kGenreClasse, 1000 + r));
-    salles.push_back(bench::Ressource(kGenreSalle, 2000 + r));
-  }
-  int32_t lien = 0, numero = 0;
-  const auto cours = [&](int t, int place, int de, int a) {
-    TypeCours c;
-    ValeursParDefautCours(c);
-    c.Identifiant = 102 * ++numero;
-    c.Etat = kEtatPlace;
-    c.Duree = 2;
-    c.Place = static_cast<uint32_t>(place);
-    c.SemainesPlacees.Inclure(de, a);
-    c.DomaineSemaines = c.SemainesPlacees;
-    c.Matiere = matieres[static_cast<std::size_t>(numero % 8)];
-    const uint32_t ressources[3] = {enseignants[static_cast<std::size_t>(t)], classes[static_cast<std::size_t>((t + place) % 50)],
-                                    salles[static_cast<std::size_t>((t * 7 + place) % 50)]};
-    bench::InsererCours(c, ressources, {kGenreEnseignant, kGenreClasse, kGenreSalle}, lien);
-  };
-  for (int t = 0; t < kEnseignants; ++t)
-    for (int d = 0; d < kJours; ++d)
-      for (int k : {0, 4, 8, 12}) {
-        cours(t, d * 20 + k, 1, k == 8 ? 26 : 52);
-        if (k == 8) cours(t, d * 20 + k + 1, 27, 52);
-      }
-  return enseignants;
-}
+std::vector<uint32_t> PreparerBase() { return velcor::bench::PreparerBaseAncienne(kEnseignants, kJours).Enseignants; }
 
 void BM_ContenuCentEnseignants(benchmark::State& etat) {
   const std::vector<uint32_t> enseignants = PreparerBase();

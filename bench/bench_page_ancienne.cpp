@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseAncienne.h"
 #include "BaseBench.h"
 #include "bench/ImprimantePdf.h"
 #include "data/base/ModulesDonnees.h"
@@ -30,23 +31,6 @@ void Decorer() {
   ImprimerTitre(1, 1, titre);
   int32_t page = 0;
   ImprimerPied(page);
-}
-
-// The recorded call drawn again at the height it was drawn with.
-void Rejouer(const TAppelDessin& a) {
-  TOrzCanvasDestination& d = OrzCanvasDestination();
-  velcor::platform::Canevas& c = OrzPrinter().Canvas();
-  c.Font.Hauteur = a.HauteurPolice;
-  c.Brush.Couleur = a.CouleurPinceau;
-  const std::vector<int>& v = a.Valeurs;
-  if (a.Appel == "TexteEn") d.TexteEn(v[0], v[1], a.Texte);
-  else if (a.Appel == "TexteDansRect") d.TexteDansRect({v[0], v[1], v[2], v[3]}, v[4], v[5], a.Angle, a.Format, a.Texte);
-  else if (a.Appel == "DeplacerVers") d.DeplacerVers(v[0], v[1]);
-  else if (a.Appel == "TracerVers") d.TracerVers(v[0], v[1]);
-  else if (a.Appel == "RemplirRect") d.RemplirRect({v[0], v[1], v[2], v[3]});
-  else if (a.Appel == "Rectangle") d.Rectangle(v[0], v[1], v[2], v[3]);
-  else if (a.Appel == "Quadrilatere") d.Quadrilatere({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]});
-  else if (a.Appel == "Triangle") d.Triangle({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
 }
 
 void BM_DecorerCinqCentsPages(benchmark::State& etat) {
@@ -88,7 +72,7 @@ void BM_DecorerCinqCentsPages(benchmark::State& etat) {
     }
     auto t1 = Horloge::now();
     for (int p = 0; p < kPages; ++p) {
-      for (const TAppelDessin& a : appels) Rejouer(a);
+      for (const TAppelDessin& a : appels) velcor::bench::RejouerAppel(a);
       OrzPrinter().NewPage();
     }
     auto t2 = Horloge::now();

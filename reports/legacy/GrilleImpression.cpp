@@ -122,9 +122,13 @@ void DessinerBlocCours(const TBlocGrille& b, int32_t coursDuGroupe, int32_t x1, 
     const int32_t etendue = JoursEnColonnes() ? y2 - y1 : x2 - x1;
     const int32_t standard = std::min(HauteurPoliceBloc > 0 ? HauteurPoliceBloc : HauteurPolice, std::max(1, etendue));
     int32_t lignes = 0;
+    const bool texte = !TableOccurrences.empty();
     const auto tient = [&](int32_t taille) {
       HauteurPolice = taille;
       FixerHauteurPolice(taille);
+      // A block lower than one line and its margin cannot hold any text at that size: no need to
+      // compose it to know.
+      if (texte && y2 - y1 < 2 * taille) return false;
       lignes = LignesBloc(x1, x2, y1, y2);
       return y2 - y1 >= (lignes + 1) * taille;
     };

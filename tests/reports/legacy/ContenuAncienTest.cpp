@@ -2,6 +2,8 @@
 // slots (placed states only, working days only), the dialogs' counts, occurrences split by the weeks
 // each resource attends and the display rules, block texts fitted, numbered when the block is too
 // narrow, and a teacher's week with its legend pages printed on the fake printer and read back.
+#include <QFontInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -526,7 +528,7 @@ TEST_F(ContenuAncien, GrilleDUnEnseignant) {
       ++jaunes;
     }
     // Only the numbered block's number is written.
-    if (a.Appel == "TexteEn") EXPECT_EQ(a.Texte, "(2)");
+    if (a.Appel == "TexteEn") { EXPECT_EQ(a.Texte, "(2)"); }
   }
   EXPECT_EQ(jaunes, 3);
   AppliquerContenu(TContenuCours{});
@@ -686,6 +688,80 @@ TEST_F(ContenuAncien, LignesDeSemaines) {
   SemainesImprimees = Semaines(1, 52);
 }
 
+// A printed page against its reference image: the PDF's page rendered by pdftoppm in grey at 40 dots
+// an inch, the grey of at most 1 % of the pixels off by more than a quarter. With the environment's
+// VELCOR_IMAGES_REFERENCE set, the reference is written instead (and the test fails, to be run
+// again).
+void ComparerAImageReference(const std::string& pdf, int page, const std::string& nom) {
+  ASSERT_TRUE(velcor::test::OutilPresent("pdftoppm")) << "pdftoppm (poppler-utils) is missing";
+  // Every face the older path asks for is drawn in DejaVu Sans (fonts-dejavu-core).
+  ASSERT_EQ(QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family(), QStringLiteral("DejaVu Sans")) << "DejaVu Sans is missing";
+  const std::string sortie = std::string(VELCOR_BINARY_DIR "/screens/") + nom;
+  std::filesystem::create_directories(VELCOR_BINARY_DIR "/screens");
+  int statut = 0;
+  velcor::test::SortieCommande("pdftoppm -r 40 -gray -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                   pdf + "' '" + sortie + "'",
+                               &statut);
+  ASSERT_EQ(statut, 0) << nom;
+  const std::string reference = std::string(VELCOR_SOURCE_DIR "/tests/reports/legacy/images/") + nom + ".png";
+  if (std::getenv("VELCOR_IMAGES_REFERENCE") != nullptr) {
+    std::filesystem::create_directories(VELCOR_SOURCE_DIR "/tests/reports/legacy/images");
+    std::filesystem::copy_file(sortie + ".png", reference, std::filesystem::copy_options::overwrite_existing);
+    FAIL() << "reference written: " << reference;
+  }
+  const QImage attendue(QString::fromStdString(reference)), obtenue(QString::fromStdString(sortie + ".png"));
+  ASSERT_FALSE(attendue.isNull()) << reference;
+  ASSERT_EQ(obtenue.size(), attendue.size()) << nom;
+  int64_t differents = 0;
+  for (int y = 0; y < attendue.height(); ++y)
+    for (int x = 0; x < attendue.width(); ++x)
+      if (std::abs(qGray(attendue.pixel(x, y)) - qGray(obtenue.pixel(x, y))) > 64) ++differents;
+  EXPECT_LE(differents * 100, static_cast<int64_t>(attendue.width()) * attendue.height()) << nom << ": " << differents << " pixels";
+}
+
+TEST_F(ContenuAncien, PagesDeGrilleCommeLeursImagesDeReference) {
+  // The fixture's week: Monday 8:00-10:00 with the room, Tuesday two courses side by side, Friday a
+  // long afternoon; both dispositions of the grid.
+  for (int cote = 0; cote <= 1; ++cote)
+    for (int d = 0; d <= 20; ++d) {
+      ModifierLibelleHeure(cote, d, std::to_string(8 + d / 2) + (d % 2 ? "h30" : "h00"), true);
+      ModifierVisibleImpressionLibelleHeure(cote, d, 1, true);
+    }
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  Cours(0, 4, kEtatPlace, annee, {{p01_, annee}, {salle_, annee}});
+  Cours(24, 4, kEtatPlace, Semaines(1, 20), {{p01_, Semaines(1, 20)}});
+  Cours(24, 4, kEtatPlace, Semaines(21, 40), {{p01_, Semaines(21, 40)}});
+  Cours(4 * 20 + 10, 8, kEtatPlace, annee, {{p01_, annee}});
+  OrzCanvasDestination().Enregistrement = nullptr;
+  OrzCanvasDestination().DefinirImage(nullptr);
+  for (bool lignes : {false, true}) {
+    OrzCanvasDestination().SetSurImprimante(true);
+    const std::size_t documents = platform::DocumentsFactices().size();
+    DebuterImpression();
+    InitialiserCanevas();
+    test::DisposerPageAncienneEssai(p01_, annee);
+    if (lignes) {
+      // The days down the page, the slots across.
+      OrientationGrille = 1;
+      JoursEnLignesGaucheLibelle = 0;
+      GrilleGauche = LargeurPage() / 10;
+      LargeurColonne = (LargeurPage() - GrilleGauche - LargeurPage() / 40) / 20;
+      HauteurLigne = (HauteurPage() * 7 / 8 - GrilleHaut) / 6;
+    }
+    CreerTableRenvois();
+    HorairesDansCours = true;
+    DessinerGrille();
+    LibererTableRenvois();
+    TerminerImpression();
+    OrzCanvasDestination().SetSurImprimante(false);
+    ASSERT_EQ(platform::DocumentsFactices().size(), documents + 1);
+    ComparerAImageReference(platform::DocumentsFactices().back().Pdf, 1, lignes ? "grille-jours-en-lignes" : "grille-jours-en-colonnes");
+  }
+  OrientationGrille = 0;
+  JoursEnLignesGaucheLibelle = 0;
+  HorairesDansCours = false;
+}
+
 // The planning print: teachers "N01" .. named by their code in the titles.
 class PlanningAncien : public ContenuAncien {
  protected:
@@ -772,9 +848,7 @@ TEST_F(PlanningAncien, UnJourParPageEnBlocsDeRessources) {
   // Monday fills one page (blocks of 12 and 8 rows), Tuesday starts the next.
   ASSERT_EQ(document.NombrePages, 2);
   EXPECT_EQ(Planning.BlocsEnLargeur, 2);
-  std::filesystem::create_directories(VELCOR_BINARY_DIR "/screens");
-  std::filesystem::copy_file(document.Pages[0], VELCOR_BINARY_DIR "/screens/planning-ancien-chemin.png",
-                             std::filesystem::copy_options::overwrite_existing);
+  ComparerAImageReference(document.Pdf, 1, "planning-un-jour-par-page");
   for (int page = 1; page <= 2; ++page) {
     const std::vector<velcor::test::Mot> mots = velcor::test::MotsPdf(document.Pdf, page);
     EXPECT_EQ(Occurrences(mots, "SupPrPlaDU"), 2) << page;

@@ -1,0 +1,158 @@
+// The older print path's timetable grids and planning: 100 teachers' grids over three periods
+// (weeks 1-12, 13-24, 25-36: axes, blocks in their colours with fitted texts, times, frame) and
+// the planning of 60 rooms over six days (blocks of 12 rooms, two a page), each to a PDF and to the
+// page image, against drawing the same recorded calls (rectangles, lines and texts at the heights
+// they ended at) without any fitting (counter `rapport`, the goal is at most 3); `pages_par_s`, and
+// `blocs_par_page`, the rectangles drawn per page.
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "BaseAncienne.h"
+#include "bench/ImprimantePdf.h"
+#include "data/base/FormatParametresImpression.h"
+#include "data/base/LibellesHeures.h"
+#include "reports/legacy/BlocsImpression.h"
+#include "reports/legacy/GrilleImpression.h"
+#include "reports/legacy/OccurrencesImpression.h"
+#include "reports/legacy/PlanningImpression.h"
+#include "reports/legacy/UtilitairesImpression.h"
+#include "tests/reports/legacy/PageAncienneEssai.h"
+
+namespace {
+
+using namespace velcor::rapports::ancien;
+using Horloge = std::chrono::steady_clock;
+
+constexpr int kEnseignants = 100;
+constexpr int kSalles = 60;
+constexpr int kJours = 6;
+
+TypeDomaineHebdomadaire Periode(int de, int a) {
+  TypeDomaineHebdomadaire s{};
+  s.Inclure(de, a);
+  return s;
+}
+
+// The grids of every teacher over the three periods: one page each.
+int DessinerGrilles(const std::vector<uint32_t>& enseignants) {
+  int pages = 0;
+  for (const TypeDomaineHebdomadaire& semaines : {Periode(1, 12), Periode(13, 24), Periode(25, 36)})
+    for (uint32_t e : enseignants) {
+      velcor::rapports::ancien::test::DisposerPageAncienneEssai(e, semaines);
+      CreerTableRenvois();
+      DessinerGrille();
+      LibererTableRenvois();
+      PageSuivante(false);
+      ++pages;
+    }
+  return pages;
+}
+
+// The 60 rooms' planning, one day a page: its pages.
+int DessinerPlanning(const std::vector<uint32_t>& salles) {
+  SemainesImprimees = Periode(1, 52);
+  ChargerParametresPlanning();
+  RessourcesPlanningImprimees = salles;
+  CreerTableRenvois();
+  int32_t page = 0;
+  ImprimerPlanningJourParPage(page);
+  LibererTableRenvois();
+  PageSuivante(false);
+  return page;
+}
+
+// The planning's settings: rooms, Monday to Saturday, rows of rooms, 12 a block, two blocks a page.
+void ReglerPlanning() {
+  namespace fp = format_impression::plannings;
+  ParametresImpressionPlanningsParDefaut();
+  GenreImpressionPlanning = 2;
+  const auto entier = [](int32_t offset, int32_t v) { std::memcpy(ParametresImpressionPlannings + offset + 8, &v, 4); };
+  for (int j = 0; j < 6; ++j) ParametresImpressionPlannings[4 * j + 2] = 1;
+  ParametresImpressionPlannings[356 + 2] = 1;
+  entier(fp::kBlocsParPage, 2);
+  entier(fp::kRessourcesParBloc, 12);
+}
+
+enum class Sortie { Pdf, Image };
+
+void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
+  const velcor::bench::BaseAncienne base = velcor::bench::PreparerBaseAncienne(kEnseignants, kJours, kSalles);
+  for (int cote = 0; cote <= 1; ++cote)
+    for (int d = 0; d <= 20; ++d) {
+      ModifierLibelleHeure(cote, d, std::to_string(8 + d / 2) + (d % 2 ? "h30" : "h00"), true);
+      ModifierVisibleImpressionLibelleHeure(cote, d, 1, true);
+    }
+  ReglerPlanning();
+  HorairesDansCours = true;
+  AfficherNumeroSeance = true;
+  QTemporaryDir dossier;
+  OrzPrinter().RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(dossier.filePath(QStringLiteral("pages.pdf"))));
+  OrzPrinter().SelectionnerImprimanteDefaut(0);
+  TOrzCanvasDestination& destination = OrzCanvasDestination();
+  TImageApercu image;
+  image.resize(1123, 794);
+  const auto commencer = [&] {
+    if (sortie == Sortie::Pdf) {
+      destination.SetSurImprimante(true);
+      OrzPrinter().BeginDoc();
+    } else {
+      destination.SetSurImprimante(false);
+      // The page image without its window: each page drawn over the last.
+      AfficherPagesApercu = true;
+      destination.DefinirImage(&image);
+    }
+    InitialiserCanevas();
+  };
+  const auto finir = [&] {
+    if (sortie == Sortie::Pdf) OrzPrinter().Abort();
+    destination.DefinirImage(nullptr);
+  };
+  const auto dessiner = [&] { return planning ? DessinerPlanning(base.Salles) : DessinerGrilles(base.Enseignants); };
+  // The calls of one run, drawn again as they were recorded.
+  std::vector<TAppelDessin> appels;
+  commencer();
+  destination.Enregistrement = &appels;
+  const int pages = dessiner();
+  destination.Enregistrement = nullptr;
+  finir();
+  int64_t blocs = 0;
+  for (const TAppelDessin& a : appels)
+    if (a.Appel == "Rectangle") ++blocs;
+  double temps = 0, tempsBase = 0;
+  for (auto _ : etat) {
+    commencer();
+    const auto t0 = Horloge::now();
+    dessiner();
+    const auto t1 = Horloge::now();
+    const std::size_t parPage = appels.size() / static_cast<std::size_t>(std::max(1, pages));
+    for (std::size_t i = 0; i < appels.size(); ++i) {
+      velcor::bench::RejouerAppel(appels[i]);
+      if (parPage > 0 && (i + 1) % parPage == 0) PageSuivante(false);
+    }
+    const auto t2 = Horloge::now();
+    finir();
+    temps += std::chrono::duration<double>(t1 - t0).count();
+    tempsBase += std::chrono::duration<double>(t2 - t1).count();
+  }
+  destination.SetSurImprimante(false);
+  RessourcesPlanningImprimees.clear();
+  ::bench::LibererBaseCours();
+  etat.counters["rapport"] = tempsBase > 0 ? temps / tempsBase : 0;
+  etat.counters["pages_par_s"] = benchmark::Counter(static_cast<double>(pages) * etat.iterations() / std::max(temps, 1e-9));
+  etat.counters["pages"] = pages;
+  etat.counters["blocs_par_page"] = static_cast<double>(blocs) / std::max(1, pages);
+}
+
+void BM_GrillesCentEnseignantsPdf(benchmark::State& etat) { Mesurer(etat, false, Sortie::Pdf); }
+void BM_GrillesCentEnseignantsImage(benchmark::State& etat) { Mesurer(etat, false, Sortie::Image); }
+void BM_PlanningSoixanteSallesPdf(benchmark::State& etat) { Mesurer(etat, true, Sortie::Pdf); }
+void BM_PlanningSoixanteSallesImage(benchmark::State& etat) { Mesurer(etat, true, Sortie::Image); }
+BENCHMARK(BM_GrillesCentEnseignantsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GrillesCentEnseignantsImage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanningSoixanteSallesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlanningSoixanteSallesImage)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
