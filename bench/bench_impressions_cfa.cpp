@@ -2,12 +2,21 @@
 // teacher's follow-up prepared and service computed, 52 week rows, three totals rows and the
 // padding to a page of 60 rows), against, in the same run, computing the same teachers' services
 // alone. The goal is at most twice the baseline.
+// Then the same print's rows paginated and printed into a PDF through the list report, one page a
+// teacher (counter `rapport`: its time over the plain drawing's, goal at most 1.5), against a plain
+// loop drawing the same cells (the column titles and every row's texts, four sides each) into the
+// same kind of PDF.
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "BaseCFA.h"
+#include "ImprimantePdf.h"
+#include "platform/ui/Imprimante.h"
+#include "reports/resources/EcrImpEnseignantRealiseParSemaine.h"
 #include "screens/services/ImpressionsEnseignantsCFA.h"
 #include "screens/services/SuiviHebdomadaireCFA.h"
 
@@ -25,7 +34,7 @@ std::vector<uint32_t> Enseignants() {
 }
 
 void BM_ServicesCFA500(benchmark::State& state) {
-  bench::BaseCFA(kEnseignantsImpression);
+  ::bench::BaseCFA(kEnseignantsImpression);
   const std::vector<uint32_t> enseignants = Enseignants();
   for (auto _ : state) {
     for (uint32_t e : enseignants) {
@@ -38,7 +47,7 @@ void BM_ServicesCFA500(benchmark::State& state) {
 }
 
 void BM_LignesRealiseParSemaine500(benchmark::State& state) {
-  bench::BaseCFA(kEnseignantsImpression);
+  ::bench::BaseCFA(kEnseignantsImpression);
   const std::vector<uint32_t> enseignants = Enseignants();
   services::TOptionsRealiseParSemaine o;
   o.Options = services::OptionsSuiviHebdomadaireParDefaut;
@@ -53,7 +62,87 @@ void BM_LignesRealiseParSemaine500(benchmark::State& state) {
   LibererToutesLesTables();
 }
 
+using Horloge = std::chrono::steady_clock;
+
+void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
+  ::bench::BaseCFA(kEnseignantsImpression);
+  QTemporaryDir dossier;
+  platform::Imprimante& imprimante = platform::ImprimanteDuProgramme();
+  imprimante.RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(dossier.path() + "/realise.pdf"));
+  ressources::TImpressionEnseignantsCFA x(ressources::DescriptionRealiseParSemaine());
+  x.OptionsHebdomadaires.Options = services::OptionsSuiviHebdomadaireParDefaut;
+  // The rows filled once, outside the measure.
+  if (!x.Executer(services::kPorteeToutCFA, {}, false, false) || !x.Table) {
+    state.SkipWithError("no row to print");
+    imprimante.RemplacerPilote(platform::PiloteDuProcessus());
+    return;
+  }
+  listes::TQRVCLReport& r = x.Rapport;
+  const auto lignes = static_cast<uint32_t>(x.Table->NombreLignes());
+  double tempsRapport = 0, tempsDirect = 0;
+  for (auto _ : state) {
+    const auto t0 = Horloge::now();
+    r.PreparerImpression(lignes, true);
+    r.Imprimer();
+    const auto t1 = Horloge::now();
+    {
+      // The same pages drawn plainly: the column titles, then every row's cells, texts and four sides.
+      auto w = velcor::bench::PdfA4A300(dossier.path() + "/direct.pdf");
+      QPainter p(w.get());
+      platform::Canevas c(p);
+      c.DefinirReferenceImpression(&imprimante.Reference());
+      const double h = r.HauteurLigne;
+      const uint32_t R = std::max<uint32_t>(1, r.LignesParPage);
+      const double haut = (r.MargeHaut + r.EnTete.Hauteur) * 10;
+      std::vector<ressources::TColonneImpressionCFA> colonnes;
+      double facteur = 1;
+      for (uint32_t n = 0; n < lignes; ++n) {
+        const uint32_t j = n % R;
+        if (j == 0) {
+          if (n > 0) w->newPage();
+          colonnes = x.ColonnesPage(n / R + 1);
+          int32_t somme = 0;
+          for (const ressources::TColonneImpressionCFA& col : colonnes) somme += col.Largeur;
+          facteur = services::FacteurLargeurCFA(r.LargeurPage(), r.MargeGauche, r.MargeDroite, somme);
+        }
+        const auto rangee = [&](uint32_t rang, const auto& texte) {
+          double gauche = r.MargeGauche * 10;
+          const double y = haut + rang * h;
+          for (const ressources::TColonneImpressionCFA& col : colonnes) {
+            const double largeur = col.Largeur * facteur;
+            const platform::TRect rc = platform::Rect(r.XImprimante(gauche), r.YImprimante(y), r.XImprimante(gauche + largeur),
+                                                      r.YImprimante(y + h));
+            listes::TQRVCLBande::EcrireTexte(c, rc, texte(col), platform::DT_RIGHT | platform::DT_VCENTER, true, ".");
+            listes::TQRVCLBande::TracerBords(c, rc, listes::kBordsTous, platform::clBlack);
+            gauche += largeur;
+          }
+        };
+        c.Font = r.PoliceRapport();
+        if (j == 0) rangee(2, [](const ressources::TColonneImpressionCFA& col) -> const std::string& { return col.Titre; });
+        const services::TLigneImpressionCFA* l = x.Table->Ligne(static_cast<int32_t>(n + 1));
+        if (l == nullptr || l->Genre == services::kLigneBlancheCFA) continue;
+        rangee(r.LignesFixes + j, [l](const ressources::TColonneImpressionCFA& col) -> const std::string& {
+          return l->Textes[static_cast<size_t>(col.Champ)];
+        });
+      }
+    }
+    const auto t2 = Horloge::now();
+    tempsRapport += std::chrono::duration<double>(t1 - t0).count();
+    tempsDirect += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["lignes"] = lignes;
+  state.counters["pages"] = r.NombrePages;
+  state.counters["rapport_s"] = tempsRapport / n;
+  state.counters["direct_s"] = tempsDirect / n;
+  state.counters["rapport"] = tempsDirect > 0 ? tempsRapport / tempsDirect : 0;
+  x.Liberer();
+  imprimante.RemplacerPilote(platform::PiloteDuProcessus());
+  LibererToutesLesTables();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ServicesCFA500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesRealiseParSemaine500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpressionRealiseParSemaine500)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -50,7 +50,7 @@ void CelluleRealise(listes::TQRVCLBande* b, uint32_t j, listes::TEtatLigne& etat
   TImpressionEnseignantsCFA* x = ExecutionCourante();
   if (x == nullptr) return;
   const uint32_t page = x->PageDeBande(b);
-  const std::vector<TColonneImpressionCFA> colonnes = x->ColonnesPage(page);
+  const std::vector<TColonneImpressionCFA>& colonnes = x->ColonnesPage(page);
   if (position < 1 || position > static_cast<int32_t>(colonnes.size())) return;
   const TColonneImpressionCFA& col = colonnes[static_cast<size_t>(position - 1)];
   const int32_t n = col.Champ;

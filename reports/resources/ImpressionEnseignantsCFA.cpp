@@ -80,7 +80,7 @@ void CelluleLignes(TQRVCLBande* b, uint32_t j, TEtatLigne& etat, platform::Canev
                    int32_t colonne) {
   TImpressionEnseignantsCFA* x = g_execution;
   if (x == nullptr) return;
-  const std::vector<TColonneImpressionCFA> colonnes = x->ColonnesPage(x->PageDeBande(b));
+  const std::vector<TColonneImpressionCFA>& colonnes = x->ColonnesPage(x->PageDeBande(b));
   if (colonne < 1 || colonne > static_cast<int32_t>(colonnes.size())) return;
   if (etat.LigneFixe) {
     TitreLignes(b, j, c, r, colonne, colonnes, x->Description.Groupes);
@@ -135,7 +135,7 @@ void EcrireOptionLignesSelection(bool option) {
 TImpressionEnseignantsCFA::TImpressionEnseignantsCFA(TDescriptionImpressionCFA d) : Description(std::move(d)) {
   Rapport.OnDefinirColonne = [this](listes::TQRVCLReport* r, TQRVCLBande*& b) {
     b->ViderColonnes();
-    const std::vector<TColonneImpressionCFA> colonnes = ColonnesPage(r->PageEnPreparation);
+    const std::vector<TColonneImpressionCFA>& colonnes = ColonnesPage(r->PageEnPreparation);
     int32_t somme = 0;
     for (const TColonneImpressionCFA& c : colonnes) somme += c.Largeur;
     const double facteur = services::FacteurLargeurCFA(r->LargeurPage(), r->MargeGauche, r->MargeDroite, somme);
@@ -152,15 +152,26 @@ TImpressionEnseignantsCFA::~TImpressionEnseignantsCFA() {
   if (g_execution == this) g_execution = nullptr;
 }
 
-std::vector<TColonneImpressionCFA> TImpressionEnseignantsCFA::ColonnesPage(uint32_t page) const {
+const std::vector<TColonneImpressionCFA>& TImpressionEnseignantsCFA::ColonnesPage(uint32_t page) const {
   if (!Description.Hebdomadaire) return Description.Colonnes;
   const bool mensuel = page >= 1 && page <= Pages.size() && Pages[page - 1].Mensuel;
-  return ColonnesPageRealise(OptionsHebdomadaires.Options, mensuel);
+  ColonnesHebdomadaires& c = colonnesHebdomadaires_[mensuel ? 1 : 0];
+  if (!c.Faites || c.Options != OptionsHebdomadaires.Options) {
+    c.Colonnes = ColonnesPageRealise(OptionsHebdomadaires.Options, mensuel);
+    c.Options = OptionsHebdomadaires.Options;
+    c.Faites = true;
+  }
+  return c.Colonnes;
 }
 
 uint32_t TImpressionEnseignantsCFA::PageDeBande(const TQRVCLBande* bande) const {
-  for (size_t i = 0; i < Rapport.Pages.size(); ++i)
-    if (Rapport.Pages[i] == bande) return static_cast<uint32_t>(i + 1);
+  const size_t n = Rapport.Pages.size();
+  if (derniereBande_ < n && Rapport.Pages[derniereBande_] == bande) return static_cast<uint32_t>(derniereBande_ + 1);
+  for (size_t i = 0; i < n; ++i)
+    if (Rapport.Pages[i] == bande) {
+      derniereBande_ = i;
+      return static_cast<uint32_t>(i + 1);
+    }
   return 0;
 }
 
@@ -174,6 +185,8 @@ void TImpressionEnseignantsCFA::Liberer() {
 
 bool TImpressionEnseignantsCFA::Executer(int32_t portee, const std::vector<uint32_t>& selection, bool apercu, bool rendre) {
   g_execution = this;
+  // The weekly columns' titles are made again for each run (the language may have changed).
+  for (ColonnesHebdomadaires& c : colonnesHebdomadaires_) c.Faites = false;
   Rapport.LignesFixes = Description.LignesFixes;
   Rapport.CalculerEspaceImpression();
   if (Description.Hebdomadaire) {

@@ -75,10 +75,21 @@ class TImpressionEnseignantsCFA {
   // nothing to print). `apercu` previews after, printing otherwise; `rendre` false stops before.
   bool Executer(int32_t portee, const std::vector<uint32_t>& selection, bool apercu, bool rendre = true);
   void Liberer();
-  // The columns of the page being prepared (the weekly print's depend on its teacher).
-  std::vector<TColonneImpressionCFA> ColonnesPage(uint32_t page) const;
+  // The columns of the page being prepared (the weekly print's depend on its teacher). Every cell
+  // asks for them: the weekly print's two sets are made once for the options they were made with.
+  const std::vector<TColonneImpressionCFA>& ColonnesPage(uint32_t page) const;
   // The page (from 1) a band prints, while the report is laid out; 0 for the measuring band.
   uint32_t PageDeBande(const listes::TQRVCLBande* bande) const;
+
+ private:
+  struct ColonnesHebdomadaires {
+    bool Faites = false;
+    int32_t Options = 0;
+    std::vector<TColonneImpressionCFA> Colonnes;
+  };
+  mutable ColonnesHebdomadaires colonnesHebdomadaires_[2];  // without, with the month columns
+  // The band found last: a page's cells ask one after the other.
+  mutable size_t derniereBande_ = 0;
 };
 
 // The run whose pages are being drawn (one report screen at a time), or nullptr.

@@ -33,12 +33,6 @@ std::vector<int32_t> Capacites(std::initializer_list<int32_t> tete, int32_t vale
   return c;
 }
 
-// A text cut to its capacity without splitting nothing but bytes (texts are single-byte).
-std::string Couper(std::string s, int32_t capacite) {
-  if (static_cast<int32_t>(s.size()) > capacite) s.resize(static_cast<size_t>(capacite));
-  return s;
-}
-
 }  // namespace
 
 int32_t ImpressionDuModeEnseignant(int32_t mode) {
@@ -79,7 +73,8 @@ int32_t TTableLignesCFA::Ajouter(uint8_t genre, std::vector<std::string> textes,
   l.Numero = NombreLignes() + 1;
   l.Genre = genre;
   textes.resize(f.Capacites.size());
-  for (size_t i = 0; i < textes.size(); ++i) textes[i] = Couper(std::move(textes[i]), f.Capacites[i]);
+  for (size_t i = 0; i < textes.size(); ++i)
+    if (static_cast<int32_t>(textes[i].size()) > f.Capacites[i]) textes[i].resize(static_cast<size_t>(f.Capacites[i]));
   l.Textes = std::move(textes);
   rouges.resize(static_cast<size_t>(f.NombreRouges));
   l.Rouges = std::move(rouges);
@@ -92,6 +87,11 @@ int32_t TTableLignesCFA::Ajouter(uint8_t genre, std::vector<std::string> textes,
 void TTableLignesCFA::CompleterPage(int32_t lignesParPage) {
   if (lignesParPage <= 0) return;
   while (NombreLignes() % lignesParPage != 0) Ajouter(kLigneBlancheCFA, {});
+}
+
+void TTableLignesCFA::Reserver(int32_t lignes) {
+  const auto n = static_cast<size_t>(std::max(lignes, 0));
+  if (n > lignes_.capacity()) lignes_.reserve(std::max(n, 2 * lignes_.capacity()));
 }
 
 const TLigneImpressionCFA* TTableLignesCFA::Ligne(int32_t n) const {
@@ -282,12 +282,20 @@ TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRe
   TypeDomaineHebdomadaire selection;
   for (int32_t w : o.SemainesSelectionnees) selection.Inclure(w, w);
 
+  // A row's texts are made in place, in a vector holding every field of the row from the start.
+  const size_t champs = FormatLigneCFA(t.Impression()).Capacites.size();
+  t.Reserver(t.NombreLignes() + std::max(lignesParPage, LignesParEnseignantRealise(o)));
   for (int32_t w : SemainesRealiseParSemaine(o)) {
-    std::vector<std::string> x{nom, LibelleSemaineRealise(w), TexteApportSemaineSuivi(a, w)};
+    std::vector<std::string> x;
+    x.reserve(champs);
+    x.push_back(nom);
+    x.push_back(LibelleSemaineRealise(w));
+    x.push_back(TexteApportSemaineSuivi(a, w));
     for (size_t i = 1; i < kValeursSuivi.size(); ++i) x.push_back(TexteCelluleSuivi(kValeursSuivi[i], w));
     std::vector<uint8_t> rouges(8);
     rouges[kRougeSemaineT1] = CelluleSuiviRouge(ColonneSuivi::T1, w, a) ? 1 : 0;
-    rouges[kRougeSemaineTotal2] = CelluleSuiviRouge(ColonneSuivi::Total2, w, a) ? 1 : 0;
+    // The follow-up's rule for Total 2 (its text against the contribution's), on the texts just made.
+    rouges[kRougeSemaineTotal2] = x[kRpsTotal2] != x[kRpsApport] ? 1 : 0;
     int32_t dessus = 0, dessous = 0;
     if (page.Mensuel) {
       int premiere = 0, scolaire = 0, calendaire = 0, derniere = 0;
@@ -307,7 +315,10 @@ TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRe
     if (o.SeulementSelection && genre != 2) continue;
     static constexpr const char* kLibelles[] = {"EcrQuotiteCFATitreLigneTotauxRealise", "SupConstS\xE9lection2",
                                                 "SupConstTotal1"};
-    std::vector<std::string> x{nom, TraduireCle(kLibelles[genre - 1])};
+    std::vector<std::string> x;
+    x.reserve(champs);
+    x.push_back(nom);
+    x.push_back(TraduireCle(kLibelles[genre - 1]));
     std::vector<uint8_t> rouges(8);
     const TypeDomaineHebdomadaire semaines = SemainesLigneTotauxSuivi(genre, selection);
     if (TMethodesDomaine::NombreSemaines(semaines) > 0) {

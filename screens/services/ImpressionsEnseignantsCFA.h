@@ -63,6 +63,9 @@ class TTableLignesCFA {
                   int32_t dessus = 0, int32_t dessous = 0);
   // Blank rows up to the next multiple of `lignesParPage` (nothing when already there).
   void CompleterPage(int32_t lignesParPage);
+  // Room for `lignes` rows in all, grown at least twofold so that rows added page by page are not
+  // moved once a page.
+  void Reserver(int32_t lignes);
   int32_t NombreLignes() const { return static_cast<int32_t>(lignes_.size()); }
   // Row n (1..count), or nullptr.
   const TLigneImpressionCFA* Ligne(int32_t n) const;
