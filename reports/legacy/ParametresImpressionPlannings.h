@@ -22,9 +22,6 @@
 
 namespace velcor::rapports::ancien {
 
-// The slot the planning dialog edits and the planning driver prints.
-inline uint8_t IndiceParametresPlannings = 3;
-
 class TypeParametresImpressionPlannings {
  public:
   static constexpr int32_t kSlots = format_impression::kSlotsPlannings;
