@@ -8,6 +8,8 @@
 #include "BaseBench.h"
 #include "accounting/ModulesCalcul.h"
 #include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "foundation/Xi.h"
 #include "data/tables/Ressources.h"
 
 namespace bench {
@@ -35,6 +37,16 @@ struct BaseCoursDeRessource {
     }
   }
   ~BaseCoursDeRessource() { LibererBaseCours(); }
+  // The courses' subject 1 made printable when missing (the timetable list leaves out a course
+  // whose subject is not found).
+  static void MatiereImprimable() {
+    if (TableMatieres == nullptr || XiAllerA(TableMatieres, 1)) return;
+    *TableMatieres = TypeMatiere{};
+    TableMatieres->Identifiant = 40;
+    TableMatieres->Libelle[0] = 1;
+    TableMatieres->Libelle[1] = 'M';
+    XiInserer(TableMatieres);
+  }
   std::vector<uint32_t> enseignants, classes, salles;
 };
 

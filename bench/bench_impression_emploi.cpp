@@ -25,14 +25,7 @@ using namespace velcor;
 struct BaseEmploi : bench::BaseCoursDeRessource {
   BaseEmploi() : bench::BaseCoursDeRessource(200, 40, 5000, 36, [](int) { return 1; }) {
     semaines.Inclure(1, 36);
-    // The courses' subject 1, printable (the list leaves out a course whose subject is missing).
-    if (TableMatieres != nullptr && !XiAllerA(TableMatieres, 1)) {
-      *TableMatieres = TypeMatiere{};
-      TableMatieres->Identifiant = 40;
-      TableMatieres->Libelle[0] = 1;
-      TableMatieres->Libelle[1] = 'M';
-      XiInserer(TableMatieres);
-    }
+    MatiereImprimable();
   }
   TypeDomaineHebdomadaire semaines;
 };

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,7 +36,9 @@
 #include "reports/courses/ImpEmploiRessource.h"
 #include "reports/courses/EcrImpChoixRessourceCours.h"
 #include "reports/courses/SelectionEtatsCours.h"
+#include "reports/timetable/EcrImpressionEmploi.h"
 #include "reports/timetable/VCLTreeControl.h"
+#include "controls/ObjetDomaine.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Sites.h"
@@ -213,6 +216,17 @@ void TFicheImpCoursDeRessource::ChoisirJourFin(int32_t index) {
   ecrans::ChoisirFinCDR(PeriodeImpression, SemainesImpression, index);
 }
 
+void TFicheImpCoursDeRessource::ChoisirSemainesImpression(const TypeDomaineHebdomadaire& semaines) {
+  SemainesImpression = semaines;
+  PeriodeImpression.Debut = PeriodeImpression.Fin = 0;
+  ecrans::RemplirPeriodeCDR(PeriodeImpression, SemainesImpression);
+}
+
+int32_t TFicheImpCoursDeRessource::Hauteur() const {
+  if (Genre == shell::kGenreDiplomes) return ComposantesAffichees() ? 694 : 669;
+  return Genre == shell::kGenreRegroupements ? 710 : 668;
+}
+
 void TFicheImpCoursDeRessource::FormCreate() {
   const int32_t g = GenreRessourceDe(Genre);
   const int32_t nombre = Genre == shell::kGenreEleves ? NombreEleves() : g >= 0 ? NombreRessourcesDuGenre(g, 1) : 0;
@@ -230,15 +244,30 @@ void TFicheImpCoursDeRessource::InitialiserLesParametres() {
 
 void TFicheImpCoursDeRessource::DonnerNombres() {
   listes::TLogiqueImprimante& p = Panneau();
-  const int32_t g = GenreRessourceDe(Genre);
-  p.DefinirNombreSelection(Selection ? static_cast<int32_t>(Selection().size()) : 0, true);
+  const std::vector<uint32_t> selection = Selection ? Selection() : std::vector<uint32_t>{};
+  p.DefinirNombreSelection(static_cast<int32_t>(selection.size()), true);
   if (Genre == shell::kGenreEleves) {
     p.DefinirNombreExtraction(NombreEleves(), true);
     p.DefinirNombreTout(NombreEleves(), true);
     return;
   }
-  p.DefinirNombreExtraction(g >= 0 ? NombreRessourcesDuGenre(g, 2) : 0, true);
-  p.DefinirNombreTout(g >= 0 ? NombreRessourcesDuGenre(g, 1) : 0, true);
+  const std::vector<uint32_t> extraction = RessourcesDeLaPorteeCDR(Genre, 2), tout = RessourcesDeLaPorteeCDR(Genre, 1);
+  // Diplomas whose list shows their parts: each scope says how many diplomas, TD and option parts.
+  p.B_DetailRessources = Genre == shell::kGenreDiplomes && ComposantesAffichees();
+  p.TextesDetail = {};
+  if (p.B_DetailRessources) {
+    const auto detail = [](const std::vector<uint32_t>& ressources) {
+      std::array<int32_t, 3> n{};
+      for (uint32_t r : ressources) {
+        const int32_t g = GenreDeLaRessource(r);
+        if (g >= kGenreClasse && g <= kGenreOption) ++n[static_cast<size_t>(g - kGenreClasse)];
+      }
+      return listes::TexteDetailRessources(0, n[0], n[1], n[2]);
+    };
+    p.TextesDetail = {detail(selection), detail(extraction), detail(tout)};
+  }
+  p.DefinirNombreExtraction(static_cast<int32_t>(extraction.size()), true);
+  p.DefinirNombreTout(static_cast<int32_t>(tout.size()), true);
 }
 
 void TFicheImpCoursDeRessource::LectureDesParametresOptionnels(const uint8_t* zone) {
@@ -260,29 +289,41 @@ void TFicheImpCoursDeRessource::EcritureDesParametresOptionnels(uint8_t* zone) c
   EcrireOptionsImpCDR(Options, Mode, zone);
 }
 
-std::vector<uint32_t> TFicheImpCoursDeRessource::RessourcesAImprimer() const {
-  const int choix = ChoixCourant();
-  if (choix == listes::kChoixSelection) return Selection ? Selection() : std::vector<uint32_t>{};
+std::vector<uint32_t> RessourcesDeLaPorteeCDR(uint8_t genreDonnees, int32_t mode) {
   std::vector<uint32_t> ressources;
-  if (Genre == shell::kGenreEleves) {
+  if (genreDonnees == shell::kGenreEleves) {
     if (TableEleves == nullptr) return ressources;
     XiSauverPosition(TableEleves);
     for (bool ok = XiPremier(TableEleves, 0); ok; ok = XiSuivant(TableEleves, 0)) ressources.push_back(XiNumeroCourant(TableEleves));
     XiRestaurerPosition(TableEleves);
     return ressources;
   }
-  const int32_t g = GenreRessourceDe(Genre);
-  if (g < 0 || TableRelationsRessources == nullptr) return ressources;
-  const int32_t mode = choix == listes::kChoixExtraction ? 2 : 1;
+  const int32_t g = GenreRessourceDe(genreDonnees);
+  if (g < 0 || TableRelationsRessources == nullptr || (mode != 1 && mode != 2)) return ressources;
+  // The parts of diplomas and the components of groupings: always in the extraction, in all while
+  // their list shows them.
+  const auto& drapeaux = shell::ZoneDonnees.DrapeauxListes;
+  const bool composantes = mode == 2 || (static_cast<size_t>(g) < drapeaux.size() && drapeaux[static_cast<size_t>(g)]);
+  const auto prise = [&](int32_t seconde) {
+    if (seconde == g) return true;
+    if (!composantes) return false;
+    if (g == kGenreClasse) return seconde == kGenreTD || seconde == kGenreOption;
+    return g == kGenreGroupe && seconde >= kGenreGroupe && seconde <= kGenreOption;
+  };
+  const TypeRelationRessources* r = TableRelationsRessources;
   XiSauverPosition(TableRelationsRessources);
-  const int32_t nombre = NombreRessourcesDuGenre(g, mode);
-  for (int32_t i = 1; static_cast<int32_t>(ressources.size()) < nombre; ++i) {
-    if (!AllerARelationDeRang(g, mode, i)) break;
-    if (TableRelationsRessources->GenreSeconde != g) continue;
-    ressources.push_back(TableRelationsRessources->Seconde);
+  for (int32_t i = 1; AllerARelationDeRang(g, mode, i); ++i) {
+    if (r->GenrePremiere != g || r->Visible != 1 || (mode == 2 && r->Extraite != 1)) break;
+    if (prise(r->GenreSeconde)) ressources.push_back(r->Seconde);
   }
   XiRestaurerPosition(TableRelationsRessources);
   return ressources;
+}
+
+std::vector<uint32_t> TFicheImpCoursDeRessource::RessourcesAImprimer() const {
+  const int choix = ChoixCourant();
+  if (choix == listes::kChoixSelection) return Selection ? Selection() : std::vector<uint32_t>{};
+  return RessourcesDeLaPorteeCDR(Genre, choix == listes::kChoixExtraction ? 2 : 1);
 }
 
 void TFicheImpCoursDeRessource::CopierOptionsImpression() const {
@@ -440,6 +481,9 @@ void TFicheImpCoursDeRessource::RemplirLignesEmploi(const std::vector<uint32_t>&
   e.AttentionEnseignant = typeRun == 1 && Options[52] != 0;
   e.AttentionEleve = typeRun == 1 && Options[56] != 0;
   CreerTableLignesImpEmploi();
+  struct FinRemplissage {
+    ~FinRemplissage() { TerminerRemplissageEmploi(); }
+  } finRemplissage;
   Courriers.clear();
   AdressesRefusees = 0;
   const ecrans::PeriodeCDR& p = PeriodeImpression;
@@ -779,22 +823,41 @@ class PageEmploiCDR : public QWidget {
     Radio(ld, detail, "EcrImpCoursDeRessourceParPeriode", 11, 0, "RadioButtonParPeriode");
     grille->addWidget(detail, 1, 0);
     // The print period: its start and end days, the heading's dates and week numbers.
-    auto* periode = new QGroupBox(TexteCle("SupImpressionDefinitionPeriodeImpression"), this);
+    // The print period, on a page of its own beside the options (the panel's "Contenu").
+    pagePeriode_ = new QWidget;
+    pagePeriode_->setObjectName("PagePeriodeCoursDeRessource");
+    auto* lpp = new QVBoxLayout(pagePeriode_);
+    auto* periode = new QGroupBox(TexteCle("SupImpressionDefinitionPeriodeImpression"), pagePeriode_);
+    lpp->addWidget(periode);
+    lpp->addStretch(1);
     auto* lp = new QGridLayout(periode);
-    lp->addWidget(new QLabel(TexteCle("SupConstDu"), periode), 0, 0);
+    // The print weeks, edited with the base's calendars as in the other print dialogs.
+    domaine_ = new controls::TObjetDomaine(periode);
+    domaine_->setObjectName("ObjetDomaineImpression");
+    domaine_->setMinimumHeight(70);
+    rapports::PreparerDomaineImpression(*domaine_, fiche.SemainesImpression,
+                                        static_cast<bool>(SemainesCalendairesUtilisateur) && SemainesCalendairesUtilisateur());
+    domaine_->SetLibelleDomaines({Traduire("SupConstP\xE9riode2")});
+    // A week clicked takes effect at once; a button's change when it is confirmed; a cancel
+    // brings the weeks before back.
+    domaine_->SurPostModificationDomaine = [this](controls::TObjetDomaine*, int) { LireSemaines(); };
+    domaine_->SurPostValidationDomaine = [this](controls::TObjetDomaine*) { LireSemaines(); };
+    domaine_->SurPostAnnulationDomaine = [this](controls::TObjetDomaine*) { LireSemaines(); };
+    lp->addWidget(domaine_, 0, 0, 1, 5);
+    lp->addWidget(new QLabel(TexteCle("SupConstDu"), periode), 1, 0);
     debut_ = new QComboBox(periode);
     debut_->setObjectName("ComboBoxJourDebutImpression");
-    lp->addWidget(debut_, 0, 1);
-    lp->addWidget(new QLabel(TexteCle("SupConstAu"), periode), 1, 0);
+    lp->addWidget(debut_, 1, 1);
+    lp->addWidget(new QLabel(TexteCle("SupConstAu"), periode), 2, 0);
     fin_ = new QComboBox(periode);
     fin_->setObjectName("ComboBoxJourFinImpression");
-    lp->addWidget(fin_, 1, 1);
+    lp->addWidget(fin_, 2, 1);
     auto* titrePeriode = new QGroupBox(TexteCle("SupImpressionPeriodeImpression"), periode);
     auto* ltp = new QVBoxLayout(titrePeriode);
     Case(ltp, titrePeriode, "SupConstDates", 12);
     Case(ltp, titrePeriode, "EcrImpCalendrierNoSemaine", 13);
-    lp->addWidget(titrePeriode, 2, 0, 1, 2);
-    grille->addWidget(periode, 2, 0);
+    lp->addWidget(titrePeriode, 1, 2, 2, 3);
+    lp->setColumnStretch(1, 1);
     connect(debut_, &QComboBox::activated, this, [this](int i) {
       fiche_.ChoisirJourDebut(i);
       RemplirJours();
@@ -815,7 +878,7 @@ class PageEmploiCDR : public QWidget {
       Case(lti, titre, "SupConstNom", 18);
       if (g == shell::kGenreDiplomes) Case(lti, titre, "SupConstLibell\xE9_long3", 19);
     }
-    if (g != shell::kGenreEleves) grille->addWidget(titre, 3, 0);
+    if (g != shell::kGenreEleves) grille->addWidget(titre, 2, 0);
     else delete titre;
     // The course information tree.
     auto* infos = new QGroupBox(TexteCle("EcrImpCoursDeRessourceInformationDesCours"), this);
@@ -864,7 +927,7 @@ class PageEmploiCDR : public QWidget {
       auto* lg = new QVBoxLayout(groupe);
       Case(lg, groupe, "EcrImpCoursDeRessourceDetailComposante", 44);
       if (enseignants) lg->addWidget(new QLabel(TexteCle("EcrImpCoursDeRessourceFinLabelBasDePage"), groupe));
-      grille->addWidget(groupe, 4, 0, 1, 2);
+      grille->addWidget(groupe, 3, 0);
     }
     // The mail of the lists, for those allowed to send e-mails.
     if (g != shell::kGenreRegroupements && reseau::DroitEnvoyerMails()) {
@@ -878,6 +941,8 @@ class PageEmploiCDR : public QWidget {
     }
     grille->setRowStretch(6, 1);
   }
+
+  QWidget* PagePeriode() const { return pagePeriode_; }
 
   void Lire() {
     lecture_ = true;
@@ -987,6 +1052,12 @@ class PageEmploiCDR : public QWidget {
     }
     fiche_.EcritureDesParametres();
   }
+  void LireSemaines() {
+    const controls::TCustomDomaine* d = domaine_->GetDomaine(1);
+    if (d == nullptr || d->Domaine() == fiche_.SemainesImpression) return;
+    fiche_.ChoisirSemainesImpression(d->Domaine());
+    RemplirJours();
+  }
   void RemplirJours() {
     const ecrans::PeriodeCDR& p = fiche_.PeriodeImpression;
     const std::vector<int32_t> jours = ecrans::JoursOuvresCDR();
@@ -1024,6 +1095,8 @@ class PageEmploiCDR : public QWidget {
   }
   TFicheImpCoursDeRessource& fiche_;
   rapports::TVCLTreeControl* arbre_ = nullptr;
+  QWidget* pagePeriode_ = nullptr;
+  controls::TObjetDomaine* domaine_ = nullptr;
   QComboBox *debut_ = nullptr, *fin_ = nullptr;
   QPushButton* boutonEtats_ = nullptr;
   QLabel* panneauEtats_ = nullptr;
@@ -1035,7 +1108,7 @@ class PageEmploiCDR : public QWidget {
 // The options tab: the mode on top, the options of the mode below.
 class PageModesCDR : public QWidget {
  public:
-  explicit PageModesCDR(TFicheImpCoursDeRessource& fiche) : fiche_(fiche) {
+  PageModesCDR(TFicheImpCoursDeRessource& fiche, QTabWidget& onglets) : fiche_(fiche), onglets_(onglets) {
     auto* l = new QVBoxLayout(this);
     auto* mode = new QGroupBox(TexteCle("SupImpressionChoisissezVotreImpression"), this);
     auto* lm = new QHBoxLayout(mode);
@@ -1051,7 +1124,6 @@ class PageModesCDR : public QWidget {
     pageEmploi_ = new PageEmploiCDR(fiche);
     pile_->addWidget(pageEmploi_);
     l->addWidget(pile_, 1);
-    Montrer();
     auto changer = [this](uint8_t m) {
       if (lecture_ || fiche_.Mode == m) return;
       fiche_.ChangerMode(m);
@@ -1066,16 +1138,20 @@ class PageModesCDR : public QWidget {
     });
   }
 
- private:
+  QWidget* PagePeriode() const { return pageEmploi_->PagePeriode(); }
   void Montrer() {
     lecture_ = true;
     cumul_->setChecked(fiche_.Mode == kModeListeCumul);
     emploi_->setChecked(fiche_.Mode == kModeEmploiEnListe);
     pile_->setCurrentIndex(fiche_.Mode == kModeEmploiEnListe ? 1 : 0);
+    // The print period is the timetable list's.
+    onglets_.setTabVisible(onglets_.indexOf(pageEmploi_->PagePeriode()), fiche_.Mode == kModeEmploiEnListe);
     if (fiche_.Mode == kModeEmploiEnListe) pageEmploi_->Lire();
     lecture_ = false;
   }
+ private:
   TFicheImpCoursDeRessource& fiche_;
+  QTabWidget& onglets_;
   QRadioButton *cumul_ = nullptr, *emploi_ = nullptr;
   QStackedWidget* pile_ = nullptr;
   PageEmploiCDR* pageEmploi_ = nullptr;
@@ -1085,9 +1161,16 @@ class PageModesCDR : public QWidget {
 }  // namespace
 
 void AjouterOptionsImpCoursDeRessource(QTabWidget& onglets, TFicheImpCoursDeRessource& fiche) {
-  auto* page = new PageModesCDR(fiche);
-  page->setObjectName("PageOptionsCoursDeRessource");
-  onglets.addTab(page, TexteCle("SupImpressionOptions"));
+  auto* page = new PageModesCDR(fiche, onglets);
+  // The options scroll within the window's height of the kind.
+  auto* defilement = new QScrollArea;
+  defilement->setObjectName("PageOptionsCoursDeRessource");
+  defilement->setWidgetResizable(true);
+  defilement->setFrameShape(QFrame::NoFrame);
+  defilement->setWidget(page);
+  onglets.addTab(defilement, TexteCle("SupImpressionOptions"));
+  onglets.addTab(page->PagePeriode(), TexteCle("SupImpressionContenu"));
+  page->Montrer();
 }
 
 void OuvrirImpCoursDeRessource(int32_t mode) {

@@ -100,6 +100,11 @@ std::vector<DestinatairesClasse> DestinatairesDesClasses(const std::vector<uint3
 // "Veuillez trouver ci-dessous l'emploi du temps du diplôme 6A." by the resource's kind.
 std::string TexteCourrierClasse(uint32_t ressource);
 
+// The resources of a scope (1 all, 2 extraction) for a kind of data, in its list's order: the
+// students; else the second resources of the kind's relation rows, with the parts of diplomas and
+// the components of groupings in the extraction, and in all while their list shows them.
+std::vector<uint32_t> RessourcesDeLaPorteeCDR(uint8_t genreDonnees, int32_t mode);
+
 // The screen in two modes. Cumulated: the rows of the courses-of-a-resource display (its period,
 // deployment level and grouping) for the resources of the panel's choice, printed as the cumulated
 // list. Timetable list: each resource's courses over the print weeks and days (the display's at
@@ -117,6 +122,8 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
 
   const char* CleTitreFenetre() const override { return CleTitreFenetreCDR(Genre, Mode); }
   const char* CleTitrePage() const override { return CleTitrePageCDR(Genre, Mode); }
+  int32_t Largeur() const override { return 672; }
+  int32_t Hauteur() const override;
   void FormCreate() override;
   void InitialiserLesParametres() override;
   void DonnerNombres() override;
@@ -141,6 +148,9 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
   ecrans::PeriodeCDR PeriodeImpression;
   void ChoisirJourDebut(int32_t index);
   void ChoisirJourFin(int32_t index);
+  // The week-set editor changed: its weeks printed, the days from the first working day of the
+  // first week to the last working day of the last (none when the set is empty).
+  void ChoisirSemainesImpression(const TypeDomaineHebdomadaire& semaines);
   // Fills the print rows of the timetable list by run kind: 0 the print, 1 the copies printed for
   // recipients, 2 the mail run (its mails queued in `Courriers`).
   void RemplirLignesEmploi(const std::vector<uint32_t>& ressources, uint8_t typeRun = 0);

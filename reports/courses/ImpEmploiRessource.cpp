@@ -5,7 +5,9 @@
 #include <cassert>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "courses/Cours.h"
@@ -129,7 +131,43 @@ std::string Joindre(const std::vector<std::string>& parties, const std::string& 
   return t;
 }
 
+// The labels of a run (subjects, diplomas, rooms, teachers by their record and the choices of
+// their parts), read once: the same classes and rooms come back on every entry of every resource.
+// Kept between `CreerTableLignesImpEmploi` and the end of the fill only, while the base stays as it
+// is; outside a run every label is read again.
+struct TextesRun {
+  bool Actif = false;
+  std::unordered_map<uint64_t, std::string> Textes;
+} textesRun;
+
+enum : uint64_t { kTexteMatiere = 1, kTexteDiplome = 2, kTexteSalle = 3, kTexteEnseignant = 4 };
+
+template <typename Lire>
+std::string TexteRun(uint64_t sorte, uint32_t choix, uint32_t numero, Lire lire) {
+  if (!textesRun.Actif) return lire();
+  const uint64_t cle = (sorte << 56) | (static_cast<uint64_t>(choix & 0xFFu) << 40) | numero;
+  auto [it, nouveau] = textesRun.Textes.try_emplace(cle);
+  if (nouveau) it->second = lire();
+  return it->second;
+}
+
+uint32_t Choix(std::initializer_list<bool> cases) {
+  uint32_t c = 0, bit = 1;
+  for (bool b : cases) {
+    if (b) c |= bit;
+    bit <<= 1;
+  }
+  return c;
+}
+
+std::string LireTexteMatiere(uint32_t matiere, bool code, bool libelle, bool libelleLong);
+
 std::string TexteMatiereComplet(uint32_t matiere, bool code, bool libelle, bool libelleLong) {
+  return TexteRun(kTexteMatiere, Choix({code, libelle, libelleLong}), matiere,
+                  [&] { return LireTexteMatiere(matiere, code, libelle, libelleLong); });
+}
+
+std::string LireTexteMatiere(uint32_t matiere, bool code, bool libelle, bool libelleLong) {
   if (TableMatieres == nullptr) return {};
   XiSauverPosition(TableMatieres);
   std::string t;
@@ -148,20 +186,24 @@ std::string TexteMatiereComplet(uint32_t matiere, bool code, bool libelle, bool 
 // A class, part or grouping by code, name and long label, joined by "-".
 std::string LibelleDiplome(uint32_t r, bool code, bool nom, bool libelleLong) {
   if (TableRessources == nullptr) return {};
-  XiSauverPosition(TableRessources);
-  std::string t;
-  if (XiAllerA(TableRessources, r)) t = LibelleGroupeOuPartieComplet(code, nom || (!code && !libelleLong), libelleLong, "-", false, false);
-  XiRestaurerPosition(TableRessources);
-  return t;
+  return TexteRun(kTexteDiplome, Choix({code, nom, libelleLong}), r, [&] {
+    XiSauverPosition(TableRessources);
+    std::string t;
+    if (XiAllerA(TableRessources, r)) t = LibelleGroupeOuPartieComplet(code, nom || (!code && !libelleLong), libelleLong, "-", false, false);
+    XiRestaurerPosition(TableRessources);
+    return t;
+  });
 }
 
 std::string LibelleSalleOptions(uint32_t r, const OptionsCDR& o) {
   if (TableRessources == nullptr) return {};
-  XiSauverPosition(TableRessources);
-  std::string t;
-  if (XiAllerA(TableRessources, r)) t = LibelleSalleComplet(Opt(o, 34), Opt(o, 35) || (!Opt(o, 34) && !Opt(o, 36)), Opt(o, 36), "-", false);
-  XiRestaurerPosition(TableRessources);
-  return t;
+  return TexteRun(kTexteSalle, Choix({Opt(o, 34), Opt(o, 35), Opt(o, 36)}), r, [&] {
+    XiSauverPosition(TableRessources);
+    std::string t;
+    if (XiAllerA(TableRessources, r)) t = LibelleSalleComplet(Opt(o, 34), Opt(o, 35) || (!Opt(o, 34) && !Opt(o, 36)), Opt(o, 36), "-", false);
+    XiRestaurerPosition(TableRessources);
+    return t;
+  });
 }
 
 // The weeks of a set as a mask (bit w for week w), and its first and last week (0 when empty).
@@ -300,10 +342,11 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
     // Counted by sessions: only when all its weeks lie inside the print weeks.
     if (!(c.DomaineSemaines - Semaines).EstVide()) return;
     semaines = c.DomaineSemaines & Semaines;
+  } else if (Genre != shell::kGenreRegroupements) {
+    // The resource's own links in the course, as the walk that found the course read them.
+    semaines = lien & (placee ? c.SemainesPlacees : c.DomaineSemaines) & Semaines;
   } else {
-    semaines = SemainesPresenceRessourceCours(ressource, cours, placee, Genre == shell::kGenreRegroupements,
-                                              false) & Semaines;
-    (void)lien;
+    semaines = SemainesPresenceRessourceCours(ressource, cours, placee, true, false) & Semaines;
   }
   const int32_t jour = placee ? p.JourDuCreneau(static_cast<int32_t>(c.Place)) : 0;
   if (!ComptabiliserJoursFeries && !parSeances) {
@@ -501,7 +544,9 @@ void TextesLigneEntree(const TypeEntreeListeCours& e, size_t k, TypeLigneImpEmpl
   if (k < e.RessourcesDetail.size()) {
     const uint32_t r = e.RessourcesDetail[k];
     l.TexteLigne = enseignants ? LibelleDiplome(r, Opt(o, 30), Opt(o, 31), Opt(o, 32))
-                               : LibelleEnseignantDe(r, Opt(o, 21), Opt(o, 22), Opt(o, 23), " ", Opt(o, 24));
+                               : TexteRun(kTexteEnseignant, Choix({Opt(o, 21), Opt(o, 22), Opt(o, 23), Opt(o, 24)}), r, [&] {
+                                   return LibelleEnseignantDe(r, Opt(o, 21), Opt(o, 22), Opt(o, 23), " ", Opt(o, 24));
+                                 });
   }
   if (k < e.Salles.size()) l.TexteSalles = LibelleSalleOptions(e.Salles[k], o);
   if (k < e.Sites.size()) l.TexteSites = NomSite(e.Sites[k]);
@@ -533,8 +578,15 @@ std::map<std::pair<int32_t, int32_t>, std::string> horaires;
 void CreerTableLignesImpEmploi() {
   TableLignesImpEmploi.clear();
   horaires.clear();
+  textesRun.Textes.clear();
+  textesRun.Actif = true;
+}
+void TerminerRemplissageEmploi() {
+  textesRun.Textes.clear();
+  textesRun.Actif = false;
 }
 void LibererTableLignesImpEmploi() {
+  TerminerRemplissageEmploi();
   horaires.clear();
   TableLignesImpEmploi.clear();
   TableLignesImpEmploi.shrink_to_fit();

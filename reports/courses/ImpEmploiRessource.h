@@ -132,8 +132,11 @@ struct EtatImpEmploi {
 extern EtatImpEmploi EtatImpressionEmploi;
 
 extern std::vector<TypeLigneImpEmploi> TableLignesImpEmploi;
+// The table made empty for a run (the run's labels then read once each), and freed.
 void CreerTableLignesImpEmploi();
 void LibererTableLignesImpEmploi();
+// The fill of a run ended: its rows stay for the print, its labels are read again next time.
+void TerminerRemplissageEmploi();
 TypeLigneImpEmploi ViderLigneImpEmploi();
 // The rank (from 0) of the next row within its page; the page number (from 1) of a row number.
 uint32_t RangDansPage();

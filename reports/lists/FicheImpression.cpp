@@ -18,6 +18,20 @@
 namespace velcor::listes {
 
 std::string TexteErreurImpression;
+
+std::string TexteDetailRessources(int32_t groupes, int32_t classes, int32_t parties, int32_t options) {
+  std::string t;
+  const auto ajouter = [&t](int32_t n, const char* un, const char* plusieurs) {
+    if (n == 0) return;
+    if (!t.empty()) t += " - ";
+    t += std::to_string(n) + " " + Traduire(n == 1 ? un : plusieurs);
+  };
+  ajouter(groupes, "SupConstRegroupement", "SupConstRegroupements");
+  ajouter(classes, "SupConstDiplome1", "SupConstDiplomes1");
+  ajouter(parties, "SupConstTd2", "SupConstTd2");
+  ajouter(options, "SupConstOption2", "SupConstOptions2");
+  return t;
+}
 TFicheImpression* TFicheImpression::EnImpression = nullptr;
 
 namespace {

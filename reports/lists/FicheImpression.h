@@ -51,6 +51,9 @@ void EcrireChamp(uint8_t (&champ)[N], const std::string& texte) {
   texte_court::Ecrire(champ, static_cast<int32_t>(N - 1), texte);
 }
 
+// The count texts of a panel's detail line: "2 classes - 1 TD - 3 options", empty counts left out.
+std::string TexteDetailRessources(int32_t groupes, int32_t classes, int32_t parties, int32_t options);
+
 class TFicheImpression;
 // Creates the screen (its `FormCreate` runs); when it left `TexteErreurImpression`, shows that text
 // under "SupImpressionImpressionImpossible" and does not show the screen; otherwise shows it

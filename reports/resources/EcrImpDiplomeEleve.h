@@ -103,8 +103,8 @@ class TFicheImpDiplomeEleve : public listes::TFicheImpression {
   std::vector<QCheckBox*> cases_;
 };
 
-// The count texts of the detail line: "2 classes - 1 TD - 3 options", empty counts left out.
-std::string TexteDetailRessources(int32_t groupes, int32_t classes, int32_t parties, int32_t options);
+// The count texts of the detail line (the report frame's).
+using listes::TexteDetailRessources;
 
 // Opens a students screen through the launcher; the options are stored however it closes.
 bool LancerFicheEleves(bool requeteSeule, const std::function<std::unique_ptr<TFicheImpDiplomeEleve>()>& creer);

@@ -95,6 +95,14 @@ class CoursDeRessourceProgramme : public essai::BaseProgramme {
     QApplication::processEvents();
   }
 
+  // The teachers' courses mode shown with Martin selected, the teachers the current kind.
+  void AfficherCoursDuProf() {
+    OuvrirMode(kModeEnseignantCours);
+    SelectionnerProf();
+    shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+    RafraichirCoursDeRessource(true);
+  }
+
   void SelectionnerProf() {
     TListeRessources* liste = ListeRessourcesOuverte(kGenreEnseignant);
     ASSERT_NE(liste, nullptr);
@@ -320,6 +328,12 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include <functional>
 
 #include "commands/CommandesFichier.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/ParametresBase.h"
+#include <QComboBox>
+#include "reports/lists/QRVCLImprimante.h"
+#include "controls/VCLEdDom.h"
+#include "controls/ObjetDomaine.h"
 #include "data/tables/TexteCourt.h"
 #include "platform/core/MagasinReglages.h"
 #include "publication/CourrierHTML.h"
@@ -412,10 +426,7 @@ TEST_F(CoursDeRessourceProgramme, ThePrintCommandPrintsTheTimetableListChosenAnd
   ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
   QTemporaryDir dossier;
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
-  OuvrirMode(kModeEnseignantCours);
-  SelectionnerProf();
-  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
-  RafraichirCoursDeRessource(true);
+  AfficherCoursDuProf();
   const auto choixAvant = impcours::AfficherChoixImpression;
   std::string titre, titreDirect;
   bool choixVu = false, choixDirectVu = false;
@@ -716,6 +727,139 @@ TEST_F(CoursDeRessourceProgramme, TheStudentsMailRunSendsEachHisListAndNothingCo
     aucuneVu = aucuneVu || m.find(Traduire("SupImpressionAucuneDonneeAImprimerOuAEnvoyer")) != std::string::npos;
   EXPECT_TRUE(aucuneVu) << "the no-row message";
   DeconnecterSuperviseur();
+}
+
+// The timetable list prints the weeks of the screen's own week-set editor: emptied, its day lists
+// are emptied and disabled; a week chosen and confirmed, they list the working days of that week,
+// the first and the last taken, and the list prints that week's dates.
+TEST_F(CoursDeRessourceProgramme, TheTimetableListTakesTheWeeksOfItsOwnWeekSetEditor) {
+  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  AfficherCoursDuProf();
+  const auto choixAvant = impcours::AfficherChoixImpression;
+  impcours::AfficherChoixImpression[shell::kGenreEnseignants] = 0;
+  TypeDomaineHebdomadaire auDepart, apres;
+  bool videDesactive = false;
+  int joursDebut = -1, indexDebut = -1, indexFin = -1, joursFin = -1;
+  QString premierJour;
+  const size_t avant = platform::DocumentsFactices().size();
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    if (auto* emploi = w->findChild<QRadioButton*>("RadioButtonModeORZ"); emploi != nullptr && !emploi->isChecked())
+      emploi->click();
+    auto* page = w->findChild<QWidget*>("PagePeriodeCoursDeRessource");
+    auto* domaine = w->findChild<controls::TObjetDomaine*>("ObjetDomaineImpression");
+    auto* debut = w->findChild<QComboBox*>("ComboBoxJourDebutImpression");
+    auto* fin = w->findChild<QComboBox*>("ComboBoxJourFinImpression");
+    if (page == nullptr || domaine == nullptr || debut == nullptr || fin == nullptr) {
+      w->close();
+      return;
+    }
+    if (auto* onglets = w->findChild<QTabWidget*>()) onglets->setCurrentWidget(page);
+    QApplication::processEvents();
+    Capturer(*w, "impression_emploi_en_liste_semaines");
+    auDepart = domaine->GetDomaine(1)->Domaine();
+    // "R": no week.
+    QTest::mouseClick(domaine->BoutonPreset(controls::BoutonR), Qt::LeftButton);
+    if (domaine->EnEdition()) QTest::mouseClick(domaine->BoutonValider(), Qt::LeftButton);
+    videDesactive = !debut->isEnabled() && debut->count() == 0 && !fin->isEnabled();
+    // Week 2 clicked on the strip and confirmed.
+    controls::TCustomPanelDomaine* bande = domaine->GetDomaine(1)->BandeSemaines();
+    const platform::TRect r = bande->RectCellule(2);
+    const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mousePress(bande, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(bande, Qt::LeftButton, Qt::NoModifier, centre);
+    if (domaine->EnEdition()) QTest::mouseClick(domaine->BoutonValider(), Qt::LeftButton);
+    apres = domaine->GetDomaine(1)->Domaine();
+    joursDebut = debut->count();
+    joursFin = fin->count();
+    indexDebut = debut->currentIndex();
+    indexFin = fin->currentIndex();
+    premierJour = debut->currentText();
+    Capturer(*w, "impression_emploi_en_liste_semaine_2");
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("Imprimer")) {
+        b->click();
+        return;
+      }
+    w->close();
+  });
+  EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+  impcours::AfficherChoixImpression = choixAvant;
+  EXPECT_EQ(auDepart, SemainesPeriode) << "the display's weeks at first";
+  EXPECT_TRUE(videDesactive) << "no week: the day lists emptied and disabled";
+  EXPECT_EQ(apres, TMethodesDomaine::DepuisTexte("[2]"));
+  const int32_t jours = static_cast<int32_t>(JoursOuvresCDR().size());
+  EXPECT_EQ(joursDebut, jours);
+  EXPECT_EQ(joursFin, jours);
+  EXPECT_EQ(indexDebut, 0);
+  EXPECT_EQ(indexFin, jours - 1);
+  const TDateTime lundi = TJourTS::DateDuJourDeSemaine(JoursOuvresCDR().front(), 2, ParametresDeLaBase().PremiereDate());
+  EXPECT_EQ(premierJour.toStdString(), platform::Cp1252VersUtf8(platform::FormaterDate("dddd dd mmmm yyyy", lundi)));
+  ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "printed";
+  const std::string texte = test::SortieCommande("pdftotext -layout '" + platform::DocumentsFactices().back().Pdf + "' -");
+  EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
+  // One entry, the course's day of week 2 only: "du lundi 08 au lundi 08 septembre" or the like
+  // names that day's number and no later week's.
+  const std::string jour = platform::FormaterDate("dd", lundi);
+  const std::string suivant = platform::FormaterDate("dd", lundi + 7);
+  EXPECT_NE(texte.find(jour), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(" " + suivant + " "), std::string::npos) << "week 3 is not printed: " << texte;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+}
+
+// The diplomas' screen: while the classes list shows their parts, the window is 694 high and the
+// panel's detail line counts the diplomas and parts of the chosen scope; otherwise 669 high without
+// the detail; the counts follow.
+TEST_F(CoursDeRessourceProgramme, TheDiplomasScreenCountsItsPartsWhileTheListShowsThem) {
+  const uint32_t td = Ressource(kGenreTD, "6A-TD", 1680);
+  LigneListe(classe_, td);
+  auto& drapeaux = shell::ZoneDonnees.DrapeauxListes;
+  const bool drapeauAvant = drapeaux[kGenreClasse];
+  shell::ZoneDonnees.GenreCourant = shell::kGenreDiplomes;
+  struct Vu {
+    int hauteur = 0;
+    bool detailVisible = false;
+    std::string detail, tout;
+  };
+  auto ouvrir = [](Vu& vu) {
+    QTimer::singleShot(0, [&vu] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      vu.hauteur = w->height();
+      for (QRadioButton* r : w->findChildren<QRadioButton*>())
+        if (r->text().startsWith(QString::fromUtf8("Tout"))) {
+          r->click();
+          vu.tout = r->text().toStdString();
+        }
+      QApplication::processEvents();
+      if (auto* panneau = w->findChild<listes::TQRVCLImprimante*>()) {
+        vu.detailVisible = panneau->Detail->isVisibleTo(w);
+        vu.detail = panneau->Detail->text().toStdString();
+      }
+      Capturer(*w, vu.detailVisible ? "impression_cours_diplomes_parties" : "impression_cours_diplomes");
+      w->close();
+    });
+    impcours::OuvrirImpCoursDeRessource(impcours::kModeEmploiEnListe);
+  };
+  Vu avec, sans;
+  drapeaux[kGenreClasse] = true;
+  ouvrir(avec);
+  drapeaux[kGenreClasse] = false;
+  ouvrir(sans);
+  drapeaux[kGenreClasse] = drapeauAvant;
+  EXPECT_EQ(avec.hauteur, 694);
+  EXPECT_TRUE(avec.detailVisible);
+  EXPECT_NE(avec.detail.find(platform::Cp1252VersUtf8("1 " + Traduire("SupConstDiplome1") + " - 1 " + Traduire("SupConstTd2"))),
+            std::string::npos)
+      << avec.detail;
+  EXPECT_NE(avec.tout.find("2"), std::string::npos) << "the class and its part: " << avec.tout;
+  EXPECT_EQ(sans.hauteur, 669);
+  EXPECT_FALSE(sans.detailVisible);
+  EXPECT_NE(sans.tout.find("1"), std::string::npos) << "the class alone: " << sans.tout;
+  EXPECT_EQ(sans.tout.find("2"), std::string::npos) << sans.tout;
 }
 
 }  // namespace

@@ -270,6 +270,30 @@ TEST_F(ImpEmploiTest, AnEntryOfThreeTeachersTakesThreeLinesNeverSplitOverAPage) 
   EXPECT_EQ(TableLignesImpEmploi[11].PageDansRessource, 2);
 }
 
+// A run reads each label once; the next run reads them again: a room renamed between two runs
+// is printed under its new name, and so is a teacher's.
+TEST_F(ImpEmploiTest, ARunsLabelsAreReadAgainByTheNextRun) {
+  Cours(maths, 2, 12, "[1..2]", {classe, martin, salle});
+  EtatImpressionEmploi.GenreDonnees = shell::kGenreDiplomes;
+  auto imprimer = [&] {
+    CreerTableLignesImpEmploi();
+    ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..2]"), 0, 0, Jour(5, 2), Jour(1, 1));
+    ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..2]"), 0, 0, Jour(5, 2), Jour(1, 1));
+    TerminerRemplissageEmploi();
+    std::vector<std::string> v;
+    for (const TypeLigneImpEmploi& l : TableLignesImpEmploi)
+      if (l.Genre == kLigneEmploiEntree) v.push_back(l.TexteLigne + "/" + l.TexteSalles);
+    return v;
+  };
+  EXPECT_EQ(imprimer(), (std::vector<std::string>{"Martin/R1", "Martin/R1"}));
+  for (auto [r, nom] : {std::pair<uint32_t, const char*>{salle, "R2"}, {martin, "Dupont"}}) {
+    ASSERT_TRUE(XiAllerA(TableRessources, r));
+    texte_court::Ecrire(TableRessources->Nom, kLongueurNom, nom);
+    ASSERT_TRUE(XiModifier(TableRessources));
+  }
+  EXPECT_EQ(imprimer(), (std::vector<std::string>{"Dupont/R2", "Dupont/R2"}));
+}
+
 TEST_F(ImpEmploiTest, ADiplomaWithItsPartsHasComponentHeadingsContinuedOnTheNextPage) {
   for (int w = 0; w < 4; ++w) Cours(maths, 2, static_cast<uint32_t>(2 + 10 * w), "[1]", {classe});
   Cours(anglais, 2, 4, "[1]", {td});
