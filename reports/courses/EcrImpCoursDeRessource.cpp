@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/TexteQt.h"
 
 #include "accounting/TotauxRessources.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -911,7 +912,12 @@ class PageEmploiCDR : public QWidget {
     boutonEtats_->setObjectName("BoutonChoixEtat");
     panneauEtats_ = new QLabel(aImprimer);
     panneauEtats_->setObjectName("PanelChoixEtats");
+    // One picture per state chosen beside their count.
+    imagesEtats_ = new QWidget(aImprimer);
+    imagesEtats_->setObjectName("ImagesEtats");
+    imagesEtats_->setFixedSize(2 + 18 * 6, 30);
     etats->addWidget(boutonEtats_);
+    etats->addWidget(imagesEtats_);
     etats->addWidget(panneauEtats_, 1);
     la->addLayout(etats);
     connect(boutonEtats_, &QPushButton::clicked, this, [this] {
@@ -1080,18 +1086,9 @@ class PageEmploiCDR : public QWidget {
     remplir(fin_, derniere, p.IndexFin);
   }
   void AfficherEtatsChoisis() {
-    const EnsembleEtatsCours e = fiche_.Options[58];
-    int n = 0;
-    QStringList noms;
-    for (int32_t ordre = 1; ordre <= 6; ++ordre) {
-      const int32_t etat = EtatCoursDOrdre(ordre);
-      if (etat < 6 && ((e >> etat) & 1u) != 0) {
-        ++n;
-        noms << QString::fromStdString(platform::Cp1252VersUtf8(LibelleEtatCours(etat)));
-      }
-    }
-    panneauEtats_->setText(QString("%1/6").arg(n));
-    panneauEtats_->setToolTip(noms.join(", "));
+    const std::vector<int32_t> etats = EtatsDansLOrdre(fiche_.Options[58]);
+    panneauEtats_->setText(QString("%1/6").arg(etats.size()));
+    panneauEtats_->setToolTip(platform::VersQString(MontrerImagesEtats(*imagesEtats_, etats, 7)));
   }
   TFicheImpCoursDeRessource& fiche_;
   rapports::TVCLTreeControl* arbre_ = nullptr;
@@ -1100,6 +1097,7 @@ class PageEmploiCDR : public QWidget {
   QComboBox *debut_ = nullptr, *fin_ = nullptr;
   QPushButton* boutonEtats_ = nullptr;
   QLabel* panneauEtats_ = nullptr;
+  QWidget* imagesEtats_ = nullptr;
   std::vector<std::tuple<QRadioButton*, int, uint8_t>> radios_;
   std::vector<std::pair<QCheckBox*, int>> cases_;
   bool lecture_ = false;

@@ -416,14 +416,7 @@ void TFicheImpCoursListe::ChangerEtats(EnsembleEtatsCours etats) {
   AfficherEtatsChoisis();
 }
 
-std::vector<int32_t> TFicheImpCoursListe::EtatsChoisis() const {
-  std::vector<int32_t> etats;
-  for (int32_t ordre = 1; ordre <= 6; ++ordre) {
-    const int32_t e = EtatCoursDOrdre(ordre);
-    if (e < 6 && ((Options.Etats >> e) & 1u) != 0) etats.push_back(e);
-  }
-  return etats;
-}
+std::vector<int32_t> TFicheImpCoursListe::EtatsChoisis() const { return EtatsDansLOrdre(Options.Etats); }
 
 std::string TFicheImpCoursListe::TexteNombreEtats() const { return std::to_string(EtatsChoisis().size()) + "/6"; }
 
@@ -447,23 +440,7 @@ void TFicheImpCoursListe::AfficherEtatsChoisis() {
   const std::vector<int32_t> etats = EtatsChoisis();
   PanelChoixEtats->setText(platform::VersQString(TexteNombreEtats()));
   PanelChoixEtats->setVisible(true);
-  for (QLabel* w : GroupBoxImageEtats->findChildren<QLabel*>()) delete w;
-  std::string noms;
-  for (std::size_t j = 0; j < etats.size(); ++j) {
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-      QPainter p(&image);
-      DessinerImageEtatCours(etats[j], QRect(0, 0, 16, 16), p);
-    }
-    auto* l = new QLabel(GroupBoxImageEtats);
-    l->setPixmap(QPixmap::fromImage(image));
-    l->setGeometry(static_cast<int>(18 * j + 2), 6, 16, 16);
-    l->setToolTip(platform::VersQString(LibelleEtatCours(etats[j])));
-    l->show();
-    noms += (j == 0 ? "" : ", ") + LibelleEtatCours(etats[j]);
-  }
-  PanelChoixEtats->setToolTip(platform::VersQString(noms));
+  PanelChoixEtats->setToolTip(platform::VersQString(MontrerImagesEtats(*GroupBoxImageEtats, etats, 6)));
 }
 
 void TFicheImpCoursListe::ActiverSigneCapacite(bool actif) {

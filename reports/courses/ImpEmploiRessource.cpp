@@ -138,7 +138,23 @@ std::string Joindre(const std::vector<std::string>& parties, const std::string& 
 struct TextesRun {
   bool Actif = false;
   std::unordered_map<uint64_t, std::string> Textes;
+  std::unordered_map<uint32_t, bool> Imprimables;  // by subject
 } textesRun;
+
+// Whether a subject exists and is printable.
+bool MatiereImprimable(uint32_t matiere) {
+  if (TableMatieres == nullptr) return false;
+  const auto lire = [matiere] {
+    XiSauverPosition(TableMatieres);
+    const bool imprimable = XiAllerA(TableMatieres, matiere) && TableMatieres->NonImprimable == 0;
+    XiRestaurerPosition(TableMatieres);
+    return imprimable;
+  };
+  if (!textesRun.Actif) return lire();
+  auto [it, nouveau] = textesRun.Imprimables.try_emplace(matiere);
+  if (nouveau) it->second = lire();
+  return it->second;
+}
 
 enum : uint64_t { kTexteMatiere = 1, kTexteDiplome = 2, kTexteSalle = 3, kTexteEnseignant = 4 };
 
@@ -320,8 +336,19 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
     if (a.NombreSemaines != b.NombreSemaines) return a.NombreSemaines < b.NombreSemaines;
     return CompareTexte(a.TexteMatiere, b.TexteMatiere) < 0;
   };
-  if (ParPlace) std::stable_sort(entrees_.begin(), entrees_.end(), parPlace);
-  else std::stable_sort(entrees_.begin(), entrees_.end(), parMatiere);
+  // Sorted by their ranks, then moved once into that order (an entry is too big to be moved at
+  // every step of the sort).
+  std::vector<uint32_t> ordre(entrees_.size());
+  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<uint32_t>(i);
+  const auto trier = [&](auto avant) {
+    std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) { return avant(entrees_[a], entrees_[b]); });
+  };
+  if (ParPlace) trier(parPlace);
+  else trier(parMatiere);
+  std::vector<TypeEntreeListeCours> triees;
+  triees.reserve(entrees_.size());
+  for (uint32_t i : ordre) triees.push_back(std::move(entrees_[i]));
+  entrees_ = std::move(triees);
 }
 
 void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours, const TypeDomaineHebdomadaire& lien) {
@@ -329,11 +356,7 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
   const TypeCours c = *TableCours;
   if (c.Genre == kGenreCoursEntier) return;  // the parent of a split course: its fractions are listed
   if (c.Etat > 5 || ((Options[58] >> c.Etat) & 1u) == 0) return;
-  if (TableMatieres == nullptr) return;
-  XiSauverPosition(TableMatieres);
-  const bool imprimable = XiAllerA(TableMatieres, c.Matiere) && TableMatieres->NonImprimable == 0;
-  XiRestaurerPosition(TableMatieres);
-  if (!imprimable) return;
+  if (!MatiereImprimable(c.Matiere)) return;
   const TParametresBase& p = ParametresDeLaBase();
   const bool placee = EtatPlace(c.Etat) && c.Place < static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
   const bool parSeances = !placee && c.Mobile != kModeFixe;
@@ -386,7 +409,8 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
     // One entry per run of consecutive weeks.
     TypeDomaineHebdomadaire suite;
     int32_t precedente = -2;
-    for (int32_t w : SemainesDe(semaines)) {
+    for (uint64_t m = MasqueSemaines(semaines); m != 0; m &= m - 1) {
+      const int32_t w = std::countr_zero(m);
       if (w != precedente + 1 && !suite.EstVide()) {
         AjouterEntree(ressource, e, suite);
         suite = TypeDomaineHebdomadaire{};
@@ -397,9 +421,9 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
     if (!suite.EstVide()) AjouterEntree(ressource, e, suite);
     return;
   }
-  for (int32_t w : SemainesDe(semaines)) {
+  for (uint64_t m = MasqueSemaines(semaines); m != 0; m &= m - 1) {
     TypeDomaineHebdomadaire une;
-    une.Inclure(w);
+    une.Inclure(std::countr_zero(m));
     AjouterEntree(ressource, e, une);
   }
 }
@@ -558,6 +582,12 @@ void Ajouter(TypeLigneImpEmploi l) {
   TableLignesImpEmploi.push_back(std::move(l));
 }
 
+// Room for `n` more rows, the table growing by half at least (rows are big to move).
+void PrevoirLignes(size_t n) {
+  std::vector<TypeLigneImpEmploi>& t = TableLignesImpEmploi;
+  if (t.capacity() - t.size() < n) t.reserve(std::max(t.size() + n, t.capacity() + t.capacity() / 2));
+}
+
 std::string TexteComposantesGroupe(uint32_t groupe, bool avecNom) {
   std::vector<uint32_t> c;
   ParcourirComposantesDuGroupe(groupe, &AjouterRessourceCourante, &c);
@@ -573,21 +603,29 @@ std::string TexteComposantesGroupe(uint32_t groupe, bool avecNom) {
 namespace {
 // The time texts of a run, by place and duration.
 std::map<std::pair<int32_t, int32_t>, std::string> horaires;
+// The duration texts of a run, by duration in slots.
+std::map<int32_t, std::string> durees;
 }  // namespace
 
 void CreerTableLignesImpEmploi() {
   TableLignesImpEmploi.clear();
   horaires.clear();
+  durees.clear();
   textesRun.Textes.clear();
+  textesRun.Imprimables.clear();
   textesRun.Actif = true;
 }
 void TerminerRemplissageEmploi() {
   textesRun.Textes.clear();
+  textesRun.Imprimables.clear();
   textesRun.Actif = false;
+  horaires.clear();
+  durees.clear();
 }
 void LibererTableLignesImpEmploi() {
   TerminerRemplissageEmploi();
   horaires.clear();
+  durees.clear();
   TableLignesImpEmploi.clear();
   TableLignesImpEmploi.shrink_to_fit();
 }
@@ -669,6 +707,7 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     std::string Ponderation, Typologie, Memo;
   } textesCours{0, {}, {}, {}};
   const bool plusieurs = liste.PlusieursRessources;
+  PrevoirLignes(2 * liste.Entrees().size() + 8);
   int32_t composantPrecedent = -1;
   liste.AvantPremier();
   while (liste.Suivant()) {
@@ -719,7 +758,10 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     l.Etat = e.Etat;
     l.Placee = e.Placee;
     l.ParSeances = e.ParSeances;
-    const std::string duree = TCustomTime::MinutesEnTexte(static_cast<int32_t>(static_cast<int64_t>(e.Duree) * 60 / ParHeure()));
+    auto [texteDuree, nouvelleDuree] = durees.try_emplace(e.Duree);
+    if (nouvelleDuree)
+      texteDuree->second = TCustomTime::MinutesEnTexte(static_cast<int32_t>(static_cast<int64_t>(e.Duree) * 60 / ParHeure()));
+    const std::string& duree = texteDuree->second;
     if (e.Placee) {
       l.Jour = static_cast<uint8_t>(e.Place / ParJour() + 1);
       l.JourSemaine = e.Jour;
@@ -731,13 +773,13 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     } else {
       l.TexteHoraire = nonPlace + " " + duree;
     }
-    if (textesCours.Cours != e.Cours) {
-      // The course's own texts, read once for its entries.
+    if (textesCours.Cours != e.Cours && (Opt(o, 45) || Opt(o, 46) || Opt(o, 47))) {
+      // The course's own texts, read once for its entries, when one of their columns is printed.
       textesCours = {e.Cours, {}, {}, {}};
       if (XiAllerA(TableCours, e.Cours)) {
-        textesCours.Ponderation = TextePonderationCoursCourant(true);
-        textesCours.Typologie = TexteTypologieCoursCourant().substr(0, 13);
-        textesCours.Memo = TexteMemoCoursCourant(1, " ");
+        if (Opt(o, 46)) textesCours.Ponderation = TextePonderationCoursCourant(true);
+        if (Opt(o, 47)) textesCours.Typologie = TexteTypologieCoursCourant().substr(0, 13);
+        if (Opt(o, 45)) textesCours.Memo = TexteMemoCoursCourant(1, " ");
       }
     }
     l.TextePonderation = textesCours.Ponderation;

@@ -1,6 +1,8 @@
 #include "reports/courses/SelectionEtatsCours.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
@@ -9,6 +11,36 @@
 #include "reports/courses/EcrSelectionAvecCoche.h"
 
 namespace velcor::impcours {
+
+std::vector<int32_t> EtatsDansLOrdre(EnsembleEtatsCours etats) {
+  std::vector<int32_t> v;
+  for (int32_t ordre = 1; ordre <= 6; ++ordre) {
+    const int32_t e = EtatCoursDOrdre(ordre);
+    if (e < 6 && ((etats >> e) & 1u) != 0) v.push_back(e);
+  }
+  return v;
+}
+
+std::string MontrerImagesEtats(QWidget& boite, const std::vector<int32_t>& etats, int haut) {
+  for (QLabel* w : boite.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
+  std::string noms;
+  for (std::size_t j = 0; j < etats.size(); ++j) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      DessinerImageEtatCours(etats[j], QRect(0, 0, 16, 16), p);
+    }
+    auto* l = new QLabel(&boite);
+    l->setObjectName(QString("ImageEtat%1").arg(etats[j]));
+    l->setPixmap(QPixmap::fromImage(image));
+    l->setGeometry(static_cast<int>(18 * j + 2), haut, 16, 16);
+    l->setToolTip(platform::VersQString(LibelleEtatCours(etats[j])));
+    l->show();
+    noms += (j == 0 ? "" : ", ") + LibelleEtatCours(etats[j]);
+  }
+  return noms;
+}
 
 namespace {
 

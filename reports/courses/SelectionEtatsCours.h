@@ -9,6 +9,9 @@
 #include <QRect>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class QWidget;
 
 namespace velcor::impcours {
 
@@ -24,6 +27,12 @@ int32_t EtatCoursDOrdre(int32_t ordre);
 // The state's picture at its natural size, centred on each axis where the rectangle is larger,
 // else at its left or top edge; nothing for another number.
 void DessinerImageEtatCours(int32_t etat, const QRect& r, QPainter& p);
+
+// The states of a set in the display order.
+std::vector<int32_t> EtatsDansLOrdre(EnsembleEtatsCours etats);
+// The states' pictures as 16 x 16 labels of `boite`, the n-th at left 2 + 18 n and top `haut`, each
+// with its name as hint (the pictures shown before removed); answers their names joined by ", ".
+std::string MontrerImagesEtats(QWidget& boite, const std::vector<int32_t>& etats, int haut);
 
 // Opens the dialog on the set (an empty set is taken as placed only); the set changes only when the
 // user validates. Answers whether he did.

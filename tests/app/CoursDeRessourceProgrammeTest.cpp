@@ -331,6 +331,7 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
 #include <QComboBox>
+#include <QScrollArea>
 #include "reports/lists/QRVCLImprimante.h"
 #include "controls/VCLEdDom.h"
 #include "controls/ObjetDomaine.h"
@@ -342,6 +343,7 @@ TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateCl
 #include "tests/peer/ServeurSmtp.h"
 #include "reports/courses/EcrImpChoixRessourceCours.h"
 #include "reports/courses/EcrImpCoursDeRessource.h"
+#include "reports/courses/SelectionEtatsCours.h"
 #include "reports/lists/ParametresImpression.h"
 #include "platform/core/Cp1252.h"
 #include "platform/ui/ImprimanteFactice.h"
@@ -740,6 +742,7 @@ TEST_F(CoursDeRessourceProgramme, TheTimetableListTakesTheWeeksOfItsOwnWeekSetEd
   const auto choixAvant = impcours::AfficherChoixImpression;
   impcours::AfficherChoixImpression[shell::kGenreEnseignants] = 0;
   TypeDomaineHebdomadaire auDepart, apres;
+  std::vector<std::string> imagesEtats;
   bool videDesactive = false;
   int joursDebut = -1, indexDebut = -1, indexFin = -1, joursFin = -1;
   QString premierJour;
@@ -756,6 +759,19 @@ TEST_F(CoursDeRessourceProgramme, TheTimetableListTakesTheWeeksOfItsOwnWeekSetEd
     if (page == nullptr || domaine == nullptr || debut == nullptr || fin == nullptr) {
       w->close();
       return;
+    }
+    // The states chosen (placed, same place, always placed): a picture each, named in their order.
+    if (auto* images = w->findChild<QWidget*>("ImagesEtats")) {
+      for (QLabel* l : images->findChildren<QLabel*>()) imagesEtats.push_back(l->toolTip().toStdString());
+      auto* options = w->findChild<QScrollArea*>("PageOptionsCoursDeRessource");
+      auto* onglets = w->findChild<QTabWidget*>();
+      if (options != nullptr && onglets != nullptr) {
+        onglets->setCurrentWidget(options);
+        QApplication::processEvents();
+        options->ensureWidgetVisible(images);
+        QApplication::processEvents();
+        Capturer(*w, "impression_emploi_en_liste_etats");
+      }
     }
     if (auto* onglets = w->findChild<QTabWidget*>()) onglets->setCurrentWidget(page);
     QApplication::processEvents();
@@ -789,6 +805,11 @@ TEST_F(CoursDeRessourceProgramme, TheTimetableListTakesTheWeeksOfItsOwnWeekSetEd
   EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
   impcours::AfficherChoixImpression = choixAvant;
   EXPECT_EQ(auDepart, SemainesPeriode) << "the display's weeks at first";
+  std::vector<std::string> noms;
+  for (int32_t etat : impcours::EtatsDansLOrdre(impcours::OptionsParDefautImpCDR()[58]))
+    noms.push_back(platform::Cp1252VersUtf8(impcours::LibelleEtatCours(etat)));
+  EXPECT_EQ(imagesEtats, noms);
+  EXPECT_EQ(noms.size(), 3u);
   EXPECT_TRUE(videDesactive) << "no week: the day lists emptied and disabled";
   EXPECT_EQ(apres, TMethodesDomaine::DepuisTexte("[2]"));
   const int32_t jours = static_cast<int32_t>(JoursOuvresCDR().size());
