@@ -835,6 +835,8 @@ TEST_F(CoursDeRessourceProgramme, TheTimetableListTakesTheWeeksOfItsOwnWeekSetEd
 // panel's detail line counts the diplomas and parts of the chosen scope; otherwise 669 high without
 // the detail; the counts follow.
 TEST_F(CoursDeRessourceProgramme, TheDiplomasScreenCountsItsPartsWhileTheListShowsThem) {
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
   const uint32_t td = Ressource(kGenreTD, "6A-TD", 1680);
   LigneListe(classe_, td);
   auto& drapeaux = shell::ZoneDonnees.DrapeauxListes;
@@ -881,6 +883,7 @@ TEST_F(CoursDeRessourceProgramme, TheDiplomasScreenCountsItsPartsWhileTheListSho
   EXPECT_FALSE(sans.detailVisible);
   EXPECT_NE(sans.tout.find("1"), std::string::npos) << "the class alone: " << sans.tout;
   EXPECT_EQ(sans.tout.find("2"), std::string::npos) << sans.tout;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
 
 }  // namespace
