@@ -1,5 +1,6 @@
 #include "data/base/ConfigurationUtilisateur.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -347,21 +348,24 @@ void EcrireSection(TStream& flux, int32_t s) {
   if (!entrees.empty()) flux.Write(entrees.data(), static_cast<int64_t>(entrees.size()));
 }
 
-// Item 19: the print settings in the current layout (older records of 1004 bytes are widened).
-void LireImpression(TStream& flux) {
-  if (!SousConfigurationUtilisateur(4, 0, 4)) {
-    OctetsConfigurationUtilisateur liste;
-    if (LireListeBrute(flux, liste) && liste.size() >= 8 && std::memcmp(liste.data() + 4, &kTailleImpression, 4) == 0) {
-      ParametresImpressionConfiguration.Lire(liste);
-    }
-    return;
-  }
+}  // namespace
+
+bool LireAnciensParametresImpression(TStream& flux) {
   int32_t nombre = 0, taille = kTailleImpressionAncienne;
-  if (!LireEntierConfigurationUtilisateur(flux, nombre) || nombre < 0) return;
-  if (!SousConfigurationUtilisateur(3, 0, 11) && (!LireEntierConfigurationUtilisateur(flux, taille) || taille != kTailleImpressionAncienne)) return;
+  if (!LireEntierConfigurationUtilisateur(flux, nombre) || nombre < 0) return false;
+  if (!SousConfigurationUtilisateur(3, 0, 11)) {
+    if (!LireEntierConfigurationUtilisateur(flux, taille)) return false;
+    if (taille != kTailleImpressionAncienne) {
+      // Records of another size are not read, but stepped over, or every later item would be read
+      // from inside them.
+      const int64_t saut = taille > 0 ? static_cast<int64_t>(nombre) * taille : 0;
+      flux.SetPosition(flux.Position() + std::min(saut, flux.Restant()));
+      return false;
+    }
+  }
   if (static_cast<int64_t>(nombre) * taille > flux.Restant()) {
     flux.SetPosition(flux.Size());
-    return;
+    return false;
   }
   OctetsConfigurationUtilisateur liste(8 + static_cast<size_t>(nombre) * kTailleImpression, 0);
   std::memcpy(liste.data(), &nombre, 4);
@@ -378,7 +382,21 @@ void LireImpression(TStream& flux) {
     std::memcpy(zone + 593, panneau + 193, 307);
     std::memcpy(nouveau + 4 + 1000, ancien + 4 + 500, 500);
   }
-  ParametresImpressionConfiguration.Lire(liste);
+  return ParametresImpressionConfiguration.Lire(liste);
+}
+
+namespace {
+
+// Item 19: the print settings in the current layout (older records of 1004 bytes are widened).
+void LireImpression(TStream& flux) {
+  if (!SousConfigurationUtilisateur(4, 0, 4)) {
+    OctetsConfigurationUtilisateur liste;
+    if (LireListeBrute(flux, liste) && liste.size() >= 8 && std::memcmp(liste.data() + 4, &kTailleImpression, 4) == 0) {
+      ParametresImpressionConfiguration.Lire(liste);
+    }
+    return;
+  }
+  LireAnciensParametresImpression(flux);
 }
 
 void LireChoixImpressionCours(TStream& flux) {

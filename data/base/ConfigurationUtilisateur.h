@@ -215,6 +215,11 @@ struct ServicesParametresImpressionConfiguration {
                                           Repli(&ParametresImpressionGardesConfiguration)};
 };
 extern ServicesParametresImpressionConfiguration ParametresImpressionConfiguration;
+// Item 19 of a configuration older than 4.0.4: a count, from 3.0.11 a record size that must be
+// 1004, then the records, each widened to the current layout and given to `Lire`. A block of
+// another record size is stepped over (count x size, no further than the stream's end) and not
+// read; false then, and for a block cut short.
+bool LireAnciensParametresImpression(velcor::platform::TStream& flux);
 
 // What the floors above do after a configuration was read or given its defaults.
 extern TCrochet<void()> RafraichirApresConfiguration;

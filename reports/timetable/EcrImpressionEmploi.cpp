@@ -146,6 +146,12 @@ long double LimiteMarges(int32_t largeurPapier, int32_t hauteurPapier) {
   return static_cast<long double>(std::min(largeurPapier, hauteurPapier)) / 300.0L * 2.0L;
 }
 
+long double LimiteMargeSelonAxe(int cote, int32_t largeurPapier, int32_t hauteurPapier, bool paysage) {
+  const bool horizontale = cote < 2;
+  const int32_t cote_ = horizontale != paysage ? largeurPapier : hauteurPapier;
+  return static_cast<long double>(cote_) / 300.0L * 2.0L;
+}
+
 long double BornerMarge(long double valeur, long double opposee, long double limite) {
   return valeur + opposee > limite ? limite - opposee : valeur;
 }
@@ -649,13 +655,105 @@ bool ExecuterSousPatience(QWidget* parent, TRapport& rapport, const char* cleCib
   return termine;
 }
 
+void TControlesImpressionGrille::Adopter(const TGroupeChoix& g) {
+  GroupBoxChoixDonnees = g.Groupe;
+  RadioButtonSelection = g.Selection;
+  RadioButtonExtraction = g.Extraction;
+  RadioButtonTout = g.Tout;
+  LabelNbSelections = g.NbSelections;
+  LabelNbExtractions = g.NbExtractions;
+  LabelNbTout = g.NbTout;
+}
+
+void TControlesImpressionGrille::Adopter(const TGroupeImprimante& g) {
+  GroupBoxImprimante = g.Groupe;
+  LabelNom = g.Nom;
+  LabelNomImprimante = g.NomImprimante;
+  BtnConfigurerImprimante = g.Configurer;
+  LabelNombreCopie = g.NombreCopie;
+  EditNbCopies = g.Copies;
+  CheckBoxCopiesTriees = g.Triees;
+  LabelFormat = g.Format;
+  ComboBoxFormatPapier = g.Formats;
+}
+
+void TControlesImpressionGrille::Adopter(const TOngletPage& p) {
+  GroupBoxEntete = p.Entete;
+  CheckBoxEnteteDate = p.Date;
+  CheckBoxEntetePage = p.Page;
+  CheckBoxEnteteBase = p.Base;
+  CheckBoxEnteteEtab = p.Etab;
+  LabelPiedDePage = p.LibellePied;
+  KvMemoPied = p.Pied;
+  GroupBoxMarges = p.Marges;
+  QLabel** libelles[] = {&LabelMargeGauche, &LabelMargeDroite, &LabelMargeHaut, &LabelMargeBas};
+  QLineEdit** panneaux[] = {&PanelMargeGauche, &PanelMargeDroite, &PanelMargeHaut, &PanelMargeBas};
+  for (int c = 0; c < 4; ++c) {
+    *libelles[c] = p.LibellesMarges[c];
+    *panneaux[c] = p.PanneauxMarges[c];
+  }
+}
+
+void TControlesImpressionGrille::Adopter(const TGroupesAxes& g) {
+  GroupBoxOrientation = g.Orientation;
+  RadioButtonPortrait = g.Portrait;
+  RadioButtonPaysage = g.Paysage;
+  GroupBoxAxes = g.Axes;
+  RadioButtonJoursColonneHeuresLigne = g.HeuresEnLignes;
+  RadioButtonJoursLigneHeureColonne = g.HeuresEnColonnes;
+}
+
+void TControlesImpressionGrille::Adopter(const TGroupePlages& g) {
+  GroupBoxPlageAImprimer = g.Groupe;
+  ComboBoxJourDebut = g.JourDebut;
+  ComboBoxJourFin = g.JourFin;
+  ComboBoxHeureDebut = g.HeureDebut;
+  ComboBoxHeureFin = g.HeureFin;
+}
+
+void TControlesImpressionGrille::Adopter(const TGroupeLignes& g) {
+  GroupBoxLignesGrille = g.Groupe;
+  CheckBoxLignesGrille = g.Quadrillage;
+  CheckBoxLignesDemiPension = g.DemiPension;
+  CheckBoxCadreJours = g.CadreJours;
+  CheckBoxCadreHoraires = g.CadreHoraires;
+}
+
+void TControlesImpressionGrille::CreerApercuEtOnglets(QWidget* fiche, QBoxLayout& gauche, QBoxLayout& haut, int largeur) {
+  PanelApercuDispo = Nomme(new QWidget(fiche), "PanelApercuDispo");
+  auto* pa = new QVBoxLayout(PanelApercuDispo);
+  pa->setContentsMargins(0, 0, 0, 0);
+  Visualisation1 = Nomme(new TVisualisation(PanelApercuDispo), "Visualisation1");
+  Visualisation1->setMinimumSize(largeur, 200);
+  pa->addWidget(Visualisation1);
+  gauche.addWidget(PanelApercuDispo, 1);
+  PageControl1 = Nomme(new QTabWidget(fiche), "PageControl1");
+  haut.addWidget(PageControl1, 1);
+  TabSheet1 = Nomme(new QWidget, "TabSheet1");
+  Contenu = Nomme(new QWidget, "Contenu");
+  TabSheet3 = Nomme(new QWidget, "TabSheet3");
+  TabSheet4 = Nomme(new QWidget, "TabSheet4");
+  for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
+}
+
+QLineEdit* TControlesImpressionGrille::PanelMarge(int cote) const {
+  return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
+}
+
 // ---- Creation ----------------------------------------------------------------------------------
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode,
                                                bool semainesCalendaires, bool avecPartiesDiplomes, bool modeWeb,
                                                uint8_t genreDonnees, platform::Imprimante* imprimante)
+    : TFicheImpressionEmploi(owner, periode, semainesCalendaires, avecPartiesDiplomes, modeWeb, genreDonnees, imprimante,
+                             false) {}
+
+TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode,
+                                               bool semainesCalendaires, bool avecPartiesDiplomes, bool modeWeb,
+                                               uint8_t genreDonnees, platform::Imprimante* imprimante, bool planningSemaine)
     : controls::TFicheModale(owner), GenreDonnees(genreDonnees), SemainesCalendaires(semainesCalendaires),
-      AvecPartiesDiplomes(avecPartiesDiplomes), ModeWeb(modeWeb), periode_(periode) {
+      AvecPartiesDiplomes(avecPartiesDiplomes), ModeWeb(modeWeb && !planningSemaine), periode_(periode),
+      planning_(planningSemaine) {
   OptionsEmail = {1, 0, 0, 0, 1, 0, 0, 0};
   genreSource_ = static_cast<uint8_t>(GenreImpressionDeGenreDonnees(genreDonnees));
   auto source = std::make_unique<TRessourcesGrilles>(genreSource_);
@@ -679,6 +777,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaine
   bool formatChange = false;
   Rapport_->LireOptionsImprimante(formatChange);
   LireProprietesStockees();
+  if (planning_) ForcerOptionsPlanning();
   choixStocke_ = ChoixDonnees;
   if (GenreDonnees != kDonneesRessourceCours) CompterRessources();
   AfficherOptions();
@@ -702,13 +801,7 @@ void TFicheImpressionEmploi::Construire() {
 
   // Resources to print.
   const TGroupeChoix choix = CreerGroupeChoix(this);
-  GroupBoxChoixDonnees = choix.Groupe;
-  RadioButtonSelection = choix.Selection;
-  RadioButtonExtraction = choix.Extraction;
-  RadioButtonTout = choix.Tout;
-  LabelNbSelections = choix.NbSelections;
-  LabelNbExtractions = choix.NbExtractions;
-  LabelNbTout = choix.NbTout;
+  Adopter(choix);
   QGridLayout* gc = choix.Grille;
   LabelNombreDiplomeOuRegroupement = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNombreDiplomeOuRegroupement");
   LabelNombreComposanteOuParties = Nomme(new QLabel(GroupBoxChoixDonnees), "LabelNombreComposanteOuParties");
@@ -728,55 +821,16 @@ void TFicheImpressionEmploi::Construire() {
     const TGroupeImprimante g = CreerGroupeImprimante(
         this, *Rapport_, [this] { for (int c = 0; c < 4; ++c) EcrireMarge(c, 1.0L); }, [this] { AfficherImprimante(); },
         [this] { MettreAJourApercu(); });
-    GroupBoxImprimante = g.Groupe;
-    LabelNom = g.Nom;
-    LabelNomImprimante = g.NomImprimante;
-    BtnConfigurerImprimante = g.Configurer;
-    LabelNombreCopie = g.NombreCopie;
-    EditNbCopies = g.Copies;
-    CheckBoxCopiesTriees = g.Triees;
-    LabelFormat = g.Format;
-    ComboBoxFormatPapier = g.Formats;
+    Adopter(g);
     gauche->addWidget(GroupBoxImprimante);
   }
 
-  // Mock-up.
-  PanelApercuDispo = Nomme(new QWidget(this), "PanelApercuDispo");
-  auto* pa = new QVBoxLayout(PanelApercuDispo);
-  pa->setContentsMargins(0, 0, 0, 0);
-  Visualisation1 = Nomme(new TVisualisation(PanelApercuDispo), "Visualisation1");
-  Visualisation1->setMinimumSize(200, 200);
-  pa->addWidget(Visualisation1);
-  gauche->addWidget(PanelApercuDispo, 1);
-
-  // Tabs.
-  PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
-  haut->addWidget(PageControl1, 1);
-  TabSheet1 = Nomme(new QWidget, "TabSheet1");
-  Contenu = Nomme(new QWidget, "Contenu");
-  TabSheet3 = Nomme(new QWidget, "TabSheet3");
-  TabSheet4 = Nomme(new QWidget, "TabSheet4");
-  for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
+  // Mock-up and tabs.
+  CreerApercuEtOnglets(this, *gauche, *haut, 200);
 
   // Page tab: header, footer, margins.
   {
-    const TOngletPage p = CreerOngletPage(TabSheet1, *Rapport_, [this] { MettreAJourApercu(); }, [this](int c) { MargeSaisie(c); });
-    GroupBoxEntete = p.Entete;
-    CheckBoxEnteteDate = p.Date;
-    CheckBoxEntetePage = p.Page;
-    CheckBoxEnteteBase = p.Base;
-    CheckBoxEnteteEtab = p.Etab;
-    LabelPiedDePage = p.LibellePied;
-    KvMemoPied = p.Pied;
-    GroupBoxMarges = p.Marges;
-    LabelMargeGauche = p.LibellesMarges[0];
-    LabelMargeDroite = p.LibellesMarges[1];
-    LabelMargeHaut = p.LibellesMarges[2];
-    LabelMargeBas = p.LibellesMarges[3];
-    PanelMargeGauche = p.PanneauxMarges[0];
-    PanelMargeDroite = p.PanneauxMarges[1];
-    PanelMargeHaut = p.PanneauxMarges[2];
-    PanelMargeBas = p.PanneauxMarges[3];
+    Adopter(CreerOngletPage(TabSheet1, *Rapport_, [this] { MettreAJourApercu(); }, [this](int c) { MargeSaisie(c); }));
   }
 
   // Content tab: title, unavailability, courses, information tree.
@@ -896,25 +950,18 @@ void TFicheImpressionEmploi::Construire() {
         [this](bool enLignes) {
           HorairesEnLignes = enLignes;
           OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
+          // The weekly planning's maximising box names the axis the weeks lie on.
+          if (planning_ && !affichageEnCours_) DisposerOngletDisposition();
           MettreAJourApercu();
         },
         [this] { MettreAJourApercu(); });
-    GroupBoxOrientation = axes.Orientation;
-    RadioButtonPortrait = axes.Portrait;
-    RadioButtonPaysage = axes.Paysage;
-    GroupBoxAxes = axes.Axes;
-    RadioButtonJoursColonneHeuresLigne = axes.HeuresEnLignes;
-    RadioButtonJoursLigneHeureColonne = axes.HeuresEnColonnes;
+    Adopter(axes);
     g->addWidget(GroupBoxOrientation, 0, 0);
     g->addWidget(GroupBoxAxes, 0, 1);
     const TGroupePlages plages = CreerGroupePlages(
         TabSheet3, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, affichageEnCours_,
         [this] { MettreAJourApercu(); });
-    GroupBoxPlageAImprimer = plages.Groupe;
-    ComboBoxJourDebut = plages.JourDebut;
-    ComboBoxJourFin = plages.JourFin;
-    ComboBoxHeureDebut = plages.HeureDebut;
-    ComboBoxHeureFin = plages.HeureFin;
+    Adopter(plages);
     CheckBoxPlagesUtiles = Nomme(new QCheckBox(GroupBoxPlageAImprimer), "CheckBoxPlagesUtiles");
     LabelPlagesSansCoursIgnorees = Nomme(new QLabel(GroupBoxPlageAImprimer), "LabelPlagesSansCoursIgnorees");
     plages.Grille->addWidget(CheckBoxPlagesUtiles, 2, 0, 1, 4);
@@ -1114,13 +1161,8 @@ void TFicheImpressionEmploi::Construire() {
       DeriverPolices();
     });
     g->addWidget(GroupBoxPolice, 1, 0);
-    const TGroupeLignes lignes = CreerGroupeLignes(
-        TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, [this] { MettreAJourApercu(); });
-    GroupBoxLignesGrille = lignes.Groupe;
-    CheckBoxLignesGrille = lignes.Quadrillage;
-    CheckBoxLignesDemiPension = lignes.DemiPension;
-    CheckBoxCadreJours = lignes.CadreJours;
-    CheckBoxCadreHoraires = lignes.CadreHoraires;
+    Adopter(CreerGroupeLignes(TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; },
+                              [this] { MettreAJourApercu(); }));
     g->addWidget(GroupBoxLignesGrille, 1, 1);
     GroupBoxRenvois = Nomme(new QGroupBox(TabSheet4), "GroupBoxRenvois");
     auto* rv = new QVBoxLayout(GroupBoxRenvois);
@@ -1221,7 +1263,13 @@ void TFicheImpressionEmploi::DomaineMoisImpPostModification() {
 }
 
 void TFicheImpressionEmploi::Traduire() {
-  if (ModeWeb) {
+  if (planning_) {
+    static constexpr const char* kTitresPlanning[] = {"EcrImpressionPlanningSemaineTitreFenetreOrzEnseignants",
+                                                      "EcrImpressionPlanningSemaineTitreFenetreOrzDiplomes",
+                                                      "EcrImpressionPlanningSemaineTitreFenetreOrzSalles"};
+    const int i = GenreDonnees == kDonneesEnseignants ? 0 : GenreDonnees == kDonneesDiplomes ? 1 : 2;
+    setWindowTitle(T(kTitresPlanning[i]));
+  } else if (ModeWeb) {
     setWindowTitle(T("EcrImpressionEmploiHTMLTitreFenetreOrz"));
   } else {
     static constexpr const char* kTitres[] = {"EcrImpressionEmploiTitreFenetreOrzEnseignants",
@@ -1313,6 +1361,7 @@ void TFicheImpressionEmploi::Traduire() {
   PageControl1->setTabText(1, T("SupImpressionContenu"));
   PageControl1->setTabText(2, T("SupImpressionDisposition"));
   PageControl1->setTabText(3, T("EcrImpressionEmploiPresentation"));
+  if (planning_) GroupBoxDispoBlocs->setTitle(Cadre("EcrImpressionPlanningSemaineAgencement"));
 }
 
 void TFicheImpressionEmploi::DisposerParGenre() {
@@ -1356,7 +1405,7 @@ void TFicheImpressionEmploi::DisposerParGenre() {
 void TFicheImpressionEmploi::LireProprietesStockees() {
   TToutesProprietesImpressionGrille& store = ProprietesImpressionGrilleGlobales();
   try {
-    LireProprietes(store.Ensemble(0).DonnerProprietes(genreSource_, ModeWeb ? 1 : 0));
+    LireProprietes(ArbreReglages());
   } catch (const EExceptionProprieteInexistante&) {
     if (store.RemonterExceptions) {
       store.RemonterExceptions = false;
@@ -1366,6 +1415,10 @@ void TFicheImpressionEmploi::LireProprietesStockees() {
   }
 }
 
+TProprietes& TFicheImpressionEmploi::ArbreReglages() {
+  return ProprietesImpressionGrilleGlobales().Ensemble(planning_ ? 3 : 0).DonnerProprietes(genreSource_, ModeWeb ? 1 : 0);
+}
+
 void TFicheImpressionEmploi::LireProprietes(const TProprietes& arbre) {
   Rapport_->LireProprietes(arbre);
   ValeurPropriete v;
@@ -1373,8 +1426,10 @@ void TFicheImpressionEmploi::LireProprietes(const TProprietes& arbre) {
   NumeroOnglet = EnInteger(v);
   arbre.Lire("ChoixDonnees", v);
   ChoixDonnees = static_cast<uint8_t>(std::clamp(EnInteger(v), 0, 3));
+  // The weekly planning keeps no image reduction.
+  const int cles = planning_ ? 3 : 4;
   for (int p = 0; p < 2; ++p)
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < cles; ++k) {
       arbre.Lire(std::string(kPersonnesEmail[p]) + kClesEmail[k], v);
       OptionsEmail[static_cast<size_t>(p * 4 + k)] =
           static_cast<uint8_t>(k == 1 ? std::clamp(EnInteger(v), 0, 2) : EnBoolean(v) ? 1 : 0);
@@ -1389,7 +1444,7 @@ void TFicheImpressionEmploi::EcrireProprietes(TProprietes& arbre) {
   AjouterSousArbre(arbre, "EmailOptions");
   for (int p = 0; p < 2; ++p) {
     AjouterSousArbre(arbre, p == 0 ? "EmailOptions.Enseignant" : "EmailOptions.Etudiant");
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < (planning_ ? 3 : 4); ++k) {
       const uint8_t o = OptionsEmail[static_cast<size_t>(p * 4 + k)];
       arbre.Ajouter(std::string(kPersonnesEmail[p]) + kClesEmail[k], k == 1 ? ValeurInteger(o) : ValeurBoolean(o != 0));
     }
@@ -1661,17 +1716,16 @@ void TFicheImpressionEmploi::DefinirNombreCopies(int32_t n) { DefinirCopies(*Edi
 
 long double& TFicheImpressionEmploi::Marge(int cote) { return MargeDuCote(Rapport_->Options(), cote); }
 
-QLineEdit* TFicheImpressionEmploi::PanelMarge(int cote) const {
-  return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
-}
-
 void TFicheImpressionEmploi::EcrireMarge(int cote, long double valeur) {
   Marge(cote) = valeur;
   PanelMarge(cote)->setText(Cm(valeur));
 }
 
 void TFicheImpressionEmploi::MargeSaisie(int cote) {
-  const long double limite = LimiteMarges(Rapport_->LargeurPapier, Rapport_->HauteurPapier);
+  const long double limite =
+      planning_ ? LimiteMargeSelonAxe(cote, Rapport_->LargeurPapier, Rapport_->HauteurPapier,
+                                      Rapport_->Options().Orientation == poLandscape)
+                : LimiteMarges(Rapport_->LargeurPapier, Rapport_->HauteurPapier);
   if (SaisirMarge(*PanelMarge(cote), Marge(cote), Marge(cote ^ 1), limite)) MettreAJourApercu();
 }
 
@@ -1759,11 +1813,12 @@ void TFicheImpressionEmploi::AfficherRenvoisParBloc() {
 
 void TFicheImpressionEmploi::AfficherGestionRenvois() {
   const bool ligne = OptionsEmploi().EstUneLigneParSemaine();
-  const bool sousGrille = RenvoisSousGrillePossibles(ligne, NbGrillesParPage);
+  // The weekly planning offers footnotes under each grid by its stored grids per page alone.
+  const bool sousGrille = RenvoisSousGrillePossibles(ligne && !planning_, NbGrillesParPage);
   RadioButtonRenvoisGrille->setEnabled(sousGrille);
   LabelInfoNbLignesSousGrille->setEnabled(sousGrille);
   LabelInfoNbLignesSousGrille->setText(platform::VersQString(
-      "(" + Tr("EcrImpressionEmploiMax") + " " + std::to_string(ligne || NbGrillesParPage == 1 ? 3 : 2) + " " +
+      "(" + Tr("EcrImpressionEmploiMax") + " " + std::to_string((ligne && !planning_) || NbGrillesParPage == 1 ? 3 : 2) + " " +
       Tr("EcrImpressionEmploiLignes") + ")"));
   if (!sousGrille && GestionRenvois == impRenvoisSousBloc) GestionRenvois = impRenvoisApresPage;
   if (ModeWeb) GestionRenvois = impRenvoisApresPage;
@@ -1908,7 +1963,31 @@ void TFicheImpressionEmploi::DisposerOngletDisposition() {
     CheckBoxTitrePeriodesCalendrier->setEnabled(CheckBoxTitreDate->isChecked() || CheckBoxTitreNumeroSemaine->isChecked());
   AfficherGestionRenvois();
   MasquerModeWeb();
+  MasquerHorsPlanning();
   RelireCases();
+}
+
+void TFicheImpressionEmploi::ForcerOptionsPlanning() {
+  TOptionsImprimableEmploi& o = OptionsEmploi();
+  o.GrilleAImprimer = impUneLigneParSemaine;
+  o.AutoriserSautPageAnticipe = true;
+  o.AutoriserRepetitionGrilles = false;
+  o.AvecPeriodesCalendrierEnBasPage = false;
+  o.ContenuTitre = static_cast<uint8_t>(o.ContenuTitre & ~ElementEnsemble(impTitreAvecPeriodesCalendrier));
+}
+
+// What the weekly planning does not have: the other layouts and their options, the months.
+void TFicheImpressionEmploi::MasquerHorsPlanning() {
+  if (!planning_) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           RadiosDisposition[0], RadiosDisposition[1], RadiosDisposition[2], RadiosDisposition[3], RadiosDisposition[4],
+           CheckBoxCadreHoraires, CheckBoxSautPageChaqueRessource, CheckBoxMaximiserGrille, CheckBoxRepeterMemeGrille,
+           CheckBoxCalendrierBasPage, CheckBoxJoursSansCours, CheckBoxDomainesSansCours, CheckBoxLibSemaineEnNumero,
+           CheckBoxPlagesUtiles, CheckBoxTitrePeriodesCalendrier, OptionsDuvane, OptionsRegroupement,
+           CheckBoxRenvoisParBloc, DomaineMoisImp, PanelCompteurMois, PanelNomRessourceCoursCourant})
+    w->hide();
+  LabelPlagesSansCoursIgnorees->show();
+  RadioButtonRenvoisCumules->setEnabled(true);
 }
 
 void TFicheImpressionEmploi::MasquerModeWeb() {
@@ -2350,7 +2429,7 @@ void TFicheImpressionEmploi::done(int resultat) {
     OptionsImp().EstRenvoisParBloc = RenvoisParBloc;
     o.ContenuTitre = ContenuTitre;
     o.Rendu().Elements[eciDateSeance].Actif = AvecDateSeance;
-    EcrireProprietes(ProprietesImpressionGrilleGlobales().Ensemble(0).DonnerProprietes(genreSource_, ModeWeb ? 1 : 0));
+    EcrireProprietes(ArbreReglages());
   }
   controls::TFicheModale::done(resultat);
 }

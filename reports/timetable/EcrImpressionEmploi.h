@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,10 @@ inline constexpr uint8_t kCibleJobEmail = 4;
 uint8_t ChoixAffiche(uint8_t stocke, int32_t nombreSelection, int32_t nombreExtraction, bool avecParties);
 // Two thirds of the paper's smaller side (tenths of a millimetre) in centimetres.
 long double LimiteMarges(int32_t largeurPapier, int32_t hauteurPapier);
+// The same bound taken along a margin's own axis (side 0 left, 1 right, 2 top, 3 bottom): two
+// thirds of the sheet's width for the left and right margins, of its height for the others, the
+// sheet turned in landscape.
+long double LimiteMargeSelonAxe(int cote, int32_t largeurPapier, int32_t hauteurPapier, bool paysage);
 // A margin entered beside its opposite one: cut so that both stay within the limit.
 long double BornerMarge(long double valeur, long double opposee, long double limite);
 // Footnotes under each grid are offered for one line per week or fewer than 3 grids per page.
@@ -175,7 +180,55 @@ TGroupeLignes CreerGroupeLignes(QWidget* parent, std::function<TRenduGrille&()> 
 // error is shown; the report's progress is cleared whatever happens.
 bool ExecuterSousPatience(QWidget* parent, TRapport& rapport, const char* cleCible, const std::function<void()>& job);
 
-class TFicheImpressionEmploi : public controls::TFicheModale {
+// The controls every grid print dialog has, under the form's names: the shared groups above taken
+// into the dialog's members, and the mock-up beside the four tabs.
+struct TControlesImpressionGrille {
+  QGroupBox* GroupBoxChoixDonnees;
+  QRadioButton *RadioButtonSelection, *RadioButtonExtraction, *RadioButtonTout;
+  QLabel *LabelNbSelections, *LabelNbExtractions, *LabelNbTout;
+  QGroupBox* GroupBoxImprimante;
+  QLabel *LabelNomImprimante, *LabelNombreCopie, *LabelNom, *LabelFormat;
+  QPushButton* BtnConfigurerImprimante;
+  QLineEdit* EditNbCopies;
+  QCheckBox* CheckBoxCopiesTriees;
+  QComboBox* ComboBoxFormatPapier;
+  QWidget* PanelApercuDispo;
+  TVisualisation* Visualisation1;
+  QTabWidget* PageControl1;
+  QWidget *TabSheet1, *Contenu, *TabSheet3, *TabSheet4;
+  // Page.
+  QLabel* LabelPiedDePage;
+  TKvMemo* KvMemoPied;
+  QGroupBox* GroupBoxMarges;
+  QLabel *LabelMargeGauche, *LabelMargeDroite, *LabelMargeHaut, *LabelMargeBas;
+  QLineEdit *PanelMargeGauche, *PanelMargeDroite, *PanelMargeHaut, *PanelMargeBas;
+  QGroupBox* GroupBoxEntete;
+  QCheckBox *CheckBoxEnteteDate, *CheckBoxEntetePage, *CheckBoxEnteteBase, *CheckBoxEnteteEtab;
+  // Layout.
+  QGroupBox* GroupBoxOrientation;
+  QRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
+  QGroupBox* GroupBoxAxes;
+  QRadioButton *RadioButtonJoursColonneHeuresLigne, *RadioButtonJoursLigneHeureColonne;
+  QGroupBox* GroupBoxPlageAImprimer;
+  QComboBox *ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin;
+  // Presentation.
+  QGroupBox* GroupBoxLignesGrille;
+  QCheckBox *CheckBoxLignesGrille, *CheckBoxLignesDemiPension, *CheckBoxCadreJours, *CheckBoxCadreHoraires;
+
+  void Adopter(const TGroupeChoix& g);
+  void Adopter(const TGroupeImprimante& g);
+  void Adopter(const TOngletPage& p);
+  void Adopter(const TGroupesAxes& g);
+  void Adopter(const TGroupePlages& g);
+  void Adopter(const TGroupeLignes& g);
+  // The mock-up (`PanelApercuDispo`, at least `largeur` wide) at the foot of `gauche`, the four
+  // tabs in `haut`.
+  void CreerApercuEtOnglets(QWidget* fiche, QBoxLayout& gauche, QBoxLayout& haut, int largeur);
+  // A margin panel by side: 0 left, 1 right, 2 top, 3 bottom.
+  QLineEdit* PanelMarge(int cote) const;
+};
+
+class TFicheImpressionEmploi : public controls::TFicheModale, public TControlesImpressionGrille {
  public:
   // `imprimante` null: the program's printer. In web mode the pages are published by the
   // publication's report (CrochetsImpressionWeb.CreerRapport), given the dialog's options.
@@ -232,29 +285,8 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   TFontStyles StyleDiplomePendantJob = 0;
 
   // Controls (the form's names).
-  QGroupBox* GroupBoxChoixDonnees;
-  QRadioButton *RadioButtonSelection, *RadioButtonExtraction, *RadioButtonTout;
-  QLabel *LabelNbSelections, *LabelNbExtractions, *LabelNbTout;
   QLabel *LabelNombreDiplomeOuRegroupement, *LabelNombreComposanteOuParties;
   QLabel* PanelNomRessourceCoursCourant;
-  QGroupBox* GroupBoxImprimante;
-  QLabel *LabelNomImprimante, *LabelNombreCopie, *LabelNom, *LabelFormat;
-  QPushButton* BtnConfigurerImprimante;
-  QLineEdit* EditNbCopies;
-  QCheckBox* CheckBoxCopiesTriees;
-  QComboBox* ComboBoxFormatPapier;
-  QWidget* PanelApercuDispo;
-  TVisualisation* Visualisation1;
-  QTabWidget* PageControl1;
-  QWidget *TabSheet1, *Contenu, *TabSheet3, *TabSheet4;
-  // Page.
-  QLabel* LabelPiedDePage;
-  TKvMemo* KvMemoPied;
-  QGroupBox* GroupBoxMarges;
-  QLabel *LabelMargeGauche, *LabelMargeDroite, *LabelMargeHaut, *LabelMargeBas;
-  QLineEdit *PanelMargeGauche, *PanelMargeDroite, *PanelMargeHaut, *PanelMargeBas;
-  QGroupBox* GroupBoxEntete;
-  QCheckBox *CheckBoxEnteteDate, *CheckBoxEntetePage, *CheckBoxEnteteBase, *CheckBoxEnteteEtab;
   // Content.
   QGroupBox* GroupBoxTitre;
   QCheckBox *CheckBoxTitreCode, *CheckBoxTitreNom, *CheckBoxTitreLibelleLong, *CheckBoxTitreCivilite,
@@ -274,12 +306,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   QGroupBox* GroupBoxInformationsCours;
   TVCLTreeControl* VCLTreeControl1;
   // Layout.
-  QGroupBox* GroupBoxOrientation;
-  QRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
-  QGroupBox* GroupBoxAxes;
-  QRadioButton *RadioButtonJoursColonneHeuresLigne, *RadioButtonJoursLigneHeureColonne;
-  QGroupBox* GroupBoxPlageAImprimer;
-  QComboBox *ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin;
   QCheckBox* CheckBoxPlagesUtiles;
   QLabel* LabelPlagesSansCoursIgnorees;
   QGroupBox* GroupBoxDispoBlocs;
@@ -307,8 +333,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   QGroupBox* GroupBoxPolice;
   QLabel *LabelPoliceNom, *LabelPoliceTaille, *LabelPoliceSouhaitee, *LabelPoliceAutorisee;
   QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice, *ComboBoxTailleMinPolice;
-  QGroupBox* GroupBoxLignesGrille;
-  QCheckBox *CheckBoxLignesGrille, *CheckBoxLignesDemiPension, *CheckBoxCadreJours, *CheckBoxCadreHoraires;
   QGroupBox* GroupBoxRenvois;
   QRadioButton *RadioButtonRenvoisAucun, *RadioButtonRenvoisGrille, *RadioButtonRenvoisPage,
       *RadioButtonRenvoisCumules;
@@ -353,11 +377,19 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   uint16_t FiltreCoursCoche() const;
 
  protected:
+  // The weekly planning dialog (`planningSemaine`): one line per week only, its settings in set 3,
+  // the controls of the other layouts absent.
+  TFicheImpressionEmploi(QWidget* owner, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
+                         bool avecPartiesDiplomes, bool modeWeb, uint8_t genreDonnees, platform::Imprimante* imprimante,
+                         bool planningSemaine);
   void showEvent(QShowEvent* e) override;
   void done(int resultat) override;
 
  private:
   void Construire();
+  void ForcerOptionsPlanning();
+  void MasquerHorsPlanning();
+  TProprietes& ArbreReglages();
   void PreparerPeriode();
   void RemplirListesJoursHeures();
   TRenduCoursTS& Rendu();
@@ -382,7 +414,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   void ImprimerCopiesPapier(const std::vector<int32_t>& r);
   void EcrireMarge(int cote, long double valeur);
   long double& Marge(int cote);
-  QLineEdit* PanelMarge(int cote) const;
 
   std::unique_ptr<TRapportEmploi> Rapport_;
   TypeDomaineHebdomadaire periode_{};
@@ -392,6 +423,7 @@ class TFicheImpressionEmploi : public controls::TFicheModale {
   uint8_t choixStocke_ = kChoixSelection;
   std::vector<int32_t> selection_;
   bool affichageEnCours_ = false;
+  const bool planning_ = false;
 };
 
 // The web mode's entry: the timetable dialog of that kind of data (3 teachers, 4 diplomas, 7 rooms)

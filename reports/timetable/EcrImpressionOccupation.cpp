@@ -104,14 +104,7 @@ void TFicheImpressionOccupation::Construire() {
   auto* gauche = new QVBoxLayout;
   haut->addLayout(gauche);
 
-  const TGroupeChoix groupeChoix = CreerGroupeChoix(this);
-  GroupBoxChoixDonnees = groupeChoix.Groupe;
-  RadioButtonSelection = groupeChoix.Selection;
-  RadioButtonExtraction = groupeChoix.Extraction;
-  RadioButtonTout = groupeChoix.Tout;
-  LabelNbSelections = groupeChoix.NbSelections;
-  LabelNbExtractions = groupeChoix.NbExtractions;
-  LabelNbTout = groupeChoix.NbTout;
+  Adopter(CreerGroupeChoix(this));
   QRadioButton* const choix[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
   const uint8_t valeurs[] = {3, 0, 1};
   for (int i = 0; i < 3; ++i)
@@ -125,54 +118,16 @@ void TFicheImpressionOccupation::Construire() {
   {
     const TGroupeImprimante g = CreerGroupeImprimante(
         this, *Rapport_, [this] { ReinitialiserMarges(); }, [this] { AfficherImprimante(); }, [this] { MettreAJourApercu(); });
-    GroupBoxImprimante = g.Groupe;
-    LabelNom = g.Nom;
-    LabelNomImprimante = g.NomImprimante;
-    BtnConfigurerImprimante = g.Configurer;
-    LabelNombreCopie = g.NombreCopie;
-    EditNbCopies = g.Copies;
-    CheckBoxCopiesTriees = g.Triees;
-    LabelFormat = g.Format;
-    ComboBoxFormatPapier = g.Formats;
+    Adopter(g);
     gauche->addWidget(GroupBoxImprimante);
   }
 
-  PanelApercuDispo = Nomme(new QWidget(this), "PanelApercuDispo");
-  auto* pa = new QVBoxLayout(PanelApercuDispo);
-  pa->setContentsMargins(0, 0, 0, 0);
-  Visualisation1 = Nomme(new TVisualisation(PanelApercuDispo), "Visualisation1");
-  Visualisation1->setMinimumSize(220, 200);
-  pa->addWidget(Visualisation1);
-  gauche->addWidget(PanelApercuDispo, 1);
-
-  PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
-  TabSheet1 = Nomme(new QWidget, "TabSheet1");
-  Contenu = Nomme(new QWidget, "Contenu");
-  TabSheet3 = Nomme(new QWidget, "TabSheet3");
-  TabSheet4 = Nomme(new QWidget, "TabSheet4");
-  for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
-  haut->addWidget(PageControl1, 1);
+  CreerApercuEtOnglets(this, *gauche, *haut, 220);
 
   // Page: header, footer, margins.
   {
-    const TOngletPage p = CreerOngletPage(TabSheet1, *Rapport_, [this] { MettreAJourApercu(); }, [this](int c) { MargeSaisie(c); });
-    GroupBoxEntete = p.Entete;
-    CheckBoxEnteteDate = p.Date;
-    CheckBoxEntetePage = p.Page;
-    CheckBoxEnteteBase = p.Base;
-    CheckBoxEnteteEtab = p.Etab;
+    Adopter(CreerOngletPage(TabSheet1, *Rapport_, [this] { MettreAJourApercu(); }, [this](int c) { MargeSaisie(c); }));
     CheckBoxEnteteEtab->setText(platform::VersQString(std::string("Nom de l'\xE9tablissement")));
-    LabelPiedDePage = p.LibellePied;
-    KvMemoPied = p.Pied;
-    GroupBoxMarges = p.Marges;
-    LabelMargeGauche = p.LibellesMarges[0];
-    LabelMargeDroite = p.LibellesMarges[1];
-    LabelMargeHaut = p.LibellesMarges[2];
-    LabelMargeBas = p.LibellesMarges[3];
-    PanelMargeGauche = p.PanneauxMarges[0];
-    PanelMargeDroite = p.PanneauxMarges[1];
-    PanelMargeHaut = p.PanneauxMarges[2];
-    PanelMargeBas = p.PanneauxMarges[3];
   }
 
   // Content: title, unavailability (never shown here).
@@ -219,22 +174,13 @@ void TFicheImpressionOccupation::Construire() {
           OptionsEmploi().RenduGrille.HorairesEnLignes = HorairesEnLignes;
         },
         [this] { MettreAJourApercu(); });
-    GroupBoxOrientation = axes.Orientation;
-    RadioButtonPortrait = axes.Portrait;
-    RadioButtonPaysage = axes.Paysage;
-    GroupBoxAxes = axes.Axes;
-    RadioButtonJoursColonneHeuresLigne = axes.HeuresEnLignes;
-    RadioButtonJoursLigneHeureColonne = axes.HeuresEnColonnes;
+    Adopter(axes);
     g->addWidget(GroupBoxOrientation, 0, 0);
     g->addWidget(GroupBoxAxes, 0, 1);
     const TGroupePlages plages = CreerGroupePlages(
         TabSheet3, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, affichageEnCours_,
         [this] { MettreAJourApercu(); });
-    GroupBoxPlageAImprimer = plages.Groupe;
-    ComboBoxJourDebut = plages.JourDebut;
-    ComboBoxJourFin = plages.JourFin;
-    ComboBoxHeureDebut = plages.HeureDebut;
-    ComboBoxHeureFin = plages.HeureFin;
+    Adopter(plages);
     g->addWidget(GroupBoxPlageAImprimer, 1, 0, 1, 2);
     GroupBoxDispoBlocs = Nomme(new QGroupBox(TabSheet3), "GroupBoxDispoBlocs");
     auto* b = new QGridLayout(GroupBoxDispoBlocs);
@@ -301,13 +247,8 @@ void TFicheImpressionOccupation::Construire() {
       DeriverPolicesImpression(OptionsImp(), OptionsEmploi());
     });
     v->addWidget(GroupBoxPolice);
-    const TGroupeLignes lignes = CreerGroupeLignes(
-        TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; }, [this] { MettreAJourApercu(); });
-    GroupBoxLignesGrille = lignes.Groupe;
-    CheckBoxLignesGrille = lignes.Quadrillage;
-    CheckBoxLignesDemiPension = lignes.DemiPension;
-    CheckBoxCadreJours = lignes.CadreJours;
-    CheckBoxCadreHoraires = lignes.CadreHoraires;
+    Adopter(CreerGroupeLignes(TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; },
+                              [this] { MettreAJourApercu(); }));
     v->addWidget(GroupBoxLignesGrille);
     v->addStretch(1);
   }
@@ -566,10 +507,6 @@ void TFicheImpressionOccupation::ComboBoxNombreGrilleParPageChange() {
 }
 
 long double& TFicheImpressionOccupation::Marge(int cote) { return MargeDuCote(Rapport_->Options(), cote); }
-
-QLineEdit* TFicheImpressionOccupation::PanelMarge(int cote) const {
-  return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
-}
 
 void TFicheImpressionOccupation::MargeSaisie(int cote) {
   const long double limite = LimiteMarges(Rapport_->LargeurPapier, Rapport_->HauteurPapier);

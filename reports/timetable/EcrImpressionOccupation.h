@@ -19,6 +19,7 @@
 #include "controls/FicheModale.h"
 #include "foundation/Domaine.h"
 #include "platform/ui/Imprimante.h"
+#include "reports/timetable/EcrImpressionEmploi.h"
 #include "reports/timetable/ImprimableOccupation.h"
 #include "reports/timetable/KvMemo.h"
 #include "reports/timetable/VclPrevi.h"
@@ -29,7 +30,7 @@ class TObjetDomaine;
 
 namespace velcor::rapports {
 
-class TFicheImpressionOccupation : public controls::TFicheModale {
+class TFicheImpressionOccupation : public controls::TFicheModale, public TControlesImpressionGrille {
  public:
   // `imprimante` null: the program's printer. The kind of data is not used (rooms only).
   TFicheImpressionOccupation(QWidget* owner, const TypeDomaineHebdomadaire& periode, bool semainesCalendaires,
@@ -63,39 +64,13 @@ class TFicheImpressionOccupation : public controls::TFicheModale {
   int32_t NbMaxLignesPied = 0;
 
   // Controls (the form's names).
-  QGroupBox* GroupBoxChoixDonnees;
-  QRadioButton *RadioButtonSelection, *RadioButtonExtraction, *RadioButtonTout;
-  QLabel *LabelNbSelections, *LabelNbExtractions, *LabelNbTout;
-  QGroupBox* GroupBoxImprimante;
-  QLabel *LabelNomImprimante, *LabelNombreCopie, *LabelNom, *LabelFormat;
-  QPushButton* BtnConfigurerImprimante;
-  QLineEdit* EditNbCopies;
-  QCheckBox* CheckBoxCopiesTriees;
-  QComboBox* ComboBoxFormatPapier;
-  QWidget* PanelApercuDispo;
-  TVisualisation* Visualisation1;
   QGroupBox* GroupBoxParSemaine;
   controls::TObjetDomaine* DomaineImp;
-  QTabWidget* PageControl1;
-  QWidget *TabSheet1, *Contenu, *TabSheet3, *TabSheet4;
-  QGroupBox* GroupBoxMarges;
-  QLabel *LabelMargeGauche, *LabelMargeDroite, *LabelMargeHaut, *LabelMargeBas;
-  QLineEdit *PanelMargeGauche, *PanelMargeDroite, *PanelMargeHaut, *PanelMargeBas;
-  QGroupBox* GroupBoxEntete;
-  QCheckBox *CheckBoxEnteteDate, *CheckBoxEntetePage, *CheckBoxEnteteBase, *CheckBoxEnteteEtab;
-  QLabel* LabelPiedDePage;
-  TKvMemo* KvMemoPied;
   QGroupBox* GroupBoxTitre;
   QCheckBox *CheckBoxTitreNumeroSemaine, *CheckBoxTitreCode, *CheckBoxTitreNom, *CheckBoxTitreLibelleLong,
       *CheckBoxTitreDate, *CheckBoxTitreCapacite;
   QGroupBox* GroupBoxIndisponibilites;
   QCheckBox *CheckBoxIndispo, *CheckBoxVoeux;
-  QGroupBox* GroupBoxPlageAImprimer;
-  QComboBox *ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin;
-  QGroupBox* GroupBoxOrientation;
-  QRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
-  QGroupBox* GroupBoxAxes;
-  QRadioButton *RadioButtonJoursColonneHeuresLigne, *RadioButtonJoursLigneHeureColonne;
   QGroupBox* GroupBoxDispoBlocs;
   QRadioButton *RadioButtonGrilleParPeriode, *RadioButtonGrilleParSemaine;
   QLabel* LabelNombreParPage;
@@ -106,8 +81,6 @@ class TFicheImpressionOccupation : public controls::TFicheModale {
   QGroupBox* GroupBoxPolice;
   QLabel *LabelPoliceTaille, *LabelPoliceNom, *LabelPoliceSouhaitee;
   QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice;
-  QGroupBox* GroupBoxLignesGrille;
-  QCheckBox *CheckBoxLignesGrille, *CheckBoxLignesDemiPension, *CheckBoxCadreJours, *CheckBoxCadreHoraires;
   QPushButton *ButtonImprimer, *ButtonApercu, *ButtonFermer;
 
  protected:
@@ -127,7 +100,6 @@ class TFicheImpressionOccupation : public controls::TFicheModale {
   void TitreClick(QCheckBox* c);
   void ChoisirGrille(TypeGrilleImprimer grille);
   long double& Marge(int cote);
-  QLineEdit* PanelMarge(int cote) const;
   void ReinitialiserMarges();
 
   std::unique_ptr<TRapportOccupation> Rapport_;

@@ -12,6 +12,7 @@
 #include "reports/grid/SupImpression.h"
 #include "reports/timetable/EcrImpressionEmploi.h"
 #include "reports/timetable/EcrImpressionOccupation.h"
+#include "reports/timetable/EcrImpressionPlanningSemaine.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "grid/FicheZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -77,6 +78,12 @@ std::vector<int32_t> EntreesSelectionnees(shell::TypeGenreDonnees genre) {
   return entrees;
 }
 
+// Whether the kind's list shows the parts of its diplomas (the components of its groupings).
+bool PartiesDansLaListe(shell::TypeGenreDonnees genre) {
+  const int32_t genreListe = genre == shell::kGenreDiplomes ? kGenreClasse : genre == shell::kGenreRegroupements ? kGenreGroupe : -1;
+  return genreListe >= 0 && shell::ZoneDonnees.DrapeauxListes[static_cast<size_t>(genreListe)];
+}
+
 }  // namespace
 
 bool ImprimerEmploiDuTemps(bool testSeul) {
@@ -102,7 +109,7 @@ bool ImprimerEmploiDuTemps(bool testSeul) {
   if (zoom) XiAllerA(TableRessources, ressourceZoom);
   const uint8_t donnees = genre == shell::kGenreCours ? kDonneesRessourceCours : static_cast<uint8_t>(genre);
   TFicheImpressionEmploi fiche(platform::FenetrePrincipale(), SemainesPeriode, shell::Preferences.SemainesCalendaires,
-                               false, false, donnees);
+                               PartiesDansLaListe(genre), false, donnees);
   if (donnees != kDonneesRessourceCours) fiche.DefinirSelection(EntreesSelectionnees(genre));
   if (!fiche.AQuelqueChoseAImprimer()) {
     RienAImprimer();
@@ -127,6 +134,23 @@ bool ImprimerOccupation(bool testSeul) {
   return true;
 }
 
+bool ImprimerPlanningSemaine(bool testSeul) {
+  const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
+  const bool planning = (genre == shell::kGenreEnseignants || genre == shell::kGenreDiplomes || genre == shell::kGenreSalles) &&
+                        VueCourante(genre, shell::kCodePlanningHebdomadaire) && TableRessources != nullptr;
+  if (testSeul || !planning) return planning;
+  TFicheImpressionPlanningSemaine fiche(platform::FenetrePrincipale(), SemainesPeriode,
+                                        shell::Preferences.SemainesCalendaires, PartiesDansLaListe(genre),
+                                        static_cast<uint8_t>(genre));
+  fiche.DefinirSelection(EntreesSelectionnees(genre));
+  if (!fiche.AQuelqueChoseAImprimer()) {
+    RienAImprimer();
+    return true;
+  }
+  fiche.exec();
+  return true;
+}
+
 void InstallerImpressionsEmplois() {
   for (shell::TypeGenreDonnees genre : {shell::kGenreEnseignants, shell::kGenreDiplomes, shell::kGenreEleves,
                                         shell::kGenreRegroupements, shell::kGenreSalles, shell::kGenreCours})
@@ -134,6 +158,9 @@ void InstallerImpressionsEmplois() {
                                           &ImprimerEmploiDuTemps);
   listes::EnregistrerImpressionContexte(static_cast<uint8_t>(shell::kGenreSalles),
                                         VueDuCode(shell::kGenreSalles, shell::kCodeGrilleDisponibilite), &ImprimerOccupation);
+  for (shell::TypeGenreDonnees genre : {shell::kGenreEnseignants, shell::kGenreDiplomes, shell::kGenreSalles})
+    listes::EnregistrerImpressionContexte(static_cast<uint8_t>(genre), VueDuCode(genre, shell::kCodePlanningHebdomadaire),
+                                          &ImprimerPlanningSemaine);
 }
 
 }  // namespace velcor::rapports

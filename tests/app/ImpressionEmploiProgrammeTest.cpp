@@ -14,11 +14,14 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpressionEmploi.h"
 #include "reports/timetable/EcrImpressionOccupation.h"
+#include "reports/timetable/EcrImpressionPlanningSemaine.h"
+#include "controls/VCLEdDom.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "shell/EntreesEtatMenus.h"
@@ -128,6 +131,9 @@ TEST_F(ImpressionEmploiProgramme, TheDispatchTableOfTheTimetableAndOccupationDia
       {shell::kGenreSalles, 2, true, false, false},       {shell::kGenreSalles, 4, false, false, false},
       {shell::kGenreCours, 3, false, false, true},        {shell::kGenreCours, 3, false, true, false},
       {shell::kGenreMatieres, 3, false, false, false},
+      // The weekly plannings.
+      {shell::kGenreEnseignants, 6, false, false, true},  {shell::kGenreEnseignants, 6, true, false, false},
+      {shell::kGenreDiplomes, 5, false, false, true},     {shell::kGenreSalles, 5, false, false, true},
   };
   const auto planning = shell::EntreesMenusCrochets.Planning;
   const auto zoom = shell::EntreesMenusCrochets.GrilleZoom;
@@ -175,6 +181,57 @@ TEST_F(ImpressionEmploiProgramme, ThePrintCommandOnTheRoomsAvailabilityPrintsThe
   EXPECT_EQ(platform::DocumentsFactices().back().NombrePages, 3) << "one room's grid a page";
   EXPECT_NE(rapports::ProprietesImpressionGrilleGlobales().Ensemble(2).Proprietes(kGenreSalle, 0), nullptr)
       << "the settings kept at closing, in set 2";
+}
+
+// Fichier > Imprimer on the weekly planning view of teachers, diplomas and rooms opens the weekly
+// planning dialog, which prints every resource's planning (at least a page each) and keeps its
+// settings in set 3.
+TEST_F(ImpressionEmploiProgramme, ThePrintCommandOnTheWeeklyPlanningsPrintsThem) {
+  const struct {
+    shell::TypeGenreDonnees genre;
+    TypeGenreRessource genreRessource;
+    uint8_t vue;
+    const char* titre;
+  } cas[] = {{shell::kGenreEnseignants, kGenreEnseignant, 6, "EcrImpressionPlanningSemaineTitreFenetreOrzEnseignants"},
+             {shell::kGenreDiplomes, kGenreClasse, 5, "EcrImpressionPlanningSemaineTitreFenetreOrzDiplomes"},
+             {shell::kGenreSalles, kGenreSalle, 5, "EcrImpressionPlanningSemaineTitreFenetreOrzSalles"}};
+  int32_t ident = 801;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titre);
+    for (const char* nom : {"P1", "P2"}) {
+      const uint32_t e = Ressource(c.genreRessource, nom, ident++);
+      LigneListe(e, e);
+    }
+    VueSimulee vue(c.genre, c.vue);
+    ASSERT_TRUE(shell::EntreesMenusCrochets.ImpressionContexte());
+    std::string titre, tout;
+    bool dispositionsAbsentes = false;
+    const size_t avant = platform::DocumentsFactices().size();
+    QTimer::singleShot(0, [&] {
+      auto* f = dynamic_cast<rapports::TFicheImpressionPlanningSemaine*>(QApplication::activeModalWidget());
+      if (f == nullptr) return;
+      titre = platform::DepuisQString(f->windowTitle());
+      tout = f->LabelNbTout->text().toStdString();
+      dispositionsAbsentes = f->RadiosDisposition[0]->isHidden() && f->DomaineMoisImp->isHidden();
+      std::filesystem::create_directories("screens");
+      for (int i = 0; i < f->PageControl1->count(); ++i) {
+        f->PageControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        f->grab().save(QStringLiteral("screens/impression_planning_%1_%2.png").arg(c.genre).arg(i));
+      }
+      f->RadioButtonTout->click();
+      f->ButtonImprimer->click();
+    });
+    EXPECT_TRUE(commandes::CrochetsCommandesFichier.ImprimerContexte());
+    EXPECT_EQ(titre, TraduireCle(c.titre));
+    EXPECT_EQ(tout, "(2)");
+    EXPECT_TRUE(dispositionsAbsentes) << "one line per week only";
+    ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+    EXPECT_GE(platform::DocumentsFactices().back().NombrePages, 2) << "each planning starts a page";
+    EXPECT_NE(rapports::ProprietesImpressionGrilleGlobales().Ensemble(3).Proprietes(c.genreRessource, 0), nullptr)
+        << "the settings kept at closing, in set 3";
+    EXPECT_EQ(rapports::ProprietesImpressionGrilleGlobales().Ensemble(0).Proprietes(c.genreRessource, 0), nullptr);
+  }
 }
 
 // On the courses page the dialog prints the current course's resource alone, named in place of

@@ -404,3 +404,56 @@ TEST_F(Configuration, StudentModuleAndCurriculumFlagsTravelInTheirSections) {
 }
 
 }  // namespace
+
+// The print settings before 4.0.4: 1004-byte records widened to 2004 bytes; a block of another
+// record size stepped over, so that the item after it is read in its place.
+TEST(ConfigurationAncienne, OlderPrintSettingsAreWidenedOrSteppedOver) {
+  const velcor::TypeVersion sauvee = VersionConfiguration;
+  auto entier = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+  // One older record: print number 7, panel 141 + 52 + 307 bytes, screen 500 bytes.
+  const std::string ancien = entier(7) + std::string(141, '\x11') + std::string(52, '\x22') + std::string(307, '\x33') +
+                             std::string(500, '\x44');
+  const std::string marque = entier(0x5A5A5A5A);
+  const std::string avant = entier(1) + entier(2004) + std::string(2004, '\x66');
+  struct Cas {
+    const char* nom;
+    velcor::TypeVersion version;
+    std::string bloc;
+    bool lu;
+    bool marqueSuit;  // the item after the block is read next
+  } cas[] = {
+      {"1004-byte records", {"", 4, 0, 3, 0}, entier(1) + entier(1004) + ancien, true, true},
+      {"before the size field", {"", 3, 0, 10, 0}, entier(1) + ancien, true, true},
+      {"another record size", {"", 4, 0, 3, 0}, entier(2) + entier(1000) + std::string(2000, '\x77'), false, true},
+      {"another size, more than the stream holds", {"", 4, 0, 3, 0}, entier(1000) + entier(1000) + std::string(30, '\x77'),
+       false, false},
+      {"a negative size", {"", 4, 0, 3, 0}, entier(3) + entier(-8), false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    VersionConfiguration = c.version;
+    GarderParametresImpressionConfiguration(std::vector<uint8_t>(avant.begin(), avant.end()));
+    velcor::platform::TMemoryStream flux;
+    const std::string octets = c.bloc + marque;
+    flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+    flux.SetPosition(0);
+    EXPECT_EQ(LireAnciensParametresImpression(flux), c.lu);
+    int32_t suivant = 0;
+    const bool lu = flux.Read(&suivant, 4) == 4;
+    EXPECT_EQ(lu && suivant == 0x5A5A5A5A, c.marqueSuit);
+    const std::vector<uint8_t> garde = ParametresImpressionGardesConfiguration();
+    const std::string bloc(garde.begin(), garde.end());
+    if (!c.lu) {
+      EXPECT_EQ(bloc, avant) << "a block not read leaves the table as it was";
+      continue;
+    }
+    ASSERT_EQ(bloc.size(), 8u + 2004u);
+    EXPECT_EQ(bloc.substr(0, 12), entier(1) + entier(2004) + entier(7));
+    const std::string panneau = bloc.substr(12, 1000), ecran = bloc.substr(1012, 1000);
+    EXPECT_EQ(panneau, std::string(141, '\x11') + std::string(200, '\0') + std::string(52, '\x22') + std::string(200, '\0') +
+                           std::string(307, '\x33') + std::string(100, '\0'));
+    EXPECT_EQ(ecran, std::string(500, '\x44') + std::string(500, '\0'));
+  }
+  VersionConfiguration = sauvee;
+  GarderParametresImpressionConfiguration({});
+}
