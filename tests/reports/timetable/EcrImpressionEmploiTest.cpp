@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "ImpressionExemple.h"
 #include "../../support/Demarrage.h"
 #include "../../support/OutilsFichiers.h"
 #include "controls/ObjetDomaine.h"
@@ -66,19 +67,10 @@ TEST(ImpressionEmploiRegles, ChoixMargesEtListes) {
   EXPECT_TRUE(RenvoisSousGrillePossibles(true, 4));
 }
 
-class ImpressionEmploi : public ::testing::Test {
+class ImpressionEmploi : public ImpressionExemple {
  protected:
   void SetUp() override {
-    LireSectionGeneraleBase = LireGlobalesBase;
-    ASSERT_TRUE(LireBaseFichiers(VELCOR_BINARY_DIR "/tools/exemple/Exemple.SMP"));
-    LibererProprietesImpressionGrilleGlobales();
-    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
-                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*, std::int32_t,
-                                         std::int32_t, std::int32_t, bool) {
-      messages.push_back(titre + "|" + texte);
-      return controls::mrOk;
-    };
+    ImpressionExemple::SetUp();
     enseignants = EntreesDuGenre(kGenreEnseignant);
     ASSERT_GE(enseignants.size(), 3u);
     enseignants.resize(3);
@@ -87,11 +79,7 @@ class ImpressionEmploi : public ::testing::Test {
     CrochetsImpressionEmail.ChoisirOptionsEmail = nullptr;
     CrochetsImpressionEmail.MailerEmplois = nullptr;
     CrochetsImpressionWeb.CreerRapport = nullptr;
-    controls::OrzMessageDlgProc = nullptr;
-    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
-    LibererProprietesImpressionGrilleGlobales();
-    LibererToutesLesTables();
-    LireSectionGeneraleBase = nullptr;
+    ImpressionExemple::TearDown();
   }
   std::unique_ptr<TFicheImpressionEmploi> Fiche(uint8_t genre, bool web = false) {
     return std::make_unique<TFicheImpressionEmploi>(nullptr, TMethodesDomaine::DepuisTexte("[1..10]"), false, false, web, genre);
@@ -109,11 +97,7 @@ class ImpressionEmploi : public ::testing::Test {
     XiPositionner(TableRelationsRessources, kIndexRelationAffichage, entree);
     return TableRelationsRessources->Seconde;
   }
-  size_t Documents() const { return platform::DocumentsFactices().size(); }
 
-  test::Demarrage demarrage_{DemarrageCours()};
-  QTemporaryDir dossier_;
-  std::vector<std::string> messages;
   std::vector<int32_t> enseignants;
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "ImpressionExemple.h"
 #include "../../support/Demarrage.h"
 #include "../../support/OutilsFichiers.h"
 #include "controls/VclDialogue.h"
@@ -26,43 +27,18 @@
 namespace velcor::rapports {
 namespace {
 
-class ImpressionOccupation : public ::testing::Test {
+class ImpressionOccupation : public ImpressionExemple {
  protected:
   void SetUp() override {
-    LireSectionGeneraleBase = LireGlobalesBase;
-    ASSERT_TRUE(LireBaseFichiers(VELCOR_BINARY_DIR "/tools/exemple/Exemple.SMP"));
-    LibererProprietesImpressionGrilleGlobales();
-    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
-                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*, std::int32_t,
-                                         std::int32_t, std::int32_t, bool) {
-      messages.push_back(titre + "|" + texte);
-      return controls::mrOk;
-    };
+    ImpressionExemple::SetUp();
     salles = EntreesDuGenre(kGenreSalle);
     ASSERT_GE(salles.size(), 2u);
     salles.resize(2);
   }
-  void TearDown() override {
-    controls::OrzMessageDlgProc = nullptr;
-    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
-    LibererProprietesImpressionGrilleGlobales();
-    LibererToutesLesTables();
-    LireSectionGeneraleBase = nullptr;
-  }
   std::unique_ptr<TFicheImpressionOccupation> Fiche() {
     return std::make_unique<TFicheImpressionOccupation>(nullptr, TMethodesDomaine::DepuisTexte("[1..10]"), false, kDonneesSalles);
   }
-  static int Pages() {
-    const std::string info = test::SortieCommande("pdfinfo '" + platform::DocumentsFactices().back().Pdf + "'");
-    std::smatch m;
-    return std::regex_search(info, m, std::regex("Pages: +([0-9]+)\n")) ? std::stoi(m[1]) : -1;
-  }
-  size_t Documents() const { return platform::DocumentsFactices().size(); }
 
-  test::Demarrage demarrage_{DemarrageCours()};
-  QTemporaryDir dossier_;
-  std::vector<std::string> messages;
   std::vector<int32_t> salles;
 };
 

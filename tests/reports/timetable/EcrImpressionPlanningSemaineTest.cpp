@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "ImpressionExemple.h"
 #include "../../support/Demarrage.h"
 #include "../../support/OutilsFichiers.h"
 #include "controls/ObjetDomaine.h"
@@ -29,48 +30,23 @@
 namespace velcor::rapports {
 namespace {
 
-class ImpressionPlanningSemaine : public ::testing::Test {
+class ImpressionPlanningSemaine : public ImpressionExemple {
  protected:
   void SetUp() override {
-    LireSectionGeneraleBase = LireGlobalesBase;
-    ASSERT_TRUE(LireBaseFichiers(VELCOR_BINARY_DIR "/tools/exemple/Exemple.SMP"));
-    LibererProprietesImpressionGrilleGlobales();
-    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
-                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*, std::int32_t,
-                                         std::int32_t, std::int32_t, bool) {
-      messages.push_back(titre + "|" + texte);
-      return controls::mrOk;
-    };
+    ImpressionExemple::SetUp();
     enseignants = EntreesDuGenre(kGenreEnseignant);
     ASSERT_GE(enseignants.size(), 2u);
     enseignants.resize(2);
-  }
-  void TearDown() override {
-    controls::OrzMessageDlgProc = nullptr;
-    platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
-    LibererProprietesImpressionGrilleGlobales();
-    LibererToutesLesTables();
-    LireSectionGeneraleBase = nullptr;
   }
   std::unique_ptr<TFicheImpressionPlanningSemaine> Fiche(uint8_t genre = kDonneesEnseignants, bool parties = false) {
     return std::make_unique<TFicheImpressionPlanningSemaine>(nullptr, TMethodesDomaine::DepuisTexte("[1..10]"), false,
                                                              parties, genre);
   }
-  static int Pages() {
-    const std::string info = test::SortieCommande("pdfinfo '" + platform::DocumentsFactices().back().Pdf + "'");
-    std::smatch m;
-    return std::regex_search(info, m, std::regex("Pages: +([0-9]+)\n")) ? std::stoi(m[1]) : -1;
-  }
   static void ParPage(TFicheImpressionPlanningSemaine& f, int32_t n) {
     f.ComboBoxNombreGrilleParPage->setCurrentIndex(f.ComboBoxNombreGrilleParPage->findData(n));
     f.ComboBoxNombreGrilleParPageChange();
   }
-  size_t Documents() const { return platform::DocumentsFactices().size(); }
 
-  test::Demarrage demarrage_{DemarrageCours()};
-  QTemporaryDir dossier_;
-  std::vector<std::string> messages;
   std::vector<int32_t> enseignants;
 };
 
