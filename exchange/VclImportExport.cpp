@@ -294,23 +294,44 @@ void TOrzFichierImport::ImporterFichier(int32_t limite) {
 
 TOrzFichierExport::TOrzFichierExport() = default;
 
-std::string TOrzFichierExport::CelluleSeparee(std::string texte, const std::string& separateur) {
+namespace {
+
+// Whether a separated cell is quoted: it starts with a quote, or holds the separator or a line
+// break. One pass over the cell: a search for each cost more than the value.
+bool ACiter(std::string_view texte, const std::string& separateur) {
+  if (!texte.empty() && texte[0] == kGuillemet) return true;
+  const char premier = separateur[0];
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (c == '\r' || c == '\n') return true;
+    if (c == premier && texte.substr(i).starts_with(separateur)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TOrzFichierExport::AjouterCelluleSeparee(std::string& ligne, std::string_view texte, const std::string& separateur) {
   size_t fin = texte.size();
   while (fin > 0 && static_cast<unsigned char>(texte[fin - 1]) <= 0x20) --fin;
-  texte.resize(fin);
-  if (separateur.empty()) return texte;
-  const bool guillemets = (!texte.empty() && texte[0] == kGuillemet) || texte.find(separateur) != std::string::npos ||
-                          texte.find_first_of("\r\n") != std::string::npos;
-  if (!guillemets) return texte;
-  std::string cite;
-  cite.reserve(texte.size() + 2);
-  cite.push_back(kGuillemet);
-  for (const char c : texte) {
-    if (c == kGuillemet) cite.push_back(kGuillemet);
-    cite.push_back(c);
+  texte = texte.substr(0, fin);
+  if (separateur.empty() || !ACiter(texte, separateur)) {
+    ligne.append(texte);
+    return;
   }
-  cite.push_back(kGuillemet);
-  return cite;
+  ligne.reserve(ligne.size() + texte.size() + 2);
+  ligne.push_back(kGuillemet);
+  for (const char c : texte) {
+    if (c == kGuillemet) ligne.push_back(kGuillemet);
+    ligne.push_back(c);
+  }
+  ligne.push_back(kGuillemet);
+}
+
+std::string TOrzFichierExport::CelluleSeparee(std::string texte, const std::string& separateur) {
+  std::string cellule;
+  AjouterCelluleSeparee(cellule, texte, separateur);
+  return cellule;
 }
 
 std::string TOrzFichierExport::LigneEnteteExport() const {
@@ -318,7 +339,7 @@ std::string TOrzFichierExport::LigneEnteteExport() const {
   for (const auto& c : colonnes_) {
     if (!separateur_.empty()) {
       if (c->Numero > 1) ligne += separateur_;
-      ligne += CelluleSeparee(c->Nom, separateur_);
+      AjouterCelluleSeparee(ligne, c->Nom, separateur_);
     } else {
       std::string nom = c->Nom;
       nom.resize(static_cast<size_t>(std::clamp(c->Largeur, 0, kLongueurCelluleMax)), ' ');
@@ -422,7 +443,7 @@ void TOrzFichierExport::ExporterTexte(uint8_t modeFichier) {
       }
       if (!ecrire_) continue;
       if (separe) {
-        ligne += CelluleSeparee(texte, separateur_);
+        AjouterCelluleSeparee(ligne, texte, separateur_);
       } else {
         texte.resize(largeur, ' ');
         ligne += texte;

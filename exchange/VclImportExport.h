@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/DBase.h"
@@ -200,6 +201,8 @@ class TOrzFichierExport : public TOrzFichierImportExport {
   // The cell as a separated export writes it: trailing blanks and control characters removed,
   // quoted when it must be.
   static std::string CelluleSeparee(std::string texte, const std::string& separateur);
+  // The same cell added at the end of a line (no text made for the cell alone).
+  static void AjouterCelluleSeparee(std::string& ligne, std::string_view texte, const std::string& separateur);
 
  private:
   void ExporterTexte(uint8_t modeFichier);

@@ -252,6 +252,27 @@ bool ParcourirRessourcesDuGenreCoursCourant(TypeGenreRessource genre, RoutineRes
   return RessourcesDuCours(genre, Methode(routine), donnees, false, semaines, tous, true);
 }
 
+void LireLiensCoursCourant(std::vector<LienRessourceCours>& liens) {
+  liens.clear();
+  if (!Pret() || Cours() == nullptr || XiNumeroCourant(Cours()) == 0) return;
+  const uint32_t cours = XiNumeroCourant(Cours());
+  void* l = Liens();
+  XiSauverPosition(l);
+  ViderTampon(l);
+  Poser<uint32_t>(l, LiensCours.DecalageCours, cours);
+  XiChercher(l, LiensCours.IndexCoursGenre);
+  XiPourChaqueDepuis(l, LiensCours.IndexCoursGenre, [&] {
+    if (ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) != cours) return false;
+    const uint32_t numero = ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource);
+    const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+    if (r != nullptr)
+      liens.push_back({numero, r->Genre, r->Genre == kGenreSalle && r->Salle.NombreSalles > 1,
+                       SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
+    return true;
+  });
+  XiRestaurerPosition(l);
+}
+
 bool ParcourirSallesDuGroupe(RoutineRessource routine, void* donnees) {
   if (TableRessources == nullptr || !EstGroupeDeSalles()) return false;
   struct Filtre {

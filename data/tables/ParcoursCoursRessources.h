@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "data/tables/Ressources.h"
 #include "foundation/Domaine.h"
@@ -52,6 +53,18 @@ bool ParcourirRessourcesCoursCourant(RoutineRessource routine, void* donnees, bo
 bool ParcourirRessourcesDuGenreCoursCourant(TypeGenreRessource genre, RoutineRessource routine, void* donnees,
                                             const TypeDomaineHebdomadaire& semaines, bool tous);
 bool ParcourirSallesDuGroupe(RoutineRessource routine, void* donnees);
+// A link of the current course with what its resource tells of it.
+struct LienRessourceCours {
+  uint32_t Ressource = 0;
+  uint8_t Genre = 0;
+  bool GroupeDeSalles = false;
+  TypeDomaineHebdomadaire Semaines;  // the link's
+};
+// Every link of the current course as ParcourirRessourcesCoursCourant visits them over all weeks
+// with each link asked (the link index's order, the links of a resource gone left out), read where
+// the records are stored: no table's position or buffer but the links' moves, and that one is
+// restored. For a reader that wants them all at once (an export reads them for every course).
+void LireLiensCoursCourant(std::vector<LienRessourceCours>& liens);
 int32_t NombreRessourcesCoursCourant();
 bool CoursAvecRessourceDuGenre(TypeGenreRessource genre, uint32_t cours);
 bool AppelerPourClasseDeLaPartie(RoutineRessource routine, void* donnees);

@@ -34,6 +34,10 @@ struct TEtatExport {
   uint64_t GenerationLigne = 0;
   // Changes whenever another course (or run) starts: what was read of the course's links is read again.
   uint64_t GenerationCours = 0;
+  // While a run writes its rows, and the column being written: what a column made of a resource
+  // may serve the column's next lines of the same course (the columns do not change in a run).
+  bool EnCours = false;
+  int32_t ColonneCourante = 0;
 };
 
 extern TEtatExport EtatExport;

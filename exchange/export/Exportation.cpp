@@ -411,7 +411,14 @@ ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) 
   }
   EtatExport.NumeroLigne = 0;
   NouvelleLigneExport();
-  e.ExporterFichier(0, limite);
+  struct EnCours {
+    EnCours() { EtatExport.EnCours = true; }
+    ~EnCours() { EtatExport.EnCours = false; }
+  };
+  {
+    const EnCours enCours;
+    e.ExporterFichier(0, limite);
+  }
   e.SurAccederAuPremier = nullptr;
   e.SurAvancer = nullptr;
   return e.CodeErreur == kImportExportErreurFichier ? ResultatExportation::NonEcrit : ResultatExportation::Termine;

@@ -1,6 +1,7 @@
 #include "exchange/export/ValeursExport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,8 +66,11 @@ std::string SansBlancsAuxBouts(const std::string& s) {
 
 // A routine writing the text a function gives.
 TRoutineColonne Valeur(std::function<std::string()> texte) {
-  return [texte = std::move(texte)](TOrzFichierImportExport&, int32_t, int32_t, int32_t, int32_t, bool&,
-                                    std::string& resultat, bool&) { resultat = texte(); };
+  return [texte = std::move(texte)](TOrzFichierImportExport&, int32_t colonne, int32_t, int32_t, int32_t, bool&,
+                                    std::string& resultat, bool&) {
+    EtatExport.ColonneCourante = colonne;
+    resultat = texte();
+  };
 }
 
 // The same, right-aligned in N in fixed-width text.
@@ -150,12 +154,7 @@ LigneCours& Ligne() {
 
 // The links of the current course (each, over all weeks), read once per course of a run: every
 // line of the course (session, deployed line) picks its resources among them.
-struct LienDuCours {
-  uint32_t Ressource = 0;
-  uint8_t Genre = 0;
-  bool GroupeDeSalles = false;
-  TypeDomaineHebdomadaire Semaines;
-};
+using LienDuCours = LienRessourceCours;
 struct LiensDuCours {
   uint64_t Generation = 0;
   uint32_t Cours = 0;
@@ -163,20 +162,16 @@ struct LiensDuCours {
   std::vector<LienCoursCourant> PourLesEleves;
 };
 
-bool AjouterLienDuCours(void* donnees) {
-  static_cast<std::vector<LienDuCours>*>(donnees)->push_back(
-      {XiNumeroCourant(TableRessources), TableRessources->Genre, EstGroupeDeSalles(), TableRelationsCours->Semaines});
-  return false;
-}
-
 const LiensDuCours& LiensDuCoursCourant() {
   static LiensDuCours liens;
   const uint32_t cours = XiNumeroCourant(TableCours);
   if (liens.Generation != EtatExport.GenerationCours || liens.Cours != cours) {
-    liens = LiensDuCours{EtatExport.GenerationCours, cours, {}, {}};
-    XiSauverPosition(TableRessources);
-    ParcourirRessourcesCoursCourant(AjouterLienDuCours, &liens.Liens, true, TypeDomaineHebdomadaire{}, true);
-    XiRestaurerPosition(TableRessources);
+    // Read in place, the lists' room kept for the next course: a walk positioning every link and
+    // its resource cost a quarter of an export of the resource columns.
+    liens.Generation = EtatExport.GenerationCours;
+    liens.Cours = cours;
+    LireLiensCoursCourant(liens.Liens);
+    liens.PourLesEleves.clear();
     for (const LienDuCours& l : liens.Liens) liens.PourLesEleves.push_back({l.Ressource, l.Genre, 0, l.Semaines});
   }
   return liens;
@@ -185,7 +180,7 @@ const LiensDuCours& LiensDuCoursCourant() {
 // The students of the course's resources over the line's weeks, from the links read once. The text
 // follows from which of the course's links meet its weeks within the line's: the lines of one
 // course whose weeks meet the same links (its sessions, its deployed lines) share it.
-std::string ElevesDeLaLigne(bool identifiants) {
+const std::string& ElevesDeLaLigne(bool identifiants) {
   struct Memoire {
     uint64_t Generation = 0;
     uint32_t Cours = 0;
@@ -194,14 +189,18 @@ std::string ElevesDeLaLigne(bool identifiants) {
     std::string Texte;
   };
   static Memoire memoire;
+  static std::vector<bool> presents;
   const LiensDuCours& liens = LiensDuCoursCourant();
   const TypeDomaineHebdomadaire semaines = TableCours->DomaineSemaines & EtatExport.SemainesLigne;
-  std::vector<bool> presents(liens.PourLesEleves.size());
+  presents.assign(liens.PourLesEleves.size(), false);
   for (size_t i = 0; i < presents.size(); ++i) presents[i] = !(liens.PourLesEleves[i].Semaines & semaines).EstVide();
   if (memoire.Generation != liens.Generation || memoire.Cours != liens.Cours || memoire.Identifiants != identifiants ||
       memoire.Liens != presents || memoire.Liens.empty()) {
-    memoire = Memoire{liens.Generation, liens.Cours, identifiants, std::move(presents),
-                      TexteElevesDesLiensCours(liens.PourLesEleves, EtatExport.SemainesLigne, identifiants)};
+    memoire.Generation = liens.Generation;
+    memoire.Cours = liens.Cours;
+    memoire.Identifiants = identifiants;
+    memoire.Liens = presents;
+    memoire.Texte = TexteElevesDesLiensCours(liens.PourLesEleves, EtatExport.SemainesLigne, identifiants);
   }
   return memoire.Texte;
 }
@@ -231,15 +230,39 @@ uint32_t RessourceDeLaLigne(std::initializer_list<TypeGenreRessource> genres) {
 
 bool CoursDeployes() { return Options().CoursDeployes != 0; }
 
-// A text of the line's resource (the current resource then), empty when the line has none.
+// A text of the line's resource (the current resource then), empty when the line has none. In a
+// run, the text a column made for a resource serves that column's next lines of the same course
+// (its sessions mostly name the same resources): moving onto the resource and back for every line
+// cost a fifth of an export of the resource columns. A column's text of a resource changes with
+// nothing but the resource and the run's options.
 std::string DeLaRessourceDeLaLigne(std::initializer_list<TypeGenreRessource> genres,
                                    const std::function<std::string()>& texte) {
+  struct TexteRetenu {
+    int32_t Colonne;
+    uint32_t Ressource;
+    std::string Texte;
+  };
+  struct TextesDuCours {
+    uint64_t Generation = 0;
+    std::vector<TexteRetenu> Textes;
+  };
+  static TextesDuCours retenus;
   const uint32_t r = RessourceDeLaLigne(genres);
   EtatExport.RessourceLigne = r;
   if (r == 0) return {};
+  const bool retenir = EtatExport.EnCours;
+  if (retenir) {
+    if (retenus.Generation != EtatExport.GenerationCours) {
+      retenus.Generation = EtatExport.GenerationCours;
+      retenus.Textes.clear();
+    }
+    for (const TexteRetenu& t : retenus.Textes)
+      if (t.Colonne == EtatExport.ColonneCourante && t.Ressource == r) return t.Texte;
+  }
   XiSauverPosition(TableRessources);
   std::string t = XiAllerA(TableRessources, r) ? texte() : std::string();
   XiRestaurerPosition(TableRessources);
+  if (retenir) retenus.Textes.push_back({EtatExport.ColonneCourante, r, t});
   return t;
 }
 
@@ -277,7 +300,8 @@ std::string Salles(int32_t mode, const std::function<std::string()>& deploye) {
 std::string ClassesDuCours(bool code, bool nom) {
   const bool complet = Options().NomsComplets != 0;
   if (!CoursDeployes()) return TexteClassesCours(EtatExport.SemainesLigne, code, nom, complet);
-  const auto texte = [&] { return TexteNomRessourceClasse(code, nom, complet); };
+  // By value: three flags stay within the function object, no block of their own for every line.
+  const auto texte = [code, nom, complet] { return TexteNomRessourceClasse(code, nom, complet); };
   if (CoursAUnRegroupement()) return DeLaRessourceDeLaLigne({kGenreGroupe}, texte);
   return DeLaRessourceDeLaLigne({kGenreClasse, kGenreTD, kGenreOption}, texte);
 }
@@ -727,8 +751,14 @@ void AjouterCours(TableRoutines& t) {
   t[{d, 31}] = Valeur(TexteEffectifCalculeCoursCourant);
   t[{d, 20}] = Valeur([] { return CodesCapValley(true); });
   t[{d, 22}] = Valeur([] { return CodesCapValley(false); });
-  t[{d, 38}] = Valeur([] { return ElevesDeLaLigne(false); });
-  t[{d, 40}] = Valeur([] { return ElevesDeLaLigne(true); });
+  // Copied into the cell's text, whose room serves every line: a text of its own would be a block
+  // made and freed at every line.
+  for (const bool identifiants : {false, true}) {
+    t[{d, identifiants ? 40 : 38}] = [identifiants](TOrzFichierImportExport&, int32_t, int32_t, int32_t, int32_t, bool&,
+                                                    std::string& resultat, bool&) {
+      resultat.assign(ElevesDeLaLigne(identifiants));
+    };
+  }
   t[{d, 36}] = Valeur(SiteDuCours);
 }
 
@@ -810,22 +840,39 @@ std::string AlignerADroite(const std::string& texte, int32_t largeur) {
   return std::string(static_cast<size_t>(largeur) - texte.size(), ' ') + texte;
 }
 
-std::string CompleterNombre(int32_t valeur, int32_t largeur, char remplissage, bool toujours) {
-  std::string texte = std::to_string(valeur);
+namespace {
+
+// The number added to the text, filled on the left to the width (with a separator only when asked
+// always): CompleterNombre without a text of its own, as a line number adds four of them.
+void AjouterNombre(std::string& texte, int32_t valeur, int32_t largeur, char remplissage, bool toujours) {
+  char chiffres[16];
+  const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, valeur).ptr;
+  const auto n = static_cast<int32_t>(fin - chiffres);
   const bool separe = ListeImportExport != nullptr && Options().Type == 2;
-  if (static_cast<int32_t>(texte.size()) < largeur && (toujours || !separe)) {
-    texte.insert(0, static_cast<size_t>(largeur) - texte.size(), remplissage);
-  }
+  if (n < largeur && (toujours || !separe)) texte.append(static_cast<size_t>(largeur - n), remplissage);
+  texte.append(chiffres, fin);
+}
+
+}  // namespace
+
+std::string CompleterNombre(int32_t valeur, int32_t largeur, char remplissage, bool toujours) {
+  std::string texte;
+  AjouterNombre(texte, valeur, largeur, remplissage, toujours);
   return texte;
 }
 
 std::string TexteNumeroLigne(bool seance, bool sousLigne, bool partie, bool famille) {
   const TEtatExport& e = EtatExport;
-  std::string texte = CompleterNombre(e.NumeroLigne, 6, ' ', false);
-  if (seance) texte += "." + CompleterNombre(e.RangSeance, 2, '0', true);
-  if (sousLigne) texte += "." + CompleterNombre(e.RangSousLigne, 3, '0', false);
-  if (partie) texte += "." + CompleterNombre(e.RangPartie, 3, '0', false);
-  if (famille) texte += "." + CompleterNombre(e.RangFamille, 3, '0', false);
+  std::string texte;
+  AjouterNombre(texte, e.NumeroLigne, 6, ' ', false);
+  const auto suite = [&texte](int32_t valeur, int32_t largeur, bool toujours) {
+    texte += '.';
+    AjouterNombre(texte, valeur, largeur, '0', toujours);
+  };
+  if (seance) suite(e.RangSeance, 2, true);
+  if (sousLigne) suite(e.RangSousLigne, 3, false);
+  if (partie) suite(e.RangPartie, 3, false);
+  if (famille) suite(e.RangFamille, 3, false);
   return texte;
 }
 
