@@ -1,14 +1,19 @@
 // The preview of an import of 5,000 teacher lines of 24 columns (120,000 cells): each cell read by
 // its field reader and recorded among the preview's cells with its note, then one paint of the
-// preview list at 1,920 x 1,080; against the importer alone reading and splitting the same lines
-// (routines that keep nothing), in the same run. The goals: at most 2 s, and at most 3 times the
-// importer alone.
+// preview list at 1,920 x 1,080 (into a picture kept from one preview to the next, not one made for each);
+// against the importer alone reading and splitting the same lines (routines that keep nothing), in
+// the same run. The goals: at most 2 s, and at most 3 times the importer alone. The first preview
+// of the run (the cells' pages taken from the system) is told apart as a counter. Beside them, what
+// no preview can do without: the paint of the grid alone over recorded cells, and the cells' 528-byte
+// records appended to a table and indexed without any reading.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,32 +88,73 @@ void Importer(bool lecteurs) {
   importeur.ImporterFichier(0);
 }
 
+struct Liste {
+  Liste() : liste(&fenetre) {
+    fenetre.resize(1920, 1080);
+    liste.setGeometry(0, 0, 1920, 1080);
+    for (int c = 1; c <= 24; ++c)
+      liste.AjouterColonne(std::to_string(c), 80, DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
+    liste.SetFixedRows(1);
+    liste.SetRowCount(kLignes + 1);
+    fenetre.show();
+  }
+  // One full paint of the list into a picture kept from one paint to the next.
+  void Peindre() { liste.render(&image); }
+  QWidget fenetre;
+  velcor::controls::TOrzStringList liste;
+  QImage image{1920, 1080, QImage::Format_ARGB32_Premultiplied};
+};
+
+void Apercu(Liste& l) {
+  // As the import screen's whole preview: the room of the cells told by the file's size.
+  CreerCellulesImport(CellulesAttendues(std::filesystem::file_size(Fichier())));
+  Importer(true);
+  l.Peindre();
+}
+
 void BM_ApercuImport(benchmark::State& state) {
   Demarrer();
-  QWidget fenetre;
-  fenetre.resize(1920, 1080);
-  velcor::controls::TOrzStringList liste(&fenetre);
-  liste.setGeometry(0, 0, 1920, 1080);
-  for (int c = 1; c <= 24; ++c)
-    liste.AjouterColonne(std::to_string(c), 80, DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
-  liste.SetFixedRows(1);
-  liste.SetRowCount(kLignes + 1);
-  fenetre.show();
-  for (auto _ : state) {
-    // As the import screen's whole preview: the room of the cells told by the file's size.
-    CreerCellulesImport(CellulesAttendues(std::filesystem::file_size(Fichier())));
-    Importer(true);
-    benchmark::DoNotOptimize(liste.grab());
-  }
+  Liste l;
+  const auto debut = std::chrono::steady_clock::now();
+  Apercu(l);
+  state.counters["premier_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+  for (auto _ : state) Apercu(l);
   state.counters["cellules"] = static_cast<double>(XiNombre(CellulesImport));
   LibererCellulesImport();
 }
-BENCHMARK(BM_ApercuImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApercuImport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The paint of the grid alone, its cells recorded once.
+void BM_PeintureSeule(benchmark::State& state) {
+  Demarrer();
+  Liste l;
+  Apercu(l);
+  for (auto _ : state) l.Peindre();
+  LibererCellulesImport();
+}
+BENCHMARK(BM_PeintureSeule)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// As many blank cells as the preview records, appended and indexed, without reading anything.
+void BM_CellulesSeules(benchmark::State& state) {
+  Demarrer();
+  const int32_t attendues = CellulesAttendues(std::filesystem::file_size(Fichier()));
+  for (auto _ : state) {
+    CreerCellulesImport(attendues);
+    for (int32_t ligne = 1; ligne <= kLignes; ++ligne)
+      for (int32_t colonne = 1; colonne <= 24; ++colonne) {
+        PreparerCellule(std::string(), ligne, colonne, false);
+        EnregistrerCellule();
+      }
+    TerminerCellulesImport();
+  }
+  LibererCellulesImport();
+}
+BENCHMARK(BM_CellulesSeules)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 void BM_ImportateurSeul(benchmark::State& state) {
   Demarrer();
   for (auto _ : state) Importer(false);
 }
-BENCHMARK(BM_ImportateurSeul)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportateurSeul)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace

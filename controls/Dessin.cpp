@@ -1,11 +1,16 @@
 #include "controls/Dessin.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
+#include <QStaticText>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
 
 namespace velcor::controls {
@@ -121,6 +126,74 @@ void AjusterPoliceALaLargeur(Canevas& canevas, std::string_view texte, int large
   while (canevas.Font.Hauteur > hauteurMinimum && canevas.TextWidth(texte) > largeur) --canevas.Font.Hauteur;
 }
 
+namespace {
+
+// The layouts of the one-line texts drawn at the top left of a cell, by font: a list draws the same
+// few texts in many cells at every paint, and drawing a text lays it out and shapes it anew each
+// time (most of a list's paint). A laid-out text draws the same glyphs at the same places.
+class TextesPrepares {
+ public:
+  const QStaticText& Texte(const QFont& police, const QString& texte) {
+    Famille* f = nullptr;
+    for (Famille& g : familles_)
+      if (g.Police == police) f = &g;
+    if (f == nullptr) {
+      if (familles_.size() >= kPolices) familles_.clear();
+      familles_.push_back({police, {}});
+      f = &familles_.back();
+    }
+    auto it = f->Textes.find(texte);
+    if (it == f->Textes.end()) {
+      if (f->Textes.size() >= kTextes) f->Textes.clear();
+      QStaticText t(texte);
+      t.setTextFormat(Qt::PlainText);
+      t.setPerformanceHint(QStaticText::AggressiveCaching);
+      t.prepare(QTransform(), police);
+      it = f->Textes.insert(texte, t);
+    }
+    return it.value();
+  }
+
+ private:
+  static constexpr size_t kPolices = 16;
+  static constexpr qsizetype kTextes = 4096;
+  struct Famille {
+    QFont Police;
+    QHash<QString, QStaticText> Textes;
+  };
+  std::vector<Famille> familles_;
+};
+
+// What the prepared texts draw as the formatted drawing would: one line at the top left, clipped,
+// on a screen device (a print canvas measures on its printer), without a character the formatting
+// would turn into something else (a control character), untransformed but for a move.
+bool TexteSimple(Canevas& canevas, std::string_view texte, unsigned f) {
+  if ((f & (DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_WORDBREAK | DT_EXPANDTABS | DT_NOCLIP | DT_CALCRECT)) != 0 ||
+      !(f & DT_SINGLELINE) || !(f & DT_NOPREFIX) || canevas.ReferenceImpression() != nullptr || texte.empty())
+    return false;
+  QPainter& p = canevas.Peintre();
+  const QPaintDevice* d = p.device();
+  if (d == nullptr || (d->devType() != QInternal::Widget && d->devType() != QInternal::Image &&
+                       d->devType() != QInternal::Pixmap))
+    return false;
+  if (p.worldTransform().type() > QTransform::TxTranslate) return false;
+  return std::none_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view texte) {
+  static TextesPrepares textes;
+  const QFont police = canevas.PoliceQt();
+  QPainter& p = canevas.Peintre();
+  p.save();
+  p.setClipRect(VersQRect(r), Qt::IntersectClip);
+  p.setFont(police);
+  p.setPen(VersQColor(canevas.Font.Couleur));
+  p.drawStaticText(QPointF(r.Left, r.Top), textes.Texte(police, VersQString(texte)));
+  p.restore();
+}
+
+}  // namespace
+
 void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format) {
   unsigned f = format;
   if ((f & DT_CENTER) && r.Largeur() + 1 < canevas.TextWidth(texte) + 4) {
@@ -129,6 +202,10 @@ void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint1
   }
   if (!(f & DT_WORDBREAK)) f |= DT_SINGLELINE;
   f |= DT_NOPREFIX;
+  if (TexteSimple(canevas, texte, f)) {
+    DessinerTextePrepare(canevas, r, texte);
+    return;
+  }
   const ModeFond avant = canevas.Fond;
   canevas.Fond = ModeFond::Transparent;
   // A right-aligned text too wide for its cell would lose its start, and a first figure cut in two

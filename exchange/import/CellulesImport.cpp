@@ -124,7 +124,8 @@ void SignalerCellule(const std::string& premier, const std::string& second) {
 void EnregistrerCellule() {
   if (CellulesImport == nullptr) return;
   const int32_t colonne = CellulesImport->Colonne;
-  if (XiInserer(CellulesImport)) AjusterNombreColonnesImport(colonne);
+  // The pass appends its cells (XiInserer's common case of a loading, inline).
+  if (XiInsererEnChargement(CellulesImport)) AjusterNombreColonnesImport(colonne);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {

@@ -95,6 +95,50 @@ TEST(Dessin, CentredTextTooWideFallsBackToLeftThreePixelsIn) {
   EXPECT_EQ(centre, attendu);
 }
 
+// A one-line text at a cell's top left is drawn from its kept layout: the same pixels as the
+// formatted drawing gives, whatever the font, the characters, a cut at the cell's edge or a painter
+// moved; drawn twice (the second time from the kept layout) it gives them again.
+TEST(Dessin, TopLeftTextFromItsKeptLayoutDrawsTheFormattedDrawingsPixels) {
+  struct Cas {
+    std::string Texte;
+    bool Gras, Italique;
+    int Hauteur;
+    TRect Cellule;
+  };
+  const Cas cas[] = {
+      {"Nom12", false, false, 12, {2, 3, 118, 28}},
+      {"\xC9l\xE8ve \xE0 l'\xE9tude", false, false, 12, {5, 2, 118, 28}},
+      {"SupConst<vide>2", false, true, 12, {5, 2, 118, 28}},
+      {"ID4999 bold", true, false, 14, {0, 0, 120, 30}},
+      {"Un texte bien trop large pour sa cellule", false, false, 12, {10, 4, 60, 20}},
+      {"  blancs  ", true, true, 9, {3, 3, 100, 25}},
+      {"a&b %d %s \\ \"", false, false, 12, {1, 1, 119, 29}},
+  };
+  for (const bool deplace : {false, true}) {
+    for (const Cas& c : cas) {
+      const auto police = [&](Canevas& k) {
+        if (deplace) k.Peintre().translate(3, 2);
+        k.Font.Gras = c.Gras;
+        k.Font.Italique = c.Italique;
+        k.Font.Hauteur = c.Hauteur;
+      };
+      const QImage attendu = Dessiner([&](Canevas& k) {
+        police(k);
+        TRect r = c.Cellule;
+        k.Fond = ModeFond::Transparent;
+        k.DrawText(r, c.Texte, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+      });
+      for (int fois = 0; fois < 2; ++fois) {
+        const QImage image = Dessiner([&](Canevas& k) {
+          police(k);
+          DessinerTexte(k, c.Cellule, c.Texte, DT_LEFT);
+        });
+        EXPECT_EQ(image, attendu) << c.Texte << (deplace ? " moved" : "") << " #" << fois;
+      }
+    }
+  }
+}
+
 TEST(Dessin, CellFillsThenDrawsInsideItsMargins) {
   const QImage image = Dessiner([](Canevas& c) {
     c.Brush.Couleur = clYellow;
