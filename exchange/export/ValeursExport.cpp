@@ -951,6 +951,10 @@ std::string TexteIdentClassesCours(const TypeDomaineHebdomadaire& semaines) {
 
 const std::vector<uint32_t>& RessourcesDeLaLigneCours(TypeGenreRessource genre) {
   LigneCours& l = Ligne();
+  const size_t rang = std::min<size_t>(genre, kNombreGenresRessource - 1);
+  // In a run a line's generation tells its course and weeks (a new course or session makes a new
+  // one): the counts and every resource column of the line ask this several times.
+  if (EtatExport.EnCours && l.Pret && l.Generation == EtatExport.GenerationLigne) return l.Ressources[rang];
   const uint32_t cours = XiNumeroCourant(TableCours);
   if (l.Generation != EtatExport.GenerationLigne || l.Cours != cours || !(l.Semaines == EtatExport.SemainesLigne)) {
     // The lists are emptied, not made anew: their room serves the next line.
@@ -964,7 +968,7 @@ const std::vector<uint32_t>& RessourcesDeLaLigneCours(TypeGenreRessource genre) 
     RessourcesDesLiens(LiensDuCoursCourant().Liens, EtatExport.SemainesLigne, l);
     l.Pret = true;
   }
-  return l.Ressources[std::min<size_t>(genre, kNombreGenresRessource - 1)];
+  return l.Ressources[rang];
 }
 
 TRoutineColonne RoutineValeurExport(int32_t donnee, int32_t numero) {
