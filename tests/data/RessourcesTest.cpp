@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EnvironnementDonnees.h"
@@ -598,6 +598,65 @@ TEST_F(LiensDeCours, RoomGroupLinksToOneCourseMergeOverTheWeeksAsked) {
   EXPECT_EQ(NombreRessourcesCoursCourant(), 3);
   EXPECT_TRUE(CoursAvecRessourceDuGenre(kGenreSalle, c));
   EXPECT_FALSE(CoursAvecRessourceDuGenre(kGenreEnseignant, c));
+}
+
+// The course's links read in place give what the walk over every link and week visits, in its
+// order: a room group linked on several links, a link without weeks, a link whose resource is gone
+// left out; the tables stay where they were.
+TEST_F(LiensDeCours, LinksReadInPlaceAreTheWalksOverEveryLink) {
+  DefautsRessource(kGenreSalle);
+  EcrireChaineCourte(TableRessources->Nom, kLongueurNom, "Amphis");
+  TableRessources->Salle.NombreSalles = 2;
+  TableRessources->Ordre = 1000;
+  ASSERT_TRUE(XiInserer(TableRessources));
+  const uint32_t groupe = XiNumeroCourant(TableRessources);
+  const uint32_t prof = AjouterRessourcesTest(kGenreEnseignant, "P");
+  const uint32_t salle = AjouterRessourcesTest(kGenreSalle, "S");
+  const uint32_t parti = AjouterRessourcesTest(kGenreClasse, "C");
+  ASSERT_NE(prof, 0u);
+  ASSERT_NE(salle, 0u);
+  ASSERT_NE(parti, 0u);
+  const uint32_t c = Cours(1, 30);
+  Lien(groupe, c, 1, 10);
+  Lien(groupe, c, 11, 20);
+  Lien(prof, c, 0, 0);
+  Lien(salle, c, 5, 6);
+  Lien(parti, c, 1, 30);
+  ASSERT_TRUE(XiAllerA(TableRessources, parti));
+  ASSERT_TRUE(XiSupprimer(TableRessources));
+  Cours(1, 2);  // another course, after
+  ASSERT_TRUE(XiAllerA(cours, c));
+  ASSERT_TRUE(XiAllerA(TableRessources, prof));
+
+  using Lu = std::tuple<uint32_t, uint8_t, bool, std::vector<uint8_t>>;
+  const auto semaines = [](const TypeDomaineHebdomadaire& d) { return std::vector<uint8_t>(d.Octets, d.Octets + 7); };
+  std::vector<Lu> attendus;
+  struct Marche {
+    std::vector<Lu>* Lus;
+    decltype(semaines)* Semaines;
+  } marche{&attendus, &semaines};
+  ParcourirRessourcesCoursCourant([](void* d) {
+    auto& m = *static_cast<Marche*>(d);
+    TypeDomaineHebdomadaire s;
+    std::memcpy(s.Octets, static_cast<const LienTestRessourcesTest*>(*LiensCours.TableLiens)->Semaines, 7);
+    m.Lus->emplace_back(XiNumeroCourant(TableRessources), TableRessources->Genre, EstGroupeDeSalles(), (*m.Semaines)(s));
+    return false;
+  }, &marche, true, TypeDomaineHebdomadaire{}, true);
+  ASSERT_EQ(attendus.size(), 4u);
+
+  const uint32_t lienAvant = XiNumeroCourant(liens);
+  std::vector<LienRessourceCours> lus = {{99, 1, true, {}}};  // emptied first
+  LireLiensCoursCourant(lus);
+  std::vector<Lu> obtenus;
+  for (const LienRessourceCours& l : lus) obtenus.emplace_back(l.Ressource, l.Genre, l.GroupeDeSalles, semaines(l.Semaines));
+  EXPECT_EQ(obtenus, attendus);
+  EXPECT_EQ(XiNumeroCourant(TableRessources), prof);
+  EXPECT_EQ(XiNumeroCourant(cours), c);
+  EXPECT_EQ(XiNumeroCourant(liens), lienAvant);
+  // No current course: nothing.
+  XiAllerA(cours, 0);
+  LireLiensCoursCourant(lus);
+  EXPECT_TRUE(lus.empty());
 }
 
 TEST_F(LiensDeCours, EmptyPresenceIsVisitedOnlyWithAllAndUseIsSeen) {
