@@ -62,8 +62,10 @@ std::vector<LienCollecte> LiensDeRessource(uint32_t ressource) {
   return v;
 }
 
-std::vector<LienCollecte> LiensDeCours(uint32_t cours) {
-  std::vector<LienCollecte> v;
+// Each link of the course in the link index's order (course, kind, resource): f(link, resource,
+// weeks). The link table's position is kept.
+template <class F>
+void PourChaqueLienDeCours(uint32_t cours, F f) {
   void* l = Liens();
   XiSauverPosition(l);
   ViderTampon(l);
@@ -71,11 +73,18 @@ std::vector<LienCollecte> LiensDeCours(uint32_t cours) {
   XiChercher(l, LiensCours.IndexCoursGenre);
   XiPourChaqueDepuis(l, LiensCours.IndexCoursGenre, [&] {
     if (ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) != cours) return false;
-    v.push_back({XiNumeroCourant(l), cours, ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource),
-                 SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
+    f(XiNumeroCourant(l), ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource),
+      SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines));
     return true;
   });
   XiRestaurerPosition(l);
+}
+
+std::vector<LienCollecte> LiensDeCours(uint32_t cours) {
+  std::vector<LienCollecte> v;
+  PourChaqueLienDeCours(cours, [&](uint32_t lien, uint32_t ressource, const TypeDomaineHebdomadaire& semaines) {
+    v.push_back({lien, cours, ressource, semaines});
+  });
   return v;
 }
 
@@ -255,22 +264,10 @@ bool ParcourirRessourcesDuGenreCoursCourant(TypeGenreRessource genre, RoutineRes
 void LireLiensCoursCourant(std::vector<LienRessourceCours>& liens) {
   liens.clear();
   if (!Pret() || Cours() == nullptr || XiNumeroCourant(Cours()) == 0) return;
-  const uint32_t cours = XiNumeroCourant(Cours());
-  void* l = Liens();
-  XiSauverPosition(l);
-  ViderTampon(l);
-  Poser<uint32_t>(l, LiensCours.DecalageCours, cours);
-  XiChercher(l, LiensCours.IndexCoursGenre);
-  XiPourChaqueDepuis(l, LiensCours.IndexCoursGenre, [&] {
-    if (ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) != cours) return false;
-    const uint32_t numero = ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource);
+  PourChaqueLienDeCours(XiNumeroCourant(Cours()), [&](uint32_t, uint32_t numero, const TypeDomaineHebdomadaire& semaines) {
     const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
-    if (r != nullptr)
-      liens.push_back({numero, r->Genre, r->Genre == kGenreSalle && r->Salle.NombreSalles > 1,
-                       SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
-    return true;
+    if (r != nullptr) liens.push_back({numero, r->Genre, r->Genre == kGenreSalle && r->Salle.NombreSalles > 1, semaines});
   });
-  XiRestaurerPosition(l);
 }
 
 bool ParcourirSallesDuGroupe(RoutineRessource routine, void* donnees) {
