@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ inline std::unique_ptr<QPdfWriter> PdfA4A300(const QString& chemin) {
   return w;
 }
 
+// How many times the print layer asked a PDF printer for its geometry (a system printer makes a
+// printer object for each answer).
+inline int64_t AppelsGeometriePdf = 0;
+
 // One printer that prints straight into a PDF at 300 dots per inch, A4 with a sixth of an inch
 // unprintable all round, as the fake printers' sheets are, without their page images.
 class PilotePdf : public platform::PiloteImpression {
@@ -31,6 +36,7 @@ class PilotePdf : public platform::PiloteImpression {
   platform::ReglagesImprimante ReglagesDuPilote(const std::string&) override { return {}; }
   std::vector<platform::FormatPapier> Formats(const std::string&) override { return {{9, "A4"}}; }
   platform::GeometrieImpression Geometrie(const std::string&, const platform::ReglagesImprimante&) override {
+    ++AppelsGeometriePdf;
     platform::GeometrieImpression g;
     g.ResolutionX = g.ResolutionY = 300;
     g.LargeurPhysique = 2480;

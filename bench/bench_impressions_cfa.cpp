@@ -5,7 +5,7 @@
 // Then the same print's rows paginated and printed into a PDF through the list report, one page a
 // teacher (counter `rapport`: its time over the plain drawing's, goal at most 1.5), against a plain
 // loop drawing the same cells (the column titles and every row's texts, four sides each) into the
-// same kind of PDF.
+// same kind of PDF; counter `geometries`: how often the print asked the printer for its geometry.
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -80,11 +80,14 @@ void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
   listes::TQRVCLReport& r = x.Rapport;
   const auto lignes = static_cast<uint32_t>(x.Table->NombreLignes());
   double tempsRapport = 0, tempsDirect = 0;
+  int64_t geometries = 0;
   for (auto _ : state) {
+    const int64_t appels = velcor::bench::AppelsGeometriePdf;
     const auto t0 = Horloge::now();
     r.PreparerImpression(lignes, true);
     r.Imprimer();
     const auto t1 = Horloge::now();
+    geometries = velcor::bench::AppelsGeometriePdf - appels;
     {
       // The same pages drawn plainly: the column titles, then every row's cells, texts and four sides.
       auto w = velcor::bench::PdfA4A300(dossier.path() + "/direct.pdf");
@@ -133,6 +136,7 @@ void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["lignes"] = lignes;
   state.counters["pages"] = r.NombrePages;
+  state.counters["geometries"] = static_cast<double>(geometries);
   state.counters["rapport_s"] = tempsRapport / n;
   state.counters["direct_s"] = tempsDirect / n;
   state.counters["rapport"] = tempsDirect > 0 ? tempsRapport / tempsDirect : 0;

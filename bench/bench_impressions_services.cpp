@@ -4,7 +4,8 @@
 // One iteration fills the print rows and prints them into a PDF through the list report (counter
 // `rapport`: its time over the plain drawing's, goal at most 1.5); the plain loop draws every
 // page's cells (the fixed block and the page's group) with their texts and four sides into the same
-// kind of PDF. Memory (counter `memoire`): the bytes the print's rows hold (texts once per service
+// kind of PDF; counter `geometries`: how often the print asked the printer for its geometry.
+// Memory (counter `memoire`): the bytes the print's rows hold (texts once per service
 // row, a small entry per printed row) over the bytes of the same texts held plainly, one string per
 // cell of each service row; goal at most 2.
 
@@ -97,10 +98,13 @@ void BM_ServicesEnseignants5000Lignes(benchmark::State& state) {
   fiche.Montrer();
   double tempsRapport = 0, tempsDirect = 0;
   std::size_t octetsRapport = 0, octetsTextes = 0;
+  int64_t geometries = 0;
   for (auto _ : state) {
+    const int64_t appels = velcor::bench::AppelsGeometriePdf;
     const auto t0 = Horloge::now();
     fiche.ClickButton(2);
     const auto t1 = Horloge::now();
+    geometries = velcor::bench::AppelsGeometriePdf - appels;
     // The same pages drawn plainly: for every printed row, the fixed block's cells and the page's
     // group of right-hand cells, texts and four sides.
     {
@@ -158,6 +162,7 @@ void BM_ServicesEnseignants5000Lignes(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["lignes_services"] = NombreLignesServices();
   state.counters["groupes"] = fiche.NombreGroupes();
+  state.counters["geometries"] = static_cast<double>(geometries);
   state.counters["lignes_imprimees"] = static_cast<double>(fiche.Lignes.size());
   state.counters["rapport_s"] = tempsRapport / n;
   state.counters["direct_s"] = tempsDirect / n;

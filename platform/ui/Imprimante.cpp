@@ -161,6 +161,7 @@ void Imprimante::RemplacerPilote(std::unique_ptr<PiloteImpression> pilote) {
   indice_ = -1;
   reglagesParImprimante_.clear();
   reference_.reset();
+  geometrie_.reset();
 }
 
 const std::vector<std::string>& Imprimante::Imprimantes() {
@@ -200,6 +201,7 @@ void Imprimante::Choisir(int indice, bool reglagesDuPilote) {
   reglages_ = reglages;
   reglagesParImprimante_[nom] = reglages;
   reference_.reset();
+  geometrie_.reset();
 }
 
 int Imprimante::IndiceImprimante() {
@@ -239,6 +241,7 @@ void Imprimante::DefinirReglages(const ReglagesImprimante& reglages) {
   reglages_ = reglages;
   reglagesParImprimante_[NomImprimante()] = reglages;
   reference_.reset();
+  geometrie_.reset();
 }
 
 InstantaneImprimante Imprimante::Sauver() { return InstantaneImprimante{NomImprimante(), Reglages()}; }
@@ -251,7 +254,10 @@ bool Imprimante::Restaurer(const InstantaneImprimante& sauvegarde) {
 
 std::vector<FormatPapier> Imprimante::FormatsPapier() { return pilote_->Formats(NomImprimante()); }
 
-GeometrieImpression Imprimante::Geometrie() { return pilote_->Geometrie(NomImprimante(), Reglages()); }
+GeometrieImpression Imprimante::Geometrie() {
+  if (!geometrie_) geometrie_ = pilote_->Geometrie(NomImprimante(), Reglages());
+  return *geometrie_;
+}
 
 const ReferenceImpression& Imprimante::Reference() {
   if (!reference_) {

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +169,9 @@ class Imprimante {
   bool Restaurer(const InstantaneImprimante& sauvegarde);
   std::vector<FormatPapier> FormatsPapier();
 
+  // The selected printer's geometry, asked of the driver once until the printer or its settings
+  // change: a print asks for it for every cell it places, and a system driver makes a printer
+  // object to answer.
   GeometrieImpression Geometrie();
   // A device of the selected printer's resolution and page size to measure fonts on outside a
   // document (and to record pages against), valid until the printer or its settings change.
@@ -198,6 +202,7 @@ class Imprimante {
   ReglagesImprimante reglages_;
   std::map<std::string, ReglagesImprimante> reglagesParImprimante_;
   std::unique_ptr<ReferenceImpression> reference_;
+  std::optional<GeometrieImpression> geometrie_;
   std::unique_ptr<TravailImpression> travail_;
   std::unique_ptr<Canevas> canevas_;
   int numeroPage_ = 0;
