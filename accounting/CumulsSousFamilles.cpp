@@ -45,10 +45,46 @@ LigneCumul& LigneCumulee(const CleCumul& cle, bool& nouvelle) {
   return *l;
 }
 
+// What the searches of `TrouverCumul` answered, while neither table changes: every teacher's
+// computation asks the same few names.
+struct RechercheCumul {
+  std::string Famille, SousFamille;
+  uint32_t F = 0, S = 0;
+  bool Trouve = false;
+};
+struct CacheRecherchesCumuls {
+  const void* Familles = nullptr;
+  const void* SousFamilles = nullptr;
+  uint32_t VersionFamilles = 0, VersionSousFamilles = 0;
+  std::vector<RechercheCumul> Reponses;
+};
+CacheRecherchesCumuls recherchesCumuls;
+
+bool ChercherCumul(const std::string& famille, const std::string& sousFamille, uint32_t& f, uint32_t& s);
+
 // The family of subjects of that name (13 characters, without regard to case) and its sub-family.
 bool TrouverCumul(const std::string& famille, const std::string& sousFamille, uint32_t& f, uint32_t& s) {
   f = s = 0;
   if (TableFamilles == nullptr) return false;
+  CacheRecherchesCumuls& c = recherchesCumuls;
+  const uint32_t vf = XiVersion(TableFamilles);
+  const uint32_t vs = TableSousFamilles != nullptr ? XiVersion(TableSousFamilles) : 0;
+  if (c.Familles != TableFamilles || c.SousFamilles != TableSousFamilles || c.VersionFamilles != vf ||
+      c.VersionSousFamilles != vs) {
+    c = CacheRecherchesCumuls{TableFamilles, TableSousFamilles, vf, vs, {}};
+  }
+  for (const RechercheCumul& r : c.Reponses)
+    if (r.Famille == famille && r.SousFamille == sousFamille) {
+      f = r.F;
+      s = r.S;
+      return r.Trouve;
+    }
+  const bool trouve = ChercherCumul(famille, sousFamille, f, s);
+  c.Reponses.push_back({famille, sousFamille, f, s, trouve});
+  return trouve;
+}
+
+bool ChercherCumul(const std::string& famille, const std::string& sousFamille, uint32_t& f, uint32_t& s) {
   SauverPositionFamilles();
   if (ChercherFamille(kFamilleMatieres, famille)) f = XiNumeroCourant(TableFamilles);
   RestaurerPositionFamilles();
@@ -165,6 +201,7 @@ bool SousFamilleT1Cumuls(uint32_t sousFamille) {
 uint64_t GenerationCumuls() { return generationCumuls; }
 
 void OublierCachesCumuls() {
+  recherchesCumuls = CacheRecherchesCumuls{};
   famillesMatieres = CacheCumuls{};
   sousFamillesT1 = CacheCumuls{};
   sousFamillesMatieres.clear();
@@ -249,6 +286,18 @@ void CumulerT2Converti(uint8_t genre, uint32_t enseignant, uint32_t famille, dou
     l.SemainesT2.Assigner(semainesT2);
     l.MoisT2.Assigner(moisT2);
   }
+}
+
+LigneCumulLue LigneCumulSousFamille(const std::string& famille, const std::string& sousFamille) {
+  const LigneCumul* l = LigneLue(kGenreCumulEnseignant, EnseignantCourantCumuls(), famille, sousFamille);
+  if (l == nullptr) return {};
+  return {&l->Semaines, &l->SemainesT2, &l->Mois, &l->MoisT2};
+}
+
+LigneCumulLue LigneCumulT2Converti(uint8_t genre, const std::string& famille) {
+  const LigneCumul* l = LigneLue(genre, genre != 0 ? EnseignantCourantCumuls() : 0, famille, std::string());
+  if (l == nullptr) return {};
+  return {&l->Semaines, &l->SemainesT2, &l->Mois, &l->MoisT2};
 }
 
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> CumulSousFamilleHebdo(const TypeDomaineHebdomadaire& semaines,

@@ -57,4 +57,16 @@ std::unique_ptr<TFixedArrayOfValeurHebdomadaire> CumulT2ConvertiHebdo(uint8_t ge
                                                                        const std::string& famille);
 std::unique_ptr<TFixedArrayOfValeurMensuelle> CumulT2ConvertiMensuel(uint8_t genre, TypeEnsembleMois mois,
                                                                       const std::string& famille);
+// The stored arrays of a row themselves, for a reader taking a whole row (every week, every month):
+// all null when there is no such row. Good until the next accumulation or reset.
+struct LigneCumulLue {
+  const TFixedArrayOfValeurHebdomadaire* Semaines = nullptr;
+  const TFixedArrayOfValeurHebdomadaire* SemainesT2 = nullptr;
+  const TFixedArrayOfValeurMensuelle* Mois = nullptr;
+  const TFixedArrayOfValeurMensuelle* MoisT2 = nullptr;
+};
+// The current teacher's row of the sub-family; the family-level row of (kind, the current teacher
+// unless the kind is 0, family).
+LigneCumulLue LigneCumulSousFamille(const std::string& famille, const std::string& sousFamille);
+LigneCumulLue LigneCumulT2Converti(uint8_t genre, const std::string& famille);
 int32_t NombreLignesCumuls();

@@ -38,8 +38,20 @@ const TypeEnseignantRessource& Enseignant() {
   return EnseignantCourantCFA() ? TableRessources->Enseignant : vide;
 }
 
+// The day a living `JourServiceCFA` holds (read at its first use), else none.
+struct JourFige {
+  bool Actif = false, Lu = false;
+  TDateTime Jour = 0;
+};
+JourFige jourFige;
+
 TDateTime AujourdhuiCFA() {
-  return DateDuJour();
+  if (!jourFige.Actif) return DateDuJour();
+  if (!jourFige.Lu) {
+    jourFige.Jour = DateDuJour();
+    jourFige.Lu = true;
+  }
+  return jourFige.Jour;
 }
 
 void PeriodeRealiseeCFA(TypeDomaineHebdomadaire& periode) {
@@ -60,9 +72,10 @@ void PeriodeRealiseeCFA(TypeDomaineHebdomadaire& periode) {
   }
 }
 
+// A whole stored row (every week or month), zeros without one.
 template <size_t N>
-void CopierCumul(std::array<int32_t, N>& cible, const TFixedArrayOfInteger& source) {
-  for (size_t i = 0; i < N; ++i) cible[i] = source.Element(static_cast<int32_t>(i));
+void CopierCumul(std::array<int32_t, N>& cible, const TFixedArrayOfInteger* source) {
+  for (size_t i = 0; i < N; ++i) cible[i] = source != nullptr ? source->Element(static_cast<int32_t>(i)) : 0;
 }
 
 int32_t SommeCFA(const SemainesCFA& t, const TypeDomaineHebdomadaire& semaines) {
@@ -136,6 +149,14 @@ CleServiceCFA CleCourante(const TypeDomaineHebdomadaire& periode) {
 
 uint64_t CalculsServiceCFAEffectues() { return calculsEffectues; }
 
+JourServiceCFA::JourServiceCFA() : exterieur_(!jourFige.Actif) {
+  if (exterieur_) jourFige = JourFige{true, false, 0};
+}
+
+JourServiceCFA::~JourServiceCFA() {
+  if (exterieur_) jourFige = JourFige{};
+}
+
 void CalculerServiceEnseignantCFA(bool reinitialiser) {
   if (!EnseignantCourantCFA()) return;
   ResultatsCFA& r = ServiceCFA;
@@ -156,16 +177,21 @@ void CalculerServiceEnseignantCFA(bool reinitialiser) {
   if (reinitialiser) {
     r = ResultatsCFA{};
     r.Periode = periode;
-    CopierCumul(r.T1, *CumulSousFamilleHebdo(kDomaineComplet, kFamilleCFA, "T1"));
-    CopierCumul(r.T2Prog, *CumulSousFamilleHebdo(kDomaineComplet, kFamilleCFA, "T2"));
-    CopierCumul(r.T3, *CumulSousFamilleHebdo(kDomaineComplet, kFamilleCFA, "T3"));
-    CopierCumul(r.A1, *CumulSousFamilleHebdo(kDomaineComplet, kFamilleCFA, "A1"));
-    CopierCumul(r.A2, *CumulSousFamilleHebdo(kDomaineComplet, kFamilleCFA, "A2"));
-    CopierCumul(r.T1T2, *CumulSousFamilleHebdoPondereT2(kDomaineComplet, kFamilleCFA, "T1"));
-    CopierCumul(r.MT1, *CumulSousFamilleMensuel(kTousLesMoisCumuls, kFamilleCFA, "T1"));
-    CopierCumul(r.MT3, *CumulSousFamilleMensuel(kTousLesMoisCumuls, kFamilleCFA, "T3"));
-    CopierCumul(r.MA1, *CumulSousFamilleMensuel(kTousLesMoisCumuls, kFamilleCFA, "A1"));
-    CopierCumul(r.MA2, *CumulSousFamilleMensuel(kTousLesMoisCumuls, kFamilleCFA, "A2"));
+    // Each sub-family's row read once, in place, for its weeks and months.
+    const LigneCumulLue t1 = LigneCumulSousFamille(kFamilleCFA, "T1");
+    const LigneCumulLue t3 = LigneCumulSousFamille(kFamilleCFA, "T3");
+    const LigneCumulLue a1 = LigneCumulSousFamille(kFamilleCFA, "A1");
+    const LigneCumulLue a2 = LigneCumulSousFamille(kFamilleCFA, "A2");
+    CopierCumul(r.T1, t1.Semaines);
+    CopierCumul(r.T2Prog, LigneCumulSousFamille(kFamilleCFA, "T2").Semaines);
+    CopierCumul(r.T3, t3.Semaines);
+    CopierCumul(r.A1, a1.Semaines);
+    CopierCumul(r.A2, a2.Semaines);
+    CopierCumul(r.T1T2, t1.SemainesT2);
+    CopierCumul(r.MT1, t1.Mois);
+    CopierCumul(r.MT3, t3.Mois);
+    CopierCumul(r.MA1, a1.Mois);
+    CopierCumul(r.MA2, a2.Mois);
   }
   const int32_t seuilSemaine = C(Reglages.SeuilHSSProfesseur);
   const int32_t maxSemaine = C(Reglages.MaxHSSProfesseur);
@@ -190,7 +216,7 @@ void CalculerServiceEnseignantCFA(bool reinitialiser) {
   r.T3Min = MulDiv(C(Reglages.T3MinHSProfesseur), e.NombreMois, 12);
   r.T3Min = MulDiv(r.T3Min, quotiteMensuelle != 0 ? quotiteMensuelle : C(r.ServiceAjuste), seuilAnnee);
   const int32_t minimum = e.ModeCalculHS == 1 ? 0 : r.T3Min;
-  if (reinitialiser) CopierCumul(r.T2Conv, *CumulT2ConvertiHebdo(kGenreCumulEnseignant, kDomaineComplet, kFamilleCFA));
+  if (reinitialiser) CopierCumul(r.T2Conv, LigneCumulT2Converti(kGenreCumulEnseignant, kFamilleCFA).Semaines);
   const int32_t n = Reglages.CycleT1Professeur;
   for (size_t i = 0; i < 52; ++i) {
     const int32_t w = static_cast<int32_t>(i) + 1;
@@ -231,7 +257,7 @@ void CalculerServiceEnseignantCFA(bool reinitialiser) {
     r.HSA = std::max(0, totalRetenu - hss - seuilAnnee);
     r.HC = std::max(0, totalRetenu - hss - r.HSA - (C(e.QuotiteService) - r.SA2));
   } else {
-    if (reinitialiser) CopierCumul(r.MT2Conv, *CumulT2ConvertiMensuel(kGenreCumulEnseignant, kTousLesMoisCumuls, kFamilleCFA));
+    if (reinitialiser) CopierCumul(r.MT2Conv, LigneCumulT2Converti(kGenreCumulEnseignant, kFamilleCFA).Mois);
     int32_t hc = 0;
     for (size_t m = 0; m < 13; ++m) {
       r.MT3Retenu[m] = std::max(r.MT3[m], minimum);

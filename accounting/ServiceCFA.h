@@ -45,6 +45,20 @@ extern ResultatsCFA ServiceCFA;
 void CalculerServiceEnseignantCFA(bool reinitialiser);
 // How many computations were made (not kept) since the program started.
 uint64_t CalculsServiceCFAEffectues();
+// While one lives, the realised period counts up to the day the clock gave at the first computation
+// made under it, read once: the rows of one list, computed teacher after teacher, then all end their
+// period on the same day, and the clock's local-time conversion is not paid per teacher. One made
+// while another lives leaves the outer one's day in place.
+class JourServiceCFA {
+ public:
+  JourServiceCFA();
+  ~JourServiceCFA();
+  JourServiceCFA(const JourServiceCFA&) = delete;
+  JourServiceCFA& operator=(const JourServiceCFA&) = delete;
+
+ private:
+  bool exterieur_;
+};
 // The weeks over the teacher's T1 limit per cycle (or per week), after a computation for it.
 TypeDomaineHebdomadaire DepassementT1EnseignantCourant(bool parCycle);
 

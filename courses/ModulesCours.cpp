@@ -182,19 +182,21 @@ int32_t RangMatiereCours(uint32_t matiere) {
 using VisiteCoursRessource =
     std::function<void(uint32_t place, uint8_t etat, uint8_t genre, const TypeDomaineHebdomadaire& semaines)>;
 
-uint8_t VisiterCoursDuLien(void* p) {
-  (*static_cast<const VisiteCoursRessource*>(p))(TableCours->Place, TableCours->Etat, TableCours->Genre,
-                                                 TableRelationsCours->Semaines);
-  return 0;
-}
-
-// Every link of the resource, each with its course's place, state and kind.
+// Every link of the resource whose course exists, each with its course's place, state and kind, in
+// the link index's order. The visit only reads what it is given, so the links are walked in place
+// rather than through a private copy (which a list's row per resource would pay for every row).
 void ParcourirCoursDeLaRessource(uint32_t ressource, const VisiteCoursRessource& visite) {
   if (TableRelationsCours == nullptr || TableCours == nullptr) return;
   SauverPointeurCours();
   SauverPointeurRelations();
-  ParcourirRelationsRessource(ressource, VisiterCoursDuLien, const_cast<VisiteCoursRessource*>(&visite), true, true,
-                              true, kDomaineComplet);
+  TableRelationsCours->Ressource = ressource;
+  TableRelationsCours->Cours = 0;
+  XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Ressource == ressource;
+       b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours)) {
+    if (!XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
+    visite(TableCours->Place, TableCours->Etat, TableCours->Genre, TableRelationsCours->Semaines);
+  }
   RestaurerPointeurRelations();
   RestaurerPointeurCours();
 }

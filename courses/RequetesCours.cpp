@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "courses/AccesLimitesCours.h"
@@ -336,6 +338,41 @@ DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bo
 
 // ---- Links, headcounts, capacities, double resources -----------------------------------------------
 
+namespace {
+
+// The resource's kind and headcount of each link (read from the resource, -1 and 0 when it is
+// missing), then the links in the order of their kinds, the index's order kept within a kind.
+// `lues` keeps what was read of each resource across calls, when given.
+void CompleterLiensRq(std::vector<LienCoursCourant>& v, std::unordered_map<uint32_t, std::pair<int32_t, int32_t>>* lues) {
+  if (TableRessources == nullptr) return;
+  for (LienCoursCourant& l : v) {
+    if (lues != nullptr) {
+      const auto connue = lues->find(l.Ressource);
+      if (connue != lues->end()) {
+        l.Genre = connue->second.first;
+        l.Effectif = connue->second.second;
+        continue;
+      }
+    }
+    if (XiAllerA(TableRessources, l.Ressource)) {
+      l.Genre = TableRessources->Genre;
+      l.Effectif = EffectifRessource();
+    }
+    if (lues != nullptr) lues->emplace(l.Ressource, std::pair<int32_t, int32_t>(l.Genre, l.Effectif));
+  }
+  std::stable_sort(v.begin(), v.end(),
+                   [](const LienCoursCourant& a, const LienCoursCourant& b) { return a.Genre < b.Genre; });
+}
+
+LienCoursCourant LienLuRq() {
+  LienCoursCourant l;
+  l.Ressource = TableRelationsCours->Ressource;
+  l.Semaines = TableRelationsCours->Semaines;
+  return l;
+}
+
+}  // namespace
+
 std::vector<LienCoursCourant> LiensCoursCourant() {
   std::vector<LienCoursCourant> v;
   if (TableRelationsCours == nullptr || !CoursPresentRq()) return v;
@@ -346,24 +383,33 @@ std::vector<LienCoursCourant> LiensCoursCourant() {
   TableRelationsCours->Ressource = 0;
   XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
   for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Cours == cours;
-       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
-    LienCoursCourant l;
-    l.Ressource = TableRelationsCours->Ressource;
-    l.Semaines = TableRelationsCours->Semaines;
-    v.push_back(l);
-  }
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+    v.push_back(LienLuRq());
   RestaurerPointeurRelations();
   if (TableRessources == nullptr) return v;
   SauverPositionRessources();
-  for (LienCoursCourant& l : v)
-    if (XiAllerA(TableRessources, l.Ressource)) {
-      l.Genre = TableRessources->Genre;
-      l.Effectif = EffectifRessource();
-    }
+  CompleterLiensRq(v, nullptr);
   RestaurerPositionRessources();
-  std::stable_sort(v.begin(), v.end(),
-                   [](const LienCoursCourant& a, const LienCoursCourant& b) { return a.Genre < b.Genre; });
   return v;
+}
+
+std::vector<std::vector<LienCoursCourant>> LiensDeTousLesCours() {
+  std::vector<std::vector<LienCoursCourant>> liens;
+  if (TableRelationsCours == nullptr || TableCours == nullptr) return liens;
+  liens.resize(static_cast<std::size_t>(XiPlusHautNumero(TableCours)) + 1);
+  SauverPointeurRelations();
+  for (bool b = XiPremier(TableRelationsCours, kIndexRelationCoursGenre); b;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+    const uint32_t cours = TableRelationsCours->Cours;
+    if (cours != 0 && cours < liens.size()) liens[cours].push_back(LienLuRq());
+  }
+  RestaurerPointeurRelations();
+  if (TableRessources == nullptr) return liens;
+  SauverPositionRessources();
+  std::unordered_map<uint32_t, std::pair<int32_t, int32_t>> lues;
+  for (std::vector<LienCoursCourant>& v : liens) CompleterLiensRq(v, &lues);
+  RestaurerPositionRessources();
+  return liens;
 }
 
 namespace {
@@ -409,11 +455,15 @@ int32_t EffectifCalculeCoursCourant() {
 
 bool SemainesSallesInsuffisantes(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
                                 TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]) {
+  return SemainesSallesInsuffisantes(LiensCoursCourant(), semaines, exclue, depassees, exces);
+}
+
+bool SemainesSallesInsuffisantes(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                                uint32_t exclue, TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]) {
   depassees = kDomaineVide;
   std::fill(std::begin(exces), std::end(exces), 0);
   if (!CoursPresentRq()) return false;
   const TypeDomaineHebdomadaire w = semaines & SemainesCoursCourant();
-  const std::vector<LienCoursCourant> liens = LiensCoursCourant();
   for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s) {
     if (!w.Contient(s)) continue;
     int32_t reste = TableCours->Effectif != 0 ? TableCours->Effectif : EffectifSemaineRq(liens, s, exclue);

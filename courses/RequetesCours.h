@@ -61,6 +61,11 @@ struct LienCoursCourant {
 // The links of the current course in the order of their resources' kinds (the link index's order
 // within a kind); empty without a current course. The link and resource tables' positions are kept.
 std::vector<LienCoursCourant> LiensCoursCourant();
+// The links of every course at once, read in one pass of the link index, each resource read once:
+// at a course's record number, what `LiensCoursCourant` gives with that course current (nothing
+// for a course without links). The tables' positions are kept. For a reader of many courses while
+// no link changes.
+std::vector<std::vector<LienCoursCourant>> LiensDeTousLesCours();
 
 // The largest, over the weeks of the course, of the headcounts of its resources present that week:
 // each group counts, each class or part unless a group counted that week holds it; 0 when none counts.
@@ -71,6 +76,10 @@ int32_t EffectifCalculeCoursCourant();
 // more go into `depassees`, their excess into `exces` (index week - 1); answers whether there is one.
 bool SemainesSallesInsuffisantes(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
                                 TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]);
+// The same over the current course's links already read by `LiensCoursCourant` (a caller writing
+// several lines of one course reads them once).
+bool SemainesSallesInsuffisantes(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                                uint32_t exclue, TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]);
 // The capacity is not below the value of any week of the set.
 bool CapaciteCouvre(int32_t capacite, const int32_t (&valeurs)[52], const TypeDomaineHebdomadaire& semaines);
 // Two links of the course to resources of one kind (classes, parts and options together) present on

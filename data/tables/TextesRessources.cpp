@@ -75,7 +75,10 @@ std::string DureeMinutes(int64_t minutes, bool decimal, bool large, const std::s
 
 std::string MaxHeures(int32_t creneaux, bool decimal, bool large, const std::string& separateur) {
   const int64_t parHeure = std::max(1, Geometrie.CreneauxParHeure);
-  return Duree(static_cast<int64_t>(creneaux) * 3600 / parHeure, decimal, large, separateur, TraduireCle("SupConstH"));
+  // The default separator is looked up only when it is used (a list asks for every row).
+  const bool parDefaut = !decimal && separateur.empty();
+  return Duree(static_cast<int64_t>(creneaux) * 3600 / parHeure, decimal, large, separateur,
+               parDefaut ? TraduireCle("SupConstH") : std::string());
 }
 
 void MettreAJour() {

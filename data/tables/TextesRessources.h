@@ -35,7 +35,7 @@ struct ServicesTextesRessourcesType {
   TCrochet<bool()> ListeClassesAvecPartition{"ServicesTextes.ListeClassesAvecPartition", "screens/resources", false};
   TCrochet<bool()> ListeClassesAvecClasse{"ServicesTextes.ListeClassesAvecClasse", "screens/resources", false};
   // The courses of a resource over all weeks, with their place, state, kind and the link's weeks
-  // (none).
+  // (none). The visit only reads what it is given: it moves no table.
   TCrochet<void(uint32_t ressource, const std::function<void(uint32_t place, uint8_t etat, uint8_t genre,
                                                                  const TypeDomaineHebdomadaire& semaines)>&)>
       ParcourirCoursRessource{"ServicesTextes.ParcourirCoursRessource", "courses/ModulesCours", SansEffet};

@@ -10,6 +10,7 @@
 #include <memory>
 #include <bitset>
 #include <set>
+#include <unordered_map>
 
 #include "columns/CatalogueColonnes.h"
 #include "columns/TablesColonnes.h"
@@ -83,6 +84,8 @@ enum : int {
 };
 constexpr platform::TColor kGris = 0x808080;
 constexpr uint8_t kStyleGras = 1, kStyleItalique = 2, kStyleSouligne = 4;
+// From this many courses a fill reads every course's links at once.
+constexpr std::size_t kCoursPourLiensEnUnePasse = 64;
 
 using listes::LireChamp;
 using listes::EcrireChamp;
@@ -117,10 +120,17 @@ struct TextesDuRemplissage {
   std::map<std::pair<TypeDomaineHebdomadaire, uint32_t>, std::string, AvantSemainesPlace> Dates;
   std::map<std::pair<int, int32_t>, std::string> Seances;
   std::map<uint32_t, std::string> Durees;
+  // The line texts of a teacher, a room or a group with its style, by resource: a resource
+  // appears in many courses.
+  std::unordered_map<uint32_t, std::string> Enseignants, Salles;
+  std::unordered_map<uint32_t, std::pair<std::string, uint8_t>> Groupes;
   void Vider() {
     Dates.clear();
     Seances.clear();
     Durees.clear();
+    Enseignants.clear();
+    Salles.clear();
+    Groupes.clear();
   }
 };
 TextesDuRemplissage textesRemplissage;
@@ -301,6 +311,7 @@ std::vector<SalleComptee> CompterSallesRepetees(const std::vector<uint32_t>& sal
 // ---- The screen
 
 struct TFicheImpCoursListe::Bloc {
+  const std::vector<LienCoursCourant>* Liens = nullptr;  // every link of the course, as read once
   TypeDomaineHebdomadaire Semaines{};
   std::vector<uint32_t> Enseignants, Groupes;
   std::vector<SalleComptee> Salles;
@@ -457,10 +468,15 @@ void TFicheImpCoursListe::ViderLigneImpression(void* ligne) {
 
 // ---- The fill
 
+uint32_t TFicheImpCoursListe::CoursDeRang(int32_t rang) const {
+  if (ordre_.empty()) return XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
+  return rang >= 1 && static_cast<std::size_t>(rang) <= ordre_.size() ? ordre_[static_cast<std::size_t>(rang - 1)] : 0;
+}
+
 std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
   std::set<int32_t> rangs;
   const auto prendre = [&rangs, this](int32_t rang) {
-    const uint32_t cours = XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
+    const uint32_t cours = CoursDeRang(rang);
     if (cours == 0 || !XiAllerA(TableCours, cours)) return;
     if (((Options.Etats >> TableCours->Etat) & 1u) == 0) return;
     if (TableCours->Genre == kGenreFraction) {
@@ -490,21 +506,30 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
   SauverPointeurCours();
   // The list's order (both levels) and the course's position come back whatever happens.
   struct Fin {
-    Fin() {
+    explicit Fin(TFicheImpCoursListe& fiche) : fiche(fiche) {
       textesRemplissage.Vider();
       textesRemplissage.Actif = true;
     }
+    TFicheImpCoursListe& fiche;
     ~Fin() {
+      fiche.ordre_.clear();
+      fiche.liensLus_.clear();
       textesRemplissage.Actif = false;
       textesRemplissage.Vider();
       uint8_t niveaux = 3;
       ecrans::TrierCours(niveaux, 0, true, false, true);
       RestaurerPointeurCours();
     }
-  } fin;
+  } fin(*this);
   uint8_t niveaux = 3;
   ecrans::TrierCours(niveaux, 1, true, false, false);
   critereImpression_ = ecrans::CritereTriCourant(ecrans::GenreTri::Cours, 0);
+  // The print's order read once: every course's rank is then looked up in it (the fill changes no
+  // course's keys).
+  ordre_.clear();
+  ordre_.reserve(static_cast<std::size_t>(XiNombre(TableCours)));
+  for (bool b = XiPremier(TableCours, kIndexCoursListe); b; b = XiSuivant(TableCours, kIndexCoursListe))
+    ordre_.push_back(XiNumeroCourant(TableCours));
   // Only the printed columns' values are computed.
   imprimees_.reset();
   for (const auto& [identifiant, largeur] : colonnes::ColonnesImprimees(kGenreListeCoursImprimee)) {
@@ -517,7 +542,10 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
   colonneClasse_ = ColonneImprimee("ColCoursClasse");
   colonneSalle_ = ColonneImprimee("ColCoursSalle");
   lignes_.clear();
-  for (int32_t rang : CollecterCours()) BlocsDuCours(rang);
+  const std::vector<int32_t> rangs = CollecterCours();
+  // Many courses: their links are read in one pass of the link index rather than one search each.
+  if (rangs.size() >= kCoursPourLiensEnUnePasse) liensLus_ = LiensDeTousLesCours();
+  for (int32_t rang : rangs) BlocsDuCours(rang);
   if (TableLignes() == nullptr) return;
   for (const TypeLigneImpCours& l : lignes_) {
     auto* tampon = static_cast<TypeLigneImpCours*>(NouvelleLigne());
@@ -529,14 +557,17 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
 }
 
 void TFicheImpCoursListe::BlocsDuCours(int32_t rang) {
-  const uint32_t cours = XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
-  const uint32_t suivant = XiNumeroAuRang(TableCours, rang + 1, kIndexCoursListe);
+  const uint32_t cours = CoursDeRang(rang);
+  const uint32_t suivant = CoursDeRang(rang + 1);
   suivantNonFraction_ = true;
   if (suivant != 0 && XiAllerA(TableCours, suivant)) suivantNonFraction_ = TableCours->Genre != kGenreFraction;
   if (!XiAllerA(TableCours, cours)) return;
   const TypeCours c = *TableCours;
   const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
-  std::vector<LienCoursCourant> liens = LiensCoursCourant();
+  std::vector<LienCoursCourant> lus;
+  if (liensLus_.empty() || cours >= liensLus_.size()) lus = LiensCoursCourant();
+  const std::vector<LienCoursCourant>& tous = lus.empty() && cours < liensLus_.size() ? liensLus_[cours] : lus;
+  std::vector<LienCoursCourant> liens = tous;
   // Only the resources of the printed columns count.
   std::erase_if(liens, [this](const LienCoursCourant& l) {
     if (l.Genre == kGenreEnseignant) return !colonneProf_;
@@ -555,6 +586,7 @@ void TFicheImpCoursListe::BlocsDuCours(int32_t rang) {
     periodes = DecouperSeances(W, liens);
   for (std::size_t p = 0; p < periodes.size(); ++p) {
     Bloc b;
+    b.Liens = &tous;
     b.Semaines = periodes[p];
     const RessourcesBloc r =
         RessourcesSurSemaines(liens, detail && !npm ? periodes[p] : W, colonneProf_, colonneClasse_, colonneSalle_);
@@ -630,17 +662,41 @@ void TFicheImpCoursListe::AjouterBlocCours(const Bloc& b) {
   if (L > 1 && reste() < L && lignes_.size() % P != 0) lignes_.back().FinDePage = 1;
 }
 
+namespace {
+
+// A text by resource, made once during a fill.
+template <class Texte, class Faire>
+Texte TexteDeRessource(std::unordered_map<uint32_t, Texte>& textes, uint32_t ressource, Faire faire) {
+  if (!textesRemplissage.Actif) return faire();
+  auto it = textes.find(ressource);
+  if (it == textes.end()) it = textes.emplace(ressource, faire()).first;
+  return it->second;
+}
+
+}  // namespace
+
 void TFicheImpCoursListe::LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int32_t ligne) {
   const TypeCours& c = *TableCours;
   const std::size_t i = static_cast<std::size_t>(ligne - 1);
-  if (i < b.Enseignants.size()) EcrireChamp(l.Enseignant, LibelleEnseignantDe(b.Enseignants[i], false, false, true, " ", false));
+  if (i < b.Enseignants.size()) {
+    const uint32_t e = b.Enseignants[i];
+    EcrireChamp(l.Enseignant, TexteDeRessource(textesRemplissage.Enseignants, e, [e] {
+                  return LibelleEnseignantDe(e, false, false, true, " ", false);
+                }));
+  }
   if (i < b.Groupes.size()) {
-    uint8_t style = 0;
-    EcrireChamp(l.Groupe, TexteGroupeDeRang(b.Groupes[i], style));
+    const uint32_t g = b.Groupes[i];
+    const auto [texte, style] = TexteDeRessource(textesRemplissage.Groupes, g, [g] {
+      uint8_t s = 0;
+      std::string t = TexteGroupeDeRang(g, s);
+      return std::pair<std::string, uint8_t>(std::move(t), s);
+    });
+    EcrireChamp(l.Groupe, texte);
     l.StyleColonne[cClasse] |= style;
   }
   if (i < b.Salles.size()) {
-    std::string salle = LibelleSalleDe(b.Salles[i].Salle, false);
+    const uint32_t r = b.Salles[i].Salle;
+    std::string salle = TexteDeRessource(textesRemplissage.Salles, r, [r] { return LibelleSalleDe(r, false); });
     if (b.Salles[i].Nombre > 1) salle += " (" + std::to_string(b.Salles[i].Nombre) + ")";
     EcrireChamp(l.Salle, salle);
   }
@@ -650,16 +706,20 @@ void TFicheImpCoursListe::LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int3
 
 void TFicheImpCoursListe::LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes) {
   const TypeCours& c = *TableCours;
-  TypeLigneImpCours l{};
+  // Made in place after the row before (a row is large and a fill by session makes tens of
+  // thousands of them).
+  lignes_.emplace_back();
+  TypeLigneImpCours& l = lignes_.back();
+  const TypeLigneImpCours& avant = lignes_[lignes_.size() - 2];
   if (Options.Redondance) {
-    l = lignes_.back();
+    l = avant;
     std::memset(l.Enseignant, 0, sizeof l.Enseignant);
     std::memset(l.Groupe, 0, sizeof l.Groupe);
     std::memset(l.Salle, 0, sizeof l.Salle);
     std::memset(l.StyleColonne, 0, sizeof l.StyleColonne);
     l.FinDePage = 0;
   } else {
-    l.MarqueFraction = lignes_.back().MarqueFraction;
+    l.MarqueFraction = avant.MarqueFraction;
   }
   l.Genre = kLigneSuite;
   l.Etendue = 0;
@@ -667,18 +727,19 @@ void TFicheImpCoursListe::LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes
   CouleursLigneCours(l);
   if (c.Genre == kGenreCoursEntier) std::memset(l.StyleColonne, kStyleItalique, sizeof l.StyleColonne);
   LignesDeRang(l, b, ligne);
-  lignes_.push_back(l);
 }
 
 void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int32_t ligne, uint8_t cotes) {
   const TypeCours c = *TableCours;
   const bool entier = c.Genre == kGenreCoursEntier, fraction = c.Genre == kGenreFraction;
   const bool noirEtBlanc = ImpressionNoirEtBlanc;
-  TypeLigneImpCours l{};
+  // Made in place after the row before, as a following line is.
+  lignes_.emplace_back();
+  TypeLigneImpCours& l = lignes_.back();
   ViderLigneImpression(&l);
-  if (Options.Redondance && !lignes_.empty()) {
+  if (Options.Redondance && lignes_.size() > 1) {
     // The course texts of the row before stay: a row repeats the values it does not write.
-    l = lignes_.back();
+    l = lignes_[lignes_.size() - 2];
     std::memset(l.Enseignant, 0, sizeof l.Enseignant);
     std::memset(l.Groupe, 0, sizeof l.Groupe);
     std::memset(l.Salle, 0, sizeof l.Salle);
@@ -795,13 +856,15 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
   if (!entier && colonneSalle_) {
     TypeDomaineHebdomadaire depassees;
     int32_t exces[52];
-    l.CapaciteInsuffisante = SemainesSallesInsuffisantes(b.Semaines, 0, depassees, exces) ? 1 : 0;
+    l.CapaciteInsuffisante = (b.Liens != nullptr ? SemainesSallesInsuffisantes(*b.Liens, b.Semaines, 0, depassees, exces)
+                                                 : SemainesSallesInsuffisantes(b.Semaines, 0, depassees, exces))
+                                 ? 1
+                                 : 0;
     *TableCours = c;
   }
   for (const SalleComptee& s : b.Salles)
     if (RessourceEnAccesLimiteCours(s.Salle)) l.SalleEnAccesLimite = 1;
   LignesDeRang(l, b, ligne);
-  lignes_.push_back(l);
 }
 
 // ---- The cells

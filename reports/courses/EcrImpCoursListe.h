@@ -30,6 +30,8 @@
 #include "reports/courses/SelectionEtatsCours.h"
 #include "reports/lists/FicheImpression.h"
 
+struct LienCoursCourant;
+
 namespace velcor::impcours {
 
 inline constexpr uint32_t kNumeroImpressionCours = 70100;
@@ -206,6 +208,12 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
   void LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes);
   void LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int32_t ligne);
   void CompleterPage();
+  // The course at a rank of the course list index: read from `ordre_` during a fill (the index
+  // walked once), else looked up.
+  uint32_t CoursDeRang(int32_t rang) const;
+  std::vector<uint32_t> ordre_;
+  // During a fill of many courses: every course's links, read at once (by record number).
+  std::vector<std::vector<LienCoursCourant>> liensLus_;
   bool colonnePeriode_ = false, colonneProf_ = false, colonneClasse_ = false, colonneSalle_ = false;
   uint8_t critereImpression_ = 0;
   bool suivantNonFraction_ = false;

@@ -77,6 +77,7 @@ void TFicheImpEnseignantListe::Trier(uint8_t quel, bool rafraichir) { ecrans::Tr
 void TFicheImpEnseignantListe::RemplirLignesImpression() {
   semainesPeriode_ = SemainesFiltreTravail();
   separateurHeures_ = Traduire("SupConstH");
+  const JourServiceCFA jour;
   TFicheImpRessourceListe::RemplirLignesImpression();
 }
 
