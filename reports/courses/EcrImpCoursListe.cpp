@@ -108,16 +108,25 @@ TypeDomaineHebdomadaire UneSemaine(int s) {
 // While a fill runs, the texts its rows repeat are made once: a period's dates depend only on the
 // course's placed weeks within it and its place, a session's date on the week and the day, a
 // simple course's duration on the duration. Dropped at the fill's end (the base may change after).
-struct AvantSemainesPlace {
-  bool operator()(const std::pair<TypeDomaineHebdomadaire, uint32_t>& a,
-                  const std::pair<TypeDomaineHebdomadaire, uint32_t>& b) const {
-    const int c = std::memcmp(&a.first, &b.first, sizeof a.first);
-    return c != 0 ? c < 0 : a.second < b.second;
+struct CleSemainesPlace {
+  uint64_t Semaines = 0;  // the weeks' bytes
+  uint32_t Place = 0;
+  bool operator==(const CleSemainesPlace&) const = default;
+};
+struct HacherSemainesPlace {
+  std::size_t operator()(const CleSemainesPlace& c) const {
+    return std::hash<uint64_t>{}(c.Semaines * 0x9E3779B97F4A7C15ull ^ c.Place);
   }
 };
+CleSemainesPlace CleDates(const TypeDomaineHebdomadaire& semaines, uint32_t place) {
+  CleSemainesPlace c;
+  std::memcpy(&c.Semaines, semaines.Octets, sizeof semaines.Octets);
+  c.Place = place;
+  return c;
+}
 struct TextesDuRemplissage {
   bool Actif = false;
-  std::map<std::pair<TypeDomaineHebdomadaire, uint32_t>, std::string, AvantSemainesPlace> Dates;
+  std::unordered_map<CleSemainesPlace, std::string, HacherSemainesPlace> Dates;
   std::map<std::pair<int, int32_t>, std::string> Seances;
   std::map<uint32_t, std::string> Durees;
   // The line texts of a teacher, a room or a group with its style, by resource: a resource
@@ -138,7 +147,7 @@ TextesDuRemplissage textesRemplissage;
 // `TexteDatesCoursCourant`, once per placed weeks and place during a fill.
 std::string DatesCours(const TypeDomaineHebdomadaire& semaines) {
   if (!textesRemplissage.Actif || TableCours == nullptr) return TexteDatesCoursCourant(semaines);
-  const std::pair<TypeDomaineHebdomadaire, uint32_t> cle{TableCours->SemainesPlacees & semaines, TableCours->Place};
+  const CleSemainesPlace cle = CleDates(TableCours->SemainesPlacees & semaines, TableCours->Place);
   auto it = textesRemplissage.Dates.find(cle);
   if (it == textesRemplissage.Dates.end()) it = textesRemplissage.Dates.emplace(cle, TexteDatesCoursCourant(semaines)).first;
   return it->second;
@@ -474,8 +483,14 @@ uint32_t TFicheImpCoursListe::CoursDeRang(int32_t rang) const {
 }
 
 std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
-  std::set<int32_t> rangs;
-  const auto prendre = [&rangs, this](int32_t rang) {
+  // The ranks taken, marked by rank, then read in order.
+  std::vector<uint8_t> pris;
+  const auto marquer = [&pris](int32_t rang) {
+    const auto r = static_cast<std::size_t>(rang);
+    if (r >= pris.size()) pris.resize(std::max(r + 1, 2 * pris.size()), 0);
+    pris[r] = 1;
+  };
+  const auto prendre = [&marquer, this](int32_t rang) {
     const uint32_t cours = CoursDeRang(rang);
     if (cours == 0 || !XiAllerA(TableCours, cours)) return;
     if (((Options.Etats >> TableCours->Etat) & 1u) == 0) return;
@@ -483,10 +498,10 @@ std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
       const uint32_t entier = CoursEntierDe(cours);
       if (entier != 0) {
         const int32_t r = XiRangDuNumero(TableCours, entier, kIndexCoursListe);
-        if (r > 0) rangs.insert(r);
+        if (r > 0) marquer(r);
       }
     }
-    rangs.insert(rang);
+    marquer(rang);
   };
   const int choix = ChoixCourant();
   if (choix == listes::kChoixSelection) {
@@ -498,7 +513,10 @@ std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
     const int32_t n = choix == listes::kChoixTout ? NombreCoursVisiblesDansPeriode() : NombreCoursExtraits();
     for (int32_t r = 1; r <= n; ++r) prendre(r);
   }
-  return {rangs.begin(), rangs.end()};
+  std::vector<int32_t> rangs;
+  for (std::size_t r = 1; r < pris.size(); ++r)
+    if (pris[r] != 0) rangs.push_back(static_cast<int32_t>(r));
+  return rangs;
 }
 
 void TFicheImpCoursListe::RemplirLignesImpression() {

@@ -228,6 +228,60 @@ TEST_F(ServiceCFA, TheRealisedPeriodByModeAndTheRealT3) {
   EXPECT_EQ(TotalT3RetenuCFA(), 5 * kHeure);
 }
 
+// Under a `JourServiceCFA` the clock is read once, at the first computation: a list's teachers all
+// count up to that day; once it is gone each computation reads the clock again.
+TEST_F(ServiceCFA, AListsDayIsReadOnceAndTheClockAgainAfterIt) {
+  static TDateTime aujourdhui;
+  static int lectures = 0;
+  lectures = 0;
+  DateDuJour = [] {
+    ++lectures;
+    return aujourdhui;
+  };
+  ParametresCFA.PeriodeRealise = 0;
+  const uint32_t autre = CreerEnseignant("MARTY");
+  TypeDomaineHebdomadaire deux, six;
+  deux.Inclure(1, 2);
+  six.Inclure(1, 6);
+  {
+    const JourServiceCFA jour;
+    {
+      const JourServiceCFA interieur;
+    }
+    aujourdhui = velcor::platform::EncoderDate(2008, 9, 17);
+    XiAllerA(TableRessources, enseignant_);
+    CalculerServiceEnseignantCFA(true);
+    EXPECT_EQ(::ServiceCFA.Periode, deux);
+    aujourdhui = velcor::platform::EncoderDate(2008, 10, 15);
+    XiAllerA(TableRessources, autre);
+    CalculerServiceEnseignantCFA(true);
+    EXPECT_EQ(::ServiceCFA.Periode, deux) << "the day the list started with, an inner one ended meanwhile";
+    EXPECT_EQ(lectures, 1);
+  }
+  XiAllerA(TableRessources, enseignant_);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(::ServiceCFA.Periode, six);
+  EXPECT_EQ(lectures, 2);
+}
+
+// The family and sub-families are looked up by name once while their tables stay as they are; a
+// renamed family is looked up again.
+TEST_F(ServiceCFA, ARenamedFamilyOrSubFamilyIsLookedUpAgain) {
+  Heures("T1", 1, 37 * kHeure);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(::ServiceCFA.ST1, 37 * kHeure);
+  ASSERT_TRUE(ChercherFamille(kFamilleMatieres, "CFA"));
+  ASSERT_TRUE(ModifierNomFamille("CFB"));
+  XiAllerA(TableRessources, enseignant_);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(::ServiceCFA.ST1, 0) << "no family named CFA any more";
+  ASSERT_TRUE(ChercherFamille(kFamilleMatieres, "CFB"));
+  ASSERT_TRUE(ModifierNomFamille("CFA"));
+  XiAllerA(TableRessources, enseignant_);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(::ServiceCFA.ST1, 37 * kHeure);
+}
+
 TEST_F(ServiceCFA, RemainingVolumesOfEveryKindAndTheGapText) {
   ASSERT_TRUE(ModifierQuotiteServiceRessource(100000));
   XiAllerA(TableRessources, enseignant_);

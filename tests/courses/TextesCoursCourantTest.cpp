@@ -100,6 +100,39 @@ TEST_F(TextesCoursTest, PlaceTeachersGroupsAndRooms) {
 }
 
 // G1 (20) holds 6A (25); B12 seats 22 and LABOS, of capacity 0, leaves a week unlimited.
+// Every course's links read at once are, course by course, the links of the course made current:
+// kinds in order, headcounts, weeks; a course without links has none.
+TEST_F(TextesCoursTest, TheLinksOfEveryCourseAtOnceAreEachCoursesLinks) {
+  const uint32_t a = Place(102, "[1..4]", 3);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, 5, S("[1..4]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, 1, S("[2]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, 4, S("[1,2]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, 3, S("[3,4]")));
+  const uint32_t b = Place(103, "[1..2]", 5);
+  ASSERT_TRUE(AjouterRessourceAuCours(b, 2, S("[1]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(b, 3, S("[1,2]")));
+  const uint32_t vide = Place(104, "[1]", 7);
+  ASSERT_TRUE(XiAllerA(TableCours, b));
+  const std::vector<std::vector<LienCoursCourant>> tous = LiensDeTousLesCours();
+  EXPECT_EQ(XiNumeroCourant(TableCours), b) << "positions kept";
+  for (const uint32_t c : {a, b, vide}) {
+    SCOPED_TRACE(c);
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    const std::vector<LienCoursCourant> attendus = LiensCoursCourant();
+    ASSERT_LT(c, tous.size());
+    ASSERT_EQ(tous[c].size(), attendus.size());
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+      EXPECT_EQ(tous[c][i].Ressource, attendus[i].Ressource);
+      EXPECT_EQ(tous[c][i].Genre, attendus[i].Genre);
+      EXPECT_EQ(tous[c][i].Effectif, attendus[i].Effectif);
+      EXPECT_EQ(tous[c][i].Semaines, attendus[i].Semaines);
+    }
+  }
+  ASSERT_TRUE(XiAllerA(TableCours, a));
+  EXPECT_EQ(LiensCoursCourant().size(), 4u);
+  EXPECT_TRUE(tous[vide].empty());
+}
+
 TEST_F(TextesCoursTest, HeadcountsCapacitiesAndDoubleResources) {
   const uint32_t c = Place(102, "[1..4]", 3);
   ASSERT_TRUE(AjouterRessourceAuCours(c, 4, S("[1,2]")));
