@@ -7,16 +7,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
 #include "BaseAncienne.h"
 #include "bench/ImprimantePdf.h"
-#include "data/base/FormatParametresImpression.h"
 #include "data/base/LibellesHeures.h"
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/GrilleImpression.h"
+#include "reports/legacy/ImpressionEmplois.h"
 #include "reports/legacy/OccurrencesImpression.h"
+#include "reports/legacy/ParametresImpressionPlannings.h"
 #include "reports/legacy/PlanningImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
 #include "tests/reports/legacy/PageAncienneEssai.h"
@@ -54,26 +54,27 @@ int DessinerGrilles(const std::vector<uint32_t>& enseignants) {
 // The 60 rooms' planning, one day a page: its pages.
 int DessinerPlanning(const std::vector<uint32_t>& salles) {
   SemainesImprimees = Periode(1, 52);
+  NumeroPageImpression = 0;
   ChargerParametresPlanning();
+  PreparerPage();
   RessourcesPlanningImprimees = salles;
   CreerTableRenvois();
-  int32_t page = 0;
-  ImprimerPlanningJourParPage(page);
+  ImprimerPlanningJourParPage();
+  DecorerPage();
   LibererTableRenvois();
   PageSuivante(false);
-  return page;
+  return NumeroPageImpression;
 }
 
 // The planning's settings: rooms, Monday to Saturday, rows of rooms, 12 a block, two blocks a page.
 void ReglerPlanning() {
-  namespace fp = format_impression::plannings;
   ParametresImpressionPlanningsParDefaut();
   GenreImpressionPlanning = 2;
-  const auto entier = [](int32_t offset, int32_t v) { std::memcpy(ParametresImpressionPlannings + offset + 8, &v, 4); };
-  for (int j = 0; j < 6; ++j) ParametresImpressionPlannings[4 * j + 2] = 1;
-  ParametresImpressionPlannings[356 + 2] = 1;
-  entier(fp::kBlocsParPage, 2);
-  entier(fp::kRessourcesParBloc, 12);
+  const TypeParametresImpressionPlannings r = ParametresPlannings();
+  for (int j = 1; j <= 6; ++j) r.ImprimerJour(j).Ecrire(2, true);
+  r.RessourcesEnLignes.Ecrire(2, true);
+  r.BlocsParPage.Ecrire(2, 2);
+  r.RessourcesParBloc.Ecrire(2, 12);
 }
 
 enum class Sortie { Pdf, Image };

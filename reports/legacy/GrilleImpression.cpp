@@ -162,7 +162,7 @@ void DessinerBlocCours(const TBlocGrille& b, int32_t coursDuGroupe, int32_t x1, 
 // What a day's row (or column) of the grid carries besides its blocks.
 void MarquerCreneauxJour(int32_t jour, int32_t rangee) {
   if (SalleAPlusieursUnites()) NombresParCreneau(jour, !JoursEnColonnes(), rangee);
-  if (ImprimerIndisponibilites) HachurerIndisponibilites(jour, !JoursEnColonnes(), rangee);
+  if (AvecIndisponibilites) HachurerIndisponibilites(jour, !JoursEnColonnes(), rangee);
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ std::vector<int32_t> TaillesAjustement(int32_t standard, int32_t minimum, const 
 inline bool GrilleHorairesEnFond = false;
 inline bool AfficherNumeroSeance = false;
 inline int32_t JoursEnLignesGaucheLibelle = 0;  // left of the day labels when the days are rows
-inline bool ImprimerIndisponibilites = false;
 // The running number of the grid's numbered blocks.
 inline int32_t CompteurBlocsNumerotes = 0;
 inline constexpr int32_t kCoursParallelesMax = 50;

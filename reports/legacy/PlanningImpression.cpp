@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "controls/TexteCle.h"
-#include "data/base/FormatParametresImpression.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
@@ -18,10 +17,12 @@
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/CouloirsImpression.h"
 #include "reports/legacy/GrilleImpression.h"
+#include "reports/legacy/ImpressionEmplois.h"
 #include "reports/legacy/LibellesCreneauxImpression.h"
 #include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/OrzCanvasDestination.h"
 #include "reports/legacy/OrzPrinter.h"
+#include "reports/legacy/ParametresImpressionPlannings.h"
 #include "reports/legacy/PrimitivesImpression.h"
 #include "reports/legacy/TitresImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
@@ -30,7 +31,6 @@
 namespace velcor::rapports::ancien {
 
 using controls::TexteCle;
-namespace fp = format_impression::plannings;
 
 namespace {
 
@@ -39,19 +39,15 @@ platform::Canevas& Toile() { return OrzPrinter().Canvas(); }
 // The block's origin on the page (page-relative dots), and the names column in dots.
 int32_t origineX = 0, origineY = 0;
 int32_t LegendePlanning = 0;
+// The stored arrangement of chained days' blocks, across and down.
+std::pair<int32_t, int32_t> BlocsEnchaines{1, 1};
 
-int32_t Slot() { return std::clamp(GenreImpressionPlanning, 0, format_impression::kSlotsPlannings - 1); }
-bool Octet(int32_t offset, int32_t element) { return ParametresImpressionPlannings[offset + element] != 0; }
-bool Octet(int32_t offset) { return Octet(offset, Slot()); }
-int32_t Entier(int32_t offset) { return format_impression::Entier(ParametresImpressionPlannings, offset + 4 * Slot()); }
-std::string Texte(int32_t offset) {
-  const uint8_t* champ = ParametresImpressionPlannings + offset + Slot() * format_impression::kTailleTexte;
-  return std::string(reinterpret_cast<const char*>(champ + 1), champ[0]);
-}
+int32_t Slot() { return std::clamp(GenreImpressionPlanning, 0, TypeParametresImpressionPlannings::kSlots - 1); }
 
 bool SurImprimante() { return OrzCanvasDestination().SurImprimante(); }
 // The run goes on: on the printer always, in the preview until "Fermer".
-bool Poursuivre() { return SurImprimante() || AfficherPagesApercu; }
+// The run goes on until the user interrupts it or closes the preview.
+bool Poursuivre() { return !ImpressionArretee(); }
 
 void Ligne(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   DeplacerStylo(x1, y1);
@@ -60,7 +56,7 @@ void Ligne(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 // The resource kind of the planning kind (the general planning mixes them).
 uint8_t GenreRessourcePlanning() {
-  switch (GenreImpressionPlanning) {
+  switch (Slot()) {
     case 0: return kGenreEnseignant;
     case 1: return kGenreClasse;
     case 2: return kGenreSalle;
@@ -68,51 +64,52 @@ uint8_t GenreRessourcePlanning() {
   }
 }
 
-// The ticked content boxes of the kind's group (the record keeps hide flags).
+// The ticked content boxes of the kind's group (the record keeps hide flags, each box in its fixed
+// element: 0 the teachers', 1 the diplomas', 2 the rooms').
 TCasesContenu CasesDuGenre(uint8_t genre, bool& groupesClasse) {
+  const TypeParametresImpressionPlannings r = ParametresPlannings();
   TCasesContenu k;
-  const auto vu = [](int32_t offset, int32_t element) { return !Octet(offset, element); };
   groupesClasse = true;
   switch (genre) {
     case kGenreEnseignant:
-      k.LibelleDiplome = vu(40, 0);
-      k.CodeDiplome = vu(52, 0);
-      k.Salles = vu(60, 0);
-      k.LibelleMatiere = vu(64, 0);
-      k.CodeMatiere = vu(68, 0);
-      k.Ponderation = vu(76, 0);
-      k.Typologie = vu(80, 0);
-      k.Memo = vu(84, 0);
-      k.Sites = vu(2812, 0);
+      k.LibelleDiplome = !r.SansLibelleDiplomeProf[0];
+      k.CodeDiplome = !r.SansCodeDiplomeProf[0];
+      k.Salles = !r.SansSallesProf[0];
+      k.LibelleMatiere = !r.SansLibelleMatiereProf[0];
+      k.CodeMatiere = !r.SansCodeMatiereProf[0];
+      k.Ponderation = !r.SansPonderationProf[0];
+      k.Typologie = !r.SansTypologieProf[0];
+      k.Memo = !r.SansMemoProf[0];
+      k.Sites = !r.SansSitesProf[0];
       break;
     case kGenreSalle:
-      k.Professeurs = vu(256, 2);
-      k.Civilite = vu(260, 2);
-      k.Prenom = vu(264, 2);
-      k.LibelleDiplome = vu(268, 2);
-      k.CodeDiplome = vu(272, 2);
-      k.LibelleMatiere = vu(280, 2);
-      k.CodeMatiere = vu(284, 2);
-      k.Ponderation = vu(292, 2);
-      k.Typologie = vu(296, 2);
-      k.Memo = vu(300, 2);
-      k.CodeProfesseurs = vu(2756, 2);
+      k.Professeurs = !r.SansProfesseursSalle[2];
+      k.Civilite = !r.SansCiviliteSalle[2];
+      k.Prenom = !r.SansPrenomSalle[2];
+      k.LibelleDiplome = !r.SansLibelleDiplomeSalle[2];
+      k.CodeDiplome = !r.SansCodeDiplomeSalle[2];
+      k.LibelleMatiere = !r.SansLibelleMatiereSalle[2];
+      k.CodeMatiere = !r.SansCodeMatiereSalle[2];
+      k.Ponderation = !r.SansPonderationSalle[2];
+      k.Typologie = !r.SansTypologieSalle[2];
+      k.Memo = !r.SansMemoSalle[2];
+      k.CodeProfesseurs = !r.SansCodeProfesseursSalle[2];
       break;
     default:  // the diplomas' group, for diplomas and their parts
-      k.Professeurs = vu(88, 1);
-      k.Civilite = vu(92, 1);
-      k.Prenom = vu(96, 1);
-      k.Ponderation = vu(100, 1);
-      k.TD = vu(104, 1);
-      k.Salles = vu(108, 1);
-      k.LibelleMatiere = vu(112, 1);
-      k.CodeMatiere = vu(116, 1);
-      k.Options = vu(128, 1);
-      k.Typologie = vu(132, 1);
-      k.Memo = vu(136, 1);
-      k.CodeProfesseurs = vu(2744, 1);
-      k.Sites = vu(2816, 1);
-      groupesClasse = vu(124, 1);
+      k.Professeurs = !r.SansProfesseursClasse[1];
+      k.Civilite = !r.SansCiviliteClasse[1];
+      k.Prenom = !r.SansPrenomClasse[1];
+      k.Ponderation = !r.SansPonderationClasse[1];
+      k.TD = !r.SansTDClasse[1];
+      k.Salles = !r.SansSallesClasse[1];
+      k.LibelleMatiere = !r.SansLibelleMatiereClasse[1];
+      k.CodeMatiere = !r.SansCodeMatiereClasse[1];
+      k.Options = !r.SansOptionsClasse[1];
+      k.Typologie = !r.SansTypologieClasse[1];
+      k.Memo = !r.SansMemoClasse[1];
+      k.CodeProfesseurs = !r.SansCodeProfesseursClasse[1];
+      k.Sites = !r.SansSitesClasse[1];
+      groupesClasse = !r.SansRegroupementsClasse[1];
       break;
   }
   return k;
@@ -123,21 +120,22 @@ void DefinirContenuPlanning() {
   const int32_t genre = GenreDeLaRessource(static_cast<uint32_t>(RessourceImprimee));
   GenreImprime = static_cast<uint8_t>(std::max(0, genre));
   const bool sites = SitesDeLaBase().SitesActifs();
-  if (GenreImpressionPlanning == 3) {
+  if (Slot() == 3) {
     TContenuCours tout;
     tout.SansSites = !sites;
     AppliquerContenu(tout);
     // The general planning names each kind by its own mode.
-    const int32_t ligne = genre == kGenreSalle ? 2 : genre == kGenreEnseignant ? 0 : 1;
-    ModeTitre = static_cast<uint8_t>(format_impression::Entier(ParametresImpressionPlannings, fp::kModesTitre + 16 * ligne + 12));
+    const TypeParametresImpressionPlannings r = ParametresPlannings();
+    const TRangeeEntiers& mode = genre == kGenreSalle ? r.ModeTitreSalles : genre == kGenreEnseignant ? r.ModeTitre : r.ModeTitreDiplomes;
+    ModeTitre = static_cast<uint8_t>(mode[3]);
     return;
   }
   bool groupes = true;
-  const uint8_t g = GenreImpressionPlanning == 1 && genre >= kGenreClasse && genre <= kGenreOption ? static_cast<uint8_t>(genre)
+  const uint8_t g = Slot() == 1 && genre >= kGenreClasse && genre <= kGenreOption ? static_cast<uint8_t>(genre)
                                                                                                    : GenreRessourcePlanning();
   const TCasesContenu cases = CasesDuGenre(GenreRessourcePlanning(), groupes);
   AppliquerContenu(DefinirContenuGenre(g, cases, sites, groupes));
-  ModeTitre = static_cast<uint8_t>(Entier(fp::kModesTitre));
+  ModeTitre = static_cast<uint8_t>(ParametresPlannings().ModeTitre[Slot()]);
 }
 
 // The diploma a resource belongs to (itself for a diploma, its class for a part), 0 for the others.
@@ -151,7 +149,7 @@ uint32_t DiplomeDe(uint32_t ressource) {
 // The resources of the print, as resource record numbers.
 std::vector<uint32_t> ListerRessourcesPlanning() {
   std::vector<uint32_t> relations;
-  if (GenreImpressionPlanning == 3) {
+  if (Slot() == 3) {
     TFicheAffichagePlanning* fiche = FichePlanning();
     relations = fiche != nullptr ? fiche->RessourcesAffichees.RelationsOrdonnees() : RessourcesPlanningMemorisees().RelationsOrdonnees();
   } else {
@@ -178,12 +176,10 @@ bool SemainesEnUnePeriode() { return TMethodesDomaine::EstUnePeriode(SemainesImp
 
 int32_t NombreCreneauxPlanning() { return std::max(1, DernierCreneau - PremierCreneau); }
 
-// Ends the page: decorated, then the next one when more follows (always in the preview, where the
-// page waits for the user; "Suivant" disabled on the last).
-void FinirPage(int32_t& page, bool derniere) {
-  ImprimerPied(page);
-  if (!derniere || !SurImprimante()) PageSuivante(derniere);
-  if (!derniere) InitialiserCanevas();
+// Ends a page that more pages follow: decorated, then the next one set up.
+void PageSuivantePlanning() {
+  TerminerPage(false);
+  PreparerPage();
 }
 
 // The hour labels of the block along its slot axis.
@@ -268,7 +264,7 @@ void AjusterTitrePlanning(std::string& titre, int32_t largeur) {
 void TitrePlanning(bool avecJour, int32_t premierJour, int32_t dernierJour, std::string& texte) {
   static const char* const kPluriels[] = {"SupConstEnseignants11", "SupConstRegroupements13", "SupConstDiplomes8",
                                           "SupPrPlaTDS",           "SupConstOptions7",        "SupConstSalles6"};
-  if (GenreImpressionPlanning == 3) {
+  if (Slot() == 3) {
     texte = TexteCle("SupPrPlaPLANNINGGENERAL");
   } else {
     const uint8_t genre = GenreRessourcePlanning();
@@ -290,68 +286,69 @@ void TitrePlanning(bool avecJour, int32_t premierJour, int32_t dernierJour, std:
 }
 
 void ChargerParametresPlanning() {
+  const TypeParametresImpressionPlannings r = ParametresPlannings();
+  const int32_t k = Slot();
   TParametresPlanning& p = Planning;
   p = TParametresPlanning{};
-  for (int32_t j = 0; j < 7; ++j) p.Jours[j] = Octet(fp::kLundi + 4 * j);
-  p.BlocsParPage = std::clamp(Entier(fp::kBlocsParPage), 1, 6);
-  p.RessourcesParBloc = std::clamp(Entier(fp::kRessourcesParBloc), 1, 99);
-  p.Portrait = Octet(352);
-  p.RessourcesEnLignes = Octet(356);
-  p.JoursEnchaines = Octet(360);
-  p.UnTableau = Octet(364);
-  p.SautPageDiplome = Octet(2840);
-  p.Indisponibilites = Octet(308);
-  p.NumeroPage = Octet(316);
-  p.NumeroSemaine = Octet(320);
-  p.LesDates = Octet(332);
-  p.HorairesDebutFin = Octet(336);
-  p.GrilleEnFond = Octet(340);
-  p.HorairesDetailles = Octet(348);
-  p.DatesTitre = Octet(2836);
-  FondUni = Octet(324);
-  FondCouleurCours = Octet(328);
-  CouleurDeLaMatiere = Octet(344);
-  CouleurDuSite = Octet(2828);
-  ImprimerIndisponibilites = p.Indisponibilites;
+  for (int32_t j = 0; j < 7; ++j) p.Jours[j] = r.ImprimerJour(j + 1)[k];
+  p.BlocsParPage = std::clamp(r.BlocsParPage[k], 1, 6);
+  p.RessourcesParBloc = std::clamp(r.RessourcesParBloc[k], 1, 99);
+  p.Portrait = r.Portrait[k];
+  p.RessourcesEnLignes = r.RessourcesEnLignes[k];
+  p.JoursEnchaines = r.JoursEnchaines[k];
+  p.UnTableau = r.UnTableau[k];
+  p.SautPageDiplome = r.SautPageDiplome[k];
+  p.Indisponibilites = r.AvecIndisponibilites[k];
+  p.NumeroPage = r.AvecNumeroPage[k];
+  p.NumeroSemaine = r.AvecNumeroSemaine[k];
+  p.LesDates = r.DatesDansCours[k];
+  p.HorairesDebutFin = r.HorairesDansCours[k];
+  p.GrilleEnFond = r.GrilleEnFond[k];
+  p.HorairesDetailles = r.LibellesHoraires[k];
+  p.DatesTitre = r.DatesPeriodeDansTitre[k];
+  FondUni = r.FondUni[k];
+  FondCouleurCours = r.FondCouleurCours[k];
+  CouleurDeLaMatiere = r.CouleurDeLaMatiere[k];
+  CouleurDuSite = r.CouleurDuSite[k];
+  AvecIndisponibilites = p.Indisponibilites;
   GrilleHorairesEnFond = p.GrilleEnFond;
   HorairesDansCours = p.HorairesDebutFin;
   SemainesDansBlocs = p.LesDates;
   AvecNumeroPage = p.NumeroPage;
   AvecDateHeure = shell::ImprimerDates();
   AvecNumerosSemaines = p.NumeroSemaine;
-  TextePiedPlanning = Texte(fp::kPiedDePage);
-  NomPoliceImpression = Texte(fp::kNomPolice);
+  TextePiedPlanning = r.TextePiedDePage[k];
+  NomPoliceImpression = r.NomPoliceImpression[k];
   if (NomPoliceImpression.empty()) NomPoliceImpression = "Arial";
   FamilleImpression = 3;
   AffichagePlanning = true;
-  PlanningParGenre = GenreImpressionPlanning != 3;
+  PlanningParGenre = Slot() != 3;
   OrientationGrille = p.RessourcesEnLignes ? 1 : 0;
   CreneauxEnTravers = p.RessourcesEnLignes;
 
   // The slots printed and the days' range (positions among the working days).
   const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
-  PremierCreneau = std::clamp(Entier(fp::kPremierCreneau), 0, parJour - 1);
-  DernierCreneau = std::clamp(Entier(fp::kDernierCreneau), PremierCreneau, parJour - 1) + 1;
+  PremierCreneau = std::clamp(r.PremierCreneauImprime[k], 0, parJour - 1);
+  DernierCreneau = std::clamp(r.DernierCreneauImprime[k], PremierCreneau, parJour - 1) + 1;
   PremierJourImprime = 1;
   DernierJourImprime = std::max(1, ParametresDeLaBase().NombreJoursOuvres());
 
   // Margins and sizes into printer dots, the names' size in the same ratio as the standard size.
   // The orientation was set before the document began (the printer refuses it during one).
-  MargeGauche = Entier(fp::kMarges);
-  MargeHaut = Entier(fp::kMarges + 16);
-  MargeDroite = Entier(fp::kMarges + 32);
-  MargeBas = Entier(fp::kMarges + 48);
-  const int32_t standard = std::max(1, Entier(fp::kTaillePoliceStandard));
+  MargeGauche = r.MargeGaucheMm[k];
+  MargeHaut = r.MargeHautMm[k];
+  MargeDroite = r.MargeDroiteMm[k];
+  MargeBas = r.MargeBasMm[k];
+  const int32_t standard = std::max(1, r.TaillePoliceStandard[k]);
   HauteurPolice = standard;
-  HauteurPoliceMin = std::clamp(Entier(fp::kTaillePoliceMinimale), 1, standard);
+  HauteurPoliceMin = std::clamp(r.TaillePoliceMinimale[k], 1, standard);
   ConvertirMiseEnPage(HauteurPolice);
   HauteurPoliceBloc = HauteurPolice;
-  p.TaillePoliceNoms = std::max(1, Entier(fp::kTaillePoliceNoms) * HauteurPolice / standard);
+  p.TaillePoliceNoms = std::max(1, r.TaillePoliceNoms[k] * HauteurPolice / standard);
   DecalageX = 0;
   LargeurUtile = std::max(1, LargeurPage() - MargeGauche - MargeDroite);
-  LegendePlanning = std::clamp(Entier(fp::kLargeurLegende), 1, 99) * UniteMillimetre;
-  p.BlocsEnLargeur = std::max(1, Entier(fp::kBlocsLargeur));
-  p.BlocsEnHauteur = std::max(1, Entier(fp::kBlocsHauteur));
+  LegendePlanning = std::clamp(r.LargeurLegendes[k], 1, 99) * UniteMillimetre;
+  BlocsEnchaines = {std::max(1, r.BlocsEnLargeurPage[k]), std::max(1, r.BlocsEnHauteurPage[k])};
   DisposerBlocsPlanning();
 }
 
@@ -363,8 +360,8 @@ void DisposerBlocsPlanning() {
   // The blocks' arrangement.
   const int32_t jours = static_cast<int32_t>(JoursPlanning().size());
   if (p.JoursEnchaines) {
-    p.BlocsEnLargeur = std::max(1, Entier(fp::kBlocsLargeur));
-    p.BlocsEnHauteur = std::max(1, Entier(fp::kBlocsHauteur));
+    p.BlocsEnLargeur = BlocsEnchaines.first;
+    p.BlocsEnHauteur = BlocsEnchaines.second;
     // Room for every printed day whatever the stored arrangement says.
     if (p.BlocsEnLargeur * p.BlocsEnHauteur < jours) p.BlocsEnHauteur = (std::max(1, jours) + p.BlocsEnLargeur - 1) / p.BlocsEnLargeur;
   } else if (p.RessourcesEnLignes) {
@@ -576,7 +573,7 @@ void DessinerBlocsPlanning(int32_t rangee, int32_t jour) {
   FixerHauteurPolice(HauteurPolice);
 }
 
-void ImprimerJourPlanning(int32_t jour, int32_t& page) {
+void ImprimerJourPlanning(int32_t jour) {
   const TParametresPlanning& p = Planning;
   const int32_t blocsPage = std::max(1, p.BlocsEnLargeur * p.BlocsEnHauteur);
   const std::size_t n = RessourcesPlanningImprimees.size();
@@ -590,7 +587,7 @@ void ImprimerJourPlanning(int32_t jour, int32_t& page) {
     const bool saut = p.SautPageDiplome && i > 0 && sien != diplome;
     diplome = sien;
     if (saut && pageOuverte) {
-      FinirPage(page, false);
+      PageSuivantePlanning();
       position = rangee = 0;
       pageOuverte = false;
     }
@@ -617,27 +614,26 @@ void ImprimerJourPlanning(int32_t jour, int32_t& page) {
     if (++position < blocsPage && !sautSuivant) continue;
     position = 0;
     if (i + 1 < n) {
-      FinirPage(page, false);
+      PageSuivantePlanning();
       pageOuverte = false;
       diplome = sien;
     }
   }
   // The day's last page is decorated; the caller ends it.
-  if (pageOuverte || n == 0) ImprimerPied(page);
+  if (!ImpressionArretee()) DecorerPage();
 }
 
-void ImprimerPlanningJourParPage(int32_t& page) {
+void ImprimerPlanningJourParPage() {
   const std::vector<int32_t> jours = JoursPlanning();
   for (std::size_t d = 0; d < jours.size(); ++d) {
     if (!Poursuivre()) break;
-    ImprimerJourPlanning(jours[d], page);
-    const bool dernier = d + 1 == jours.size();
-    if (!dernier || !SurImprimante()) PageSuivante(dernier);
-    if (!dernier) InitialiserCanevas();
+    ImprimerJourPlanning(jours[d]);
+    // A new page for the next day; the last one is ended by the run.
+    if (d + 1 < jours.size()) PageSuivantePlanning();
   }
 }
 
-void ImprimerPlanningJoursEnchaines(int32_t& page) {
+void ImprimerPlanningJoursEnchaines() {
   const TParametresPlanning& p = Planning;
   const std::vector<int32_t> jours = JoursPlanning();
   const bool partage = p.LegendePartagee > 0;
@@ -673,42 +669,47 @@ void ImprimerPlanningJoursEnchaines(int32_t& page) {
       }
     }
     if (partage && p.RessourcesEnLignes) NomsPartages(groupe, static_cast<int32_t>(jours.size()));
-    const bool dernier = g + 1 == groupes.size();
     // The decorations ignore the shared names column.
-    FinirPage(page, dernier);
+    DecorerPage();
+    if (g + 1 < groupes.size()) PageSuivantePlanning();
   }
 }
 
 void ImprimerPlanning(bool unJourParPage) {
-  OrzPrinter().DefinirOrientation(ParametresImpressionPlannings[352 + Slot()] != 0 ? TOrientationImprimante::Portrait
-                                                                                 : TOrientationImprimante::Paysage);
+  OrzPrinter().DefinirOrientation(ParametresPlannings().Portrait[Slot()] ? TOrientationImprimante::Portrait
+                                                                           : TOrientationImprimante::Paysage);
   OrzPrinter().Titre = TexteCle("SupPrPlaImpressionPlannings");
   const TypeDomaineHebdomadaire semaines = SemainesImprimees;
-  DebuterImpression();
+  CommencerDocument();
+  // The document ends, and the run's state goes back, whatever leaves the block.
   struct Fin {
+    TypeDomaineHebdomadaire semaines;
     ~Fin() {
+      LibererTableRenvois();
       AffichagePlanning = false;
-      TerminerImpression();
+      SemainesImprimees = semaines;
+      TerminerDocument();
     }
-  } fin;
+  } fin{semaines};
+  NumeroPageImpression = 0;
   ChargerParametresPlanning();
   if (Planning.JoursEnchaines == unJourParPage) {
     // The caller's layout holds over the stored one.
     Planning.JoursEnchaines = !unJourParPage;
     DisposerBlocsPlanning();
   }
-  InitialiserCanevas();
+  PreparerPage();
   FixerHauteurPolice(HauteurPolice);
   RessourcesPlanningImprimees = ListerRessourcesPlanning();
-  int32_t page = 0;
   CreerTableRenvois();
   if (!Poursuivre()) return;
   if (!Planning.JoursEnchaines)
-    ImprimerPlanningJourParPage(page);
+    ImprimerPlanningJourParPage();
   else
-    ImprimerPlanningJoursEnchaines(page);
-  LibererTableRenvois();
-  SemainesImprimees = semaines;
+    ImprimerPlanningJoursEnchaines();
+  // The last page: decorated, and in the preview shown with "Suivant" disabled.
+  if (!ImpressionArretee()) DecorerPage();
+  if (!SurImprimante()) TerminerPage(true);
 }
 
 }  // namespace velcor::rapports::ancien

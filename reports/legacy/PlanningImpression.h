@@ -55,10 +55,12 @@ void DisposerBlocsPlanning();
 // The print: the document, the kind's content rules and resources, one day per page or chained
 // days; the document always ended.
 void ImprimerPlanning(bool unJourParPage);
-void ImprimerPlanningJourParPage(int32_t& page);
-void ImprimerPlanningJoursEnchaines(int32_t& page);
+// The layouts; each page decorated, the last left to the run to end (the page number is the run's,
+// `NumeroPageImpression`).
+void ImprimerPlanningJourParPage();
+void ImprimerPlanningJoursEnchaines();
 // Every resource on day `jour` (1..7), block after block, pages ended as they fill.
-void ImprimerJourPlanning(int32_t jour, int32_t& page);
+void ImprimerJourPlanning(int32_t jour);
 // Block `position` on the page (from 0) made current: its origin and the grid values its drawing
 // reads.
 void PositionnerBloc(int32_t position);

@@ -32,6 +32,8 @@
 #include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/OrzCanvasDestination.h"
 #include "reports/legacy/OrzPrinter.h"
+#include "reports/legacy/ParametresImpressionPlannings.h"
+#include "reports/legacy/ImpressionEmplois.h"
 #include "reports/legacy/PlanningImpression.h"
 #include "data/base/FormatParametresImpression.h"
 #include "data/tables/Indisponibilites.h"
@@ -783,7 +785,7 @@ class PlanningAncien : public ContenuAncien {
     // The print state the planning's settings set, back as the other tests expect it.
     FamilleImpression = 0;
     AffichagePlanning = PlanningParGenre = AvecNumerosSemaines = AvecDateHeure = AvecNumeroPage = false;
-    CreneauxEnTravers = HorairesDansCours = ImprimerIndisponibilites = GrilleHorairesEnFond = false;
+    CreneauxEnTravers = HorairesDansCours = AvecIndisponibilites = GrilleHorairesEnFond = false;
     FondUni = FondCouleurCours = CouleurDeLaMatiere = CouleurDuSite = false;
     SemainesDansBlocs = true;
     OrientationGrille = 0;
@@ -794,12 +796,13 @@ class PlanningAncien : public ContenuAncien {
     NomPoliceImpression.clear();
     ContenuAncien::TearDown();
   }
-  void Octet(int32_t offset, uint8_t valeur) { ParametresImpressionPlannings[offset + GenreImpressionPlanning] = valeur; }
-  void Entier(int32_t offset, int32_t valeur) { std::memcpy(ParametresImpressionPlannings + offset + 4 * GenreImpressionPlanning, &valeur, 4); }
+  // The printed slot's settings.
+  static TypeParametresImpressionPlannings R() { return ParametresPlannings(); }
+  static int32_t K() { return GenreImpressionPlanning; }
   // The days printed, Monday first.
   void Jours(std::initializer_list<int> jours) {
-    for (int j = 0; j < 7; ++j) Octet(4 * j, 0);
-    for (int j : jours) Octet(4 * (j - 1), 1);
+    for (int j = 1; j <= 7; ++j) R().ImprimerJour(j).Ecrire(K(), false);
+    for (int j : jours) R().ImprimerJour(j).Ecrire(K(), true);
   }
   // Prints the resources on the fake printer, one day a page or chained; the document.
   const platform::DocumentFactice& Imprimer(const std::vector<uint32_t>& ressources, bool enchaines) {
@@ -808,17 +811,19 @@ class PlanningAncien : public ContenuAncien {
     OrzCanvasDestination().SetSurImprimante(true);
     const std::size_t documents = platform::DocumentsFactices().size();
     OrzPrinter().DefinirOrientation(TOrientationImprimante::Paysage);
-    DebuterImpression();
+    // As the run does, on these resources.
+    CommencerDocument();
+    NumeroPageImpression = 0;
     ChargerParametresPlanning();
-    InitialiserCanevas();
+    PreparerPage();
     RessourcesPlanningImprimees = ressources;
     CreerTableRenvois();
-    int32_t page = 0;
     if (enchaines)
-      ImprimerPlanningJoursEnchaines(page);
+      ImprimerPlanningJoursEnchaines();
     else
-      ImprimerPlanningJourParPage(page);
-    TerminerImpression();
+      ImprimerPlanningJourParPage();
+    DecorerPage();
+    TerminerDocument();
     LibererTableRenvois();
     OrzCanvasDestination().SetSurImprimante(false);
     EXPECT_EQ(platform::DocumentsFactices().size(), documents + 1);
@@ -834,11 +839,11 @@ TEST_F(PlanningAncien, UnJourParPageEnBlocsDeRessources) {
   ASSERT_TRUE(velcor::test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
   // Twenty teachers, 12 a block, two blocks a page, Monday and Tuesday, the teachers in rows.
   Jours({1, 2});
-  Entier(format_impression::plannings::kBlocsParPage, 2);
-  Entier(format_impression::plannings::kRessourcesParBloc, 12);
-  Octet(356, 1);
-  Entier(format_impression::plannings::kTaillePoliceNoms, 12);
-  Entier(format_impression::plannings::kLargeurLegende, 40);
+  R().BlocsParPage.Ecrire(K(), 2);
+  R().RessourcesParBloc.Ecrire(K(), 12);
+  R().RessourcesEnLignes.Ecrire(K(), true);
+  R().TaillePoliceNoms.Ecrire(K(), 12);
+  R().LargeurLegendes.Ecrire(K(), 40);
   // Dupont's Monday morning and two parallel courses of N13 in the afternoon.
   const TypeDomaineHebdomadaire annee = Semaines(1, 52);
   Cours(2, 4, kEtatPlace, annee, {{p01_, annee}, {salle_, annee}});
@@ -867,10 +872,10 @@ TEST_F(PlanningAncien, JoursEnchainesParGroupesEtSautParDiplome) {
   ASSERT_TRUE(velcor::test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
   // Five chained days and 20 teachers 7 a block: three groups, three pages of five day blocks.
   Jours({1, 2, 3, 4, 5});
-  Octet(360, 1);
-  Entier(format_impression::plannings::kBlocsLargeur, 3);
-  Entier(format_impression::plannings::kBlocsHauteur, 2);
-  Entier(format_impression::plannings::kRessourcesParBloc, 7);
+  R().JoursEnchaines.Ecrire(K(), true);
+  R().BlocsEnLargeurPage.Ecrire(K(), 3);
+  R().BlocsEnHauteurPage.Ecrire(K(), 2);
+  R().RessourcesParBloc.Ecrire(K(), 7);
   {
     const platform::DocumentFactice& document = Imprimer(enseignants_, true);
     ASSERT_EQ(document.NombrePages, 3);
@@ -879,19 +884,19 @@ TEST_F(PlanningAncien, JoursEnchainesParGroupesEtSautParDiplome) {
   // Three diplomas, one block a page holding them all: each on a page of its own with the break.
   GenreImpressionPlanning = 1;
   Jours({1});
-  Entier(format_impression::plannings::kRessourcesParBloc, 12);
+  R().RessourcesParBloc.Ecrire(K(), 12);
   std::vector<uint32_t> diplomes;
   for (const char* code : {"D1", "D2", "D3"}) {
     ASSERT_TRUE(CreerRessource(kGenreClasse, code, code, "", 0, true));
     diplomes.push_back(XiNumeroCourant(TableRessources));
   }
   for (uint8_t saut : {0, 1}) {
-    Octet(2840, saut);
+    R().SautPageDiplome.Ecrire(K(), saut != 0);
     const platform::DocumentFactice& document = Imprimer(diplomes, false);
     EXPECT_EQ(document.NombrePages, saut ? 3 : 1) << int(saut);
   }
   // The break holds with chained days too.
-  Octet(360, 1);
+  R().JoursEnchaines.Ecrire(K(), true);
   EXPECT_EQ(Imprimer(diplomes, true).NombrePages, 3);
 }
 
@@ -899,7 +904,7 @@ TEST_F(PlanningAncien, SalleAPlusieursUnitesEnNombresParCreneau) {
   // Two rooms of one and three units, each with two courses on Monday.
   GenreImpressionPlanning = 2;
   Jours({1});
-  Octet(356, 1);
+  R().RessourcesEnLignes.Ecrire(K(), true);
   const TypeDomaineHebdomadaire annee = Semaines(1, 52);
   ASSERT_TRUE(CreerRessource(kGenreSalle, "S13", "Amphi", "", 0, true));
   const uint32_t amphi = XiNumeroCourant(TableRessources);
