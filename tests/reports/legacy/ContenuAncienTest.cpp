@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/CouloirsImpression.h"
+#include "reports/legacy/EcrPrPre.h"
 #include "reports/legacy/GrilleImpression.h"
 #include "data/base/LibellesHeures.h"
 #include "reports/legacy/OccurrencesImpression.h"
@@ -898,6 +901,45 @@ TEST_F(PlanningAncien, JoursEnchainesParGroupesEtSautParDiplome) {
   // The break holds with chained days too.
   R().JoursEnchaines.Ecrire(K(), true);
   EXPECT_EQ(Imprimer(diplomes, true).NombrePages, 3);
+}
+
+TEST_F(PlanningAncien, ApercuPageParPageEtFermer) {
+  // Every teacher (the relations of all), 12 a block, one block a page, Monday and Tuesday: four
+  // pages in the preview; "Fermer" on the first stops the run there.
+  Jours({1, 2});
+  R().BlocsParPage.Ecrire(K(), 1);
+  R().RessourcesParBloc.Ecrire(K(), 12);
+  R().RessourcesEnLignes.Ecrire(K(), true);
+  ChoixRessourcesImpression = 2;
+  OrzCanvasDestination().Enregistrement = nullptr;
+  OrzCanvasDestination().DefinirImage(nullptr);
+  OrzCanvasDestination().SetSurImprimante(false);
+  struct Cas {
+    bool fermer;
+    std::size_t pages;
+  };
+  for (const Cas& k : {Cas{false, 4}, Cas{true, 1}}) {
+    AfficherPagesApercu = true;
+    std::vector<bool> suivants;  // "Suivant" enabled on each page shown
+    QTimer cliqueur;
+    cliqueur.setInterval(0);
+    QObject::connect(&cliqueur, &QTimer::timeout, [&] {
+      auto* fiche = dynamic_cast<TFichePrevoir*>(QApplication::activeModalWidget());
+      if (fiche == nullptr || !fiche->isVisible()) return;
+      suivants.push_back(fiche->BtnSuivant->isEnabled());
+      QTest::mouseClick(k.fermer || !fiche->BtnSuivant->isEnabled() ? fiche->BtnTerminer : fiche->BtnSuivant, Qt::LeftButton);
+    });
+    cliqueur.start();
+    ImprimerPlanning(true);
+    cliqueur.stop();
+    // The fixture's two teachers and the 18 made: every relation of the teachers.
+    EXPECT_EQ(RessourcesPlanningImprimees.size(), 20u) << k.fermer;
+    ASSERT_EQ(suivants.size(), k.pages) << k.fermer;
+    for (std::size_t i = 0; i < suivants.size(); ++i) EXPECT_EQ(suivants[i], k.fermer || i + 1 < k.pages) << i;
+    EXPECT_EQ(OrzCanvasDestination().Image(), nullptr) << "the document ended";
+  }
+  AfficherPagesApercu = true;
+  ChoixRessourcesImpression = 0;
 }
 
 TEST_F(PlanningAncien, SalleAPlusieursUnitesEnNombresParCreneau) {
