@@ -6,7 +6,10 @@
 #include "commands/BrancherCommandes.h"
 #include "reports/courses/BrancherImpressionsCours.h"
 #include "reports/courses/EcrImpCoursDeRessource.h"
+#include "reports/legacy/EcrPlann.h"
+#include "reports/legacy/EcrPrPan.h"
 #include "reports/legacy/ModulesImpressionAncienne.h"
+#include "reports/legacy/PlanningImpression.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "reports/timetable/ImpressionContexte.h"
@@ -410,6 +413,15 @@ void BrancherProgramme() {
   ressources::InstallerImpressionApportsDiplomes();
   ressources::InstallerImpressionLiensDiplomes();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
+  // Fichier > "Imprimer les plannings...": the plannings dialog over what the main window shows, then
+  // the planning print of the slot it set under the backdrop (again on the printer when a preview
+  // page asks it).
+  commandes::CrochetsCommandesFichier.ImprimerPlannings = [](int32_t tag) {
+    using namespace rapports::ancien;
+    if (OuvrirImprimerPlannings(shell::EcranPrincipal, tag, ContexteDialogueAncienCourant()) != 1) return;
+    const bool unJourParPage = !ParametresPlannings().JoursEnchaines[GenreImpressionPlanning];
+    ExecuterImpressionAncienne([unJourParPage] { ImprimerPlanning(unJourParPage); });
+  };
   // Fichier > "Imprimer les états particuliers": the special notices screen.
   commandes::CrochetsCommandesFichier.ImprimerEtatsParticuliers = &rapports::ImprimerEtatsParticuliers;
   shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };

@@ -78,6 +78,8 @@ void InstallerCommandes() {
   Installer("CmdStatistiquesVerificationBaseClick", [](int32_t) { CmdStatistiquesVerificationBaseClick(); });
   Installer("CmdImpressionContexteClick", &CmdImpressionContexteClick,
             [](int32_t) { return ImpressionContextePresente(); });
+  Installer("Planning1Click", &Planning1Click,
+            [](int32_t) { return static_cast<bool>(CrochetsCommandesFichier.ImprimerPlannings); });
   Installer("CmdImprimerSpClick", [](int32_t) { CmdImprimerSpClick(); },
             [](int32_t) { return static_cast<bool>(CrochetsCommandesFichier.ImprimerEtatsParticuliers); });
   Installer("CmdExporterVersMarquelClick", [](int32_t) { CmdExporterVersMarquelClick(); },

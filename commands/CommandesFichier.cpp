@@ -162,6 +162,11 @@ bool ImpressionContextePresente() {
          static_cast<bool>(CrochetsCommandesFichier.ImprimerPlanningContexte);
 }
 
+void Planning1Click(int32_t tag) {
+  if (GardeSaisie()) return;
+  CrochetsCommandesFichier.ImprimerPlannings(tag);
+}
+
 void CmdImprimerSpClick() {
   if (GardeSaisie()) return;
   CrochetsCommandesFichier.ImprimerEtatsParticuliers();

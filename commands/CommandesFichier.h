@@ -26,6 +26,10 @@ struct CrochetsCommandesFichierType {
                                                        "reports/timetable", NonBranche};
   // The special notices screen (Fichier > "Imprimer les états particuliers"); unset, the item stays
   // disabled.
+  // The plannings dialog over what the main window shows, given the menu item's Tag, and the planning
+  // print when it closes on "Imprimer" or "Aperçu"; unset, the item stays disabled.
+  TCrochet<void(int32_t tag)> ImprimerPlannings{"CommandesFichier.ImprimerPlannings", "reports/legacy/EcrPlann",
+                                                NonBranche};
   TCrochet<void()> ImprimerEtatsParticuliers{"CommandesFichier.ImprimerEtatsParticuliers",
                                              "reports/timetable/EcrImpEtatsParticuliers", NonBranche};
   // The export window to the sibling product (it may change the date and the folder; false when not
@@ -58,6 +62,8 @@ void CmdEnvoiBaseAssistanceClick();
 
 // Print the current view; `tag` is the menus form's.
 void CmdImpressionContexteClick(int32_t tag);
+// Fichier > "Imprimer les plannings...": the plannings dialog, then the planning print.
+void Planning1Click(int32_t tag);
 void CmdImprimerSpClick();
 bool ImpressionContextePresente();
 

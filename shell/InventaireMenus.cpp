@@ -102,6 +102,7 @@ const ElementMenu kElements[] = {
       0, nullptr, N),
     S("Trait4Fichier", "FileMenu"),
     K("CmdImprimer1", "FileMenu", "EcrMenusImprimer", "CmdImpressionContexteClick", 0, "Ctrl+I"),
+    K("Planning1", "FileMenu", "EcrMenusImprimerPlannings", "Planning1Click"),
     K("CmdImprimerSp", "FileMenu", "SupConstImprimer_les_\xE9tats_particuliers5", "CmdImprimerSpClick", 0, nullptr, D),
     S("Trait5Fichier", "FileMenu"),
     E("cmdModeFonctionnement", "FileMenu", "EcrMenusBtnModeNormal", "BtnModeFonctionnementClick"),

@@ -147,6 +147,8 @@ const Regle kFichier[] = {
     {"CmdExporterASCII", Toujours, ToujoursA},
     {"CmdExporterVersMarquel", Toujours, [](C c, bool) { return c.Droit(DroitActiverUsageExclusifM); }},
     {"CmdExporterAutoVersMarquel", Jamais, JamaisA},
+    // The plannings dialog prints what a planning display shows.
+    {"Planning1", Toujours, [](C c, bool v) { return v && c.e.BaseChargee && c.e.Planning; }},
     {"CmdImprimerSp",
      [](C c) { return (c.KDans({3, 4, 6, 7}) && !c.e.VueServices) || c.K() == 8 || c.e.Planning; },
      [](C c, bool v) { return v && (c.K() == 8 || c.e.GrilleZoom) && c.d.SelectionCours; }},
