@@ -55,6 +55,7 @@
 #include "reports/lists/QRVCLImprimante.h"
 #include "screens/courses/CoursDeRessource.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
+#include "screens/students/FicheListeEleves.h"
 
 namespace velcor::impcours {
 
@@ -247,11 +248,6 @@ void TFicheImpCoursDeRessource::DonnerNombres() {
   listes::TLogiqueImprimante& p = Panneau();
   const std::vector<uint32_t> selection = Selection ? Selection() : std::vector<uint32_t>{};
   p.DefinirNombreSelection(static_cast<int32_t>(selection.size()), true);
-  if (Genre == shell::kGenreEleves) {
-    p.DefinirNombreExtraction(NombreEleves(), true);
-    p.DefinirNombreTout(NombreEleves(), true);
-    return;
-  }
   const std::vector<uint32_t> extraction = RessourcesDeLaPorteeCDR(Genre, 2), tout = RessourcesDeLaPorteeCDR(Genre, 1);
   // Diplomas whose list shows their parts: each scope says how many diplomas, TD and option parts.
   p.B_DetailRessources = Genre == shell::kGenreDiplomes && ComposantesAffichees();
@@ -293,10 +289,17 @@ void TFicheImpCoursDeRessource::EcritureDesParametresOptionnels(uint8_t* zone) c
 std::vector<uint32_t> RessourcesDeLaPorteeCDR(uint8_t genreDonnees, int32_t mode) {
   std::vector<uint32_t> ressources;
   if (genreDonnees == shell::kGenreEleves) {
-    if (TableEleves == nullptr) return ressources;
-    XiSauverPosition(TableEleves);
-    for (bool ok = XiPremier(TableEleves, 0); ok; ok = XiSuivant(TableEleves, 0)) ressources.push_back(XiNumeroCourant(TableEleves));
-    XiRestaurerPosition(TableEleves);
+    // The student list's rows: the extraction its filtered rows as it shows them; all every visible
+    // student, without the filter, in the list's order.
+    const ecrans::TFicheListeEleves* liste = ecrans::FicheListeEleves;
+    if (mode == 2 && liste != nullptr) {
+      for (int32_t i = 1; i <= liste->Lignes.Nombre(); ++i) ressources.push_back(liste->Lignes.EleveDeLigne(i));
+      return ressources;
+    }
+    ecrans::TLignesListeEleves lignes;
+    lignes.Remplir(mode == 2);
+    lignes.Trier(liste != nullptr ? liste->Lignes.Critere1() : 1, liste != nullptr ? liste->Lignes.Critere2() : 2);
+    for (int32_t i = 1; i <= lignes.Nombre(); ++i) ressources.push_back(lignes.EleveDeLigne(i));
     return ressources;
   }
   const int32_t g = GenreRessourceDe(genreDonnees);

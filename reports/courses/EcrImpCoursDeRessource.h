@@ -101,7 +101,7 @@ std::vector<DestinatairesClasse> DestinatairesDesClasses(const std::vector<uint3
 std::string TexteCourrierClasse(uint32_t ressource);
 
 // The resources of a scope (1 all, 2 extraction) for a kind of data, in its list's order: the
-// students; else the second resources of the kind's relation rows, with the parts of diplomas and
+// student list's rows (all: every visible student); else the second resources of the kind's relation rows, with the parts of diplomas and
 // the components of groupings in the extraction, and in all while their list shows them.
 std::vector<uint32_t> RessourcesDeLaPorteeCDR(uint8_t genreDonnees, int32_t mode);
 

@@ -886,5 +886,34 @@ TEST_F(CoursDeRessourceProgramme, TheDiplomasScreenCountsItsPartsWhileTheListSho
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
 
+// The students' screen takes its scopes from the student list: the extraction its marked students,
+// all every visible student.
+TEST_F(CoursDeRessourceProgramme, TheStudentsScreenCountsTheListsMarkedStudentsAndAllVisibleOnes) {
+  QTemporaryDir dossier;
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  const uint32_t marque = EleveDeClasse("Durand", "Ana", "", classe_);
+  EleveDeClasse("Petit", "Leo", "", classe_);
+  ASSERT_TRUE(XiAllerA(TableEleves, marque));
+  TableEleves->Marque = 1;
+  ASSERT_TRUE(XiModifier(TableEleves));
+  EXPECT_EQ(impcours::RessourcesDeLaPorteeCDR(shell::kGenreEleves, 2), std::vector<uint32_t>{marque});
+  EXPECT_EQ(impcours::RessourcesDeLaPorteeCDR(shell::kGenreEleves, 1).size(), 2u);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEleves;
+  std::string extraction, tout;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    for (QRadioButton* r : w->findChildren<QRadioButton*>()) {
+      if (r->text().startsWith(QString::fromUtf8("Extraction"))) extraction = r->text().toStdString();
+      if (r->text().startsWith(QString::fromUtf8("Tout"))) tout = r->text().toStdString();
+    }
+    w->close();
+  });
+  impcours::OuvrirImpCoursDeRessource(impcours::kModeEmploiEnListe);
+  EXPECT_EQ(extraction, "Extraction (1)");
+  EXPECT_EQ(tout, "Tout (2)");
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
+}
+
 }  // namespace
 }  // namespace velcor::ecrans
