@@ -419,7 +419,6 @@ void TLogiqueDialogueAncien::Terminer(int32_t resultat, std::optional<bool> impr
   if (copie.size() > 0 && std::memcmp(record, copie.data(), copie.size()) != 0 && MarquerConfigurationModifiee)
     MarquerConfigurationModifiee();
   if (imprimante) {
-    DestinationImprimante = *imprimante;
     TOrzCanvasDestination& d = OrzCanvasDestination();
     d.SetSurImprimante(*imprimante);
     d.SetAvecZoom(false);

@@ -51,8 +51,6 @@ inline TypeMemoireDialogueImpression MemoireDialogueImpression;
 inline int32_t SemainesParPage = 10;  // weeks on one page of week lines, 1 to 52
 inline uint8_t PrioriteVitesse = 0;  // 0 quality, 1 speed
 inline int32_t OngletImpression = 0;  // the notebook page last shown
-// Destination chosen by the dialogs' buttons: the printer, else a full-page preview.
-inline bool DestinationImprimante = false;
 
 // What the main window shows when a dialog opens.
 struct TContexteDialogueAncien {

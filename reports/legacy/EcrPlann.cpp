@@ -181,7 +181,9 @@ void TLogiqueImprimerPlannings::Declarer() {
   DeclarerGroupe("#2", "SupConstPolice1", "Onglets", 2);
   DeclarerGroupe("Polices", "SupConstPolice1", "#2", 2);
   Ajouter(K::Liste, "NomDuFont", "", "Polices");
+  Ajouter(K::Etiquette, "LabelVidePolice", "", "Polices");
   Ajouter(K::Etiquette, "LabelTailles", "EcrPlannTaille", "Polices");
+  Ajouter(K::Etiquette, "LabelVideTailles", "", "Polices");
   Ajouter(K::Etiquette, "LabelStandard", "EcrPlannStandard", "Polices");
   Ajouter(K::Liste, "TailleStandard", "", "Polices").Elements = Nombres(20);
   Ajouter(K::Etiquette, "LabelMinimale", "EcrPlannMinimale", "Polices");

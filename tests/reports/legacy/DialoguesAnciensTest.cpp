@@ -245,7 +245,8 @@ TEST_F(DialoguesAnciens, TimetableDialogLayoutMarginsAndRanges) {
   EXPECT_EQ(g.TaillePoliceStandard[2], 3);
   EXPECT_EQ(g.TaillePoliceMinimale[2], 3);
   EXPECT_FALSE(g.Portrait[2]);
-  EXPECT_TRUE(DestinationImprimante);
+  EXPECT_TRUE(OrzCanvasDestination().SurImprimante());
+  EXPECT_FALSE(OrzCanvasDestination().AvecZoom());
   EXPECT_EQ(marques_, 1);
   EXPECT_EQ(DialoguesImpressionValides[2], 1);
 }
@@ -274,7 +275,8 @@ TEST_F(DialoguesAnciens, TimetableDialogMarksOnlyAChangeAndRemembersTheCommand) 
   Controle<QPushButton>(*fiche, "BtnPrevoir")->click();
   EXPECT_EQ(fiche->result(), 1);
   EXPECT_EQ(marques_, 1);
-  EXPECT_FALSE(DestinationImprimante);
+  EXPECT_FALSE(OrzCanvasDestination().SurImprimante());
+  EXPECT_TRUE(OrzCanvasDestination().PleinePage());
   EXPECT_TRUE(ParametresGrilles().SansMemo[1]);
   EXPECT_TRUE(ParametresGrilles().SansMemo[2]) << "the diplomas' box is saved into the classes' slot too";
 
