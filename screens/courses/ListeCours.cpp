@@ -365,10 +365,9 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
     SuivreCalendrierSelection();
   };
   ListeCours->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonCurseurs(); };
-  ListeCours->SurRequeteSuppression = [](controls::TOrzSortedStringList*, controls::TListCoord) {
-    SupprimerCours(true, false);
-    return false;
-  };
+  // The selected courses are deleted (after their question) once the deletion gesture's ghost is
+  // dropped outside the list, or by the Delete key; a row held down only shows the ghost.
+  ListeCours->SurSuppression = [](controls::TOrzSortedStringList*) { SupprimerCours(true, false); };
   ListeCours->SurTailleColonneChangee = [this](controls::TOrzSortedStringList*, int numero) {
     if (placement_ || TableCatalogueColonnes == nullptr) return;
     colonnes::SauverPositionColonnes();

@@ -20,6 +20,7 @@
 
 #include "controls/ChoixSelection.h"
 #include "controls/EcrSelec.h"
+#include "controls/Fantome.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/SaisirMemo.h"
 #include "controls/TableSelection.h"
@@ -582,6 +583,50 @@ TEST_F(ListeCoursProgramme, TheGuardsRefuseEditsWithTheirMessagesAndSendNothing)
   reseau::ModeAccesCourant = reseau::ModeConsultation;
   EXPECT_FALSE(liste->EditerCellule("ColCoursEff", liste->LigneDuCours(f2)));
   EXPECT_TRUE(requetes.empty());
+}
+
+// A course row held down shows the deletion ghost and asks nothing, however long the hand stays
+// (a slow click, or a press whose release comes late); the question comes when the ghost is dropped
+// outside the list, or with the Delete key, and never when it is dropped back on the list.
+TEST_F(ListeCoursProgramme, AHeldRowAsksNothingUntilItsGhostIsDroppedOutsideTheList) {
+  const uint32_t cours = Cours(102);
+  Cours(204);
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  auto* grille = static_cast<controls::TOrzCustomList*>(liste->ListeCours->Liste);
+  QWidget* vue = grille->viewport();
+  const int32_t ligne = liste->LigneDuCours(cours);
+  ASSERT_GT(ligne, 0);
+  const platform::TRect r = grille->RectangleCellule(1, ligne);
+  const QPoint presse((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  const QPoint dehors(presse.x(), grille->height() + 40);
+  const std::string question = TraduireCle("SupConstVoulez-vous_supprimer3");
+  reponseMessage = 7;  // "Non": nothing is deleted
+  struct Cas {
+    QPoint lache;
+    bool question;
+  };
+  for (const Cas& c : {Cas{presse, false}, Cas{dehors, true}}) {
+    messages.clear();
+    QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, presse);
+    QTest::qWait(600);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NE(controls::Fantome, nullptr);
+    EXPECT_TRUE(controls::Fantome->isVisible());
+    QTest::mouseMove(vue, c.lache);
+    QTest::mouseRelease(vue, Qt::LeftButton, Qt::NoModifier, c.lache);
+    if (c.question) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].rfind(question, 0), 0u) << messages[0];
+    } else {
+      EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+  }
+  messages.clear();
+  QTest::keyClick(grille, Qt::Key_Delete);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind(question, 0), 0u) << messages[0];
+  EXPECT_TRUE(XiAllerA(TableCours, cours)) << "answered No: the course stays";
 }
 
 TEST_F(ListeCoursProgramme, EditsInTheListSendTheirCourseCommands) {
