@@ -736,6 +736,115 @@ void TControlesImpressionGrille::CreerApercuEtOnglets(QWidget* fiche, QBoxLayout
   for (QWidget* w : {TabSheet1, Contenu, TabSheet3, TabSheet4}) PageControl1->addTab(w, QString());
 }
 
+void TControlesImpressionGrille::CreerGroupeIndisponibilites(QWidget* parent, std::function<TRenduGrille&()> grille) {
+  GroupBoxIndisponibilites = Nomme(new QGroupBox(parent), "GroupBoxIndisponibilites");
+  auto* d = new QHBoxLayout(GroupBoxIndisponibilites);
+  CheckBoxIndispo = Nomme(new QCheckBox(GroupBoxIndisponibilites), "CheckBoxIndispo");
+  CheckBoxVoeux = Nomme(new QCheckBox(GroupBoxIndisponibilites), "CheckBoxVoeux");
+  GroupBoxIndisponibilites->setTitle(Cadre("SupConstIndisponibilit\xE9s2"));
+  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilit\xE9s2") + " (--)"));
+  CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
+  for (const auto& [c, marque] : {std::pair{CheckBoxIndispo, impIndisponibilite}, std::pair{CheckBoxVoeux, impVoeu}}) {
+    d->addWidget(c);
+    QObject::connect(c, &QCheckBox::clicked, GroupBoxIndisponibilites,
+                     [grille, m = marque](bool b) { Basculer(grille().Disponibilites, m, b); });
+  }
+}
+
+void TControlesImpressionGrille::AfficherIndisponibilites(const TRenduGrille& g) {
+  CocherCaseSansEvenement(*CheckBoxIndispo, Ensemble(g.Disponibilites, impIndisponibilite));
+  CocherCaseSansEvenement(*CheckBoxVoeux, Ensemble(g.Disponibilites, impVoeu));
+}
+
+bool LireReglagesStockes(const std::function<void()>& lire) {
+  TToutesProprietesImpressionGrille& store = ProprietesImpressionGrilleGlobales();
+  try {
+    lire();
+    return true;
+  } catch (const EExceptionProprieteInexistante&) {
+    if (store.RemonterExceptions) {
+      store.RemonterExceptions = false;
+      Information(Tr("SupConstImpressionReinitParamsEmplois"), Tr("SupConstAttentionExclamation"));
+    }
+    return false;
+  }
+}
+
+TCadreFiche CreerCadreFiche(QWidget* fiche) {
+  TCadreFiche c{};
+  c.Principal = new QVBoxLayout(fiche);
+  c.Principal->setContentsMargins(6, 6, 6, 6);
+  c.Haut = new QHBoxLayout;
+  c.Principal->addLayout(c.Haut);
+  c.Gauche = new QVBoxLayout;
+  c.Haut->addLayout(c.Gauche);
+  return c;
+}
+
+void TControlesImpressionGrille::CreerGroupePolice(QWidget* parent, bool minimum, std::function<TPoliceImpression&()> police,
+                                                   std::function<void()> deriver) {
+  GroupBoxPolice = Nomme(new QGroupBox(parent), "GroupBoxPolice");
+  auto* pl = new QGridLayout(GroupBoxPolice);
+  LabelPoliceNom = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceNom");
+  LabelPoliceTaille = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceTaille");
+  LabelPoliceSouhaitee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceSouhaitee");
+  ComboBoxNomPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxNomPolice");
+  ComboBoxTaillePolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTaillePolice");
+  LabelPoliceAutorisee = minimum ? Nomme(new QLabel(GroupBoxPolice), "LabelPoliceAutorisee") : nullptr;
+  ComboBoxTailleMinPolice = minimum ? Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTailleMinPolice") : nullptr;
+  QStringList polices = QFontDatabase::families();
+  polices.sort();
+  ComboBoxNomPolice->addItems(polices);
+  for (int i = 1; i <= 20; ++i) {
+    const QString taille = QString::number(i).rightJustified(2, QLatin1Char(' '));
+    ComboBoxTaillePolice->addItem(taille);
+    if (minimum) ComboBoxTailleMinPolice->addItem(taille);
+  }
+  pl->addWidget(LabelPoliceNom, 0, 0);
+  pl->addWidget(ComboBoxNomPolice, 0, 1);
+  pl->addWidget(LabelPoliceTaille, 1, 0, 1, 2);
+  pl->addWidget(LabelPoliceSouhaitee, 2, 0);
+  pl->addWidget(ComboBoxTaillePolice, 2, 1);
+  if (minimum) {
+    pl->addWidget(LabelPoliceAutorisee, 3, 0);
+    pl->addWidget(ComboBoxTailleMinPolice, 3, 1);
+  }
+  QComboBox* nom = ComboBoxNomPolice;
+  QComboBox* taille = ComboBoxTaillePolice;
+  QComboBox* tailleMin = ComboBoxTailleMinPolice;
+  QObject::connect(nom, &QComboBox::activated, GroupBoxPolice, [nom, police, deriver] {
+    police().Nom = platform::DepuisQString(nom->currentText());
+    deriver();
+  });
+  QObject::connect(taille, &QComboBox::activated, GroupBoxPolice, [tailleMin, police, deriver](int i) {
+    TPoliceImpression& p = police();
+    p.TailleSouhaitee = i + 1;
+    if (tailleMin == nullptr) {
+      p.TailleMin = p.TailleSouhaitee;
+    } else if (p.TailleMin > p.TailleSouhaitee) {
+      p.TailleMin = p.TailleSouhaitee;
+      tailleMin->setCurrentIndex(i);
+    }
+    deriver();
+  });
+  if (minimum)
+    QObject::connect(tailleMin, &QComboBox::activated, GroupBoxPolice, [taille, police, deriver](int i) {
+      TPoliceImpression& p = police();
+      p.TailleMin = i + 1;
+      if (p.TailleSouhaitee < p.TailleMin) {
+        p.TailleSouhaitee = p.TailleMin;
+        taille->setCurrentIndex(i);
+      }
+      deriver();
+    });
+}
+
+void TControlesImpressionGrille::AfficherPolice(const TPoliceImpression& p) {
+  ComboBoxNomPolice->setCurrentIndex(ComboBoxNomPolice->findText(platform::VersQString(p.Nom)));
+  ComboBoxTaillePolice->setCurrentIndex(std::clamp(p.TailleSouhaitee, 1, 20) - 1);
+  if (ComboBoxTailleMinPolice != nullptr) ComboBoxTailleMinPolice->setCurrentIndex(std::clamp(p.TailleMin, 1, 20) - 1);
+}
+
 QLineEdit* TControlesImpressionGrille::PanelMarge(int cote) const {
   return cote == 0 ? PanelMargeGauche : cote == 1 ? PanelMargeDroite : cote == 2 ? PanelMargeHaut : PanelMargeBas;
 }
@@ -792,12 +901,10 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* owner, const TypeDomaine
 TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
 
 void TFicheImpressionEmploi::Construire() {
-  auto* principal = new QVBoxLayout(this);
-  principal->setContentsMargins(6, 6, 6, 6);
-  auto* haut = new QHBoxLayout;
-  principal->addLayout(haut);
-  auto* gauche = new QVBoxLayout;
-  haut->addLayout(gauche);
+  const TCadreFiche cadre = CreerCadreFiche(this);
+  QVBoxLayout* principal = cadre.Principal;
+  QHBoxLayout* haut = cadre.Haut;
+  QVBoxLayout* gauche = cadre.Gauche;
 
   // Resources to print.
   const TGroupeChoix choix = CreerGroupeChoix(this);
@@ -863,18 +970,7 @@ void TFicheImpressionEmploi::Construire() {
                          CheckBoxTitrePeriodesCalendrier})
       QObject::connect(c, &QCheckBox::clicked, this, [this, c] { TitreClick(c); });
     v->addWidget(GroupBoxTitre);
-    GroupBoxIndisponibilites = Nomme(new QGroupBox(Contenu), "GroupBoxIndisponibilites");
-    auto* d = new QHBoxLayout(GroupBoxIndisponibilites);
-    CheckBoxIndispo = Nomme(new QCheckBox(GroupBoxIndisponibilites), "CheckBoxIndispo");
-    CheckBoxVoeux = Nomme(new QCheckBox(GroupBoxIndisponibilites), "CheckBoxVoeux");
-    d->addWidget(CheckBoxIndispo);
-    d->addWidget(CheckBoxVoeux);
-    QObject::connect(CheckBoxIndispo, &QCheckBox::clicked, this, [this](bool b) {
-      Basculer(OptionsEmploi().RenduGrille.Disponibilites, impIndisponibilite, b);
-    });
-    QObject::connect(CheckBoxVoeux, &QCheckBox::clicked, this, [this](bool b) {
-      Basculer(OptionsEmploi().RenduGrille.Disponibilites, impVoeu, b);
-    });
+    CreerGroupeIndisponibilites(Contenu, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; });
     v->addWidget(GroupBoxIndisponibilites);
     PanelOptions = Nomme(new QWidget(Contenu), "PanelOptions");
     auto* po = new QVBoxLayout(PanelOptions);
@@ -1116,50 +1212,8 @@ void TFicheImpressionEmploi::Construire() {
       MettreAJourApercu();
     });
     g->addWidget(GroupBoxHoraires, 0, 1);
-    GroupBoxPolice = Nomme(new QGroupBox(TabSheet4), "GroupBoxPolice");
-    auto* pl = new QGridLayout(GroupBoxPolice);
-    LabelPoliceNom = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceNom");
-    LabelPoliceTaille = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceTaille");
-    LabelPoliceSouhaitee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceSouhaitee");
-    LabelPoliceAutorisee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceAutorisee");
-    ComboBoxNomPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxNomPolice");
-    ComboBoxTaillePolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTaillePolice");
-    ComboBoxTailleMinPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTailleMinPolice");
-    ComboBoxNomPolice->addItems(QFontDatabase::families());
-    for (int i = 1; i <= 20; ++i) {
-      ComboBoxTaillePolice->addItem(QString::number(i));
-      ComboBoxTailleMinPolice->addItem(QString::number(i));
-    }
-    pl->addWidget(LabelPoliceNom, 0, 0);
-    pl->addWidget(ComboBoxNomPolice, 0, 1);
-    pl->addWidget(LabelPoliceTaille, 1, 0, 1, 2);
-    pl->addWidget(LabelPoliceSouhaitee, 2, 0);
-    pl->addWidget(ComboBoxTaillePolice, 2, 1);
-    pl->addWidget(LabelPoliceAutorisee, 3, 0);
-    pl->addWidget(ComboBoxTailleMinPolice, 3, 1);
-    QObject::connect(ComboBoxNomPolice, &QComboBox::activated, this, [this] {
-      OptionsImp().Police.Nom = platform::DepuisQString(ComboBoxNomPolice->currentText());
-      DeriverPolices();
-    });
-    // A desired size below the minimum lowers the minimum; a minimum above the desired size raises it.
-    QObject::connect(ComboBoxTaillePolice, &QComboBox::activated, this, [this](int i) {
-      TPoliceImpression& p = OptionsImp().Police;
-      p.TailleSouhaitee = i + 1;
-      if (p.TailleMin > p.TailleSouhaitee) {
-        p.TailleMin = p.TailleSouhaitee;
-        ComboBoxTailleMinPolice->setCurrentIndex(i);
-      }
-      DeriverPolices();
-    });
-    QObject::connect(ComboBoxTailleMinPolice, &QComboBox::activated, this, [this](int i) {
-      TPoliceImpression& p = OptionsImp().Police;
-      p.TailleMin = i + 1;
-      if (p.TailleSouhaitee < p.TailleMin) {
-        p.TailleSouhaitee = p.TailleMin;
-        ComboBoxTaillePolice->setCurrentIndex(i);
-      }
-      DeriverPolices();
-    });
+    CreerGroupePolice(TabSheet4, true, [this]() -> TPoliceImpression& { return OptionsImp().Police; },
+                      [this] { DeriverPolices(); });
     g->addWidget(GroupBoxPolice, 1, 0);
     Adopter(CreerGroupeLignes(TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; },
                               [this] { MettreAJourApercu(); }));
@@ -1292,7 +1346,7 @@ void TFicheImpressionEmploi::Traduire() {
       {ButtonFermer, "SupConstFermer", 0},
       {ButtonApercu, ModeWeb ? "EcrImpressionEmploiHTMLApercuAvantImpression" : "EcrImpressionEmploiApercuAvantImpression", 0},
       {ButtonImprimer, ModeWeb ? "EcrImpressionEmploiHTMLGenerer" : "SupConstImprimer1", 0},
-      {ButtonMailer, "SupImpressionImprimerMailer", 0}, {GroupBoxIndisponibilites, "SupConstIndisponibilit\xE9s2", 1},
+      {ButtonMailer, "SupImpressionImprimerMailer", 0},
       {CheckBoxTitreNumeroSemaine, "EcrImpressionEmploiNoSemaines", 0}, {CheckBoxTitreCode, "SupConstCode", 0},
       {CheckBoxTitreLibelleLong, "SupConstLibell\xE9_long3", 0}, {CheckBoxTitreCivilite, "SupConstCivilit\xE9" "2", 0},
       {CheckBoxTitrePrenom, "SupConstPr\xE9nom2", 0}, {CheckBoxTitreCapacite, "SupConstCapacit\xE9" "2", 0},
@@ -1354,8 +1408,6 @@ void TFicheImpressionEmploi::Traduire() {
     else if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(s);
     else if (auto* l = qobject_cast<QLabel*>(t.w)) l->setText(s);
   }
-  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilit\xE9s2") + " (--)"));
-  CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
   CheckBoxTitrePeriodesCalendrier->setToolTip(T("EcrImpressionEmploiHintPeriodesCalendrier"));
   PageControl1->setTabText(0, T("SupConstPage1"));
   PageControl1->setTabText(1, T("SupImpressionContenu"));
@@ -1403,16 +1455,8 @@ void TFicheImpressionEmploi::DisposerParGenre() {
 // ---- Settings ----------------------------------------------------------------------------------
 
 void TFicheImpressionEmploi::LireProprietesStockees() {
-  TToutesProprietesImpressionGrille& store = ProprietesImpressionGrilleGlobales();
-  try {
-    LireProprietes(ArbreReglages());
-  } catch (const EExceptionProprieteInexistante&) {
-    if (store.RemonterExceptions) {
-      store.RemonterExceptions = false;
-      Information(Tr("SupConstImpressionReinitParamsEmplois"), Tr("SupConstAttentionExclamation"));
-    }
-    if (genreSource_ == kGenreEleveGrille) Rendu().Elements[eciDiplome].Actif = false;
-  }
+  if (!LireReglagesStockes([this] { LireProprietes(ArbreReglages()); }) && genreSource_ == kGenreEleveGrille)
+    Rendu().Elements[eciDiplome].Actif = false;
 }
 
 TProprietes& TFicheImpressionEmploi::ArbreReglages() {
@@ -1636,8 +1680,7 @@ void TFicheImpressionEmploi::AfficherOptions() {
   CocherCaseSansEvenement(*CheckBoxTitreCapacite, Ensemble(o.ComplementTitre, impTitreAvecCapacite));
   CheckBoxTitreCivilite->setEnabled(CheckBoxTitreNom->isChecked());
   CheckBoxTitrePrenom->setEnabled(CheckBoxTitreNom->isChecked());
-  CocherCaseSansEvenement(*CheckBoxIndispo, Ensemble(g.Disponibilites, impIndisponibilite));
-  CocherCaseSansEvenement(*CheckBoxVoeux, Ensemble(g.Disponibilites, impVoeu));
+  AfficherIndisponibilites(g);
   HorairesEnLignes = g.HorairesEnLignes;
   (HorairesEnLignes ? RadioButtonJoursColonneHeuresLigne : RadioButtonJoursLigneHeureColonne)->setChecked(true);
   (r.Orientation == poPortrait ? RadioButtonPortrait : RadioButtonPaysage)->setChecked(true);
@@ -1666,10 +1709,7 @@ void TFicheImpressionEmploi::AfficherOptions() {
   CocherCaseSansEvenement(*CheckBoxSemaineSansCours, IgnorerSemainesSansCours);
   CocherCaseSansEvenement(*CheckBoxJoursSansCours, IgnorerJoursSansCours);
   // Fonts.
-  const int police = ComboBoxNomPolice->findText(platform::VersQString(OptionsImp().Police.Nom));
-  ComboBoxNomPolice->setCurrentIndex(police);
-  ComboBoxTaillePolice->setCurrentIndex(std::clamp(OptionsImp().Police.TailleSouhaitee, 1, 20) - 1);
-  ComboBoxTailleMinPolice->setCurrentIndex(std::clamp(OptionsImp().Police.TailleMin, 1, 20) - 1);
+  AfficherPolice(OptionsImp().Police);
   DeriverPolices();
   CocherCaseSansEvenement(*CheckBoxLignesGrille, g.QuadrillerFond);
   CocherCaseSansEvenement(*CheckBoxLignesDemiPension, g.DemiPension);

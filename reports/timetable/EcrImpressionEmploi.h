@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -180,6 +182,18 @@ TGroupeLignes CreerGroupeLignes(QWidget* parent, std::function<TRenduGrille&()> 
 // error is shown; the report's progress is cleared whatever happens.
 bool ExecuterSousPatience(QWidget* parent, TRapport& rapport, const char* cleCible, const std::function<void()>& job);
 
+// Reads a dialog's stored settings (`lire`); a key missing from them stops the reading there and,
+// the first time for the store, says that the print settings were set back. False then.
+bool LireReglagesStockes(const std::function<void()>& lire);
+
+// The window's frame: the left column (resources, printer, mock-up) beside the tabs, over the rest.
+struct TCadreFiche {
+  QVBoxLayout* Principal;
+  QHBoxLayout* Haut;
+  QVBoxLayout* Gauche;
+};
+TCadreFiche CreerCadreFiche(QWidget* fiche);
+
 // The controls every grid print dialog has, under the form's names: the shared groups above taken
 // into the dialog's members, and the mock-up beside the four tabs.
 struct TControlesImpressionGrille {
@@ -204,6 +218,9 @@ struct TControlesImpressionGrille {
   QLineEdit *PanelMargeGauche, *PanelMargeDroite, *PanelMargeHaut, *PanelMargeBas;
   QGroupBox* GroupBoxEntete;
   QCheckBox *CheckBoxEnteteDate, *CheckBoxEntetePage, *CheckBoxEnteteBase, *CheckBoxEnteteEtab;
+  // Content.
+  QGroupBox* GroupBoxIndisponibilites;
+  QCheckBox *CheckBoxIndispo, *CheckBoxVoeux;
   // Layout.
   QGroupBox* GroupBoxOrientation;
   QRadioButton *RadioButtonPortrait, *RadioButtonPaysage;
@@ -212,6 +229,9 @@ struct TControlesImpressionGrille {
   QGroupBox* GroupBoxPlageAImprimer;
   QComboBox *ComboBoxJourDebut, *ComboBoxJourFin, *ComboBoxHeureDebut, *ComboBoxHeureFin;
   // Presentation.
+  QGroupBox* GroupBoxPolice;
+  QLabel *LabelPoliceNom, *LabelPoliceTaille, *LabelPoliceSouhaitee, *LabelPoliceAutorisee;
+  QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice, *ComboBoxTailleMinPolice;
   QGroupBox* GroupBoxLignesGrille;
   QCheckBox *CheckBoxLignesGrille, *CheckBoxLignesDemiPension, *CheckBoxCadreJours, *CheckBoxCadreHoraires;
 
@@ -224,6 +244,17 @@ struct TControlesImpressionGrille {
   // The mock-up (`PanelApercuDispo`, at least `largeur` wide) at the foot of `gauche`, the four
   // tabs in `haut`.
   void CreerApercuEtOnglets(QWidget* fiche, QBoxLayout& gauche, QBoxLayout& haut, int largeur);
+  // The unavailability group (unavailabilities "--", wishes "++"), each box writing its mark of the
+  // grid's `Disponibilites`; shown from them by `AfficherIndisponibilites`.
+  void CreerGroupeIndisponibilites(QWidget* parent, std::function<TRenduGrille&()> grille);
+  void AfficherIndisponibilites(const TRenduGrille& grille);
+  // The font group: the system's fonts, the desired size " 1" to "20" and, with `minimum`, the
+  // minimum size (`LabelPoliceAutorisee`, `ComboBoxTailleMinPolice`; null without). A desired size
+  // below the minimum lowers it and a minimum above the desired size raises it; without the minimum
+  // the size is both. Every change derives the fonts (`deriver`). Captions are the dialog's.
+  void CreerGroupePolice(QWidget* parent, bool minimum, std::function<TPoliceImpression&()> police,
+                         std::function<void()> deriver);
+  void AfficherPolice(const TPoliceImpression& police);
   // A margin panel by side: 0 left, 1 right, 2 top, 3 bottom.
   QLineEdit* PanelMarge(int cote) const;
 };
@@ -292,8 +323,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale, public TControlesI
   QCheckBox *CheckBoxTitreCode, *CheckBoxTitreNom, *CheckBoxTitreLibelleLong, *CheckBoxTitreCivilite,
       *CheckBoxTitrePrenom, *CheckBoxTitreCapacite, *CheckBoxTitreDate, *CheckBoxTitreNumeroSemaine,
       *CheckBoxTitrePeriodesCalendrier;
-  QGroupBox* GroupBoxIndisponibilites;
-  QCheckBox *CheckBoxIndispo, *CheckBoxVoeux;
   QWidget* PanelOptions;
   QGroupBox* GroupBoxCoursAImprimer;
   QWidget* PanelOptionsDiplome;
@@ -330,9 +359,6 @@ class TFicheImpressionEmploi : public controls::TFicheModale, public TControlesI
   QGroupBox* GroupBoxHoraires;
   QRadioButton *RadioButtonHorairesGrille, *RadioButtonHorairesCours;
   QPushButton* BtnModifierHoraire;
-  QGroupBox* GroupBoxPolice;
-  QLabel *LabelPoliceNom, *LabelPoliceTaille, *LabelPoliceSouhaitee, *LabelPoliceAutorisee;
-  QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice, *ComboBoxTailleMinPolice;
   QGroupBox* GroupBoxRenvois;
   QRadioButton *RadioButtonRenvoisAucun, *RadioButtonRenvoisGrille, *RadioButtonRenvoisPage,
       *RadioButtonRenvoisCumules;

@@ -97,12 +97,10 @@ TFicheImpressionOccupation::TFicheImpressionOccupation(QWidget* owner, const Typ
 TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
 
 void TFicheImpressionOccupation::Construire() {
-  auto* principal = new QVBoxLayout(this);
-  principal->setContentsMargins(6, 6, 6, 6);
-  auto* haut = new QHBoxLayout;
-  principal->addLayout(haut);
-  auto* gauche = new QVBoxLayout;
-  haut->addLayout(gauche);
+  const TCadreFiche cadre = CreerCadreFiche(this);
+  QVBoxLayout* principal = cadre.Principal;
+  QHBoxLayout* haut = cadre.Haut;
+  QVBoxLayout* gauche = cadre.Gauche;
 
   Adopter(CreerGroupeChoix(this));
   QRadioButton* const choix[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
@@ -149,16 +147,7 @@ void TFicheImpressionOccupation::Construire() {
       QObject::connect(c, &QCheckBox::clicked, this, [this, c] { TitreClick(c); });
     }
     v->addWidget(GroupBoxTitre);
-    GroupBoxIndisponibilites = Nomme(new QGroupBox(Contenu), "GroupBoxIndisponibilites");
-    auto* d = new QVBoxLayout(GroupBoxIndisponibilites);
-    CheckBoxIndispo = Case(GroupBoxIndisponibilites, "CheckBoxIndispo");
-    CheckBoxVoeux = Case(GroupBoxIndisponibilites, "CheckBoxVoeux");
-    d->addWidget(CheckBoxIndispo);
-    d->addWidget(CheckBoxVoeux);
-    QObject::connect(CheckBoxIndispo, &QCheckBox::clicked, this,
-                     [this](bool b) { Basculer(OptionsEmploi().RenduGrille.Disponibilites, impIndisponibilite, b); });
-    QObject::connect(CheckBoxVoeux, &QCheckBox::clicked, this,
-                     [this](bool b) { Basculer(OptionsEmploi().RenduGrille.Disponibilites, impVoeu, b); });
+    CreerGroupeIndisponibilites(Contenu, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; });
     v->addWidget(GroupBoxIndisponibilites);
     v->addStretch(1);
   }
@@ -222,30 +211,8 @@ void TFicheImpressionOccupation::Construire() {
   // Presentation: font, lines.
   {
     auto* v = new QVBoxLayout(TabSheet4);
-    GroupBoxPolice = Nomme(new QGroupBox(TabSheet4), "GroupBoxPolice");
-    auto* pl = new QGridLayout(GroupBoxPolice);
-    LabelPoliceNom = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceNom");
-    LabelPoliceTaille = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceTaille");
-    LabelPoliceSouhaitee = Nomme(new QLabel(GroupBoxPolice), "LabelPoliceSouhaitee");
-    ComboBoxNomPolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxNomPolice");
-    ComboBoxTaillePolice = Nomme(new QComboBox(GroupBoxPolice), "ComboBoxTaillePolice");
-    QStringList polices = QFontDatabase::families();
-    polices.sort();
-    ComboBoxNomPolice->addItems(polices);
-    for (int i = 1; i <= 20; ++i) ComboBoxTaillePolice->addItem(QString::number(i).rightJustified(2, QLatin1Char(' ')));
-    pl->addWidget(LabelPoliceNom, 0, 0);
-    pl->addWidget(ComboBoxNomPolice, 0, 1);
-    pl->addWidget(LabelPoliceTaille, 1, 0, 1, 2);
-    pl->addWidget(LabelPoliceSouhaitee, 2, 0);
-    pl->addWidget(ComboBoxTaillePolice, 2, 1);
-    QObject::connect(ComboBoxNomPolice, &QComboBox::activated, this, [this] {
-      OptionsImp().Police.Nom = platform::DepuisQString(ComboBoxNomPolice->currentText());
-      DeriverPolicesImpression(OptionsImp(), OptionsEmploi());
-    });
-    QObject::connect(ComboBoxTaillePolice, &QComboBox::activated, this, [this](int i) {
-      OptionsImp().Police.TailleSouhaitee = OptionsImp().Police.TailleMin = i + 1;
-      DeriverPolicesImpression(OptionsImp(), OptionsEmploi());
-    });
+    CreerGroupePolice(TabSheet4, false, [this]() -> TPoliceImpression& { return OptionsImp().Police; },
+                      [this] { DeriverPolicesImpression(OptionsImp(), OptionsEmploi()); });
     v->addWidget(GroupBoxPolice);
     Adopter(CreerGroupeLignes(TabSheet4, [this]() -> TRenduGrille& { return OptionsEmploi().RenduGrille; },
                               [this] { MettreAJourApercu(); }));
@@ -283,9 +250,6 @@ void TFicheImpressionOccupation::TraduireLibelles() {
   ButtonImprimer->setText(T("SupConstImprimer1"));
   PageControl1->setTabText(0, T("SupConstPage1"));
   PageControl1->setTabText(1, T("SupImpressionContenu"));
-  GroupBoxIndisponibilites->setTitle(cadre("SupConstIndisponibilit\xE9s2"));
-  CheckBoxIndispo->setText(platform::VersQString(Tr("SupConstIndisponibilit\xE9s2") + " (--)"));
-  CheckBoxVoeux->setText(platform::VersQString(Tr("SupConstVoeux1") + " (++)"));
   GroupBoxTitre->setTitle(cadre("EcrImpressionEmploiTitre"));
   const std::pair<QCheckBox*, const char*> titre[] = {
       {CheckBoxTitreNumeroSemaine, "EcrImpressionEmploiNoSemaines"}, {CheckBoxTitreCode, "SupConstCode"},
@@ -311,8 +275,7 @@ void TFicheImpressionOccupation::TraduireLibelles() {
 // ---- Settings and resources ----------------------------------------------------------------------
 
 void TFicheImpressionOccupation::LireProprietesStockees() {
-  TToutesProprietesImpressionGrille& store = ProprietesImpressionGrilleGlobales();
-  try {
+  LireReglagesStockes([this] {
     const TProprietes& arbre = ArbreOccupation();
     Rapport_->LireProprietes(arbre);
     ValeurPropriete v;
@@ -320,13 +283,7 @@ void TFicheImpressionOccupation::LireProprietesStockees() {
     NumeroOnglet = EnInteger(v);
     arbre.Lire("ChoixDonnees", v);
     ChoixDonnees = static_cast<uint8_t>(std::clamp(EnInteger(v), 0, 3));
-  } catch (const EExceptionProprieteInexistante&) {
-    if (store.RemonterExceptions) {
-      store.RemonterExceptions = false;
-      controls::OrzMessageDlg(true, Tr("SupConstImpressionReinitParamsEmplois"), Tr("SupConstAttentionExclamation"),
-                              controls::GM_Information, controls::mdbOk);
-    }
-  }
+  });
 }
 
 std::vector<int32_t> TFicheImpressionOccupation::EntreesDuChoix(uint8_t choix) const {
@@ -385,8 +342,7 @@ void TFicheImpressionOccupation::AfficherOptions() {
   CocherCaseSansEvenement(*CheckBoxTitreDate, Ensemble(o.ContenuTitre, impTitreAvecDate));
   CocherCaseSansEvenement(*CheckBoxTitreLibelleLong, Ensemble(o.ComplementTitre, impTitreAvecLibelleLong));
   CocherCaseSansEvenement(*CheckBoxTitreCapacite, Ensemble(o.ComplementTitre, impTitreAvecCapacite));
-  CocherCaseSansEvenement(*CheckBoxIndispo, Ensemble(g.Disponibilites, impIndisponibilite));
-  CocherCaseSansEvenement(*CheckBoxVoeux, Ensemble(g.Disponibilites, impVoeu));
+  AfficherIndisponibilites(g);
   HorairesEnLignes = g.HorairesEnLignes;
   (HorairesEnLignes ? RadioButtonJoursColonneHeuresLigne : RadioButtonJoursLigneHeureColonne)->setChecked(true);
   (r.Orientation == poLandscape ? RadioButtonPaysage : RadioButtonPortrait)->setChecked(true);
@@ -404,8 +360,7 @@ void TFicheImpressionOccupation::AfficherOptions() {
     EditPiedGrille->setText(platform::VersQString(o.PiedGrilles));
   }
   const TPoliceImpression& p = OptionsImp().Police;
-  ComboBoxNomPolice->setCurrentIndex(ComboBoxNomPolice->findText(platform::VersQString(p.Nom)));
-  ComboBoxTaillePolice->setCurrentIndex(std::clamp(p.TailleSouhaitee, 1, 20) - 1);
+  AfficherPolice(p);
   DeriverPolicesImpression(OptionsImp(), o);
   CocherCaseSansEvenement(*CheckBoxLignesGrille, g.QuadrillerFond);
   CocherCaseSansEvenement(*CheckBoxLignesDemiPension, g.DemiPension);

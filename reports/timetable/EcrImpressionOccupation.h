@@ -69,8 +69,6 @@ class TFicheImpressionOccupation : public controls::TFicheModale, public TContro
   QGroupBox* GroupBoxTitre;
   QCheckBox *CheckBoxTitreNumeroSemaine, *CheckBoxTitreCode, *CheckBoxTitreNom, *CheckBoxTitreLibelleLong,
       *CheckBoxTitreDate, *CheckBoxTitreCapacite;
-  QGroupBox* GroupBoxIndisponibilites;
-  QCheckBox *CheckBoxIndispo, *CheckBoxVoeux;
   QGroupBox* GroupBoxDispoBlocs;
   QRadioButton *RadioButtonGrilleParPeriode, *RadioButtonGrilleParSemaine;
   QLabel* LabelNombreParPage;
@@ -78,9 +76,6 @@ class TFicheImpressionOccupation : public controls::TFicheModale, public TContro
   QCheckBox *CheckBoxSautPageChaqueRessource, *CheckBoxMaximiserGrille, *CheckBoxRepeterMemeGrille;
   QLabel* LabelPiedGrille;
   QLineEdit* EditPiedGrille;
-  QGroupBox* GroupBoxPolice;
-  QLabel *LabelPoliceTaille, *LabelPoliceNom, *LabelPoliceSouhaitee;
-  QComboBox *ComboBoxNomPolice, *ComboBoxTaillePolice;
   QPushButton *ButtonImprimer, *ButtonApercu, *ButtonFermer;
 
  protected:
