@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
@@ -114,11 +115,16 @@ bool CoursDansPeriode() {
   return false;
 }
 
-// One resource's grids on the pages; false when the run stops.
-void ImprimerRessourceParPeriodes(bool premiere) {
+// A group's members listed under its grid and a teacher's week strip, with one grid a page only.
+void DecorationsDeLaRessource() {
   ComposantesImprimees = GenreImprime == kGenreGroupe && UneGrilleParPage() && ListeComposantes;
   AvecComposantes = ComposantesImprimees;
   BandeSemainesImprimee = GenreImprime == kGenreEnseignant && UneGrilleParPage() && BandeauCalendrier;
+}
+
+// One resource's grids on the pages.
+void ImprimerRessourceParPeriodes(bool premiere) {
+  DecorationsDeLaRessource();
   SemainesTravail = SemainesImpression;
   if (SemainesTravail.EstVide()) return;
   const TReglagesEmploi& r = ReglagesCourants;
@@ -174,7 +180,9 @@ void FinirDernierePage() {
   if (!OrzCanvasDestination().SurImprimante()) TerminerPage(true);
 }
 
-void ImprimerListe(const std::vector<uint32_t>& liste, bool eleves) {
+// Each entry of the list made the printed resource (or student) in turn, messages pumped and the
+// gauge advanced, until the user stops the run; then the last page ended.
+void PourChaqueRessource(const std::vector<uint32_t>& liste, bool eleves, const std::function<void(std::size_t)>& corps) {
   DebuterJauge(static_cast<uint32_t>(liste.size()));
   for (std::size_t i = 0; i < liste.size(); ++i) {
     CompteurBlocsNumerotes = 0;
@@ -189,12 +197,15 @@ void ImprimerListe(const std::vector<uint32_t>& liste, bool eleves) {
       continue;
     }
     DefinirContenuRessource();
-    ImprimerRessourceParPeriodes(i == 0);
+    corps(i);
   }
   FinirDernierePage();
 }
 
+// The kind's settings loaded and the resources (or students) chosen.
 void Lister(uint8_t genre, std::vector<uint32_t>& liste, bool& eleves) {
+  GenreRessourceImpression = genre;
+  GenreImprime = genre;
   eleves = ElevesAffiches;
   int32_t cle = 0;
   if (eleves)
@@ -372,8 +383,6 @@ void PlacerEtDessinerGrille() {
 
 void ImprimerEmploisParPeriode(uint8_t genre) {
   GardeRun garde;
-  GenreRessourceImpression = genre;
-  GenreImprime = genre;
   ChargerParametresEmploi();
   std::vector<uint32_t> liste;
   bool eleves = false;
@@ -385,41 +394,22 @@ void ImprimerEmploisParPeriode(uint8_t genre) {
   FinDocument fin;
   LancerDocument();
   if (plusieurs) {
-    ImprimerListe(liste, eleves);
+    PourChaqueRessource(liste, eleves, [](std::size_t i) { ImprimerRessourceParPeriodes(i == 0); });
     return;
   }
   // One period: one grid per resource over the whole print week set, the mock-up's layout.
-  DebuterJauge(static_cast<uint32_t>(liste.size()));
-  SemainesImprimees = SemainesImpression;
-  for (std::size_t i = 0; i < liste.size(); ++i) {
-    CompteurBlocsNumerotes = 0;
-    TraiterMessages();
-    Avancer(static_cast<uint32_t>(i + 1));
-    if (ImpressionArretee()) break;
-    if (eleves) {
-      EleveImprime = static_cast<int32_t>(liste[i]);
-      RessourceImprimee = 0;
-      GenreRessourceImpression = GenreImprime = kGenreClasse;
-    } else if (!PositionnerRessource(liste[i])) {
-      continue;
-    }
-    DefinirContenuRessource();
-    ComposantesImprimees = GenreImprime == kGenreGroupe && UneGrilleParPage() && ListeComposantes;
-  AvecComposantes = ComposantesImprimees;
-    BandeSemainesImprimee = GenreImprime == kGenreEnseignant && UneGrilleParPage() && BandeauCalendrier;
+  PourChaqueRessource(liste, eleves, [](std::size_t) {
+    DecorationsDeLaRessource();
     CalculerPage();
     if (GrillesDessinees == 0) CalculerGrille();
     SemainesImprimees = SemainesImpression;
     UneSeuleSemaine = TMethodesDomaine::NombreSemaines(SemainesImprimees) == 1;
     PlacerEtDessinerGrille();
-  }
-  FinirDernierePage();
+  });
 }
 
 void ImprimerEmploisSemainesEnLigne(uint8_t genre) {
   GardeRun garde;
-  GenreRessourceImpression = genre;
-  GenreImprime = genre;
   ChargerParametresEmploiEnLigne();
   std::vector<uint32_t> liste;
   bool eleves = false;
@@ -428,21 +418,10 @@ void ImprimerEmploisSemainesEnLigne(uint8_t genre) {
   FamilleImpression = 0;
   FinDocument fin;
   LancerDocument();
-  DebuterJauge(static_cast<uint32_t>(liste.size()));
   const int32_t premiere = TMethodesDomaine::PremiereSemaine(SemainesImpression);
   const int32_t derniere = TMethodesDomaine::DerniereSemaine(SemainesImpression);
   const int32_t parPage = std::clamp(SemainesParPageEnLigne, 1, 52);
-  for (std::size_t i = 0; i < liste.size(); ++i) {
-    TraiterMessages();
-    Avancer(static_cast<uint32_t>(i + 1));
-    if (ImpressionArretee()) break;
-    if (eleves) {
-      EleveImprime = static_cast<int32_t>(liste[i]);
-      RessourceImprimee = 0;
-      GenreRessourceImpression = GenreImprime = kGenreClasse;
-    } else if (!PositionnerRessource(liste[i])) {
-      continue;
-    }
+  PourChaqueRessource(liste, eleves, [premiere, derniere, parPage](std::size_t) {
     for (int32_t debut = premiere; debut <= derniere && !ImpressionArretee(); debut += parPage) {
       const int32_t fin = std::min({debut + parPage - 1, derniere, 52});
       DecouperSemainesEnLigne(debut, fin);
@@ -450,7 +429,6 @@ void ImprimerEmploisSemainesEnLigne(uint8_t genre) {
       CalculerPage();
       LignesSemainesParPage = fin - debut + 1;
       CalculerGrilleEnLigne();
-      DefinirContenuRessource();
       std::vector<int32_t> semaines;
       for (const TPeriodeImpression& p : TablePeriodes)
         if (!p.HorsEnsemble) semaines.push_back(p.Premiere);
@@ -475,8 +453,7 @@ void ImprimerEmploisSemainesEnLigne(uint8_t genre) {
       ++GrillesDessinees;
       DecorerPage();
     }
-  }
-  FinirDernierePage();
+  });
 }
 
 void ImprimerEmploisDuTemps(int32_t tag) {
