@@ -8,6 +8,7 @@
 #include "reports/courses/EcrImpCoursDeRessource.h"
 #include "reports/legacy/EcrPlann.h"
 #include "reports/legacy/EcrPrPan.h"
+#include "reports/legacy/ImpressionContexteAncienne.h"
 #include "reports/legacy/ModulesImpressionAncienne.h"
 #include "reports/legacy/PlanningImpression.h"
 #include "reports/lists/ImpressionContexte.h"
@@ -422,9 +423,15 @@ void BrancherProgramme() {
     const bool unJourParPage = !ParametresPlannings().JoursEnchaines[GenreImpressionPlanning];
     ExecuterImpressionAncienne([unJourParPage] { ImprimerPlanning(unJourParPage); });
   };
+  // Where the report engine declines, a planning or weekly planning shown prints on the older path.
+  commandes::CrochetsCommandesFichier.ImprimerPlanningContexte = [](int32_t tag) {
+    rapports::ancien::ImprimerContextePlanning(tag, false);
+  };
   // Fichier > "Imprimer les états particuliers": the special notices screen.
   commandes::CrochetsCommandesFichier.ImprimerEtatsParticuliers = &rapports::ImprimerEtatsParticuliers;
-  shell::EntreesMenusCrochets.ImpressionContexte = [] { return listes::ImprimerContexte(true); };
+  shell::EntreesMenusCrochets.ImpressionContexte = [] {
+    return listes::ImprimerContexte(true) || rapports::ancien::ImprimerContextePlanning(0, true);
+  };
   // The timetable views (and the current course's resource) open the timetable print dialog, the
   // rooms' availability grids the occupation grid print dialog.
   rapports::InstallerImpressionsEmplois();

@@ -98,7 +98,7 @@ void BM_EmploisCentEnseignants(benchmark::State& etat) {
   b[g::Octets(26)] = 1;  // one grid per run of weeks
   const int32_t deux = 2;
   std::memcpy(b + g::Entiers(52), &deux, 4);  // two grids across, one down
-  GenreImpressionEmploi = 0;
+  IndiceParametresImpression = 0;
   ChoixRessourcesImpression = 2;
   SemainesImpression = {};
   SemainesImpression.Inclure(1, 2);

@@ -23,7 +23,7 @@ struct CrochetsCommandesFichierType {
   // The older path that prints the planning or the weekly planning (the timetable printing), given
   // the menus form's Tag; unset, nothing prints.
   TCrochet<void(int32_t tag)> ImprimerPlanningContexte{"CommandesFichier.ImprimerPlanningContexte",
-                                                       "reports/timetable", NonBranche};
+                                                       "reports/legacy/ImpressionContexteAncienne", NonBranche};
   // The special notices screen (Fichier > "Imprimer les états particuliers"); unset, the item stays
   // disabled.
   // The plannings dialog over what the main window shows, given the menu item's Tag, and the planning

@@ -21,6 +21,7 @@
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/CouloirsImpression.h"
+#include "reports/legacy/DialogueAncien.h"
 #include "reports/legacy/GrilleImpression.h"
 #include "reports/legacy/MiseEnPageEmploi.h"
 #include "reports/legacy/OccurrencesImpression.h"
@@ -420,7 +421,7 @@ void ImprimerEmploisSemainesEnLigne(uint8_t genre) {
   LancerDocument();
   const int32_t premiere = TMethodesDomaine::PremiereSemaine(SemainesImpression);
   const int32_t derniere = TMethodesDomaine::DerniereSemaine(SemainesImpression);
-  const int32_t parPage = std::clamp(SemainesParPageEnLigne, 1, 52);
+  const int32_t parPage = std::clamp(SemainesParPage, 1, 52);
   PourChaqueRessource(liste, eleves, [premiere, derniere, parPage](std::size_t) {
     for (int32_t debut = premiere; debut <= derniere && !ImpressionArretee(); debut += parPage) {
       const int32_t fin = std::min({debut + parPage - 1, derniere, 52});
@@ -457,7 +458,7 @@ void ImprimerEmploisSemainesEnLigne(uint8_t genre) {
 }
 
 void ImprimerEmploisDuTemps(int32_t tag) {
-  const TReglagesEmploi r = ReglagesEmploi(GenreImpressionEmploi);
+  const TReglagesEmploi r = ReglagesEmploi(IndiceParametresImpression);
   // A reversed hour range would give negative slot counts, whatever the length of the day.
   if (r.DernierCreneau < r.PremierCreneau) {
     controls::OrzMessageDlg(true, controls::TexteCle("SupPrOrzSaisieParametresIncorrecte"), std::string(),

@@ -8,6 +8,7 @@
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/CouloirsImpression.h"
+#include "reports/legacy/DialogueAncien.h"
 #include "reports/legacy/GrilleImpression.h"
 #include "reports/legacy/OrzPrinter.h"
 #include "reports/legacy/ParametresImpressionGrilles.h"
@@ -129,14 +130,12 @@ TReglagesEmploi ReglagesEmploi(int32_t colonne) {
   r.CouleurSite = p.CouleurDuSite[k];
   r.ModeTitre = p.ModeTitre[k];
   // The driver's own fields: the dated text of the weeks (default on), one grid per run of weeks,
-  // the week-number line, the week strip of teachers' grids (default on), one line per week, and
-  // the fitting by one size ("La Qualité", default on).
+  // the week-number line, the week strip of teachers' grids (default on), one line per week.
   r.TexteSemaines = p.OptionGrille25[k];
   r.PlusieursPeriodes = p.OptionGrille26[k];
   r.NumerosSemaines = p.OptionGrille28[k];
   r.BandeauSemaines = p.OptionGrille37[k];
   r.UneLigneParSemaine = p.OptionGrille65[k];
-  r.Qualite = p.OptionGrille66[k];
   return r;
 }
 
@@ -164,7 +163,7 @@ TCasesContenu CasesContenu(int32_t genre) {
 }
 
 void ChargerParametresEmploi() {
-  const TReglagesEmploi r = ReglagesEmploi(GenreImpressionEmploi);
+  const TReglagesEmploi r = ReglagesEmploi(IndiceParametresImpression);
   ReglagesCourants = r;
   // The conversion depends on the page's orientation: it is set first.
   OrzPrinter().DefinirOrientation(r.Portrait ? TOrientationImprimante::Portrait : TOrientationImprimante::Paysage);
@@ -215,12 +214,11 @@ void ChargerParametresEmploi() {
   AvecNumerosSemaines = r.NumerosSemaines;
   BandeauCalendrier = r.BandeauSemaines;
   RegrouperParties = r.RegrouperParties;
-  AjustementRapide = !r.Qualite;
+  AjustementRapide = PrioriteVitesse == 1;
   PlageUtileSeule = r.PlageUtile;
   SautPageParRessource = r.SautPageRessource;
   TextePiedImpression = r.PiedDePage;
   NomPoliceImpression = r.NomPolice;
-  IndiceParametresImpression = GenreImpressionEmploi;
   GrillesEnLargeurPage = std::max(1, r.GrillesEnLargeur);
   GrillesEnHauteurPage = std::max(1, r.GrillesEnHauteur);
   ChoixNFoisM = r.GrillesParPage;

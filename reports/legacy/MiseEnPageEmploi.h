@@ -26,7 +26,7 @@ struct TReglagesEmploi {
   bool GrilleParSemaine = false, Indisponibilites = false, GrilleEnFond = false, LibellesHoraires = true;
   bool HorairesDansCours = false, DateHeure = true, NumeroPage = true;
   bool FondUni = false, FondCouleurCours = true, CouleurMatiere = true, CouleurSite = false;
-  bool PlageUtile = false, RegrouperParties = false, Qualite = true;
+  bool PlageUtile = false, RegrouperParties = false;
   // Stored values the dialog does not show: one grid per run of weeks, the dated text of the weeks
   // under the title, the week-number line, the week strip of teachers' grids, one line per week.
   bool PlusieursPeriodes = true, TexteSemaines = true, NumerosSemaines = false, BandeauSemaines = true;

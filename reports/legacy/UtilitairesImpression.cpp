@@ -163,9 +163,7 @@ void InitialiserEtatImpression() {
   NumeroPageImpression = 0;
   CompteurBlocsNumerotes = 0;
   HauteurLigneHaut = 0;
-  ChoixDialogueMemorise = false;
   ChoixRessourcesImpression = 0;
-  SemainesParPageEnLigne = 10;
 }
 
 void InitialiserCanevas() {

@@ -80,15 +80,12 @@ inline bool FondUni = false;
 inline TFichePrevoir* FichePrevoir = nullptr;
 
 // What a print of the older path prints, shared by its entry, its dialogs and its drivers: the
-// resource kind printed (the list's kind, 2 with the students shown), the column of the timetable
-// settings (0 teacher, 1 group, 2 class and its parts, 5 room), the week set to print and the
-// working copy the drivers cut into periods.
+// resource kind printed (the list's kind, 2 with the students shown), the week set to print and
+// the working copy the drivers cut into periods. The column of the timetable settings is
+// `IndiceParametresImpression` (TitresImpression).
 inline uint8_t GenreRessourceImpression = 0;
-inline uint8_t GenreImpressionEmploi = 0;
 inline TypeDomaineHebdomadaire SemainesImpression;
 inline TypeDomaineHebdomadaire SemainesTravail;
-// The timetable dialog keeps its resource choice, calendar and weeks for the next opening.
-inline bool ChoixDialogueMemorise = false;
 // Options of the printed kind's settings that the runs read.
 inline bool AvecLibellesHoraires = true;
 inline bool AvecIndisponibilites = false;
@@ -99,7 +96,6 @@ inline bool MaximumGrillesParPage = true;
 inline bool ListeComposantes = true;
 inline bool DatesDansCours = true;
 inline int32_t NumeroPageImpression = 0;
-inline int32_t SemainesParPageEnLigne = 10;
 
 // The first values of the print state, before any print: continue on, no launch asked, the week
 // sets from the weeks considered, zoom 100, one grid per page, the names' mode, fitting by one

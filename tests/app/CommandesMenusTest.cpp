@@ -350,6 +350,7 @@ TEST_F(CommandesMenus, WithoutAPrinterTheOlderPrintPathSaysSoAndWithOneItPrints)
   // The print in context is there; with nothing shown it declines, and the older path is taken.
   EXPECT_TRUE(ImpressionContextePresente());
   std::vector<int32_t> imprime;
+  const auto ancien = CrochetsCommandesFichier.ImprimerPlanningContexte;
   CrochetsCommandesFichier.ImprimerPlanningContexte = [&imprime](int32_t tag) { imprime.push_back(tag); };
   platform::Imprimante& imprimante = platform::ImprimanteDuProgramme();
   imprimante.RemplacerPilote(std::make_unique<PiloteNomme>(std::vector<std::string>{}));
@@ -361,7 +362,7 @@ TEST_F(CommandesMenus, WithoutAPrinterTheOlderPrintPathSaysSoAndWithOneItPrints)
   EXPECT_EQ(imprime, (std::vector<int32_t>{4}));
   EXPECT_EQ(messages.size(), 1u);
   imprimante.RemplacerPilote(platform::PiloteDuProcessus());
-  CrochetsCommandesFichier.ImprimerPlanningContexte = nullptr;
+  CrochetsCommandesFichier.ImprimerPlanningContexte = ancien;
 }
 
 // ---- Placement criteria -----------------------------------------------------------------------------

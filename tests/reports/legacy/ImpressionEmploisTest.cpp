@@ -137,7 +137,7 @@ class ImpressionEmploisAncien : public ::testing::Test {
     OrzPrinter().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
     OrzPrinter().SelectionnerImprimanteDefaut(1);
     OrzCanvasDestination().SetSurImprimante(true);
-    GenreImpressionEmploi = 0;
+    IndiceParametresImpression = 0;
     GenreRessourceImpression = kGenreEnseignant;
     ElevesAffiches = AffichagePlanning = false;
     // Every teacher of the kind is printed.
