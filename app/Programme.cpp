@@ -10,7 +10,7 @@
 #include "reports/legacy/EcrPrPan.h"
 #include "reports/legacy/ImpressionContexteAncienne.h"
 #include "reports/legacy/ModulesImpressionAncienne.h"
-#include "reports/legacy/PlanningImpression.h"
+#include "reports/legacy/UtilitairesImpression.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "reports/timetable/ImpressionContexte.h"
@@ -415,13 +415,13 @@ void BrancherProgramme() {
   ressources::InstallerImpressionLiensDiplomes();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
   // Fichier > "Imprimer les plannings...": the plannings dialog over what the main window shows, then
-  // the planning print of the slot it set under the backdrop (again on the printer when a preview
-  // page asks it).
+  // the planning print of the slot it set, with the weeks it chose, under the print wait window and
+  // the backdrop (again on the printer when a preview page asks it).
   commandes::CrochetsCommandesFichier.ImprimerPlannings = [](int32_t tag) {
     using namespace rapports::ancien;
     if (OuvrirImprimerPlannings(shell::EcranPrincipal, tag, ContexteDialogueAncienCourant()) != 1) return;
-    const bool unJourParPage = !ParametresPlannings().JoursEnchaines[GenreImpressionPlanning];
-    ExecuterImpressionAncienne([unJourParPage] { ImprimerPlanning(unJourParPage); });
+    SemainesImpression = SemainesImprimees;
+    ExecuterImpressionAncienne([] { ImprimerPlannings(); });
   };
   // Where the report engine declines, a planning or weekly planning shown prints on the older path.
   commandes::CrochetsCommandesFichier.ImprimerPlanningContexte = [](int32_t tag) {
