@@ -184,14 +184,8 @@ void ChargerParametresEmploi() {
   MaxCoursSuperposes = 50;
   LargeurMinBloc = 50;
   ConvertirMiseEnPage(HauteurPolice);
-  // The conversion gives font sizes in points of the printer's canvas; the canvas here keeps
-  // heights in dots.
   TailleStandardConvertie = HauteurPolice;
-  const int32_t ppp = std::max(1, OrzPrinter().ResolutionY());
-  const auto enPoints = [ppp](int32_t taille) { return std::max(1, taille * ppp / 72); };
-  HauteurPolice = enPoints(HauteurPolice);
-  HauteurPoliceMin = enPoints(HauteurPoliceMin);
-  HauteurPoliceReduite = enPoints(HauteurPoliceReduite);
+  PolicesConvertiesEnPoints(HauteurPolice);
   PoidsLegende = UniteMillimetre;
   HauteurPoliceLegende = r.TailleStandard > 0 ? HauteurPolice * 6 / r.TailleStandard : HauteurPolice;
   HauteurPoliceBloc = HauteurPolice;

@@ -343,6 +343,7 @@ void ChargerParametresPlanning() {
   HauteurPolice = standard;
   HauteurPoliceMin = std::clamp(r.TaillePoliceMinimale[k], 1, standard);
   ConvertirMiseEnPage(HauteurPolice);
+  PolicesConvertiesEnPoints(HauteurPolice);
   HauteurPoliceBloc = HauteurPolice;
   p.TaillePoliceNoms = std::max(1, r.TaillePoliceNoms[k] * HauteurPolice / standard);
   DecalageX = 0;

@@ -82,6 +82,14 @@ void ConvertirMiseEnPage(int32_t& hauteurPolice) {
   derniereConversion.Faite = true;
 }
 
+void PolicesConvertiesEnPoints(int32_t& hauteurPolice) {
+  const int32_t ppp = std::max(1, OrzPrinter().ResolutionY());
+  const auto enPoints = [ppp](int32_t taille) { return std::max(1, taille * ppp / 72); };
+  hauteurPolice = enPoints(hauteurPolice);
+  HauteurPoliceMin = enPoints(HauteurPoliceMin);
+  HauteurPoliceReduite = enPoints(HauteurPoliceReduite);
+}
+
 void DebuterImpression() {
   if (OrzCanvasDestination().SurImprimante()) {
     OrzPrinter().BeginDoc();

@@ -108,6 +108,10 @@ void InitialiserEtatImpression();
 // without a new load of the settings, it converts the same stored values again, never the
 // converted ones.
 void ConvertirMiseEnPage(int32_t& hauteurPolice);
+// The conversion gives its font sizes in points of the printer's canvas, while the canvas here keeps
+// heights in dots: the base height given, `HauteurPoliceMin` and `HauteurPoliceReduite` into dots
+// (at least 1), at the printer's vertical dots per inch.
+void PolicesConvertiesEnPoints(int32_t& hauteurPolice);
 
 void DebuterImpression();
 void PageSuivante(bool derniere);
