@@ -246,6 +246,8 @@ void TLogiqueParamImpORZPlanning::Creer() {
 void TLogiqueParamImpORZPlanning::Montrer() {
   CopieParametresImpressionGrilles.assign(g_.Octets(), g_.Octets() + format_impression::kTailleGrilles);
   C("BtnPrevoir").Visible = true;
+  // Without the program's printer set-up the button is there but cannot be pressed.
+  C("BtnConfiguer").Active = static_cast<bool>(ConfigurerImprimante);
   C("LabelNombreSemainesEnLigne").Visible = C("BoxNombreSemainesEnLigne").Visible = true;
   for (const TEtatControle& c : Controles())
     if (c.Nom.rfind("Contenir", 0) == 0) {

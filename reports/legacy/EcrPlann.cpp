@@ -239,6 +239,8 @@ void TLogiqueImprimerPlannings::Creer() {
 void TLogiqueImprimerPlannings::Montrer() {
   CopieParametresImpressionPlannings.assign(p_.Octets(), p_.Octets() + format_impression::kTaillePlannings);
   C("BtnPrevoir").Visible = true;
+  // Without the program's printer set-up the button is there but cannot be pressed.
+  C("BtnConfigurer").Active = static_cast<bool>(ConfigurerImprimante);
   for (int32_t d = 1; d <= 7; ++d) C(kJours[d - 1]).Active = (Contexte.JoursOuvres & (1u << d)) != 0;
   for (const char* b : {"ContenuProfesseurs", "ContenuClasses", "ContenuSalles"}) C(b).Visible = false;
   GenreImpressionPlanning = 3;

@@ -188,6 +188,8 @@ TEST_F(DialoguesAnciens, TimetableDialogLayoutMarginsAndRanges) {
   auto fiche = Ouvrir<TFicheParamImpORZPlanning>(LogiqueParamImpORZPlanning(contexte_, 2));
   TLogiqueParamImpORZPlanning& l = fiche->Parametres();
   EXPECT_EQ(IndiceParametresImpression, 2);
+  // Opened without the program's printer set-up, its button cannot be pressed.
+  EXPECT_FALSE(fiche->Widget("BtnConfiguer")->isEnabled());
   EXPECT_TRUE(fiche->Widget("GroupBoxDips")->isVisibleTo(fiche.get()));
   EXPECT_FALSE(fiche->Widget("GroupBoxProfs")->isVisibleTo(fiche.get()));
   EXPECT_TRUE(Controle<QRadioButton>(*fiche, "RadioBtnSelection")->isChecked());
@@ -313,6 +315,7 @@ TEST_F(DialoguesAnciens, PlanningDialogDaysBlocksAndMargins) {
   auto fiche = Ouvrir<TFicheImprimerPlannings>(LogiqueImprimerPlannings(contexte_, 2));
   TLogiqueImprimerPlannings& l = fiche->Plannings();
   EXPECT_EQ(GenreImpressionPlanning, 1);
+  EXPECT_FALSE(fiche->Widget("BtnConfigurer")->isEnabled());
   EXPECT_TRUE(fiche->Widget("ContenuClasses")->isVisibleTo(fiche.get()));
   EXPECT_TRUE(fiche->Widget("CheckBoxSautPageDiplome")->isVisibleTo(fiche.get()));
   EXPECT_FALSE(fiche->Widget("GroupBoxTitreDePageGeneral")->isVisibleTo(fiche.get()));
