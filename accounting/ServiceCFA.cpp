@@ -153,6 +153,12 @@ JourServiceCFA::JourServiceCFA() : exterieur_(!jourFige.Actif) {
   if (exterieur_) jourFige = JourFige{true, false, 0};
 }
 
+JourServiceCFA::JourServiceCFA(TDateTime jour) : exterieur_(!jourFige.Actif) {
+  if (exterieur_) jourFige = JourFige{true, true, jour};
+}
+
+TDateTime JourCourantServiceCFA() { return AujourdhuiCFA(); }
+
 JourServiceCFA::~JourServiceCFA() {
   if (exterieur_) jourFige = JourFige{};
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Calendrier.h"
 #include "foundation/Domaine.h"
 
 struct ParametresCFAType {
@@ -52,6 +53,8 @@ uint64_t CalculsServiceCFAEffectues();
 class JourServiceCFA {
  public:
   JourServiceCFA();
+  // Holds the day given (a list whose rows are made later than its fill keeps the fill's day).
+  explicit JourServiceCFA(TDateTime jour);
   ~JourServiceCFA();
   JourServiceCFA(const JourServiceCFA&) = delete;
   JourServiceCFA& operator=(const JourServiceCFA&) = delete;
@@ -59,6 +62,8 @@ class JourServiceCFA {
  private:
   bool exterieur_;
 };
+// The day the realised period counts up to now: the held day, else the clock's.
+TDateTime JourCourantServiceCFA();
 // The weeks over the teacher's T1 limit per cycle (or per week), after a computation for it.
 TypeDomaineHebdomadaire DepassementT1EnseignantCourant(bool parCycle);
 

@@ -6,7 +6,9 @@
 // 10,000 within 15 times the 1,000 (no per-row search from the first row). The presence-weeks print
 // of the same 1,000 teachers is measured against the same walk. The fills alone (the rows read in
 // their order and appended, without the pages) are timed apart, as is the presence print of 200
-// classes with three parts each against the walk of the classes' relations with their parts.
+// classes with three parts each against the walk of the classes' relations with their parts. The
+// teacher list is measured up to its pages and up to its printed PDF, each both ways: its rows made
+// when their page is drawn (the print's way) and every row made at the fill (the plain path).
 
 #include <benchmark/benchmark.h>
 
@@ -99,12 +101,31 @@ void MesurerPages(benchmark::State& state, ressources::TFicheImpRessourceListe& 
   velcor::bench::MesurerPagesFiche(state, fiche, listes::kChoixTout);
 }
 
+// The second argument: 1 the rows made when their page is drawn (the print's way), 0 every row
+// made at the fill (the plain path).
 void BM_ImpressionEnseignantsTout(benchmark::State& state) {
   Construire(static_cast<int>(state.range(0)));
   ressources::TFicheImpEnseignantListe fiche;
+  fiche.LignesDifferees = state.range(1) != 0;
   MesurerPages(state, fiche);
 }
-BENCHMARK(BM_ImpressionEnseignantsTout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpressionEnseignantsTout)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The same with every page drawn into a PDF (printed to the PDF printer, written to /dev/null).
+void BM_ImpressionEnseignantsToutPdf(benchmark::State& state) {
+  Construire(static_cast<int>(state.range(0)));
+  ressources::TFicheImpEnseignantListe fiche;
+  fiche.LignesDifferees = state.range(1) != 0;
+  fiche.Selection = [] { return std::vector<uint32_t>{}; };
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  for (auto _ : state) benchmark::DoNotOptimize(fiche.ClickButton(2));
+}
+BENCHMARK(BM_ImpressionEnseignantsToutPdf)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond);
 
 void BM_ImpressionPresenceEnseignantsTout(benchmark::State& state) {
   Construire(static_cast<int>(state.range(0)));
@@ -149,8 +170,9 @@ class FicheChronometree : public Fiche {
 };
 
 template <class Fiche>
-void MesurerRemplissage(benchmark::State& state) {
+void MesurerRemplissage(benchmark::State& state, bool differees = true) {
   FicheChronometree<Fiche> fiche;
+  fiche.LignesDifferees = differees;
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
   fiche.Montrer();
   fiche.Panneau().CliquerChoix(listes::kChoixTout);
@@ -163,9 +185,14 @@ void MesurerRemplissage(benchmark::State& state) {
 
 void BM_RemplissageEnseignantsTout(benchmark::State& state) {
   Construire(static_cast<int>(state.range(0)));
-  MesurerRemplissage<ressources::TFicheImpEnseignantListe>(state);
+  MesurerRemplissage<ressources::TFicheImpEnseignantListe>(state, state.range(1) != 0);
 }
-BENCHMARK(BM_RemplissageEnseignantsTout)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemplissageEnseignantsTout)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RemplissagePresenceEnseignantsTout(benchmark::State& state) {
   Construire(static_cast<int>(state.range(0)));

@@ -64,8 +64,8 @@ std::optional<bool> TFicheImpDiplomeListe::OffreColonne(const std::string& id) c
 
 void TFicheImpDiplomeListe::Trier(uint8_t quel, bool rafraichir) { ecrans::TrierDiplomes(quel, false, rafraichir); }
 
-void TFicheImpDiplomeListe::AjouterLigne() {
-  auto* l = static_cast<TypeLigneImpDiplome*>(NouvelleLigne());
+void TFicheImpDiplomeListe::RemplirLigne(void* ligne) {
+  auto* l = static_cast<TypeLigneImpDiplome*>(ligne);
   const TypeRessource& r = *TableRessources;
   const uint32_t numero = XiNumeroCourant(TableRessources);
   l->Genre = 0;
@@ -99,7 +99,6 @@ void TFicheImpDiplomeListe::AjouterLigne() {
   l->GenreRessource = r.Genre;
   l->Partition = static_cast<int32_t>(r.NumeroPartition);
   l->CouleurPartition = static_cast<int32_t>(CouleurPartitionCourante());
-  InsererLigne();
 }
 
 void TFicheImpDiplomeListe::DessinerValeur(listes::TQRVCLBande& b, platform::Canevas& c, platform::TRect& r,

@@ -64,7 +64,7 @@ class TFicheImpDiplomeListe : public TFicheImpRessourceListe {
   void Trier(uint8_t quel, bool rafraichir) override;
 
  protected:
-  void AjouterLigne() override;
+  void RemplirLigne(void* ligne) override;
 };
 
 bool ImprimerListeDiplomes(bool requeteSeule);

@@ -57,19 +57,14 @@ std::vector<uint32_t> TFicheImpEleveListe::ElementsAImprimer() {
 
 bool TFicheImpEleveListe::AllerAElement(uint32_t eleve) { return XiAllerA(TableEleves, eleve); }
 
-void TFicheImpEleveListe::RemplirLignesImpression() {
-  if (TableEleves == nullptr) return;
-  Marque = Traduire("EcrImpMatiereListeEstImprimable");
-  XiSauverPosition(TableEleves);
-  struct Fin {
-    ~Fin() { XiRestaurerPosition(TableEleves); }
-  } fin;
-  for (uint32_t e : ElementsAImprimer())
-    if (AllerAElement(e)) AjouterLigne();
-}
+void TFicheImpEleveListe::SauverPositionsElements() { XiSauverPosition(TableEleves); }
 
-void TFicheImpEleveListe::AjouterLigne() {
-  auto* l = static_cast<TypeLigneImpEleve*>(NouvelleLigne());
+void TFicheImpEleveListe::RestaurerPositionsElements() { XiRestaurerPosition(TableEleves); }
+
+bool TFicheImpEleveListe::TablesOuvertes() const { return TableEleves != nullptr; }
+
+void TFicheImpEleveListe::RemplirLigne(void* ligne) {
+  auto* l = static_cast<TypeLigneImpEleve*>(ligne);
   const TypeEleve& e = *TableEleves;
   l->Genre = 0;
   EcrireChamp(l->Nom, NomEleveCourant());
@@ -87,7 +82,6 @@ void TFicheImpEleveListe::AjouterLigne() {
   l->AvecClasse = NombreClassesEleveCourant() > 0 ? 1 : 0;
   l->Visible = ServicesEleves.VisibiliteEleveCourant() ? 1 : 0;
   EcrireChamp(l->MarqueVisible, l->Visible != 0 ? Marque : std::string());
-  InsererLigne();
 }
 
 void TFicheImpEleveListe::DessinerValeur(listes::TQRVCLBande& b, platform::Canevas& c, platform::TRect& r, int32_t numero,

@@ -47,7 +47,6 @@ class TFicheImpEleveListe : public TFicheImpRessourceListe {
   void FormCreate() override;
   void DonnerNombres() override;
   bool TesteLignesParPage() const override { return false; }
-  void RemplirLignesImpression() override;
   std::vector<uint32_t> ElementsAImprimer() override;
   void DessinerValeur(listes::TQRVCLBande& bande, platform::Canevas& c, platform::TRect& r, int32_t numero,
                       const void* ligne) override;
@@ -55,7 +54,10 @@ class TFicheImpEleveListe : public TFicheImpRessourceListe {
 
  protected:
   bool AllerAElement(uint32_t eleve) override;
-  void AjouterLigne() override;
+  void RemplirLigne(void* ligne) override;
+  bool TablesOuvertes() const override;
+  void SauverPositionsElements() override;
+  void RestaurerPositionsElements() override;
 };
 
 bool ImprimerListeEleves(bool requeteSeule);

@@ -169,21 +169,10 @@ std::vector<uint32_t> TFicheImpDomaineDePresence::ElementsAImprimer() {
   return ChoixCourant() == listes::kChoixSelection ? TrierRelationsListe(elements) : elements;
 }
 
-void TFicheImpDomaineDePresence::RemplirLignesImpression() {
-  relations_.clear();
-  TFicheImpRessourceListe::RemplirLignesImpression();
-}
-
-void TFicheImpDomaineDePresence::AjouterLigne() { relations_.push_back(relationCourante_); }
-
-void TFicheImpDomaineDePresence::LireLigne(uint32_t ligne) {
-  courante_ = {};
-  if (ligne < 1 || ligne > relations_.size()) {
-    courante_.Genre = 1;
-    return;
-  }
-  courante_.Numero = ligne;
-  courante_.Relation = relations_[ligne - 1];
+void TFicheImpDomaineDePresence::RemplirLigne(void* ligne) {
+  auto* l = static_cast<TypeLignePresence*>(ligne);
+  l->Genre = 0;
+  l->Relation = relationCourante_;
 }
 
 bool TFicheImpDomaineDePresence::AllerAElement(uint32_t relation) {

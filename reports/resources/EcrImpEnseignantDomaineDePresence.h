@@ -86,17 +86,13 @@ class TFicheImpDomaineDePresence : public TFicheImpRessourceListe {
   // The rows in the list's order, a selection too; the cursor shows the list's sort column.
   bool AvecTriImpression() const override { return false; }
   std::vector<uint32_t> ElementsAImprimer() override;
-  // The run's rows are its relations, read in place.
-  void RemplirLignesImpression() override;
-  uint32_t NombreLignesRun() const override { return static_cast<uint32_t>(relations_.size()); }
-  void LireLigne(uint32_t ligne) override;
-  const void* LigneCourante() const override { return &courante_; }
 
   // The sides of a data cell by its row's place (left and right always).
   static uint8_t CotesLigne(const listes::TEtatLigne& etat);
 
  protected:
-  void AjouterLigne() override;
+  // A row keeps its relation; its cells read the resource when they draw.
+  void RemplirLigne(void* ligne) override;
   bool AllerAElement(uint32_t relation) override;
   // The text of a column (not the presence column) for the current resource.
   virtual std::string TexteColonne(const std::string& identifiant) const;
@@ -107,8 +103,6 @@ class TFicheImpDomaineDePresence : public TFicheImpRessourceListe {
   std::vector<std::string> colonnes_;
   std::string presence_;
   uint32_t relationCourante_ = 0;
-  std::vector<uint32_t> relations_;
-  TypeLignePresence courante_{};
 
  private:
   void DessinerBande(listes::TQRVCLBande& b, platform::Canevas& c, const platform::TRect& r, bool titre);

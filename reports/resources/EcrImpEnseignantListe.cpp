@@ -77,12 +77,19 @@ void TFicheImpEnseignantListe::Trier(uint8_t quel, bool rafraichir) { ecrans::Tr
 void TFicheImpEnseignantListe::RemplirLignesImpression() {
   semainesPeriode_ = SemainesFiltreTravail();
   separateurHeures_ = Traduire("SupConstH");
-  const JourServiceCFA jour;
+  // One day for every row of the list, those made when their page is drawn included.
+  jourListe_ = JourCourantServiceCFA();
+  const JourServiceCFA jour(jourListe_);
   TFicheImpRessourceListe::RemplirLignesImpression();
 }
 
-void TFicheImpEnseignantListe::AjouterLigne() {
-  auto* l = static_cast<TypeLigneImpEnseignant*>(NouvelleLigne());
+void TFicheImpEnseignantListe::LireLigne(uint32_t ligne) {
+  const JourServiceCFA jour(jourListe_);
+  TFicheImpRessourceListe::LireLigne(ligne);
+}
+
+void TFicheImpEnseignantListe::RemplirLigne(void* ligne) {
+  auto* l = static_cast<TypeLigneImpEnseignant*>(ligne);
   const TypeRessource& r = *TableRessources;
   const uint32_t numero = XiNumeroCourant(TableRessources);
   l->Genre = 0;
@@ -123,7 +130,6 @@ void TFicheImpEnseignantListe::AjouterLigne() {
     l->Visible = VisibiliteRessourceDe(numero);
     EcrireChamp(l->MarqueVisible, l->Visible != 0 ? Marque : std::string());
   }
-  InsererLigne();
 }
 
 void TFicheImpEnseignantListe::DessinerValeur(listes::TQRVCLBande& b, platform::Canevas& c, platform::TRect& r,

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Calendrier.h"
 #include "foundation/Domaine.h"
 
 #include "reports/resources/ImpressionListesRessources.h"
@@ -68,13 +69,15 @@ class TFicheImpEnseignantListe : public TFicheImpRessourceListe {
                       const void* ligne) override;
   void Trier(uint8_t quel, bool rafraichir) override;
   void RemplirLignesImpression() override;
+  void LireLigne(uint32_t ligne) override;
 
  protected:
-  void AjouterLigne() override;
+  void RemplirLigne(void* ligne) override;
 
  private:
   TypeDomaineHebdomadaire semainesPeriode_;
   std::string separateurHeures_;
+  TDateTime jourListe_ = 0;
 };
 
 bool ImprimerListeEnseignants(bool requeteSeule);

@@ -29,8 +29,8 @@ bool TFicheImpGroupeListe::AvecComposantes() const { return shell::ZoneDonnees.D
 
 void TFicheImpGroupeListe::Trier(uint8_t quel, bool rafraichir) { ecrans::TrierGroupes(quel, false, rafraichir); }
 
-void TFicheImpGroupeListe::AjouterLigne() {
-  auto* l = static_cast<TypeLigneImpGroupe*>(NouvelleLigne());
+void TFicheImpGroupeListe::RemplirLigne(void* ligne) {
+  auto* l = static_cast<TypeLigneImpGroupe*>(ligne);
   const TypeRessource& r = *TableRessources;
   const uint32_t numero = XiNumeroCourant(TableRessources);
   l->Genre = 0;
@@ -53,7 +53,6 @@ void TFicheImpGroupeListe::AjouterLigne() {
   l->Partition = static_cast<int32_t>(r.NumeroPartition);
   l->CouleurPartition = static_cast<int32_t>(CouleurPartitionCourante());
   EcrireChamp(l->Identifiant, Rogner(LireChaineCourte(r.Identifiant, kLongueurIdentifiant)));
-  InsererLigne();
 }
 
 void TFicheImpGroupeListe::DessinerValeur(listes::TQRVCLBande& b, platform::Canevas& c, platform::TRect& r,

@@ -45,7 +45,7 @@ class TFicheImpGroupeListe : public TFicheImpRessourceListe {
   void Trier(uint8_t quel, bool rafraichir) override;
 
  protected:
-  void AjouterLigne() override;
+  void RemplirLigne(void* ligne) override;
 };
 
 bool ImprimerListeGroupes(bool requeteSeule);

@@ -53,8 +53,8 @@ std::optional<bool> TFicheImpSalleListe::OffreColonne(const std::string& id) con
 
 void TFicheImpSalleListe::Trier(uint8_t quel, bool rafraichir) { ecrans::TrierSalles(quel, false, rafraichir); }
 
-void TFicheImpSalleListe::AjouterLigne() {
-  auto* l = static_cast<TypeLigneImpSalle*>(NouvelleLigne());
+void TFicheImpSalleListe::RemplirLigne(void* ligne) {
+  auto* l = static_cast<TypeLigneImpSalle*>(ligne);
   const TypeRessource& r = *TableRessources;
   const uint32_t numero = XiNumeroCourant(TableRessources);
   l->Genre = 0;
@@ -83,7 +83,6 @@ void TFicheImpSalleListe::AjouterLigne() {
   if (l->Restreinte != 0) l->SansAcces = RessourceEnAccesLimite() ? 1 : 0;
   l->Visible = VisibiliteRessourceDe(numero);
   EcrireChamp(l->MarqueVisible, l->Visible != 0 ? Marque : std::string());
-  InsererLigne();
 }
 
 void TFicheImpSalleListe::DessinerValeur(listes::TQRVCLBande& b, platform::Canevas& c, platform::TRect& r, int32_t numero,

@@ -53,7 +53,7 @@ class TFicheImpSalleListe : public TFicheImpRessourceListe {
   void Trier(uint8_t quel, bool rafraichir) override;
 
  protected:
-  void AjouterLigne() override;
+  void RemplirLigne(void* ligne) override;
 };
 
 bool ImprimerListeSalles(bool requeteSeule);

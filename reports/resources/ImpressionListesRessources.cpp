@@ -209,7 +209,7 @@ platform::TColor CouleurPartitionCourante() {
 // ---- The frame
 
 TFicheImpRessourceListe::TFicheImpRessourceListe(const MembreListeRessources& membre, int32_t tailleLigne)
-    : TFicheImpression(membre.NumeroImpression, tailleLigne), Membre(membre) {
+    : TFicheImpression(membre.NumeroImpression, tailleLigne), Membre(membre), tailleLigne_(tailleLigne) {
   if (membre.Selection == SourceSelection::ListeRessources)
     Selection = [genre = membre.GenreRessource] {
       const ecrans::TListeRessources* liste = ecrans::ListeRessourcesOuverte(genre);
@@ -290,12 +290,65 @@ std::vector<uint32_t> TFicheImpRessourceListe::ElementsAImprimer() {
 
 bool TFicheImpRessourceListe::AllerAElement(uint32_t element) { return AllerARelationEtRessource(element); }
 
+void TFicheImpRessourceListe::SauverPositionsElements() {
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+}
+
+void TFicheImpRessourceListe::RestaurerPositionsElements() {
+  RestaurerPositionRelationsRessources();
+  RestaurerPositionRessources();
+}
+
+bool TFicheImpRessourceListe::TablesOuvertes() const {
+  return TableRessources != nullptr && TableRelationsRessources != nullptr;
+}
+
 void TFicheImpRessourceListe::RemplirLignesImpression() {
-  if (TableRessources == nullptr || TableRelationsRessources == nullptr) return;
+  elementsRun_.clear();
+  ligne_.clear();
+  if (!TablesOuvertes()) return;
   Marque = Traduire("EcrImpMatiereListeEstImprimable");
-  const GardePositionsRessources garde;
-  for (uint32_t e : ElementsAImprimer())
-    if (AllerAElement(e)) AjouterLigne();
+  SauverPositionsElements();
+  struct Garde {
+    TFicheImpRessourceListe& f;
+    ~Garde() { f.RestaurerPositionsElements(); }
+  } garde{*this};
+  for (uint32_t e : ElementsAImprimer()) {
+    if (!AllerAElement(e)) continue;
+    if (LignesDifferees) {
+      elementsRun_.push_back(e);
+    } else {
+      RemplirLigne(NouvelleLigne());
+      InsererLigne();
+    }
+  }
+}
+
+uint32_t TFicheImpRessourceListe::NombreLignesRun() const {
+  return LignesDifferees ? static_cast<uint32_t>(elementsRun_.size()) : NombreLignes();
+}
+
+void TFicheImpRessourceListe::LireLigne(uint32_t ligne) {
+  if (!LignesDifferees) {
+    TFicheImpression::LireLigne(ligne);
+    return;
+  }
+  ligne_.assign(static_cast<std::size_t>(tailleLigne_), 0);
+  void* l = ligne_.data();
+  ViderLigneImpression(l);
+  std::memcpy(l, &ligne, 4);
+  if (ligne < 1 || ligne > elementsRun_.size()) return;
+  SauverPositionsElements();
+  struct Garde {
+    TFicheImpRessourceListe& f;
+    ~Garde() { f.RestaurerPositionsElements(); }
+  } garde{*this};
+  if (AllerAElement(elementsRun_[ligne - 1])) RemplirLigne(l);
+}
+
+const void* TFicheImpRessourceListe::LigneCourante() const {
+  return LignesDifferees ? (ligne_.empty() ? nullptr : ligne_.data()) : TableLignes();
 }
 
 std::vector<listes::ColonneImprimable> TFicheImpRessourceListe::ColonnesDeLaBande() {

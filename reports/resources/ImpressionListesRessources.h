@@ -22,7 +22,12 @@
 //
 // Print rows: every member's row record starts with its 32-bit row number and a row kind byte
 // (0 data, 1 blank); the texts are short strings (a length byte and the characters) cut to their
-// capacity.
+// capacity. The fill keeps per row only what the pages need: the record number of the row's
+// relation (students: of the student), in print order; a row's record is made when the row is
+// drawn, from its resource then (a page draws its rows alone). A record number, not a rank: a list
+// sorted again between the fill and the drawing still prints each row's own resource. A row whose
+// resource is gone by then prints blank. The plain path (`LignesDifferees` false) makes every
+// record at the fill into the print-row table, as the pages print the same.
 
 #include <array>
 #include <cstdint>
@@ -142,8 +147,12 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
                              uint32_t /*ligne*/, int32_t /*numero*/) {
     return false;
   }
-  // The row being drawn: the print-row table's current row unless the screen keeps its rows apart.
-  virtual const void* LigneCourante() const { return TableLignes(); }
+  // Rows made when drawn (the default) or all made at the fill.
+  bool LignesDifferees = true;
+  uint32_t NombreLignesRun() const override;
+  void LireLigne(uint32_t ligne) override;
+  // The row being drawn: the one made for it, or the print-row table's current row.
+  const void* LigneCourante() const;
   // The line state of the cell being drawn (set for `DessinerValeur`).
   const listes::TEtatLigne& EtatCellule() const { return *etatCellule_; }
   void FixerEtatCellule(const listes::TEtatLigne* etat) { etatCellule_ = etat; }
@@ -178,15 +187,24 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
 
  protected:
   void ViderLigneImpression(void* ligne) override;
-  // Appends the row of the current resource (the resource table on it) or student.
-  virtual void AjouterLigne() = 0;
-  // The row of a relation or student made current before `AjouterLigne`; false skips it.
+  // Writes the row of the current resource (the resource table on it) or student into a cleared
+  // row record (its number set, kind blank).
+  virtual void RemplirLigne(void* ligne) = 0;
+  // The row of a relation or student made current before `RemplirLigne`; false skips it.
   virtual bool AllerAElement(uint32_t element);
+  // The positions the fill and the making of a row move, put back after them.
+  virtual void SauverPositionsElements();
+  virtual void RestaurerPositionsElements();
+  // Whether the tables the rows are read from are open (nothing is printed otherwise).
+  virtual bool TablesOuvertes() const;
   // The text of "EcrImpMatiereListeEstImprimable", looked up once per run.
   std::string Marque;
 
  private:
   const listes::TEtatLigne* etatCellule_ = nullptr;
+  int32_t tailleLigne_;
+  std::vector<uint32_t> elementsRun_;  // the run's rows: relation (student) record numbers
+  std::vector<uint8_t> ligne_;         // the row being drawn
   controls::TOrzSelection* selection_ = nullptr;  // the panel's, once it is made
 };
 

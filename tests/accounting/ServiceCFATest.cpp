@@ -262,6 +262,20 @@ TEST_F(ServiceCFA, AListsDayIsReadOnceAndTheClockAgainAfterIt) {
   CalculerServiceEnseignantCFA(true);
   EXPECT_EQ(::ServiceCFA.Periode, six);
   EXPECT_EQ(lectures, 2);
+  // A list whose rows are made after its fill holds the fill's day, read once then.
+  aujourdhui = velcor::platform::EncoderDate(2008, 9, 17);
+  const TDateTime jourDeLaListe = JourCourantServiceCFA();
+  EXPECT_EQ(lectures, 3);
+  aujourdhui = velcor::platform::EncoderDate(2008, 10, 15);
+  {
+    const JourServiceCFA jour(jourDeLaListe);
+    XiAllerA(TableRessources, autre);
+    CalculerServiceEnseignantCFA(true);
+    EXPECT_EQ(::ServiceCFA.Periode, deux) << "the day given";
+    EXPECT_EQ(JourCourantServiceCFA(), jourDeLaListe);
+    EXPECT_EQ(lectures, 3) << "no clock read under it";
+  }
+  EXPECT_EQ(JourCourantServiceCFA(), aujourdhui) << "the clock again";
 }
 
 // The family and sub-families are looked up by name once while their tables stay as they are; a

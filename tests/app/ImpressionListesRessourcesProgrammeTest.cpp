@@ -74,18 +74,39 @@ using test::MotsPdf;
 using test::OrdreImprime;
 const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) { return test::ChercherMot(mots, texte); }
 
-// A teacher print that keeps a copy of each row it appends and may run a routine on the first one.
+// A teacher print that keeps a copy of each row it makes (by row number: a page may read a row
+// twice) and may run a routine when the fill takes its first row.
 class EnseignantsEssai : public TFicheImpEnseignantListe {
  public:
+  std::map<uint32_t, TypeLigneImpEnseignant> faites;
   std::vector<TypeLigneImpEnseignant> lignes;
   std::function<void()> pendantLeRemplissage;
 
- protected:
-  void AjouterLigne() override {
-    if (pendantLeRemplissage && lignes.empty()) pendantLeRemplissage();
-    TFicheImpEnseignantListe::AjouterLigne();
-    lignes.push_back(*static_cast<const TypeLigneImpEnseignant*>(TableLignes()));
+  void RemplirLignesImpression() override {
+    faites.clear();
+    remplissage_ = true;
+    TFicheImpEnseignantListe::RemplirLignesImpression();
+    remplissage_ = false;
   }
+
+ protected:
+  bool AllerAElement(uint32_t element) override {
+    if (remplissage_ && pendantLeRemplissage) {
+      pendantLeRemplissage();
+      pendantLeRemplissage = nullptr;
+    }
+    return TFicheImpEnseignantListe::AllerAElement(element);
+  }
+  void RemplirLigne(void* ligne) override {
+    TFicheImpEnseignantListe::RemplirLigne(ligne);
+    const auto& l = *static_cast<const TypeLigneImpEnseignant*>(ligne);
+    faites[l.Numero] = l;
+    lignes.clear();
+    for (const auto& [numero, faite] : faites) lignes.push_back(faite);
+  }
+
+ private:
+  bool remplissage_ = false;
 };
 
 class ImpressionListesRessources : public essai::BaseProgramme {
@@ -267,6 +288,95 @@ TEST_F(ImpressionListesRessources, AllMarksNothingAndKeepsAnOrderReceivedDuringT
     }
     EXPECT_EQ(apres.at(numero), octets) << "relation " << numero << " unchanged";
   }
+}
+
+// The words of a print but the time of day in its heading (two prints may straddle a minute).
+std::vector<std::string> MotsSansHeure(const std::string& pdf) {
+  std::vector<std::string> mots;
+  const std::regex heure("[0-9]{1,2}[:h][0-9]{2}(:[0-9]{2})?");
+  for (const Mot& m : MotsPdf(pdf))
+    if (!std::regex_match(m.texte, heure))
+      mots.push_back(m.texte + "@" + std::to_string(std::lround(m.x0 * 10)) + "," + std::to_string(std::lround(m.y0 * 10)));
+  return mots;
+}
+
+TEST_F(ImpressionListesRessources, RowsMadeWhenTheirPageIsDrawnPrintAsRowsMadeAtTheFill) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  // Every column of the teachers printed, a password and an e-mail set.
+  for (const auto& c : colonnes::ColonnesStatiquesDuGenre(5))
+    if (colonnes::ChercherColonne(5, c.Identifiant)) colonnes::ModifierDrapeauxColonne(5, c.Identifiant, true, colonnes::DrapeauColonneAffichee);
+  ASSERT_TRUE(XiAllerA(TableRessources, caron));
+  texte_court::Ecrire(TableRessources->Enseignant.MotDePasse, kLongueurMotDePasse, "x");
+  texte_court::Ecrire(TableRessources->Enseignant.Email, kLongueurEmail, "c@ecole.fr");
+  ASSERT_TRUE(XiModifier(TableRessources));
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 50);
+  LigneListe(classe, classe);
+  for (const char* nom : {"MARTIN", "ALAIN", "DURAND"}) {
+    ASSERT_TRUE(CreerEleve(nom, "x", 0));
+    if (std::string(nom) != "ALAIN") ASSERT_TRUE(AjouterEleveARessource(classe, XiNumeroCourant(TableEleves)));
+  }
+  struct Cas {
+    const char* quoi;
+    std::function<std::unique_ptr<TFicheImpRessourceListe>()> creer;
+    const char* present;
+    std::vector<int> choix;
+  };
+  for (const Cas& cas : std::vector<Cas>{
+           {"teachers", [] { return std::make_unique<TFicheImpEnseignantListe>(); }, "Caron",
+            {listes::kChoixTout, listes::kChoixExtraction}},
+           {"students", [] { return std::make_unique<TFicheImpEleveListe>(); }, "DURAND", {listes::kChoixTout}},
+           {"diplomas", [] { return std::make_unique<TFicheImpDiplomeListe>(); }, "6A", {listes::kChoixTout}},
+       }) {
+    for (int choix : cas.choix) {
+      std::vector<std::string> pages[2];
+      for (bool differees : {false, true}) {
+        std::unique_ptr<TFicheImpRessourceListe> f = cas.creer();
+        f->Selection = [] { return std::vector<uint32_t>{}; };
+        f->LignesDifferees = differees;
+        pages[differees] = MotsSansHeure(Imprimer(*f, choix));
+      }
+      EXPECT_EQ(pages[1], pages[0]) << cas.quoi << ", choice " << choix;
+      if (choix == listes::kChoixTout)
+        EXPECT_TRUE(std::any_of(pages[1].begin(), pages[1].end(),
+                                [&](const std::string& m) { return m.rfind(std::string(cas.present) + "@", 0) == 0; }))
+            << cas.quoi;
+    }
+  }
+}
+
+// A teacher print whose list is sorted again, and one teacher renamed, between the fill and the
+// drawing of the pages.
+class EnseignantsRetries : public TFicheImpEnseignantListe {
+ public:
+  std::function<void()> apresRemplissage;
+  void RemplirLignesImpression() override {
+    TFicheImpEnseignantListe::RemplirLignesImpression();
+    if (apresRemplissage) apresRemplissage();
+  }
+};
+
+TEST_F(ImpressionListesRessources, ARowDrawnAfterTheListIsSortedAgainPrintsItsOwnTeacher) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  EnseignantsRetries f;
+  f.apresRemplissage = [this] {
+    // Sorted by name: every rank now holds another teacher than the fill's order by code.
+    ecrans::FixerCritereTriEcran(ecrans::GenreTri::Enseignants, colonnes::IndiceColonneEnseignant("ColProfNom"));
+    ecrans::TrierEnseignants(0, false, false);
+    std::vector<uint32_t> rangs;
+    for (int32_t rang = 1; AllerARelationDeRang(kGenreEnseignant, 1, rang); ++rang) rangs.push_back(TableRelationsRessources->Seconde);
+    EXPECT_EQ(rangs, (std::vector<uint32_t>{aubert, bernard, caron, dupont}));
+    // Made when drawn: the name as it is then.
+    ASSERT_TRUE(XiAllerA(TableRessources, bernard));
+    texte_court::Ecrire(TableRessources->Nom, kLongueurNom, "Bertin");
+    ASSERT_TRUE(XiModifier(TableRessources));
+  };
+  // The print's order by code, the list's by name: the fill reads the rows by code.
+  ecrans::FixerCritereTriImpression(ecrans::GenreTri::Enseignants, colonnes::IndiceColonneEnseignant("ColProfCode"));
+  const std::vector<Mot> mots = MotsPdf(Imprimer(f, listes::kChoixTout));
+  EXPECT_EQ(OrdreImprime(mots, {"Aubert", "Bertin", "Caron", "Dupont"}),
+            (std::vector<std::string>{"Dupont", "Caron", "Bertin", "Aubert"}))
+      << "each row its own teacher, in the order of the fill";
+  EXPECT_EQ(Chercher(mots, "Bernard"), nullptr);
 }
 
 TEST_F(ImpressionListesRessources, TheOfferIsTheScreensAndTheCatalogueStaysAsTheUserLeftIt) {
