@@ -1,7 +1,10 @@
 // The cumulated print of the courses of every teacher (200) of a base of 5,000 placed courses over
 // 36 weeks, in both modes: the print's rows built, its print rows filled, then the display's rows
-// built again; against building the display's rows once in the same run (the goal: within 2.5 such
-// builds), and against the display's rows built with every row read.
+// built again; against building the display's rows once in the same run. The display's table makes
+// a session row only when it is read, so its build alone makes none of the ~180,000 session rows
+// the print reads: the baseline that does the same work is the display's rows built with every row
+// read (`BM_AffichageToutesLignes*`, each session row made with its detail resources), the goal being
+// the print within 2.5 such builds; the build alone is measured too.
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +86,8 @@ void BM_ImpressionCumulParCours(benchmark::State& state) { Impression(state, ecr
 BENCHMARK(BM_ImpressionCumulParCours)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_AffichageChronologique(benchmark::State& state) { Affichage(state, ecrans::kOrdreChronologique); }
 BENCHMARK(BM_AffichageChronologique)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_AffichageToutesLignesChronologique(benchmark::State& state) { Affichage(state, ecrans::kOrdreChronologique, true); }
+BENCHMARK(BM_AffichageToutesLignesChronologique)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ImpressionCumulChronologique(benchmark::State& state) { Impression(state, ecrans::kOrdreChronologique); }
 BENCHMARK(BM_ImpressionCumulChronologique)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -192,8 +192,8 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
   };
   std::unordered_map<uint32_t, std::vector<TextesSeance>> textesCours;
   std::map<std::pair<int64_t, int32_t>, std::pair<std::string, TColor>> textesPlaces;
-  for (int32_t i = 1; i <= n; ++i) {
-    const ecrans::TypeLigneCoursDeRessource& l = *table.Ligne(e.Ordre, i);
+  // Every shown row once, in order; the session rows are not kept by the table.
+  table.Parcourir(e.Ordre, [&](int32_t i, const ecrans::TypeLigneCoursDeRessource& l) {
     const bool seance = l.Niveau == ecrans::kNiveauSeance;
     const bool derniere = i == n;
     if (e.UneRessourceParPage && l.Niveau == ecrans::kNiveauTotalRessource && !TableLignesImpCumul.empty()) {
@@ -275,7 +275,7 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
     precedent = p.TexteRessource;
     TableLignesImpCumul.push_back(std::move(p));
     if (derniere && reunis > 0) GarderBlocSurPage(static_cast<int32_t>(reunis) + 2);
-  }
+    });
   if (regroupements.empty()) return;
   AjouterLignesVidesCumul(1);
   for (uint32_t g : regroupements) {

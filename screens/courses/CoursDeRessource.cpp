@@ -28,6 +28,7 @@
 #include "data/tables/SousFamilles.h"
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
+#include "grid/PrecisionsCours.h"
 
 namespace velcor::ecrans {
 
@@ -172,6 +173,24 @@ int32_t CoefficientPonderationCDR(uint32_t ponderation) {
   return v;
 }
 
+TTableCoursDeRessource::DetailSeanceCDR TTableCoursDeRessource::CalculerDetailSeance(const Serie& s, int32_t semaine) {
+  // Seen from a student, the course is seen from one of its classes: teachers and rooms either way.
+  const uint32_t rangee = s.Genre == kGenreEleveCDR ? 0 : s.Ressource;
+  TypeDomaineHebdomadaire w;
+  w.Inclure(semaine);
+  DetailSeanceCDR d;
+  TPrecisionsDuCours p;
+  auto lire = [&p](std::vector<uint32_t>& sortie) {
+    for (int32_t i = 1; i <= p.Nombre(); ++i)
+      if (const uint32_t r = p.NiemeRessource(i); r != 0) sortie.push_back(r);
+  };
+  p.CalculerPour(s.Genre == kGenreEnseignant ? kPrecisionGroupes : kPrecisionEnseignants, s.Cours, w, rangee);
+  lire(d.Secondaires);
+  p.CalculerPour(kPrecisionSalles, s.Cours, w, rangee);
+  lire(d.Salles);
+  return d;
+}
+
 TDateTime DateSeanceSansSemaine(int32_t semaine, int32_t passe) {
   return ParametresDeLaBase().DerniereDate() + 1000.0 * semaine + passe;
 }
@@ -250,6 +269,8 @@ void TTableCoursDeRessource::Vider() {
   lignesFaites_.clear();
   liensLus_.clear();
   liensCours_.clear();
+  details_.clear();
+  detailsSeries_.clear();
   classeParCours_ = listeParCours_ = classeChrono_ = false;
 }
 
@@ -405,6 +426,7 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
   }
   premiereSeance_.push_back(static_cast<int32_t>(seances_.size()));
   fusionnee_.assign(seances_.size(), 0);
+  faites_.assign(seances_.size(), -1);
   // The series by group and by attachment, each put in order only when its rows are asked for.
   RepartirSeriesCDR(series_.size(), groupes_.size(), [this](size_t i) { return series_[i].Groupe; }, debutsGroupes_,
                     seriesParGroupe_);
@@ -823,18 +845,27 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Ligne(uint8_t ordre, in
 
 const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne code) const {
   if (code >= 0) return &totaux_[static_cast<size_t>(code)];
-  const auto [place, nouvelle] = faites_.try_emplace(code, faites_.size());
-  if (!nouvelle) return &lignesFaites_[place->second];
   const auto i = static_cast<size_t>(-1 - code);
+  int32_t& faite = faites_[i];
+  if (faite >= 0) return &lignesFaites_[static_cast<size_t>(faite)];
+  faite = static_cast<int32_t>(lignesFaites_.size());
+  TypeLigneCoursDeRessource* l = &lignesFaites_.emplace_back();
+  RemplirSeance(i, *l);
+  return l;
+}
+
+void TTableCoursDeRessource::RemplirSeance(size_t i, TypeLigneCoursDeRessource& ligne) const {
+  TypeLigneCoursDeRessource* l = &ligne;
   const Seance& x = seances_[i];
   const Serie& s = series_[x.Serie];
-  TypeLigneCoursDeRessource* l = &lignesFaites_.emplace_back();
   l->Niveau = kNiveauSeance;
   l->Cours = s.Cours;
   l->Ressource = s.Ressource;
   l->Rattachement = s.Rattachement;
   l->Regroupement = s.Regroupement;
   l->Matiere = s.Matiere;
+  l->Apport = l->Ecart = 0;
+  l->SansCours = 0;
   l->Duree = s.Duree;
   l->DureePonderee = s.DureePonderee;
   l->Etat = s.Etat;
@@ -848,13 +879,14 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne 
     l->Date = s.Variable != 0 ? DateSeanceSansSemaine(x.Semaine, x.Passe) : DernierJourOuvreSemaine(x.Semaine);
     l->Place = s.Place;
   }
-  l->Principales.push_back(s.Ressource);
+  l->Principales.assign(1, s.Ressource);
   const auto autres = coPrincipales_.find(static_cast<int32_t>(i));
   if (autres != coPrincipales_.end())
     l->Principales.insert(l->Principales.end(), autres->second.begin(), autres->second.end());
-  // The course's other resources of that week: its rooms, and the teachers (or, for a teacher, the
-  // classes, parts and groupings).
-  // A course's links are read once: its sessions of other weeks are rows too.
+  // The course's detail resources and rooms of that week, as the course blocks of the grids list
+  // them (teachers; for a teacher, its groupings, else its classes and parts), kept as record
+  // numbers in the resources' display order. A course's links are read once: its sessions of other
+  // weeks are rows too, and the weeks whose links are the same share one computation.
   auto [lus, nouveau] = liensLus_.try_emplace(s.Cours, liensCours_.size(), 0);
   if (nouveau) {
     std::vector<LienCoursDeRessource> liens;
@@ -862,24 +894,64 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne 
     liensCours_.insert(liensCours_.end(), liens.begin(), liens.end());
     lus->second.second = liensCours_.size();
   }
-  for (size_t k = lus->second.first; k < lus->second.second; ++k) {
-    const LienCoursDeRessource& lien = liensCours_[k];
-    if (!lien.Semaines.Contient(x.Semaine) || (s.Genre != kGenreEleveCDR && lien.Ressource == s.Ressource)) continue;
-    if (lien.Genre == kGenreSalle) {
-      l->Salles.push_back(lien.Ressource);
-    } else if (s.Genre == kGenreEnseignant
-                   ? (lien.Genre == kGenreClasse || lien.Genre == kGenreTD || lien.Genre == kGenreOption ||
-                      lien.Genre == kGenreGroupe)
-                   : lien.Genre == kGenreEnseignant) {
-      l->Secondaires.push_back(lien.Ressource);
+  const size_t nombreLiens = lus->second.second - lus->second.first;
+  uint64_t signature = 0;
+  for (size_t k = 0; k < nombreLiens && k < 64; ++k)
+    if (liensCours_[lus->second.first + k].Semaines.Contient(x.Semaine)) signature |= uint64_t{1} << k;
+  const DetailSeanceCDR* detail = nullptr;
+  DetailSeanceCDR calcule;
+  if (nombreLiens <= 64) {
+    if (detailsSeries_.size() < series_.size()) detailsSeries_.resize(series_.size());
+    for (const auto& [connue, k] : detailsSeries_[x.Serie])
+      if (connue == signature) detail = &details_[k];
+    if (detail == nullptr) {
+      detailsSeries_[x.Serie].emplace_back(signature, details_.size());
+      details_.push_back(CalculerDetailSeance(s, x.Semaine));
+      detail = &details_.back();
     }
+  } else {
+    calcule = CalculerDetailSeance(s, x.Semaine);
+    detail = &calcule;
   }
+  l->Secondaires.assign(detail->Secondaires.begin(), detail->Secondaires.end());
+  l->Salles.assign(detail->Salles.begin(), detail->Salles.end());
   l->Affiche = groupes_[static_cast<size_t>(s.Groupe)].Affiche;
   l->RangRessource = s.RangRessource;
   l->RangRattachement = s.RangRattachement;
   l->RangRegroupement = s.RangRegroupement;
   l->RangMatiere = s.RangMatiere;
-  return l;
+}
+
+
+void TTableCoursDeRessource::Parcourir(uint8_t ordre,
+                                       const std::function<void(int32_t, const TypeLigneCoursDeRessource&)>& f) const {
+  const int32_t n = Nombre(ordre);
+  const bool chrono = ordre == kOrdreChronologique;
+  const std::vector<Bloc>& blocs = chrono ? chronologique_ : parCours_;
+  TypeLigneCoursDeRessource tampon;
+  for (size_t b = 0; b < blocs.size(); ++b) {
+    const Bloc& bloc = blocs[b];
+    if (bloc.Code >= 0) {
+      f(bloc.Debut + 1, totaux_[static_cast<size_t>(bloc.Code)]);
+      continue;
+    }
+    const auto numero = static_cast<size_t>(-1 - bloc.Code);
+    if (chrono && rattachementClasse_[numero] == 0) ClasserRattachement(static_cast<int32_t>(numero), false);
+    if (!chrono && groupes_[numero].Classe == 0) ClasserGroupe(numero);
+    const int32_t fin = b + 1 < blocs.size() ? blocs[b + 1].Debut : n;
+    for (int32_t r = bloc.Debut; r < fin; ++r) {
+      // (read again at each row: a row asked of the table meanwhile may put another group in order)
+      const auto k = static_cast<size_t>(r - bloc.Debut);
+      const auto i = static_cast<size_t>(
+          chrono ? seancesRattachement_[numero][k] : seancesGroupes_[static_cast<size_t>(groupes_[numero].Debut) + k]);
+      if (faites_[i] >= 0) {
+        f(r + 1, lignesFaites_[static_cast<size_t>(faites_[i])]);
+      } else {
+        RemplirSeance(i, tampon);
+        f(r + 1, tampon);
+      }
+    }
+  }
 }
 
 void TTableCoursDeRessource::Deployer(int32_t niveau) {
@@ -921,9 +993,10 @@ void TTableCoursDeRessource::Basculer(int32_t rang) {
     if (dessous(l.Niveau, l.Rattachement, l.Ressource, l.Regroupement, l.Matiere)) appliquer(l.Niveau, l.Affiche);
   for (GroupeSeances& g : groupes_)
     if (dessous(kNiveauSeance, g.Rattachement, g.Ressource, g.Regroupement, g.Matiere)) appliquer(kNiveauSeance, g.Affiche);
-  for (const auto& [code, k] : faites_)
-    lignesFaites_[k].Affiche =
-        groupes_[static_cast<size_t>(series_[seances_[static_cast<size_t>(-1 - code)].Serie].Groupe)].Affiche;
+  for (size_t i = 0; i < faites_.size(); ++i)
+    if (faites_[i] >= 0)
+      lignesFaites_[static_cast<size_t>(faites_[i])].Affiche =
+          groupes_[static_cast<size_t>(series_[seances_[i].Serie].Groupe)].Affiche;
   listeParCours_ = false;
 }
 

@@ -25,9 +25,15 @@
 // the first again while some remain. An unplaced session is dated on its week's last working day;
 // one of a course counted by sessions after the year (`DateSeanceSansSemaine`). Totals are summed in
 // 64 bits and kept within int32.
+//
+// A session's detail resources and rooms are those a course block of the grids lists for its week
+// (`TPrecisionsDuCours`: teachers; seen from a teacher, its groupings, else its classes and parts),
+// in the resources' display order. Rows name resources, courses, groupings and subjects by record
+// number, never by a rank in a table's order, which an insertion or a new sort would move.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -66,7 +72,7 @@ struct TypeLigneCoursDeRessource {
   int32_t Place = 0;           // day x slots per day + slot; places per week when unplaced
   uint8_t Etat = 0;
   std::vector<uint32_t> Principales;  // the session's resources (a shared session: all of them)
-  std::vector<uint32_t> Secondaires;  // teachers, or classes and parts for a teacher, of that week
+  std::vector<uint32_t> Secondaires;  // detail resources of that week (teachers; for a teacher, its groupings, else its classes and parts)
   std::vector<uint32_t> Salles;
   uint8_t HorsDecompte = 0;
   uint8_t SansCours = 0;
@@ -118,6 +124,9 @@ class TTableCoursDeRessource {
   // first asked and stays valid until the table is built again or emptied.
   int32_t Nombre(uint8_t ordre) const;
   const TypeLigneCoursDeRessource* Ligne(uint8_t ordre, int32_t rang) const;
+  // Every row of an order, first to last, given with its rank to f: the rows Ligne gives, without
+  // keeping the session rows it makes (such a row is valid during its call only).
+  void Parcourir(uint8_t ordre, const std::function<void(int32_t, const TypeLigneCoursDeRessource&)>& f) const;
   // After a change of shown flags.
   void Reordonner() { listeParCours_ = false; }
 
@@ -168,6 +177,11 @@ class TTableCoursDeRessource {
   void OrdonnerElements() const;
   void ListerParCours() const;
   const TypeLigneCoursDeRessource* Materialiser(CodeLigne code) const;
+  struct DetailSeanceCDR {
+    std::vector<uint32_t> Secondaires, Salles;
+  };
+  void RemplirSeance(size_t seance, TypeLigneCoursDeRessource& ligne) const;
+  static DetailSeanceCDR CalculerDetailSeance(const Serie& s, int32_t semaine);
 
   std::vector<Serie> series_;
   std::vector<Seance> seances_;  // each series' sessions in a run, by week and pass
@@ -185,11 +199,15 @@ class TTableCoursDeRessource {
   mutable std::vector<Bloc> parCours_, chronologique_;
   mutable int32_t nombreParCours_ = 0, nombreChrono_ = 0;
   mutable bool classeParCours_ = false, listeParCours_ = false, classeChrono_ = false;
-  // The session rows made, at their code; a deque keeps the rows where they are as more are made.
-  mutable std::unordered_map<CodeLigne, size_t> faites_;
+  // The session rows made, per session (-1 not made); a deque keeps the rows where they are as more
+  // are made.
+  mutable std::vector<int32_t> faites_;
   mutable std::deque<TypeLigneCoursDeRessource> lignesFaites_;
   mutable std::vector<LienCoursDeRessource> liensCours_;  // the links read, course after course
   mutable std::unordered_map<uint32_t, std::pair<size_t, size_t>> liensLus_;  // a course's links there
+  // The detail resources computed, per series by the set of its course's links that meet the week.
+  mutable std::deque<DetailSeanceCDR> details_;
+  mutable std::vector<std::vector<std::pair<uint64_t, size_t>>> detailsSeries_;
   TDateTime dateDebut_ = 0, dateFin_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -256,7 +257,7 @@ TEST_F(CoursDeRessourceTest, AStudentHasTheCoursesOfItsClassAndPartEachOnceWithI
       EXPECT_EQ(l->Principales, (std::vector<uint32_t>{eleve}));
       if (l->Cours == coursA) {
         ++a;
-        EXPECT_EQ(l->Secondaires, (std::vector<uint32_t>{prof1, prof2})) << "its teachers";
+        EXPECT_EQ(l->Secondaires, (std::vector<uint32_t>{prof2, prof1})) << "its teachers, by name";
         EXPECT_EQ(l->Salles, (std::vector<uint32_t>{salle}));
       }
       if (l->Cours == coursB) ++b;
@@ -264,6 +265,122 @@ TEST_F(CoursDeRessourceTest, AStudentHasTheCoursesOfItsClassAndPartEachOnceWithI
     EXPECT_EQ(a, 4) << "course A once, though reached through the class and the part";
     EXPECT_EQ(b, 4);
   }
+}
+
+TEST_F(CoursDeRessourceTest, RowsWalkedInOrderAreTheRowsReadOneByOne) {
+  // The walk the print uses keeps no session row: the same rows as those read by rank, whether none,
+  // some or all of them were read before, at every level and in both orders.
+  auto cle = [](const TypeLigneCoursDeRessource& l) {
+    std::string t = std::to_string(l.Affiche) + ":" + std::to_string(l.Niveau) + ":" + std::to_string(l.Cours) + ":" +
+                    std::to_string(l.Ressource) + ":" + std::to_string(l.Rattachement) + ":" +
+                    std::to_string(l.Regroupement) + ":" + std::to_string(l.Matiere) + ":" + std::to_string(l.Apport) +
+                    ":" + std::to_string(l.Ecart) + ":" + std::to_string(l.Duree) + ":" + std::to_string(l.DureePonderee) +
+                    ":" + std::to_string(l.Date) + ":" + std::to_string(l.Place) + ":" + std::to_string(l.Etat) + ":" +
+                    std::to_string(l.HorsDecompte) + ":" + std::to_string(l.SansCours) + ":" +
+                    std::to_string(l.RangRessource) + ":" + std::to_string(l.RangRattachement) + ":" +
+                    std::to_string(l.RangRegroupement) + ":" + std::to_string(l.RangMatiere);
+    for (const auto* v : {&l.Principales, &l.Secondaires, &l.Salles}) {
+      t += "|";
+      for (uint32_t r : *v) t += std::to_string(r) + ",";
+    }
+    return t;
+  };
+  for (uint8_t ordre : {kOrdreChronologique, kOrdreParCours})
+    for (int32_t niveau : {0, 2, 3})
+      for (int32_t luesAvant : {0, 3, 1000}) {
+        const TTableCoursDeRessource t = Construire({classe, prof1, prof2}, ordre, niveau);
+        for (int32_t i = 1; i <= std::min(luesAvant, t.Nombre(ordre)); ++i) (void)t.Ligne(ordre, i);
+        std::vector<std::string> parcourues;
+        int32_t attendu = 1;
+        t.Parcourir(ordre, [&](int32_t rang, const TypeLigneCoursDeRessource& l) {
+          EXPECT_EQ(rang, attendu++);
+          parcourues.push_back(cle(l));
+        });
+        const TTableCoursDeRessource u = Construire({classe, prof1, prof2}, ordre, niveau);
+        std::vector<std::string> lues;
+        for (const TypeLigneCoursDeRessource* l : Rangs(u, ordre)) lues.push_back(cle(*l));
+        EXPECT_EQ(parcourues, lues) << int(ordre) << " " << niveau << " " << luesAvant;
+        EXPECT_EQ(static_cast<int32_t>(parcourues.size()), t.Nombre(ordre));
+      }
+}
+
+TEST_F(CoursDeRessourceTest, DetailResourcesAreThoseOfTheSessionsWeekSeenFromTheRowsResourceInDisplayOrder) {
+  // A grouping "G" of the class; course C of teacher Martin with the grouping and the class, the
+  // room on weeks 1-2 only; course D of the class with Martin on weeks 1-4 and Albert on weeks 3-4.
+  const uint32_t groupe = InsererRessource(kGenreGroupe, "G", 6, 3360);
+  ASSERT_TRUE(CreerRelationRessources(groupe, classe));
+  const uint32_t coursC = Cours(1, 30, {prof1, groupe, classe, salle});
+  const uint32_t coursD = Cours(1, 40, {classe, prof1, prof2});
+  ASSERT_NE(TableRelationsCours, nullptr);
+  for (bool b = XiPremier(TableRelationsCours, 0); b; b = XiSuivant(TableRelationsCours, 0)) {
+    if (TableRelationsCours->Cours == coursC && TableRelationsCours->Ressource == salle) TableRelationsCours->Semaines = S("[1..2]");
+    else if (TableRelationsCours->Cours == coursD && TableRelationsCours->Ressource == prof2) TableRelationsCours->Semaines = S("[3..4]");
+    else continue;
+    ASSERT_TRUE(XiModifier(TableRelationsCours));
+  }
+  struct Cas {
+    uint32_t ressource, cours;
+    int32_t semaine;
+    std::vector<uint32_t> secondaires, salles;
+  };
+  const Cas cas[] = {
+      {prof1, coursA, 1, {classe, partie}, {salle}},  // a teacher: the classes and parts, no grouping
+      {prof1, coursC, 1, {groupe}, {salle}},          // a teacher: the grouping alone
+      {prof1, coursC, 3, {groupe}, {}},               // the room's link is not of that week
+      {classe, coursA, 2, {prof2, prof1}, {salle}},   // the teachers, by name (Albert, Martin)
+      {classe, coursD, 2, {prof1}, {}},               // Albert's link is not of that week
+      {classe, coursD, 4, {prof2, prof1}, {}},
+  };
+  for (uint8_t ordre : {kOrdreChronologique, kOrdreParCours}) {
+    const TTableCoursDeRessource t = Construire({prof1, classe}, ordre);
+    for (const Cas& c : cas) {
+      bool vu = false;
+      for (const TypeLigneCoursDeRessource* l : Rangs(t, ordre)) {
+        if (l->Niveau != kNiveauSeance || l->Cours != c.cours || l->Ressource != c.ressource ||
+            SemaineDeDate(l->Date) != c.semaine)
+          continue;
+        vu = true;
+        EXPECT_EQ(l->Secondaires, c.secondaires) << int(ordre) << " " << c.cours << " w" << c.semaine;
+        EXPECT_EQ(l->Salles, c.salles) << int(ordre) << " " << c.cours << " w" << c.semaine;
+      }
+      EXPECT_TRUE(vu) << int(ordre) << " " << c.cours << " w" << c.semaine;
+    }
+  }
+}
+
+TEST_F(CoursDeRessourceTest, RowsKeepTheirRecordsWhenResourcesAndRelationsAreInsertedAfterTheBuild) {
+  // Resources and relations inserted before the rows' ones in every order of their tables (the
+  // ranks of the others all move): the rows built before name the same resources, courses and
+  // subjects, and their totals are the same.
+  auto textes = [](const TTableCoursDeRessource& t, uint8_t ordre) {
+    std::vector<std::string> v;
+    for (const TypeLigneCoursDeRessource* l : Rangs(t, ordre)) {
+      std::string ligne = std::to_string(l->Cours) + "|" + std::to_string(l->Duree);
+      for (const char* colonne : {"RessourcePrincipale", "RessourceSecondaire", "Salle", "Matiere"})
+        ligne += "|" + CelluleCoursDeRessource(colonne, *l, shell::kGenreDiplomes, kRegroupementTypologie, true).Texte;
+      v.push_back(ligne);
+    }
+    return v;
+  };
+  // Rows read before the insertions, read again after them, and rows built before but first read
+  // (their sessions made) after them.
+  const TTableCoursDeRessource chrono = Construire({classe, prof1}, kOrdreChronologique);
+  const TTableCoursDeRessource parCours = Construire({classe, prof1}, kOrdreParCours);
+  const TTableCoursDeRessource nonLus = Construire({classe, prof1}, kOrdreParCours);
+  const std::vector<std::string> chronoAvant = textes(chrono, kOrdreChronologique);
+  const std::vector<std::string> parCoursAvant = textes(parCours, kOrdreParCours);
+  ASSERT_GT(chronoAvant.size(), 4u);
+  EXPECT_NE(chronoAvant[1].find("Albert, Martin"), std::string::npos) << chronoAvant[1];
+  const uint32_t aaron = InsererRessource(kGenreEnseignant, "Aaron", 7, 3920);
+  const uint32_t cinq = InsererRessource(kGenreClasse, "5A", 8, 4480);
+  const uint32_t a1 = InsererRessource(kGenreSalle, "A01", 9, 5040, 1);
+  const uint32_t groupeA = InsererRessource(kGenreGroupe, "A", 10, 5600);
+  ASSERT_TRUE(aaron != 0 && cinq != 0 && a1 != 0 && groupeA != 0);
+  ASSERT_TRUE(CreerRelationRessources(groupeA, cinq));
+  Cours(1, 45, {aaron, cinq, a1});
+  EXPECT_EQ(textes(chrono, kOrdreChronologique), chronoAvant);
+  EXPECT_EQ(textes(parCours, kOrdreParCours), parCoursAvant);
+  EXPECT_EQ(textes(nonLus, kOrdreParCours), parCoursAvant);
 }
 
 TEST_F(CoursDeRessourceTest, ATeachersQuotaIsItsContributionAndTheGapIsTheWeightedTotalLessIt) {
