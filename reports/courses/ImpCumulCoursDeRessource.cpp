@@ -205,12 +205,6 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
         }
       CompleterPageCumul();
     }
-    TypeLigneImpCumul p = ViderLigneImpCumul();
-    p.Numero = ProchainNumero();
-    p.Style = derniere || p.Numero % parPage == 0 ? kStyleCumulFinPage : kStyleCumulDonnee;
-    p.Niveau = l.Niveau;
-    p.Etat = l.Etat;
-    p.HorsDecompte = l.HorsDecompte;
     TextesSeance* connus = nullptr;
     if (seance) {
       for (TextesSeance& t : textesCours[l.Cours])
@@ -218,13 +212,15 @@ void RemplirLignesImpCumul(const ecrans::TTableCoursDeRessource& table) {
             t.Salles == l.Salles)
           connus = &t;
     }
-    if (connus != nullptr) {
-      const uint32_t numero = p.Numero;
-      const uint8_t style = p.Style;
-      p = connus->Textes;
-      p.Numero = numero;
-      p.Style = style;
-    } else {
+    // A session whose texts are known starts from them (made from a row of the same course, level,
+    // state and count flag).
+    TypeLigneImpCumul p = connus != nullptr ? connus->Textes : ViderLigneImpCumul();
+    p.Numero = ProchainNumero();
+    p.Style = derniere || p.Numero % parPage == 0 ? kStyleCumulFinPage : kStyleCumulDonnee;
+    p.Niveau = l.Niveau;
+    p.Etat = l.Etat;
+    p.HorsDecompte = l.HorsDecompte;
+    if (connus == nullptr) {
     // Category, subject, rooms, detail resources, duration.
     if (l.Niveau != ecrans::kNiveauTotalRessource) p.TexteCategorie = Couper(cellule("DeploiementNiveau2", l).Texte, 100);
     else p.TexteCategorie.clear();
