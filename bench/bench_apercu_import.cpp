@@ -1,15 +1,19 @@
 // The preview of an import of 5,000 teacher lines of 24 columns (120,000 cells): each cell read by
 // its field reader and recorded among the preview's cells with its note, then one paint of the
-// preview list at 1,920 x 1,080 (into a picture kept from one preview to the next, not one made for each);
+// preview list as the import screen shows it maximized on a 1,920 x 1,080 screen (the window 1,920
+// x 1,050 under its title bar leaves the list 1,898 x 773, its columns as wide as the screen makes
+// a column without field: its title's width + 50), into a picture kept from one preview to the
+// next, not one made for each;
 // against the importer alone reading and splitting the same lines (routines that keep nothing), in
 // the same run. The goals: at most 2 s, and at most 3 times the importer alone. The first preview
 // of the run (the cells' pages taken from the system) is told apart as a counter. Beside them, what
-// no preview can do without: the paint of the grid alone over recorded cells, and the cells' 528-byte
+// no preview can do without: the paint of the grid alone over recorded cells, and the cells'
 // records appended to a table and indexed without any reading.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -23,12 +27,14 @@
 #include "data/base/GlobalesBase.h"
 #include "data/tables/Calendriers.h"
 #include "exchange/VclImportExport.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/CellulesImport.h"
 #include "exchange/import/LecteursChampsImport.h"
 #include "exchange/import/ModulesImport.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
+#include "platform/core/TexteQt.h"
 
 namespace {
 
@@ -90,19 +96,25 @@ void Importer(bool lecteurs) {
 
 struct Liste {
   Liste() : liste(&fenetre) {
-    fenetre.resize(1920, 1080);
-    liste.setGeometry(0, 0, 1920, 1080);
+    fenetre.resize(kLargeur, kHauteur);
+    liste.setGeometry(0, 0, kLargeur, kHauteur);
+    // As InitialiserLaListeImport: every column titled as one without field.
+    const int largeur = QFontMetrics(liste.font()).horizontalAdvance(
+                            velcor::platform::VersQString(TexteChamp(nullptr, 2, kSensImportation))) + 50;
     for (int c = 1; c <= 24; ++c)
-      liste.AjouterColonne(std::to_string(c), 80, DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
+      liste.AjouterColonne(std::to_string(c), largeur, DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
     liste.SetFixedRows(1);
     liste.SetRowCount(kLignes + 1);
     fenetre.show();
   }
   // One full paint of the list into a picture kept from one paint to the next.
   void Peindre() { liste.render(&image); }
+  // The cells a paint draws.
+  double Visibles() const { return static_cast<double>(liste.VisibleColCount()) * (liste.VisibleRowCount() + 1); }
+  static constexpr int kLargeur = 1898, kHauteur = 773;
   QWidget fenetre;
   velcor::controls::TOrzStringList liste;
-  QImage image{1920, 1080, QImage::Format_ARGB32_Premultiplied};
+  QImage image{kLargeur, kHauteur, QImage::Format_ARGB32_Premultiplied};
 };
 
 void Apercu(Liste& l) {
@@ -130,6 +142,7 @@ void BM_PeintureSeule(benchmark::State& state) {
   Liste l;
   Apercu(l);
   for (auto _ : state) l.Peindre();
+  state.counters["cellules_peintes"] = l.Visibles();
   LibererCellulesImport();
 }
 BENCHMARK(BM_PeintureSeule)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

@@ -168,6 +168,25 @@ void RemettreClesChangees(TableXi* t, int32_t i) {
 
 }  // namespace
 
+namespace {
+
+// Whether the records, in the order of their numbers, already stand in the index's order with no
+// two keys equal (a loading read from a source in key order): the tree is then built from their
+// numbers as they are, without sorting. Stops at the first pair out of order.
+bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses) {
+  for (std::size_t k = 1; k < adresses.size(); ++k) {
+    int32_t c = 0;
+    for (int32_t s = 0; s < ix.NombreSegments && c == 0; ++s) {
+      const SegmentCleXi& g = ix.Segments[s];
+      c = g.Comparateur(adresses[k - 1] + g.Decalage, adresses[k] + g.Decalage, g.Longueur);
+    }
+    if (c >= 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 [[gnu::noinline]] void RattraperIndex(TableXi* t, bool tous) {
   Deposer(t);
   const bool chargement = t->Chargement != 0;
@@ -194,9 +213,12 @@ void RemettreClesChangees(TableXi* t, int32_t i) {
   const bool trier = numeros.size() >= kTriAuMoins;
   TriCleXi tri(numeros, adresses);
   std::vector<std::pair<const SegmentCleXi*, int32_t>> cles;
+  std::vector<uint8_t> enOrdre(static_cast<std::size_t>(t->NombreIndex), 0);
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     const IndexXi& ix = t->Index[i];
-    if (trier && aFaire(ix) && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
+    if (!trier || !aFaire(ix)) continue;
+    enOrdre[static_cast<std::size_t>(i)] = DejaEnOrdre(ix, adresses);
+    if (!enOrdre[static_cast<std::size_t>(i)] && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
       cles.emplace_back(ix.Segments, ix.NombreSegments);
   }
   tri.Preparer(cles);
@@ -214,6 +236,12 @@ void RemettreClesChangees(TableXi* t, int32_t i) {
     ArbreXi& a = *ix.Arbre;
     const auto couverts = static_cast<uint32_t>(t->Capacite) + 1;
     bool doublons = false;
+    if (enOrdre[static_cast<std::size_t>(i)]) {
+      if (ix.Marques) egaux.assign(numeros.size(), 0);
+      a.FeuilleDe.Couvrir(couverts);
+      a.Batir(numeros.data(), numeros.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return xi_pas::Adresse(t, n); });
+      continue;
+    }
     if (trier && TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
         tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
       if (chargement && ix.Unique && doublons) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,12 +12,12 @@
 
 #include "controls/Dessin.h"
 #include "controls/Progression.h"
-#include "data/base/TextesCourts.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
+#include "platform/core/GrandsBlocs.h"
 #include "platform/ui/Canevas.h"
 
 namespace velcor::echange {
@@ -34,6 +35,28 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
   return (premier + "\r\n" + second).substr(0, kLongueurTexteCellule);
 }
 
+// The table's texts, each its length (a byte) then its characters; place 0 holds the empty text.
+// Cleared with the table and its room kept for the next preview; freed with the table.
+std::string textes(1, '\0');
+
+// The pieces, one after the other and the whole cut to 255 characters, added to the store: their
+// place there (0 for an empty text, which takes no room).
+TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux) {
+  size_t n = 0;
+  for (std::string_view m : morceaux) n += m.size();
+  if (n == 0) return 0;
+  n = std::min(n, static_cast<size_t>(kLongueurTexteCellule));
+  const size_t place = textes.size();
+  if (place > UINT32_MAX - 1 - n) throw std::length_error("CellulesImport: texts beyond 4 GB");
+  textes.push_back(static_cast<char>(n));
+  for (std::string_view m : morceaux) {
+    const size_t k = std::min(m.size(), n);
+    textes.append(m.data(), k);
+    n -= k;
+  }
+  return static_cast<TexteCelluleImport>(place);
+}
+
 // The lines refused while the pass fills the table, with their notes: applied once it has read
 // its cells (the lines are never read again meanwhile).
 std::vector<std::pair<int32_t, std::string>> refusEnAttente;
@@ -47,24 +70,20 @@ bool ChercherCellule(int32_t ligne, int32_t colonne) {
 }
 
 void MarquerLigneRefusee(int32_t ligne, const std::string& note) {
+  // The line's cells share the note (the store's texts are never written again).
+  const TexteCelluleImport texte = StockerTexte({note});
   for (bool b = ChercherCellule(ligne, 0); b && CellulesImport->Ligne == ligne; b = XiSuivant(CellulesImport, kIndexCellule)) {
     CellulesImport->LigneIgnoree = 1;
-    EcrireChampCourt(CellulesImport->Message, kLongueurTexteCellule, note);
+    CellulesImport->Message = texte;
     XiModifier(CellulesImport);
   }
 }
 
-// A short string written without clearing the rest of its field: the bytes past its length are
-// never read, and a cell is prepared once per cell of the file.
-// The pieces follow each other, the whole cut to 255 characters.
-void EcrireTexteCellule(uint8_t* champ, std::initializer_list<std::string_view> morceaux) {
-  size_t n = 0;
-  for (std::string_view m : morceaux) {
-    const size_t k = std::min(m.size(), static_cast<size_t>(kLongueurTexteCellule) - n);
-    if (k != 0) std::memcpy(champ + 1 + n, m.data(), k);
-    n += k;
-  }
-  champ[0] = static_cast<uint8_t>(n);
+void DetruireTable() {
+  refusEnAttente.clear();
+  if (CellulesImport == nullptr) return;
+  XiDetruireTable(CellulesImport);
+  CellulesImport = nullptr;
 }
 
 }  // namespace
@@ -77,7 +96,10 @@ int32_t CellulesAttendues(uint64_t octets) {
 }
 
 void CreerCellulesImport(int32_t attendues) {
-  LibererCellulesImport();
+  DetruireTable();
+  textes.resize(1);
+  // A cell's text is its characters and their length: the source's bytes seldom fall short.
+  if (attendues > 0) textes.reserve(static_cast<size_t>(attendues) * 4 + 1);
   ++GenerationCellulesImport;
   XiCreerTable(CellulesImport, 0, static_cast<int32_t>(sizeof(TypeCelluleImport)), 1);
   XiDefinirIndex(CellulesImport, kIndexCellule, 2, true);
@@ -85,6 +107,13 @@ void CreerCellulesImport(int32_t attendues) {
   XiDefinirSegment(CellulesImport, kIndexCellule, 2, &CellulesImport->Colonne, 4, ComparerCardinal);
   // The pass appends its cells; the index is built once it has read them (TerminerCellulesImport
   // or the first read), keeping the first of two cells of one line and column as insertions would.
+  // The room asked is whole large blocks, which the next preview takes back resident: pages past
+  // them would be new pages of the system at every preview.
+  if (attendues > 0) {
+    constexpr int64_t bloc = static_cast<int64_t>(platform::kTailleGrandBloc);
+    const int64_t octets = int64_t{attendues} * static_cast<int64_t>(sizeof(TypeCelluleImport));
+    attendues = static_cast<int32_t>((octets + bloc - 1) / bloc * bloc / static_cast<int64_t>(sizeof(TypeCelluleImport)) + 1);
+  }
   XiDebutChargement(CellulesImport, attendues);
   refusEnAttente.clear();
 }
@@ -97,10 +126,8 @@ void TerminerCellulesImport() {
 }
 
 void LibererCellulesImport() {
-  if (CellulesImport == nullptr) return;
-  XiDetruireTable(CellulesImport);
-  CellulesImport = nullptr;
-  refusEnAttente.clear();
+  DetruireTable();
+  std::string(1, '\0').swap(textes);
 }
 
 void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, bool nonImportee) {
@@ -111,14 +138,14 @@ void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, b
   c.LigneIgnoree = 0;
   c.Signalee = 0;
   c.NonImportee = nonImportee ? 1 : 0;
-  EcrireTexteCellule(c.Texte, {texte});
-  c.Message[0] = 0;
+  c.Texte = StockerTexte({texte});
+  c.Message = 0;
 }
 
 void SignalerCellule(const std::string& premier, const std::string& second) {
   if (CellulesImport == nullptr) return;
   CellulesImport->Signalee = 1;
-  EcrireTexteCellule(CellulesImport->Message, {premier, "\r\n", second});
+  CellulesImport->Message = StockerTexte({premier, "\r\n", second});
 }
 
 void EnregistrerCellule() {
@@ -180,17 +207,18 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
                            controls::TListOrzDrawState) {
   if (CellulesImport == nullptr) return;
   TypeCelluleImport cellule;
-  std::string texte;
+  std::string_view texte;
   bool gris = false, signalee = false, refusee = false;
   if (CelluleImport(ligne, colonne + 1, cellule)) {
-    texte = TexteCellule(cellule);
+    texte = VueTexteCellule(cellule.Texte);
     gris = cellule.NonImportee != 0;
     signalee = cellule.Signalee != 0;
     refusee = cellule.LigneIgnoree != 0;
   } else {
     gris = ChampDeColonne(colonne + 1) == nullptr;
   }
-  if (texte.empty() && signalee) texte = TraduireCle("SupConst<vide>2");
+  std::string vide;
+  if (texte.empty() && signalee) texte = vide = TraduireCle("SupConst<vide>2");
   platform::Canevas canevas(*liste->Canvas());
   canevas.Brush.Couleur = gris ? platform::RGB(225, 225, 225) : platform::clWhite;
   canevas.Font.Gras = false;
@@ -213,9 +241,11 @@ bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {
   return trouve;
 }
 
-std::string TexteCellule(const TypeCelluleImport& cellule) { return LireChampCourt(cellule.Texte, kLongueurTexteCellule); }
-std::string MessageCellule(const TypeCelluleImport& cellule) {
-  return LireChampCourt(cellule.Message, kLongueurTexteCellule);
+std::string_view VueTexteCellule(TexteCelluleImport texte) {
+  if (texte == 0 || texte >= textes.size()) return {};
+  return std::string_view(textes).substr(texte + 1, static_cast<uint8_t>(textes[texte]));
 }
+std::string TexteCellule(const TypeCelluleImport& cellule) { return std::string(VueTexteCellule(cellule.Texte)); }
+std::string MessageCellule(const TypeCelluleImport& cellule) { return std::string(VueTexteCellule(cellule.Message)); }
 
 }  // namespace velcor::echange

@@ -7,10 +7,14 @@
 //
 // A record table of `TypeCelluleImport`, one index (1): line then column, each compared as unsigned
 // 32-bit values, unique (a second cell of the same line and column is refused silently). Texts are
-// short strings of at most 255 characters; a note is its two texts joined by CR LF.
+// short strings of at most 255 characters; a note is its two texts joined by CR LF. The texts lie
+// beside the records, in one store of the table (created and freed with it): a record keeps the
+// place of each, so that a preview's records stay small (20 bytes, not 528) and a refused line's
+// cells share one note. The texts of a record copied are read while its table stays.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "controls/OrzStringList.h"
 #include "exchange/VclImportExport.h"
@@ -27,14 +31,17 @@ class TDonneeImportExport;
 
 inline constexpr int32_t kLongueurTexteCellule = 255;
 
+// The place of a cell's text in the table's text store; 0 is the empty text.
+using TexteCelluleImport = uint32_t;
+
 struct TypeCelluleImport {
   int32_t Ligne = 0;
   int32_t Colonne = 0;
   uint8_t LigneIgnoree = 0;
   uint8_t Signalee = 0;
   uint8_t NonImportee = 0;
-  uint8_t Texte[kLongueurTexteCellule + 1] = {};
-  uint8_t Message[kLongueurTexteCellule + 1] = {};
+  TexteCelluleImport Texte = 0;
+  TexteCelluleImport Message = 0;
 };
 
 // The table (its record buffer), nil until the first preview pass.
@@ -90,7 +97,9 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
 
 // The recorded cell at (line, column), copied; false when there is none (or no table).
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule);
+// A recorded cell's texts, read in the store of the table the cell was copied from (while it stays).
 std::string TexteCellule(const TypeCelluleImport& cellule);
 std::string MessageCellule(const TypeCelluleImport& cellule);
+std::string_view VueTexteCellule(TexteCelluleImport texte);
 
 }  // namespace velcor::echange

@@ -426,6 +426,49 @@ INSTANTIATE_TEST_SUITE_P(Cas, XiChargement,
                                            Cas{"quelques lignes et des doublons", 8, false, false, 20}),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// Records loaded already in an index's order are taken as they stand, without a sort: the table
+// must answer as its twin does, and a pair of equal keys or one pair out of order anywhere falls
+// back to the sort (the unique index 1, and indexes 17 and 18 whose first field orders them).
+TEST(XiChargementTable, DesClesDejaEnOrdreCommeLeJumeau) {
+  InitialiserModuleXi();
+  enum Variante { EnOrdre, EgalesALaFin, InverseesAuMilieu, InverseesAuDebut };
+  for (Variante v : {EnOrdre, EgalesALaFin, InverseesAuMilieu, InverseesAuDebut}) {
+    std::mt19937 alea(7);
+    constexpr int n = 500;
+    std::vector<Ligne> lignes;
+    for (int k = 0; k < n; ++k) {
+      Ligne l = Tirer(alea, Cas{"", 0, false, false}, k);
+      l.B = static_cast<uint32_t>(k) * 7 + 1;
+      l.Rare = static_cast<uint32_t>(k);
+      lignes.push_back(l);
+    }
+    if (v == EgalesALaFin) {
+      lignes[n - 1].B = lignes[n - 2].B;
+      lignes[n - 1].Rare = lignes[n - 2].Rare;
+    }
+    const int echange = v == InverseesAuMilieu ? n / 2 : 0;
+    if (v == InverseesAuMilieu || v == InverseesAuDebut) {
+      std::swap(lignes[echange].B, lignes[echange + 1].B);
+      std::swap(lignes[echange].Rare, lignes[echange + 1].Rare);
+    }
+    Ligne* un = CreerLignes();
+    Ligne* bloc = CreerLignes();
+    XiDebutChargement(bloc, n);
+    for (const Ligne& l : lignes) {
+      *un = l;
+      XiInserer(un);
+      *bloc = l;
+      EXPECT_TRUE(XiInserer(bloc));
+    }
+    XiFinChargement(bloc);
+    EXPECT_EQ(XiNombre(bloc), XiNombre(un)) << v;
+    EXPECT_EQ(Etat(bloc), Etat(un)) << v;
+    XiDetruireTable(un);
+    XiDetruireTable(bloc);
+  }
+  FinaliserModuleXi();
+}
+
 TEST(XiChargementTable, TablePleineEtTableNonVide) {
   InitialiserModuleXi();
   Ligne* tables[2] = {};

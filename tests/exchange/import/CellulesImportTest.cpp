@@ -104,6 +104,32 @@ TEST_F(CellulesImportTest, LinesRefusedAndDuplicatesMetDuringThePass) {
   EXPECT_EQ(CellulesAttendues(uint64_t{1} << 40), 1 << 21) << "a huge file asks a bounded room";
 }
 
+// The texts lie beside the records: a note cut at 255 characters across its pieces, a cell whose
+// duplicate was dropped keeps its own texts, and a table made anew (as every preview makes it)
+// reads only its own texts, not those the former table left at the same places.
+TEST_F(CellulesImportTest, TextsBesideTheRecordsAndATableMadeAnew) {
+  const std::string long254(254, 'n');
+  PreparerCellule("t", 1, 1, false);
+  SignalerCellule(long254, "suite");
+  EnregistrerCellule();
+  Cellule(1, 2, std::string(255, 'y'), "z");
+  Cellule(1, 2, "doublon", "autre");
+  EXPECT_EQ(Lue(1, 1), "t|" + long254 + "\r|010") << "cut within CR LF";
+  EXPECT_EQ(Lue(1, 2), std::string(255, 'y') + "|C\r\nz|010");
+
+  for (const char* premier : {"", "uvw"}) {
+    CreerCellulesImport();
+    Cellule(1, 1, premier);
+    Cellule(1, 2, "", "vide");
+    Cellule(2, 1, "x");
+    TerminerCellulesImport();
+    EXPECT_EQ(Lue(1, 1), std::string(premier) + "||000");
+    EXPECT_EQ(Lue(1, 2), "|C\r\nvide|010");
+    EXPECT_EQ(Lue(2, 1), "x||000");
+    EXPECT_EQ(XiNombre(CellulesImport), 3);
+  }
+}
+
 TEST_F(CellulesImportTest, AColumnWithoutFieldIsRecordedInThePreviewOnly) {
   TOrzFichierImport importeur;
   bool continuer = true, ecrire = true;
