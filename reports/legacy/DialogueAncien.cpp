@@ -25,6 +25,9 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "data/tables/Sites.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/FicheZoom.h"
 #include "grid/Planning.h"
 #include "grid/PlanningHebdomadaire.h"
 #include "shell/FicheGlobales.h"
@@ -458,6 +461,15 @@ TContexteDialogueAncien ContexteDialogueAncienCourant() {
     c.NomImprimante = imprimante.Imprimantes()[static_cast<size_t>(imprimante.IndiceImprimante())].Nom;
   c.Polices = imprimante.Polices();
   c.ImprimantePaysage = imprimante.Orientation() == TOrientationImprimante::Paysage;
+  c.AffichageGrilleZoom = GrilleZoomAffichee();
+  if (c.GenreDonnees == shell::kGenreCours && c.AffichageGrilleZoom && TableRessources != nullptr) {
+    const shell::TypeGenreDonnees genre = shell::GenreDonneesDeGenreRessource(shell::ZoneDonnees.GenreRessourceListe);
+    const uint32_t courante = genre < shell::ZoneDonnees.Emplacements.size() ? shell::ZoneDonnees.Emplacements[genre].ElementCourant : 0;
+    // The look-up moves the resources table; the print that follows expects it where it was.
+    SauverPositionRessources();
+    if (courante != 0 && XiAllerA(TableRessources, courante)) NomRessourceBloc(c.NomRessourceCourante);
+    RestaurerPositionRessources();
+  }
   return c;
 }
 
@@ -565,7 +577,13 @@ void TFicheDialogueAncien::Construire(int largeur, int hauteur) {
         }
         break;
       }
-      case TGenreControle::Etiquette: w = new QLabel; break;
+      case TGenreControle::Etiquette: {
+        auto* l = new QLabel;
+        // A label on the frame itself is a panel.
+        if (c.Parent.empty()) l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        w = l;
+        break;
+      }
       case TGenreControle::Case: w = new QCheckBox; break;
       case TGenreControle::Radio: {
         auto* r = new QRadioButton;
@@ -741,6 +759,8 @@ void TFicheDialogueAncien::Afficher() {
         maquette_->SetMargeBas(q.MargeBas);
         maquette_->SetNombreRessources(q.NombreRessources);
         maquette_->SetPiedDePage(q.PiedDePage);
+        maquette_->SetItems1(q.Items1);
+        maquette_->SetItems2(q.Items2);
         break;
       }
       case TGenreControle::Domaine:

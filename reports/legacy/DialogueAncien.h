@@ -71,6 +71,10 @@ struct TContexteDialogueAncien {
   std::string NomImprimante;
   std::vector<std::string> Polices;
   bool ImprimantePaysage = true;
+  // The zoom-grid display, and the name (as course blocks show it) of the resource the data area
+  // holds as current for the kind of the courses shown; empty unless courses are shown with it.
+  bool AffichageGrilleZoom = false;
+  std::string NomRessourceCourante;
 };
 
 // The slots of the printed kind: the timetable settings' (`IndiceParametresImpression`) from
@@ -130,6 +134,9 @@ struct TMaquetteAncienne {
   int32_t LargeurPage = 210, HauteurPage = 297;
   int32_t NombreRessources = 0;
   bool PiedDePage = false;
+  // The axes' labels (days, then slots); the forms' own until a dialog gives its own.
+  std::vector<std::string> Items1{"Lu", "Ma", "Me", "Je", "Ve", "Sa"};
+  std::vector<std::string> Items2{"8h", "9h", "10h", "11h", "12h", "13h", "14h", "15h", "16h", "17h", "18"};
 };
 
 class TLogiqueDialogueAncien {
@@ -248,6 +255,22 @@ TContexteDialogueAncien ContexteDialogueAncienCourant();
 // The program's side of a dialog: its user configuration marked modified, the older path's printer
 // set-up dialog (the printer's orientation and fonts read again after it), the printer's orientation.
 void BrancherEnvironnementProgramme(TLogiqueDialogueAncien& logique, QWidget* parent);
+
+// A dialog's logic over a context for the family `tag` (1 teachers, 2 diplomas, 3 rooms).
+template <class Logique>
+std::unique_ptr<Logique> LogiqueDeFamille(TContexteDialogueAncien contexte, int32_t tag) {
+  auto l = std::make_unique<Logique>(std::move(contexte));
+  l->Tag = tag;
+  return l;
+}
+
+// The form `Fiche` over a logic, shown modally in the program's environment; its modal result.
+template <class Fiche, class Logique>
+int32_t MontrerDialogueAncien(QWidget* parent, std::unique_ptr<Logique> logique) {
+  BrancherEnvironnementProgramme(*logique, parent);
+  Fiche fiche(std::move(logique), parent);
+  return fiche.exec();
+}
 
 // The form over a logic: its controls made from the logic's list, four notebook pages, the mock-up
 // and the period editor, the buttons; each gesture sent to the logic, its state shown again.

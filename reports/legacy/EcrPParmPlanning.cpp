@@ -95,6 +95,8 @@ void TLogiqueParamImpORZPlanning::Declarer() {
   const char* kCourt3 = "SupConstLibell\xE9_court3";
 
   DeclarerCadre("GroupBoxParSemaine", "BtnImprimer", "BtnConfiguer", "BtnAnnuler");
+  // The resource a zoom grid of courses shows, named beside the choice of resources.
+  Ajouter(K::Etiquette, "NomDeLaRessourceAImprimer", "", "");
 
   // Content page.
   DeclarerGroupe("#0", "SupConstContenu1", "Onglets", 1);
@@ -220,6 +222,8 @@ void TLogiqueParamImpORZPlanning::Creer() {
   MemoireDialogueImpression.DialogueValide = DialoguesImpressionValides[std::min<uint8_t>(GenreImprime, 5)];
   FixerIndiceParametresGrilles(Contexte);
   FixerIndiceParametresPlannings(Contexte);
+  C("NomDeLaRessourceAImprimer").Visible = false;
+  C("GroupBoxChoix").Visible = true;
   C("GroupBoxTitreDePage").Visible = GenreImprime >= 2 && GenreImprime <= 4;
   C("CheckBoxNom").Cle = Contexte.GenreDonnees == 3 ? "SupConstNom1" : "SupConstNom";
   // The working days by their long names: a stored day is a position in this list.
@@ -227,6 +231,10 @@ void TLogiqueParamImpORZPlanning::Creer() {
   for (int32_t d = 1; d <= 7; ++d)
     if (Contexte.JoursOuvres & (1u << d)) jours.push_back(TJourTS::NomDuJour(d, true, false, true));
   C("LeJourAuDebut").Elements = C("LeJourALaFin").Elements = jours;
+  // The mock-up's grid: every day of the week by its short name, slots without labels.
+  Maquette.Items1.clear();
+  for (int32_t d = 1; d <= 7; ++d) Maquette.Items1.push_back(TJourTS::NomDuJour(d, false, false, true));
+  Maquette.Items2.assign(11, " ");
   SemainesImprimees = Contexte.SemainesConsiderees;
   SemainesEditees = SemainesImprimees;
   CalendrierEdite = Contexte.Calendrier;
@@ -266,6 +274,11 @@ void TLogiqueParamImpORZPlanning::Montrer() {
   if (Tag == 1) C("GroupBoxProfs").Visible = true;
   if (Tag == 2) C("GroupBoxDips").Visible = true;
   if (Tag == 3) C("GroupBoxSalles").Visible = true;
+  if (Contexte.GenreDonnees == 8 && Contexte.AffichageGrilleZoom) {
+    TEtatControle& nom = C("NomDeLaRessourceAImprimer");
+    nom.Visible = true;
+    nom.Texte = Contexte.NomRessourceCourante;
+  }
 }
 
 void TLogiqueParamImpORZPlanning::ChargerBoites(int32_t slotDiplomes) {
@@ -552,16 +565,11 @@ TFicheParamImpORZPlanning::TFicheParamImpORZPlanning(std::unique_ptr<TLogiquePar
 }
 
 std::unique_ptr<TLogiqueParamImpORZPlanning> LogiqueParamImpORZPlanning(TContexteDialogueAncien contexte, int32_t tag) {
-  auto l = std::make_unique<TLogiqueParamImpORZPlanning>(std::move(contexte));
-  l->Tag = tag;
-  return l;
+  return LogiqueDeFamille<TLogiqueParamImpORZPlanning>(std::move(contexte), tag);
 }
 
 int32_t OuvrirParamImpORZPlanning(QWidget* parent, int32_t tag, const TContexteDialogueAncien& contexte) {
-  auto logique = LogiqueParamImpORZPlanning(contexte, tag);
-  BrancherEnvironnementProgramme(*logique, parent);
-  TFicheParamImpORZPlanning fiche(std::move(logique), parent);
-  return fiche.exec();
+  return MontrerDialogueAncien<TFicheParamImpORZPlanning>(parent, LogiqueParamImpORZPlanning(contexte, tag));
 }
 
 }  // namespace velcor::rapports::ancien

@@ -557,16 +557,11 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(std::unique_ptr<TLogiqueImprime
 }
 
 std::unique_ptr<TLogiqueImprimerPlannings> LogiqueImprimerPlannings(TContexteDialogueAncien contexte, int32_t tag) {
-  auto l = std::make_unique<TLogiqueImprimerPlannings>(std::move(contexte));
-  l->Tag = tag;
-  return l;
+  return LogiqueDeFamille<TLogiqueImprimerPlannings>(std::move(contexte), tag);
 }
 
 int32_t OuvrirImprimerPlannings(QWidget* parent, int32_t tag, const TContexteDialogueAncien& contexte) {
-  auto logique = LogiqueImprimerPlannings(contexte, tag);
-  BrancherEnvironnementProgramme(*logique, parent);
-  TFicheImprimerPlannings fiche(std::move(logique), parent);
-  return fiche.exec();
+  return MontrerDialogueAncien<TFicheImprimerPlannings>(parent, LogiqueImprimerPlannings(contexte, tag));
 }
 
 }  // namespace velcor::rapports::ancien

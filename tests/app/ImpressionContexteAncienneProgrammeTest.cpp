@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include "data/tables/Ressources.h"
 #include "courses/Cours.h"
 #include "foundation/Xi.h"
+#include "grid/FicheZoom.h"
 #include "grid/Planning.h"
 #include "grid/PlanningHebdomadaire.h"
 #include "kernel/Traduction.h"
@@ -50,6 +53,7 @@ using namespace rapports::ancien;
 struct Fenetre {
   std::string genre;
   int32_t tag = 0;
+  std::string ressource;  // the timetable dialog's resource panel, when shown
 };
 
 class ImpressionContexteAncienneProgramme : public BaseProgramme {
@@ -67,6 +71,7 @@ class ImpressionContexteAncienneProgramme : public BaseProgramme {
   void TearDown() override {
     MasquerPlanning();
     MasquerPlanningHebdomadaire();
+    MasquerGrilleZoom();
     rapports::ProcAttendreImpression = nullptr;
     OrzCanvasDestination().SetSurImprimante(false);
     OrzPrinter().RemplacerPilote(platform::PiloteDuProcessus());
@@ -95,7 +100,17 @@ class ImpressionContexteAncienneProgramme : public BaseProgramme {
       derniere = modale;
       const std::string geste = pas < script.size() ? script[pas] : std::string("BtnAnnuler");
       if (auto* d = dynamic_cast<TFicheParamImpORZPlanning*>(modale)) {
-        vues.push_back({"emplois", d->Logique().Tag});
+        auto* panneau = qobject_cast<QLabel*>(d->Widget("NomDeLaRessourceAImprimer"));
+        const bool nomme = panneau != nullptr && panneau->isVisibleTo(d);
+        vues.push_back({"emplois", d->Logique().Tag, nomme ? panneau->text().toStdString() : std::string()});
+        if (nomme) {
+          // The named resource, then the page set-up with the mock-up's day labels.
+          auto* onglets = d->findChild<QTabWidget*>(QStringLiteral("Onglets"));
+          Capturer(*d, "ancien-contexte-zoom-0");
+          onglets->setCurrentIndex(1);
+          Capturer(*d, "ancien-contexte-zoom-1");
+          onglets->setCurrentIndex(0);
+        }
         if (vues.size() == 1) Capturer(*d, "ancien-contexte-dialogue");
         ++pas;
         d->findChild<QPushButton*>(QString::fromStdString(geste == "BtnAnnuler" ? "BtnAnnuler" : geste))->click();
@@ -215,6 +230,33 @@ TEST_F(ImpressionContexteAncienneProgramme, TextesDesNombres) {
   EXPECT_EQ(TexteNombreRessources(3, false), "(3 " + TraduireCle("SupPrLSpEleves") + ")");
   Montrer(shell::kGenreCours, 0);
   EXPECT_EQ(TexteNombreRessources(3, false), "(3 " + TraduireCle("EcrCfImpCours"));
+}
+
+TEST_F(ImpressionContexteAncienneProgramme, GrilleZoomDesCoursNommeLaRessource) {
+  const uint32_t dupont = Ressource(kGenreEnseignant, "DUPONT", 801);
+  const uint32_t salle = Ressource(kGenreSalle, "A101", 701);
+  QWidget hote;
+  hote.resize(900, 600);
+  // The courses of the teachers' list with the zoom grid and the weekly planning shown; the data
+  // area holds DUPONT as its current teacher, the resources table stands on the room.
+  Montrer(shell::kGenreCours, kGenreEnseignant);
+  shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].ElementCourant = dupont;
+  AfficherGrilleZoom(&hote);
+  AfficherPlanningHebdomadaire(&hote);
+  ASSERT_TRUE(GrilleZoomAffichee());
+  ASSERT_TRUE(XiAllerA(TableRessources, salle));
+  std::vector<Fenetre> vues = Imprimer({});
+  ASSERT_EQ(vues.size(), 1u);
+  EXPECT_EQ(vues[0].genre, "emplois");
+  EXPECT_NE(vues[0].ressource.find("DUPONT"), std::string::npos) << vues[0].ressource;
+  // The look-up left the table where it stood.
+  EXPECT_EQ(XiNumeroCourant(TableRessources), salle);
+  // Without the zoom grid the panel stays hidden.
+  MasquerGrilleZoom();
+  vues = Imprimer({});
+  ASSERT_EQ(vues.size(), 1u);
+  EXPECT_EQ(vues[0].ressource, "");
+  shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].ElementCourant = 0;
 }
 
 }  // namespace

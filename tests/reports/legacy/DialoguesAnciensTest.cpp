@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@
 #include "reports/legacy/PlanningImpression.h"
 #include "reports/legacy/TitresImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
+#include "reports/timetable/VclPrevi.h"
 #include "tests/data/DroitsTousAccordes.h"
 #include "tests/support/Demarrage.h"
 
@@ -404,6 +406,48 @@ TEST_F(DialoguesAnciens, PlanningDialogSlotsByDisplay) {
   EXPECT_FALSE(p.SansMemoSalle[2]);
   EXPECT_TRUE(p.SallesAffichees[2]);
   for (int32_t o = 88; o < 256; ++o) EXPECT_EQ(ParametresImpressionPlannings[o], avant[static_cast<size_t>(o)]) << o;
+}
+
+TEST_F(DialoguesAnciens, ZoomGridResourceNameAndMockupLabels) {
+  using Liste = std::vector<std::string>;
+  // Courses shown with their zoom grid: the panel names the resource the data area holds.
+  contexte_.GenreDonnees = 8;
+  contexte_.AffichageGrilleZoom = true;
+  contexte_.NomRessourceCourante = "M. DUPONT Jean";
+  GenreImprime = 0;
+  auto fiche = Ouvrir<TFicheParamImpORZPlanning>(LogiqueParamImpORZPlanning(contexte_, 1));
+  auto* nom = Controle<QLabel>(*fiche, "NomDeLaRessourceAImprimer");
+  EXPECT_TRUE(nom->isVisibleTo(fiche.get()));
+  EXPECT_EQ(nom->text().toStdString(), "M. DUPONT Jean");
+  EXPECT_TRUE(fiche->Widget("GroupBoxChoix")->isVisibleTo(fiche.get()));
+  // The mock-up shows every day of the week by its short name (keys here) and eleven blank slots.
+  auto* maquette = dynamic_cast<TVisualisation*>(fiche->Widget("Maquette"));
+  ASSERT_NE(maquette, nullptr);
+  Liste attendus;
+  for (int32_t d = 1; d <= 7; ++d) attendus.push_back(TJourTS::NomDuJour(d, false, false, true));
+  EXPECT_EQ(maquette->Items1(), attendus);
+  EXPECT_EQ(maquette->Items2(), Liste(11, " "));
+  Controle<QPushButton>(*fiche, "BtnAnnuler")->click();
+
+  // Without the zoom grid, or with another kind of data, no panel.
+  for (const auto& [genre, zoom] : {std::pair<uint8_t, bool>{8, false}, {3, true}}) {
+    contexte_.GenreDonnees = genre;
+    contexte_.AffichageGrilleZoom = zoom;
+    fiche = Ouvrir<TFicheParamImpORZPlanning>(LogiqueParamImpORZPlanning(contexte_, 1));
+    EXPECT_FALSE(fiche->Widget("NomDeLaRessourceAImprimer")->isVisibleTo(fiche.get())) << int(genre) << zoom;
+    Controle<QPushButton>(*fiche, "BtnAnnuler")->click();
+  }
+
+  // The planning dialog gives no labels of its own: the form's days and hours stand.
+  contexte_.GenreDonnees = 4;
+  GenreImprime = 2;
+  auto planning = Ouvrir<TFicheImprimerPlannings>(LogiqueImprimerPlannings(contexte_, 2));
+  auto* maquettePlanning = dynamic_cast<TVisualisation*>(planning->Widget("Maquette"));
+  ASSERT_NE(maquettePlanning, nullptr);
+  EXPECT_EQ(maquettePlanning->Items1(), Liste({"Lu", "Ma", "Me", "Je", "Ve", "Sa"}));
+  EXPECT_EQ(maquettePlanning->Items2().size(), 11u);
+  EXPECT_EQ(maquettePlanning->Items2().front(), "8h");
+  Controle<QPushButton>(*planning, "CancelBtn")->click();
 }
 
 }  // namespace
