@@ -2,8 +2,9 @@
 // (weeks 1-12, 13-24, 25-36: axes, blocks in their colours with fitted texts, times, frame) and
 // the planning of 60 rooms over six days (blocks of 12 rooms, two a page), each to a PDF and to the
 // page image, against drawing the same recorded calls (rectangles, lines and texts at the heights
-// they ended at) without any fitting (counter `rapport`, the goal is at most 3); `pages_par_s`, and
-// `blocs_par_page`, the rectangles drawn per page.
+// they ended at) without any fitting (counter `rapport`, the goal is at most 3); `pages_par_s`,
+// `blocs_par_page`, the rectangles drawn per page, and `mesures_par_bloc`, the texts measured (widths
+// and heights, fitting included) per rectangle drawn.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "reports/legacy/OccurrencesImpression.h"
 #include "reports/legacy/ParametresImpressionPlannings.h"
 #include "reports/legacy/PlanningImpression.h"
+#include "reports/legacy/PrimitivesImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
 #include "tests/reports/legacy/PageAncienneEssai.h"
 
@@ -116,7 +118,9 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
   std::vector<TAppelDessin> appels;
   commencer();
   destination.Enregistrement = &appels;
+  const uint64_t mesuresAvant = MesuresTexteImprimante;
   const int pages = dessiner();
+  const uint64_t mesures = MesuresTexteImprimante - mesuresAvant;
   destination.Enregistrement = nullptr;
   finir();
   int64_t blocs = 0;
@@ -145,6 +149,7 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
   etat.counters["pages_par_s"] = benchmark::Counter(static_cast<double>(pages) * etat.iterations() / std::max(temps, 1e-9));
   etat.counters["pages"] = pages;
   etat.counters["blocs_par_page"] = static_cast<double>(blocs) / std::max(1, pages);
+  etat.counters["mesures_par_bloc"] = static_cast<double>(mesures) / static_cast<double>(std::max<int64_t>(1, blocs));
 }
 
 void BM_GrillesCentEnseignantsPdf(benchmark::State& etat) { Mesurer(etat, false, Sortie::Pdf); }

@@ -253,7 +253,10 @@ void NomsPartages(const std::vector<uint32_t>& groupe, int32_t jours) {
 void AjusterTitrePlanning(std::string& titre, int32_t largeur) {
   platform::Canevas& c = Toile();
   c.Font.Gras = true;
-  const auto encadre = [&](const std::string& t) { return c.TextWidth("XX" + t + "XX"); };
+  const auto encadre = [&](const std::string& t) {
+    ++MesuresTexteImprimante;
+    return c.TextWidth("XX" + t + "XX");
+  };
   while (c.Font.Hauteur > 1 && encadre(titre) >= largeur) --c.Font.Hauteur;
   if (c.Font.Hauteur < 1) c.Font.Hauteur = 1;
   if (encadre(titre) < largeur) return;

@@ -29,8 +29,12 @@ TPoint Decale(TPoint p) { return {X(p.X), Y(p.Y)}; }
 // lowering the height one unit at a time gives, found from the overflow ratio and a few measures
 // around it (the measure grows with the height).
 template <class Mesure>
-bool Ajuster(const std::string& texte, int32_t limite, Mesure mesure) {
+bool Ajuster(const std::string& texte, int32_t limite, Mesure mesurer) {
   if (texte.empty()) return true;
+  const auto mesure = [&mesurer](const Canevas& c, const std::string& t) {
+    ++MesuresTexteImprimante;
+    return mesurer(c, t);
+  };
   Canevas& c = Toile();
   int32_t valeur = mesure(c, texte);
   if (valeur <= limite) return true;
@@ -60,13 +64,20 @@ bool Ajuster(const std::string& texte, int32_t limite, Mesure mesure) {
 
 }  // namespace
 
-int32_t LargeurTexteImprimante(const std::string& texte) { return Toile().TextWidth(texte); }
-int32_t HauteurTexteImprimante(const std::string& texte) { return Toile().TextHeight(texte); }
+int32_t LargeurTexteImprimante(const std::string& texte) {
+  ++MesuresTexteImprimante;
+  return Toile().TextWidth(texte);
+}
+int32_t HauteurTexteImprimante(const std::string& texte) {
+  ++MesuresTexteImprimante;
+  return Toile().TextHeight(texte);
+}
 void FixerHauteurPolice(int32_t hauteur) { Toile().Font.Hauteur = hauteur; }
 void FixerHauteurPoliceTitre(int32_t hauteur) { Toile().Font.Hauteur = hauteur; }
 
 void TronquerTexteLargeur(std::string& texte, int32_t largeur) {
   if (texte.empty() || LargeurTexteImprimante(texte) <= largeur) return;
+  ++MesuresTexteImprimante;
   texte.resize(Toile().DebutQuiTient(texte, texte.size(), "", largeur));
 }
 
@@ -83,22 +94,26 @@ bool AjusterPoliceLargeurExacte(const std::string& texte, int32_t largeur) {
   Canevas& c = Toile();
   int32_t h = c.Font.Hauteur;
   int32_t bas = 0, haut = h;
-  int32_t mesure = c.TextWidth(texte);
+  const auto largeurDe = [&c](const std::string& t) {
+    ++MesuresTexteImprimante;
+    return c.TextWidth(t);
+  };
+  int32_t mesure = largeurDe(texte);
   while (bas + 1 < haut && mesure != largeur) {
     if (mesure > largeur) {
       h -= (haut - bas) / 2;
       c.Font.Hauteur = h;
-      mesure = c.TextWidth(texte);
+      mesure = largeurDe(texte);
       (mesure > largeur ? haut : bas) = h;
     } else {
       h += (haut - bas) / 2;
       c.Font.Hauteur = h;
-      mesure = c.TextWidth(texte);
+      mesure = largeurDe(texte);
       (mesure < largeur ? bas : haut) = h;
     }
   }
   c.Font.Hauteur = bas;
-  return c.TextWidth(texte) <= largeur;
+  return largeurDe(texte) <= largeur;
 }
 
 void ExtrairePremiereLigne(std::string& texte, std::string& ligne) {

@@ -19,7 +19,9 @@ struct TypeMatiere;
 
 namespace velcor::rapports::ancien {
 
-// Measurement and fonts, on the printer canvas with its current font.
+// Measurement and fonts, on the printer canvas with its current font. Every text measured by the
+// routines of this unit is counted (the benchmarks report measurements per block).
+inline uint64_t MesuresTexteImprimante = 0;
 int32_t LargeurTexteImprimante(const std::string& texte);
 int32_t HauteurTexteImprimante(const std::string& texte);
 void FixerHauteurPolice(int32_t hauteur);
