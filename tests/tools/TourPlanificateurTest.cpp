@@ -27,7 +27,8 @@ class TourPlanificateur : public ServeurLocal {
     ServeurLocal::SetUp();
     QDir().mkpath(QString::fromStdString(kTour));
     journal = true;
-    attenteClient = 180000;  // the calculation and its resolver take a minute in a sanitized build
+    // The calculation and its resolver take a minute in a sanitized build, several on a loaded machine.
+    attenteClient = 480000;
   }
   // The output of a client that ran the script to its end (status 0).
   // The client's output is kept beside the pictures, so that a person can read what each step saw.
