@@ -1,12 +1,14 @@
 #include "reports/courses/ImpEmploiRessource.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -139,7 +141,34 @@ struct TextesRun {
   bool Actif = false;
   std::unordered_map<uint64_t, std::string> Textes;
   std::unordered_map<uint32_t, bool> Imprimables;  // by subject
+  std::unordered_map<const char*, std::string> Traductions;  // by key
+  // The weeks whose seven days are holidays, and those whose day j (1..7) is one, over every week.
+  bool FeriesLus = false;
+  TypeDomaineHebdomadaire SemainesFeriees;
+  std::array<TypeDomaineHebdomadaire, 8> SemainesFerieesJour{};
+  // Every course's links, read in one pass of the link index once a run has searched the links of
+  // enough courses one by one: a course's links are Liens[Debut[c]..Debut[c] + Nombre[c]).
+  int32_t CoursCherches = 0;
+  bool LiensLus = false;
+  std::vector<uint32_t> Debut, Nombre;
+  std::vector<TListeCours::LienListe> Liens;
+
+  void Vider() {
+    Textes.clear();
+    Imprimables.clear();
+    Traductions.clear();
+    FeriesLus = false;
+    CoursCherches = 0;
+    LiensLus = false;
+    Debut.clear();
+    Nombre.clear();
+    Liens.clear();
+    Liens.shrink_to_fit();
+  }
 } textesRun;
+
+// Courses whose links a run searches one by one before it reads every course's links at once.
+constexpr int32_t kCoursAvantLiensEnUnePasse = 64;
 
 // Whether a subject exists and is printable.
 bool MatiereImprimable(uint32_t matiere) {
@@ -153,6 +182,14 @@ bool MatiereImprimable(uint32_t matiere) {
   if (!textesRun.Actif) return lire();
   auto [it, nouveau] = textesRun.Imprimables.try_emplace(matiere);
   if (nouveau) it->second = lire();
+  return it->second;
+}
+
+// A dictionary text, read once a run.
+std::string TraduireRun(const char* cle) {
+  if (!textesRun.Actif) return Traduire(cle);
+  auto [it, nouveau] = textesRun.Traductions.try_emplace(cle);
+  if (nouveau) it->second = Traduire(cle);
   return it->second;
 }
 
@@ -228,6 +265,11 @@ uint64_t MasqueSemaines(const TypeDomaineHebdomadaire& s) {
   for (int i = 0; i < kTailleDomaine; ++i) m |= static_cast<uint64_t>(s.Octets[i]) << (8 * i);
   return m & (((uint64_t{1} << (kDerniereSemaineDomaine + 1)) - 1) & ~uint64_t{1});
 }
+TypeDomaineHebdomadaire DomaineDuMasque(uint64_t m) {
+  TypeDomaineHebdomadaire s;
+  for (int i = 0; i < kTailleDomaine; ++i) s.Octets[i] = static_cast<uint8_t>(m >> (8 * i));
+  return s;
+}
 int32_t PremiereSemaine(const TypeDomaineHebdomadaire& s) {
   const uint64_t m = MasqueSemaines(s);
   return m == 0 ? 0 : std::countr_zero(m);
@@ -247,7 +289,7 @@ TDateTime DateDuJour(int32_t jour, int32_t semaine) {
 }
 
 // The weeks whose seven days are all public holidays.
-TypeDomaineHebdomadaire SemainesToutesFeriees(const TypeDomaineHebdomadaire& s) {
+TypeDomaineHebdomadaire LireSemainesToutesFeriees(const TypeDomaineHebdomadaire& s) {
   TypeDomaineHebdomadaire f;
   for (int32_t w : SemainesDe(s)) {
     bool toutes = true;
@@ -257,7 +299,51 @@ TypeDomaineHebdomadaire SemainesToutesFeriees(const TypeDomaineHebdomadaire& s) 
   return f;
 }
 
-int CompareTexte(const std::string& a, const std::string& b) {
+// Within a run both holiday sets are read once over every week: a week's answer does not depend
+// on the set asked.
+void LireFeriesDuRun() {
+  if (textesRun.FeriesLus) return;
+  textesRun.FeriesLus = true;
+  TypeDomaineHebdomadaire toutes;
+  toutes.Inclure(kPremiereSemaineDomaine, kDerniereSemaineDomaine);
+  textesRun.SemainesFeriees = LireSemainesToutesFeriees(toutes);
+  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
+  for (int32_t j = 1; j <= 7; ++j) textesRun.SemainesFerieesJour[static_cast<size_t>(j)] = SemainesFerieesDuJour(j, toutes, premiere);
+}
+
+TypeDomaineHebdomadaire SemainesToutesFeriees(const TypeDomaineHebdomadaire& s) {
+  if (!textesRun.Actif) return LireSemainesToutesFeriees(s);
+  LireFeriesDuRun();
+  return s & textesRun.SemainesFeriees;
+}
+
+// The weeks of `s` whose day `jour` is a public holiday.
+TypeDomaineHebdomadaire SemainesFerieesLeJour(int32_t jour, const TypeDomaineHebdomadaire& s) {
+  if (!textesRun.Actif || jour < 1 || jour > 7) return SemainesFerieesDuJour(jour, s, ParametresDeLaBase().PremiereDate());
+  LireFeriesDuRun();
+  return s & textesRun.SemainesFerieesJour[static_cast<size_t>(jour)];
+}
+
+// Every course's links in one pass of the link index (the course, kind, resource order a search by
+// course walks).
+void LireLiensDuRun() {
+  textesRun.LiensLus = true;
+  const auto n = static_cast<size_t>(XiPlusHautNumero(TableCours)) + 1;
+  textesRun.Debut.assign(n, 0);
+  textesRun.Nombre.assign(n, 0);
+  textesRun.Liens.clear();
+  textesRun.Liens.reserve(static_cast<size_t>(XiNombre(TableRelationsCours)));
+  XiSauverPosition(TableRelationsCours);
+  for (bool b = XiPremier(TableRelationsCours, kIndexRelationCoursGenre); b; b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+    const uint32_t c = TableRelationsCours->Cours;
+    if (c == 0 || c >= n) continue;
+    if (textesRun.Nombre[c]++ == 0) textesRun.Debut[c] = static_cast<uint32_t>(textesRun.Liens.size());
+    textesRun.Liens.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
+  }
+  XiRestaurerPosition(TableRelationsCours);
+}
+
+int CompareTexte(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     const int x = std::tolower(static_cast<unsigned char>(a[i])), y = std::tolower(static_cast<unsigned char>(b[i]));
@@ -320,31 +406,54 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
   XiRestaurerPosition(TableCours);
   std::sort(Regroupements.begin(), Regroupements.end());
   Regroupements.erase(std::unique(Regroupements.begin(), Regroupements.end()), Regroupements.end());
-  auto parMatiere = [](const TypeEntreeListeCours& a, const TypeEntreeListeCours& b) {
+  // The subject texts ranked once (case aside, equal texts sharing a rank): the comparisons then
+  // read two numbers instead of comparing two texts letter by letter.
+  std::vector<int32_t> rangTexte(entrees_.size());
+  {
+    std::unordered_map<std::string_view, int32_t> distincts;
+    std::vector<std::string_view> textes;
+    for (size_t i = 0; i < entrees_.size(); ++i) {
+      auto [it, nouveau] = distincts.try_emplace(entrees_[i].TexteMatiere, static_cast<int32_t>(textes.size()));
+      if (nouveau) textes.push_back(it->first);
+      rangTexte[i] = it->second;
+    }
+    std::vector<int32_t> parTexte(textes.size());
+    for (size_t i = 0; i < parTexte.size(); ++i) parTexte[i] = static_cast<int32_t>(i);
+    std::sort(parTexte.begin(), parTexte.end(), [&](int32_t a, int32_t b) {
+      return CompareTexte(textes[static_cast<size_t>(a)], textes[static_cast<size_t>(b)]) < 0;
+    });
+    std::vector<int32_t> rangDuTexte(textes.size());
+    int32_t rang = 0;
+    for (size_t k = 0; k < parTexte.size(); ++k) {
+      if (k > 0 && CompareTexte(textes[static_cast<size_t>(parTexte[k - 1])], textes[static_cast<size_t>(parTexte[k])]) != 0) ++rang;
+      rangDuTexte[static_cast<size_t>(parTexte[k])] = rang;
+    }
+    for (int32_t& r : rangTexte) r = rangDuTexte[static_cast<size_t>(r)];
+  }
+  auto parMatiere = [&](uint32_t i, uint32_t j) {
+    const TypeEntreeListeCours &a = entrees_[i], &b = entrees_[j];
     if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
-    if (const int c = CompareTexte(a.TexteMatiere, b.TexteMatiere); c != 0) return c < 0;
+    if (rangTexte[i] != rangTexte[j]) return rangTexte[i] < rangTexte[j];
     if (a.DateDebut != b.DateDebut) return a.DateDebut < b.DateDebut;
     if (a.DateFin != b.DateFin) return a.DateFin < b.DateFin;
     if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
     return a.NombreSemaines < b.NombreSemaines;
   };
-  auto parPlace = [](const TypeEntreeListeCours& a, const TypeEntreeListeCours& b) {
+  auto parPlace = [&](uint32_t i, uint32_t j) {
+    const TypeEntreeListeCours &a = entrees_[i], &b = entrees_[j];
     if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
     if (a.DateDebut != b.DateDebut) return a.DateDebut < b.DateDebut;
     if (a.DateFin != b.DateFin) return a.DateFin < b.DateFin;
     if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
     if (a.NombreSemaines != b.NombreSemaines) return a.NombreSemaines < b.NombreSemaines;
-    return CompareTexte(a.TexteMatiere, b.TexteMatiere) < 0;
+    return rangTexte[i] < rangTexte[j];
   };
   // Sorted by their ranks, then moved once into that order (an entry is too big to be moved at
   // every step of the sort).
   std::vector<uint32_t> ordre(entrees_.size());
   for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<uint32_t>(i);
-  const auto trier = [&](auto avant) {
-    std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) { return avant(entrees_[a], entrees_[b]); });
-  };
-  if (ParPlace) trier(parPlace);
-  else trier(parMatiere);
+  if (ParPlace) std::stable_sort(ordre.begin(), ordre.end(), parPlace);
+  else std::stable_sort(ordre.begin(), ordre.end(), parMatiere);
   std::vector<TypeEntreeListeCours> triees;
   triees.reserve(entrees_.size());
   for (uint32_t i : ordre) triees.push_back(std::move(entrees_[i]));
@@ -374,7 +483,7 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
   const int32_t jour = placee ? p.JourDuCreneau(static_cast<int32_t>(c.Place)) : 0;
   if (!ComptabiliserJoursFeries && !parSeances) {
     semaines -= SemainesToutesFeriees(semaines);
-    if (placee) semaines -= SemainesFerieesDuJour(jour, semaines, p.PremiereDate());
+    if (placee) semaines -= SemainesFerieesLeJour(jour, semaines);
   }
   if (placee) {
     const int32_t premiere = PremiereSemaine(semaines);
@@ -406,19 +515,13 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
       AjouterEntree(ressource, e, semaines);
       return;
     }
-    // One entry per run of consecutive weeks.
-    TypeDomaineHebdomadaire suite;
-    int32_t precedente = -2;
-    for (uint64_t m = MasqueSemaines(semaines); m != 0; m &= m - 1) {
-      const int32_t w = std::countr_zero(m);
-      if (w != precedente + 1 && !suite.EstVide()) {
-        AjouterEntree(ressource, e, suite);
-        suite = TypeDomaineHebdomadaire{};
-      }
-      suite.Inclure(w);
-      precedente = w;
+    // One entry per run of consecutive weeks: the lowest run of set bits is the mask less the
+    // mask with that run carried away.
+    for (uint64_t m = MasqueSemaines(semaines); m != 0;) {
+      const uint64_t suite = m & ~(m + (m & (~m + 1)));
+      AjouterEntree(ressource, e, DomaineDuMasque(suite));
+      m &= ~suite;
     }
-    if (!suite.EstVide()) AjouterEntree(ressource, e, suite);
     return;
   }
   for (uint64_t m = MasqueSemaines(semaines); m != 0; m &= m - 1) {
@@ -442,11 +545,22 @@ void TListeCours::AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& 
   if (e.ParSeances) e.NombreSemaines = std::popcount(MasqueSemaines(s));
   // The detail lists from the course's links of the entry's weeks (read once per course).
   const bool enseignants = Genre == shell::kGenreEnseignants;
-  std::vector<uint32_t> groupes, divisions;
+  std::vector<uint32_t>& groupes = groupes_;
+  std::vector<uint32_t>& divisions = divisions_;
+  groupes.clear();
+  divisions.clear();
   if (liensCours_ != e.Cours) {
     liensCours_ = e.Cours;
     liens_.clear();
-    if (TableRelationsCours != nullptr) {
+    if (textesRun.Actif && !textesRun.LiensLus && TableRelationsCours != nullptr &&
+        ++textesRun.CoursCherches > kCoursAvantLiensEnUnePasse)
+      LireLiensDuRun();
+    if (textesRun.Actif && textesRun.LiensLus) {
+      if (e.Cours < textesRun.Nombre.size()) {
+        const auto debut = textesRun.Liens.begin() + textesRun.Debut[e.Cours];
+        liens_.assign(debut, debut + textesRun.Nombre[e.Cours]);
+      }
+    } else if (TableRelationsCours != nullptr) {
       XiSauverPosition(TableRelationsCours);
       std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
       TableRelationsCours->Cours = e.Cours;
@@ -538,10 +652,10 @@ std::string TListeCours::TexteDureeGroupe() const {
     ajouter(entrees_[i]);
   }
   auto borne = [](int64_t m) { return static_cast<int32_t>(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX)); };
-  std::string t = " (" + Traduire(kCleDuree2) + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
+  std::string t = " (" + TraduireRun(kCleDuree2) + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
   if (Opt(Options, 46) && ponderees != minutes) {
     const int64_t ecart = ponderees - minutes;
-    t += " - " + Traduire("SupConstPond\xE9ration2") + " : " + (ecart > 0 ? "+" : "-") +
+    t += " - " + TraduireRun("SupConstPond\xE9ration2") + " : " + (ecart > 0 ? "+" : "-") +
          TCustomTime::MinutesEnTexte(borne(ecart > 0 ? ecart : -ecart));
   }
   return t + ")";
@@ -556,7 +670,6 @@ uint32_t LignesParPageEmploi() {
   return std::max<uint32_t>(EtatImpressionEmploi.LignesParPage, 1);
 }
 
-uint32_t ProchainNumeroEmploi() { return static_cast<uint32_t>(TableLignesImpEmploi.size()) + 1; }
 
 
 std::string NomSite(uint32_t site) { return SitesDeLaBase().NomDuSite(site); }
@@ -577,9 +690,11 @@ void TextesLigneEntree(const TypeEntreeListeCours& e, size_t k, TypeLigneImpEmpl
   else if (k == 0 && Opt(o, 48) && e.Sites.empty()) l.TexteSites = Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
 }
 
-void Ajouter(TypeLigneImpEmploi l) {
-  l.Numero = ProchainNumeroEmploi();
-  TableLignesImpEmploi.push_back(std::move(l));
+// A blank row appended and numbered, to be filled in place (rows are big to move).
+TypeLigneImpEmploi& NouvelleLigneEmploi() {
+  TypeLigneImpEmploi& l = TableLignesImpEmploi.emplace_back();
+  l.Numero = static_cast<uint32_t>(TableLignesImpEmploi.size());
+  return l;
 }
 
 // Room for `n` more rows, the table growing by half at least (rows are big to move).
@@ -611,13 +726,11 @@ void CreerTableLignesImpEmploi() {
   TableLignesImpEmploi.clear();
   horaires.clear();
   durees.clear();
-  textesRun.Textes.clear();
-  textesRun.Imprimables.clear();
+  textesRun.Vider();
   textesRun.Actif = true;
 }
 void TerminerRemplissageEmploi() {
-  textesRun.Textes.clear();
-  textesRun.Imprimables.clear();
+  textesRun.Vider();
   textesRun.Actif = false;
   horaires.clear();
   durees.clear();
@@ -636,7 +749,7 @@ uint32_t RangDansPage() { return static_cast<uint32_t>(TableLignesImpEmploi.size
 
 uint32_t NumeroPage(uint32_t numero) { return numero == 0 ? 0 : (numero - 1) / LignesParPageEmploi() + 1; }
 
-void AjouterLigneVideEmploi() { Ajouter(ViderLigneImpEmploi()); }
+void AjouterLigneVideEmploi() { NouvelleLigneEmploi(); }
 
 void CompleterPageEmploi() {
   while (RangDansPage() != 0) AjouterLigneVideEmploi();
@@ -644,18 +757,18 @@ void CompleterPageEmploi() {
 
 std::string TexteHoraireEntree(int32_t place, int32_t duree) {
   const int32_t creneau = place % ParJour();
-  return Traduire("SupConstDe") + " " + LibelleHeure(0, creneau) + " " + Traduire(kCleA1) + " " +
+  return TraduireRun("SupConstDe") + " " + LibelleHeure(0, creneau) + " " + TraduireRun(kCleA1) + " " +
          LibelleHeure(1, creneau + duree - 1);
 }
 
 std::string TexteSeancesNonPlacees(int32_t n, bool cumulable) {
   const char* cle = cumulable ? (n < 2 ? "SupImpCoursDeRessourceSeanceCumulable" : "SupImpCoursDeRessourceSeancesCumulables")
                               : (n < 2 ? "SupImpCoursDeRessourceSeanceMobile" : "SupImpCoursDeRessourceSeancesMobiles");
-  return std::to_string(n) + " " + Traduire(cle);
+  return std::to_string(n) + " " + TraduireRun(cle);
 }
 
 std::string TexteNombreSemaines(int32_t n) {
-  return std::to_string(n) + " " + Traduire(n < 2 ? "SupConstSemaine" : "SupConstSemaines");
+  return std::to_string(n) + " " + TraduireRun(n < 2 ? "SupConstSemaine" : "SupConstSemaines");
 }
 
 std::string TexteRessourceEmploi(uint8_t genre, uint32_t r, const OptionsCDR& o) {
@@ -687,21 +800,21 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   if (liste.EstVide()) return;
   const uint32_t parPage = LignesParPageEmploi();
   const size_t premiereLigne = TableLignesImpEmploi.size();
-  auto modele = [&] {
-    TypeLigneImpEmploi l = ViderLigneImpEmploi();
+  // Each row is filled where it is appended, before the next one is.
+  auto modele = [&]() -> TypeLigneImpEmploi& {
+    TypeLigneImpEmploi& l = NouvelleLigneEmploi();
     l.Ressource = ressource;
     l.Eleve = eleve;
     l.Enseignant = enseignant;
     return l;
   };
   if (genre == shell::kGenreRegroupements && Opt(o, 44)) {
-    TypeLigneImpEmploi l = modele();
+    TypeLigneImpEmploi& l = modele();
     l.Genre = kLigneEmploiRegroupement;
     l.TexteEnTete = TexteComposantesGroupe(ressource, false);
-    Ajouter(l);
   }
-  const std::string suite = " - (" + Traduire("SupImpressionSuite") + ")";
-  const std::string nonPlace = Traduire(kCleNonPlace3);
+  const std::string suite = " - (" + TraduireRun("SupImpressionSuite") + ")";
+  const std::string nonPlace = TraduireRun(kCleNonPlace3);
   struct TextesCours {
     uint32_t Cours;
     std::string Ponderation, Typologie, Memo;
@@ -723,13 +836,12 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
       const bool continuation = !nouveau;
       const bool composantChange = e.RangComposant != composantPrecedent;
       if (plusieurs && (composantChange || hautDePage)) {
-        TypeLigneImpEmploi l = modele();
+        TypeLigneImpEmploi& l = modele();
         l.Genre = kLigneEmploiEnTeteRessource;
         l.TexteEnTete = e.TexteRessource;
         if (!composantChange) l.TexteEnTete += suite;
-        Ajouter(l);
       }
-      TypeLigneImpEmploi g = modele();
+      TypeLigneImpEmploi& g = modele();
       g.Genre = plusieurs ? kLigneEmploiEnTeteGroupe : kLigneEmploiEnTeteRessource;
       g.Etat = e.Etat;
       g.Placee = e.Placee;
@@ -738,19 +850,18 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
       if (liste.ParPlace) {
         std::string t = TexteSemainesEntre(e.Semaines, e.Placee, e.Jour, e.Placee && Opt(o, 11) ? "duau dd mmmm" : "duau dd mmm");
         if (e.ParSeances) t += " (" + TexteNombreSemaines(e.NombreSemaines) + ")";
-        if (!e.Placee) t += " - " + Traduire(kCleNonPlace3);
+        if (!e.Placee) t += " - " + nonPlace;
         g.TexteEnTete = PremiereMajuscule(t);
       } else {
         g.TexteEnTete = e.TexteMatiere;
         if (!continuation) g.TexteHoraire = liste.TexteDureeGroupe();
       }
       if (continuation) g.TexteEnTete += suite;
-      Ajouter(g);
       AjouterLigneVideEmploi();
     }
     composantPrecedent = e.RangComposant;
     // The entry row.
-    TypeLigneImpEmploi l = modele();
+    TypeLigneImpEmploi& l = modele();
     l.Genre = kLigneEmploiEntree;
     l.Semaines = e.Semaines;
     l.Place = e.Place;
@@ -788,10 +899,9 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     l.TexteMatiere = e.TexteMatiere.substr(0, 30);
     l.NombreLignes = lignes - 1;
     TextesLigneEntree(e, 0, l);
-    Ajouter(l);
     // Continuation rows: the further lines.
     for (int32_t k = 1; k < lignes; ++k) {
-      TypeLigneImpEmploi s = modele();
+      TypeLigneImpEmploi& s = modele();
       s.Genre = kLigneEmploiSuite;
       s.Etat = e.Etat;
       s.Placee = e.Placee;
@@ -801,7 +911,6 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
         s.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable);
       }
       TextesLigneEntree(e, static_cast<size_t>(k), s);
-      Ajouter(s);
     }
   }
   if (genre == shell::kGenreEnseignants && Opt(o, 44) && !liste.Regroupements.empty()) {
@@ -809,10 +918,9 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     if (RangDansPage() != 0 && n + 1 <= parPage && parPage < n + 1 + RangDansPage()) CompleterPageEmploi();
     if (RangDansPage() != 0) AjouterLigneVideEmploi();
     for (uint32_t g : liste.Regroupements) {
-      TypeLigneImpEmploi l = modele();
+      TypeLigneImpEmploi& l = modele();
       l.Genre = kLigneEmploiRegroupement;
       l.TexteEnTete = TexteComposantesGroupe(g, true);
-      Ajouter(l);
     }
   }
   CompleterPageEmploi();

@@ -87,19 +87,23 @@ class TListeCours {
   std::vector<uint32_t> Regroupements;  // teachers: the groupings met, sorted
   const std::vector<TypeEntreeListeCours>& Entrees() const { return entrees_; }
 
+  // A link of a course as the entries read it: its resource, the link's kind and weeks.
+  struct LienListe {
+    uint32_t Ressource = 0;
+    uint8_t Genre = 0;
+    TypeDomaineHebdomadaire Semaines;
+  };
+
  private:
   void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t cours, const TypeDomaineHebdomadaire& lien);
   void AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& semaines);
   std::vector<TypeEntreeListeCours> entrees_;
   int32_t courant_ = -1;
   // The links of the course whose entries are being made.
-  struct LienListe {
-    uint32_t Ressource = 0;
-    uint8_t Genre = 0;
-    TypeDomaineHebdomadaire Semaines;
-  };
   uint32_t liensCours_ = 0;
   std::vector<LienListe> liens_;
+  // Kept between entries so as not to allocate them for each one.
+  std::vector<uint32_t> groupes_, divisions_;
 };
 
 struct TypeLigneImpEmploi {
