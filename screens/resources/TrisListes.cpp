@@ -97,6 +97,10 @@ struct ContexteTri {
   bool proprietairesCharges = false;
   std::vector<int32_t> rangsModifiant;  // course record number -> rank by last modifier, in a full pass
   bool rangsModifiantCharges = false;
+  // In a full pass: for each course record number and each resource kind below 8, the smallest name
+  // rank among its links of that kind meeting the considered weeks (0 when none).
+  std::vector<int32_t> rangsParGenre;
+  bool rangsParGenreCharges = false;
 };
 ContexteTri contexte;
 // A full course sort is running: the courses are written deferred as their keys are made.
@@ -460,11 +464,53 @@ bool MinimumEtatFraction(void* d) {
   return false;
 }
 
+constexpr int32_t kGenresRangs = 8;
+
+// A full pass reads every link once, in the links' course index, instead of searching each course's
+// links: the sort does not change a link, a resource or the considered weeks meanwhile. Each
+// resource's name rank is read once.
+void ChargerRangsParGenre() {
+  contexte.rangsParGenreCharges = true;
+  const auto cours = static_cast<size_t>(XiPlusHautNumero(TableCours)) + 1;
+  contexte.rangsParGenre.assign(cours * kGenresRangs, 0);
+  std::vector<int32_t> rangs(static_cast<size_t>(XiPlusHautNumero(TableRessources)) + 1, -1);
+  XiSauverPosition(TableRelationsCours);
+  for (bool ok = XiPremier(TableRelationsCours, kIndexRelationCoursGenre); ok;
+       ok = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+    const TypeRelationCours& lien = *TableRelationsCours;
+    if (lien.Cours == 0 || lien.Cours >= cours || lien.Genre >= kGenresRangs || (lien.Semaines & SemainesConsiderees).EstVide())
+      continue;
+    int32_t r = 0;
+    if (lien.Ressource < rangs.size()) {
+      int32_t& lu = rangs[lien.Ressource];
+      if (lu < 0) lu = static_cast<int32_t>(std::max<int64_t>(0, RangNom(lien.Ressource)));
+      r = lu;
+    } else {
+      r = static_cast<int32_t>(std::max<int64_t>(0, RangNom(lien.Ressource)));
+    }
+    if (r <= 0) continue;
+    int32_t& plusPetit = contexte.rangsParGenre[lien.Cours * kGenresRangs + lien.Genre];
+    if (plusPetit == 0 || r < plusPetit) plusPetit = r;
+  }
+  XiRestaurerPosition(TableRelationsCours);
+}
+
 // The smallest name rank among the course's resources of the kinds whose links meet the period:
 // the course's links are read straight from the links' course index (course, kind, resource).
 int64_t PlusPetitRangDesRessources(uint8_t genres) {
   if (TableRelationsCours == nullptr || TableRessources == nullptr || TableCours == nullptr) return 32767;
   const uint32_t cours = XiNumeroCourant(TableCours);
+  if (passeComplete) {
+    if (!contexte.rangsParGenreCharges) ChargerRangsParGenre();
+    const size_t debut = static_cast<size_t>(cours) * kGenresRangs;
+    if (debut >= contexte.rangsParGenre.size()) return 32767;
+    int32_t plusPetit = 0;
+    for (int32_t g = 0; g < kGenresRangs; ++g) {
+      const int32_t r = contexte.rangsParGenre[debut + static_cast<size_t>(g)];
+      if ((genres & (1u << g)) != 0 && r > 0 && (plusPetit == 0 || r < plusPetit)) plusPetit = r;
+    }
+    return plusPetit == 0 ? 32767 : plusPetit;
+  }
   int64_t plusPetit = std::numeric_limits<int64_t>::max();
   XiSauverPosition(TableRelationsCours);
   std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
