@@ -179,10 +179,15 @@ RessourcesBloc RessourcesSurSemaines(const std::vector<LienCoursCourant>& liens,
 // The periods of the runs of consecutive weeks.
 std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& semaines) {
   std::vector<TypeDomaineHebdomadaire> t;
-  for (int s = 1; s <= 52; ++s) {
-    if (!semaines.Contient(s)) continue;
-    if (t.empty() || !semaines.Contient(s - 1)) t.emplace_back();
-    t.back().Inclure(s);
+  // Weeks 1..52 as bits: the lowest run of set bits is the mask less the mask with that run carried away.
+  uint64_t m = 0;
+  for (int i = 0; i < kTailleDomaine; ++i) m |= static_cast<uint64_t>(semaines.Octets[i]) << (8 * i);
+  m &= ((uint64_t{1} << 53) - 1) & ~uint64_t{1};
+  while (m != 0) {
+    const uint64_t suite = m & ~(m + (m & (~m + 1)));
+    TypeDomaineHebdomadaire& d = t.emplace_back();
+    for (int i = 0; i < kTailleDomaine; ++i) d.Octets[i] = static_cast<uint8_t>(suite >> (8 * i));
+    m &= ~suite;
   }
   return t;
 }
@@ -211,15 +216,16 @@ namespace {
 std::vector<TypeDomaineHebdomadaire> DecouperSelonRessources(std::vector<TypeDomaineHebdomadaire> periodes,
                                                              const std::vector<LienCoursCourant>& liens,
                                                              const TypeDomaineHebdomadaire& placees) {
+  std::vector<TypeDomaineHebdomadaire> coupees;
   for (const LienCoursCourant& l : liens) {
     AjouterPeriodesIntervalle(periodes, placees & l.Semaines);
-    std::vector<TypeDomaineHebdomadaire> coupees;
+    coupees.clear();
     for (const TypeDomaineHebdomadaire& p : periodes) {
       const TypeDomaineHebdomadaire dedans = p & l.Semaines, dehors = p - l.Semaines;
       if (!dedans.EstVide()) coupees.push_back(dedans);
       if (!dehors.EstVide()) coupees.push_back(dehors);
     }
-    periodes = std::move(coupees);
+    periodes.swap(coupees);
   }
   std::sort(periodes.begin(), periodes.end(), [](const auto& a, const auto& b) {
     return TMethodesDomaine::PremiereSemaine(a) < TMethodesDomaine::PremiereSemaine(b);

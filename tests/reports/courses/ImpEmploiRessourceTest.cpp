@@ -294,6 +294,58 @@ TEST_F(ImpEmploiTest, ARunsLabelsAreReadAgainByTheNextRun) {
   EXPECT_EQ(imprimer(), (std::vector<std::string>{"Dupont/R2", "Dupont/R2"}));
 }
 
+// Past 64 courses a run reads every course's links at once and its holiday weeks once: its rows are
+// those made outside a run, where each course's links and holidays are read for it, in both orders,
+// by period and by session; the next run reads the links again (a course added in between prints
+// with its teacher).
+TEST_F(ImpEmploiTest, ARunOfManyCoursesMakesTheRowsOfCoursesReadOneByOne) {
+  Ferie(Jour(1, 2));
+  for (uint32_t i = 0; i < 80; ++i) {
+    const uint32_t place = (i % 5) * 10 + (i / 5) % 8;
+    const char* semaines = i % 3 == 0 ? "[1,3..4]" : "[1..4]";
+    if (i % 2 == 0) Cours(maths, 2, place, semaines, {classe, martin, salle});
+    else if (i % 7 == 0) Cours(anglais, 1, place, semaines, {classe, albert, zoe, td});
+    else Cours(anglais, 2, place, semaines, {classe, groupe, albert});
+  }
+  Cours(maths, 2, 0, "[1..4]", {classe}, kEtatAPlacer, kModeCumulatif, 3);
+  EtatImpressionEmploi.GenreDonnees = shell::kGenreDiplomes;
+  auto lignes = [&] {
+    std::vector<std::string> v;
+    for (const TypeLigneImpEmploi& l : TableLignesImpEmploi)
+      v.push_back(std::to_string(l.Genre) + "|" + l.TexteEnTete + "|" + l.TexteHoraire + "|" + l.TexteMatiere + "|" +
+                  l.TexteLigne + "|" + l.TexteSalles + "|" + TMethodesDomaine::EnTexte(l.Semaines) + "|" +
+                  std::to_string(l.PageDansRessource) + "/" + std::to_string(l.PagesRessource));
+    return v;
+  };
+  auto imprimer = [&] {
+    ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
+    ImprimerEmploiRessource(shell::kGenreDiplomes, td, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
+  };
+  for (const auto [parPlace, parSeance] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    EtatImpressionEmploi.Options[0] = static_cast<uint8_t>(parPlace);
+    EtatImpressionEmploi.Options[11] = static_cast<uint8_t>(parSeance);
+    CreerTableLignesImpEmploi();
+    imprimer();
+    TerminerRemplissageEmploi();
+    const std::vector<std::string> enRun = lignes();
+    TableLignesImpEmploi.clear();
+    imprimer();
+    EXPECT_EQ(lignes(), enRun) << parPlace << parSeance;
+    EXPECT_GT(enRun.size(), 120u);
+  }
+  EtatImpressionEmploi.Options[0] = EtatImpressionEmploi.Options[11] = 0;
+  CreerTableLignesImpEmploi();
+  imprimer();
+  TerminerRemplissageEmploi();
+  Cours(maths, 2, 48, "[1..4]", {classe, zoe});
+  CreerTableLignesImpEmploi();
+  imprimer();
+  int32_t zoeLe48 = 0;
+  for (const TypeLigneImpEmploi& l : TableLignesImpEmploi)
+    if (l.Genre == kLigneEmploiEntree && l.Place == 48 && l.TexteLigne == "Zoe") ++zoeLe48;
+  EXPECT_EQ(zoeLe48, 1);
+}
+
 TEST_F(ImpEmploiTest, ADiplomaWithItsPartsHasComponentHeadingsContinuedOnTheNextPage) {
   for (int w = 0; w < 4; ++w) Cours(maths, 2, static_cast<uint32_t>(2 + 10 * w), "[1]", {classe});
   Cours(anglais, 2, 4, "[1]", {td});

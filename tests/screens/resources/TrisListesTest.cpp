@@ -388,6 +388,48 @@ TEST_F(TrisListesTest, AFullSortByLastModifierOrdersTheCoursesAsOneKeyedAlone) {
   EXPECT_EQ(cles, (std::vector<int32_t>{1, 2, 3}));
 }
 
+// A full sort reads the smallest resource rank of every course in one walk of the links: each
+// course's keys equal those the same course gets keyed alone (its links searched one by one), for
+// the teacher, group-else-class-else-part and room criteria, with links outside the considered weeks,
+// a course without links and a link to a removed resource.
+TEST_F(TrisListesTest, AFullSortKeysEveryCourseByResourceRankAsOneKeyedAlone) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  const uint32_t zoe = Ressource(kGenreEnseignant, "Zoe"), albert = Ressource(kGenreEnseignant, "Albert");
+  const uint32_t classe = Ressource(kGenreClasse, "6A"), td = Ressource(kGenreTD, "6A-TD");
+  const uint32_t groupe = Ressource(kGenreGroupe, "G"), salle = Ressource(kGenreSalle, "R1");
+  const uint32_t autre = Ressource(kGenreSalle, "A0");
+  int32_t ident = 0;
+  std::vector<uint32_t> cours;
+  const std::vector<std::pair<const char*, std::vector<uint32_t>>> cas = {
+      {"[1..4]", {zoe, albert, classe, salle}}, {"[1..4]", {zoe, groupe, classe, autre, salle}},
+      {"[3..4]", {albert, td, autre}},          {"[1..4]", {}},
+      {"[1..2]", {td, zoe}},                    {"[2..4]", {classe, autre}},
+  };
+  for (const auto& [semaines, ressources] : cas) {
+    TypeCours c = test::CoursSimple(kEtatAPlacer, 0, matiere, ident);
+    c.DomaineSemaines = test::S(semaines);
+    cours.push_back(test::InsererCoursEtLiens(c, ressources, ident));
+  }
+  // The room A0 removed: its links stay and count for nothing.
+  ASSERT_TRUE(XiAllerA(TableRessources, autre));
+  ASSERT_TRUE(XiSupprimer(TableRessources));
+  SemainesConsiderees = test::S("[1..2]");
+  for (uint8_t critere : {13, 14, 15}) {
+    FixerCritereTriEcran(GenreTri::Cours, critere, 0);
+    uint8_t attente = 6;
+    TrierCours(attente, 0, false, false, false);
+    std::vector<int32_t> seuls;
+    for (uint32_t c : cours) {
+      ASSERT_TRUE(XiAllerA(TableCours, c));
+      seuls.push_back(static_cast<int32_t>(CleTriCours(critere, 1)));
+      EXPECT_EQ(TableCours->ClesTri[0], seuls.back()) << "course " << c << ", criterion " << int(critere);
+    }
+    // Courses without a resource of the kind on the considered weeks last.
+    EXPECT_EQ(seuls[2], 32767) << int(critere);
+    EXPECT_EQ(seuls[3], 32767) << int(critere);
+  }
+}
+
 // ---- Criteria ------------------------------------------------------------------------------------
 
 TEST_F(TrisListesTest, StoredCriteriaOutsideTheirKindsTableReadAsTheDefault) {
