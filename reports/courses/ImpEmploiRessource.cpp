@@ -142,14 +142,19 @@ struct TextesRun {
   std::unordered_map<uint64_t, std::string> Textes;
   std::unordered_map<uint32_t, bool> Imprimables;  // by subject
   std::unordered_map<const char*, std::string> Traductions;  // by key
-  // The weeks whose seven days are holidays, and those whose day j (1..7) is one, over every week.
+  // The weeks whose seven days are holidays, and those whose day j (1..7) is one, over every week;
+  // read again when the holidays' table changes.
   bool FeriesLus = false;
+  uint32_t VersionFeries = 0;
+  TDateTime PremiereDateFeries = 0;
   TypeDomaineHebdomadaire SemainesFeriees;
   std::array<TypeDomaineHebdomadaire, 8> SemainesFerieesJour{};
   // Every course's links, read in one pass of the link index once a run has searched the links of
-  // enough courses one by one: a course's links are Liens[Debut[c]..Debut[c] + Nombre[c]).
+  // enough courses one by one: a course's links are Liens[Debut[c]..Debut[c] + Nombre[c]). A change
+  // of the links' table drops them.
   int32_t CoursCherches = 0;
   bool LiensLus = false;
+  uint32_t VersionLiens = 0;
   std::vector<uint32_t> Debut, Nombre;
   std::vector<TListeCours::LienListe> Liens;
 
@@ -302,12 +307,15 @@ TypeDomaineHebdomadaire LireSemainesToutesFeriees(const TypeDomaineHebdomadaire&
 // Within a run both holiday sets are read once over every week: a week's answer does not depend
 // on the set asked.
 void LireFeriesDuRun() {
-  if (textesRun.FeriesLus) return;
+  const uint32_t version = TableJoursFeries != nullptr ? XiVersion(TableJoursFeries) : 0;
+  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
+  if (textesRun.FeriesLus && textesRun.VersionFeries == version && textesRun.PremiereDateFeries == premiere) return;
   textesRun.FeriesLus = true;
+  textesRun.VersionFeries = version;
+  textesRun.PremiereDateFeries = premiere;
   TypeDomaineHebdomadaire toutes;
   toutes.Inclure(kPremiereSemaineDomaine, kDerniereSemaineDomaine);
   textesRun.SemainesFeriees = LireSemainesToutesFeriees(toutes);
-  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
   for (int32_t j = 1; j <= 7; ++j) textesRun.SemainesFerieesJour[static_cast<size_t>(j)] = SemainesFerieesDuJour(j, toutes, premiere);
 }
 
@@ -328,6 +336,7 @@ TypeDomaineHebdomadaire SemainesFerieesLeJour(int32_t jour, const TypeDomaineHeb
 // course walks).
 void LireLiensDuRun() {
   textesRun.LiensLus = true;
+  textesRun.VersionLiens = XiVersion(TableRelationsCours);
   const auto n = static_cast<size_t>(XiPlusHautNumero(TableCours)) + 1;
   textesRun.Debut.assign(n, 0);
   textesRun.Nombre.assign(n, 0);
@@ -552,6 +561,10 @@ void TListeCours::AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& 
   if (liensCours_ != e.Cours) {
     liensCours_ = e.Cours;
     liens_.clear();
+    if (textesRun.LiensLus && (TableRelationsCours == nullptr || XiVersion(TableRelationsCours) != textesRun.VersionLiens)) {
+      textesRun.LiensLus = false;
+      textesRun.CoursCherches = 0;
+    }
     if (textesRun.Actif && !textesRun.LiensLus && TableRelationsCours != nullptr &&
         ++textesRun.CoursCherches > kCoursAvantLiensEnUnePasse)
       LireLiensDuRun();

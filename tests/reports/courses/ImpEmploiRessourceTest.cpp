@@ -296,8 +296,8 @@ TEST_F(ImpEmploiTest, ARunsLabelsAreReadAgainByTheNextRun) {
 
 // Past 64 courses a run reads every course's links at once and its holiday weeks once: its rows are
 // those made outside a run, where each course's links and holidays are read for it, in both orders,
-// by period and by session; the next run reads the links again (a course added in between prints
-// with its teacher).
+// by period and by session; a change of the links drops those read (a course added amid the run
+// prints with its teacher).
 TEST_F(ImpEmploiTest, ARunOfManyCoursesMakesTheRowsOfCoursesReadOneByOne) {
   Ferie(Jour(1, 2));
   for (uint32_t i = 0; i < 80; ++i) {
@@ -321,7 +321,7 @@ TEST_F(ImpEmploiTest, ARunOfManyCoursesMakesTheRowsOfCoursesReadOneByOne) {
     ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
     ImprimerEmploiRessource(shell::kGenreDiplomes, td, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
   };
-  for (const auto [parPlace, parSeance] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+  for (const auto& [parPlace, parSeance] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
     EtatImpressionEmploi.Options[0] = static_cast<uint8_t>(parPlace);
     EtatImpressionEmploi.Options[11] = static_cast<uint8_t>(parSeance);
     CreerTableLignesImpEmploi();
@@ -336,9 +336,8 @@ TEST_F(ImpEmploiTest, ARunOfManyCoursesMakesTheRowsOfCoursesReadOneByOne) {
   EtatImpressionEmploi.Options[0] = EtatImpressionEmploi.Options[11] = 0;
   CreerTableLignesImpEmploi();
   imprimer();
-  TerminerRemplissageEmploi();
   Cours(maths, 2, 48, "[1..4]", {classe, zoe});
-  CreerTableLignesImpEmploi();
+  TableLignesImpEmploi.clear();
   imprimer();
   int32_t zoeLe48 = 0;
   for (const TypeLigneImpEmploi& l : TableLignesImpEmploi)
