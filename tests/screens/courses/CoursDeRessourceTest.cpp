@@ -346,6 +346,28 @@ TEST_F(CoursDeRessourceTest, DetailResourcesAreThoseOfTheSessionsWeekSeenFromThe
       EXPECT_TRUE(vu) << int(ordre) << " " << c.cours << " w" << c.semaine;
     }
   }
+  // The details kept while the rows are read are those of the build: Albert's link widened to weeks
+  // 1-4, the same table built again names him in week 2 too.
+  TTableCoursDeRessource t = Construire({classe}, kOrdreParCours);
+  auto secondaires = [&](const TTableCoursDeRessource& table) {
+    for (const TypeLigneCoursDeRessource* l : Rangs(table, kOrdreParCours))
+      if (l->Niveau == kNiveauSeance && l->Cours == coursD && l->Ressource == classe && SemaineDeDate(l->Date) == 2)
+        return l->Secondaires;
+    return std::vector<uint32_t>{};
+  };
+  EXPECT_EQ(secondaires(t), (std::vector<uint32_t>{prof1}));
+  for (bool b = XiPremier(TableRelationsCours, 0); b; b = XiSuivant(TableRelationsCours, 0))
+    if (TableRelationsCours->Cours == coursD && TableRelationsCours->Ressource == prof2) {
+      TableRelationsCours->Semaines = S("[1..4]");
+      ASSERT_TRUE(XiModifier(TableRelationsCours));
+    }
+  DemandeCoursDeRessource d;
+  d.Ressources = {classe};
+  d.Ordre = kOrdreParCours;
+  d.NiveauDeploiement = 3;
+  d.Semaines = S("[1..52]");
+  t.Construire(d);
+  EXPECT_EQ(secondaires(t), (std::vector<uint32_t>{prof2, prof1}));
 }
 
 TEST_F(CoursDeRessourceTest, RowsKeepTheirRecordsWhenResourcesAndRelationsAreInsertedAfterTheBuild) {
