@@ -107,13 +107,13 @@ void CreerCellulesImport(int32_t attendues) {
   XiDefinirSegment(CellulesImport, kIndexCellule, 2, &CellulesImport->Colonne, 4, ComparerCardinal);
   // The pass appends its cells; the index is built once it has read them (TerminerCellulesImport
   // or the first read), keeping the first of two cells of one line and column as insertions would.
-  // The room asked is whole large blocks, which the next preview takes back resident: pages past
-  // them would be new pages of the system at every preview.
-  if (attendues > 0) {
-    constexpr int64_t bloc = static_cast<int64_t>(platform::kTailleGrandBloc);
-    const int64_t octets = int64_t{attendues} * static_cast<int64_t>(sizeof(TypeCelluleImport));
+  // Room of a large block or more is asked in whole large blocks, which the next preview takes
+  // back resident: pages past them would be new pages of the system at every preview. Less room
+  // is left as asked (a small file takes no large block).
+  constexpr int64_t bloc = static_cast<int64_t>(platform::kTailleGrandBloc);
+  const int64_t octets = int64_t{attendues} * static_cast<int64_t>(sizeof(TypeCelluleImport));
+  if (octets >= bloc)
     attendues = static_cast<int32_t>((octets + bloc - 1) / bloc * bloc / static_cast<int64_t>(sizeof(TypeCelluleImport)) + 1);
-  }
   XiDebutChargement(CellulesImport, attendues);
   refusEnAttente.clear();
 }
