@@ -4,7 +4,8 @@
 // page image, against drawing the same recorded calls (rectangles, lines and texts at the heights
 // they ended at) without any fitting (counter `rapport`, the goal is at most 3); `pages_par_s`,
 // `blocs_par_page`, the rectangles drawn per page, and `mesures_par_bloc`, the texts measured (widths
-// and heights, fitting included) per rectangle drawn.
+// and heights, fitting included) per rectangle drawn, and `calculs_par_bloc`, the widths of those the
+// font engine computed (the others were known from earlier in the run).
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -118,9 +119,9 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
   std::vector<TAppelDessin> appels;
   commencer();
   destination.Enregistrement = &appels;
-  const uint64_t mesuresAvant = MesuresTexteImprimante;
+  const uint64_t mesuresAvant = MesuresTexteImprimante, calculsAvant = LargeursCalculees;
   const int pages = dessiner();
-  const uint64_t mesures = MesuresTexteImprimante - mesuresAvant;
+  const uint64_t mesures = MesuresTexteImprimante - mesuresAvant, calculs = LargeursCalculees - calculsAvant;
   destination.Enregistrement = nullptr;
   finir();
   int64_t blocs = 0;
@@ -150,6 +151,7 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
   etat.counters["pages"] = pages;
   etat.counters["blocs_par_page"] = static_cast<double>(blocs) / std::max(1, pages);
   etat.counters["mesures_par_bloc"] = static_cast<double>(mesures) / static_cast<double>(std::max<int64_t>(1, blocs));
+  etat.counters["calculs_par_bloc"] = static_cast<double>(calculs) / static_cast<double>(std::max<int64_t>(1, blocs));
 }
 
 void BM_GrillesCentEnseignantsPdf(benchmark::State& etat) { Mesurer(etat, false, Sortie::Pdf); }

@@ -34,11 +34,10 @@ void Style(bool gras, bool souligne) {
 }
 
 int32_t Largeur(const std::string& texte, bool gras, bool souligne) {
-  const platform::Police avant = Police();
-  Style(gras, souligne);
-  const int32_t l = LargeurTexteImprimante(texte);
-  Police() = avant;
-  return l;
+  platform::Police p = Police();
+  p.Gras = gras;
+  p.Souligne = souligne;
+  return LargeurTexteEnPolice(texte, p);
 }
 
 bool JoursEnTravers() { return OrientationGrille == 0 || OrientationGrille == 2; }

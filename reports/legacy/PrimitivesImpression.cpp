@@ -1,5 +1,8 @@
 #include "reports/legacy/PrimitivesImpression.h"
 
+#include <QPaintDevice>
+#include <unordered_map>
+
 #include <cmath>
 
 #include "courses/Matieres.h"
@@ -31,7 +34,7 @@ TPoint Decale(TPoint p) { return {X(p.X), Y(p.Y)}; }
 template <class Mesure>
 bool Ajuster(const std::string& texte, int32_t limite, Mesure mesurer) {
   if (texte.empty()) return true;
-  const auto mesure = [&mesurer](const Canevas& c, const std::string& t) {
+  const auto mesure = [&mesurer](Canevas& c, const std::string& t) {
     ++MesuresTexteImprimante;
     return mesurer(c, t);
   };
@@ -64,9 +67,85 @@ bool Ajuster(const std::string& texte, int32_t limite, Mesure mesurer) {
 
 }  // namespace
 
+namespace {
+
+// The known widths, by the device's resolution, the font's fields that shape text and the text.
+std::unordered_map<std::string, int32_t>& LargeursConnues() {
+  static std::unordered_map<std::string, int32_t> largeurs;
+  return largeurs;
+}
+constexpr std::size_t kLargeursConnuesMax = 200000;
+
+void AjouterEntier(std::string& cle, int32_t v) { cle.append(reinterpret_cast<const char*>(&v), sizeof v); }
+
+// Empty when the canvas measures on no printer reference (no key: measured each time).
+std::string CleLargeur(const Canevas& c, const platform::Police& p, const std::string& texte) {
+  std::string cle;
+  const QPaintDevice* d = c.ReferenceImpression();
+  if (d == nullptr) return cle;
+  cle.reserve(40 + p.Nom.size() + texte.size());
+  for (const int32_t v : {d->logicalDpiX(), d->logicalDpiY(), d->physicalDpiX(), d->physicalDpiY(), p.Hauteur, p.Inclinaison})
+    AjouterEntier(cle, v);
+  cle.push_back(static_cast<char>((p.Gras ? 1 : 0) | (p.Italique ? 2 : 0) | (p.Souligne ? 4 : 0) | (p.Barre ? 8 : 0) |
+                                  (p.Fixe ? 16 : 0)));
+  cle.append(p.Nom);
+  cle.push_back('\0');
+  cle.append(texte);
+  return cle;
+}
+
+// The width of the text in the canvas's current font.
+int32_t LargeurCourante(Canevas& c, const std::string& texte) {
+  std::string cle = CleLargeur(c, c.Font, texte);
+  auto& connues = LargeursConnues();
+  if (!cle.empty()) {
+    const auto it = connues.find(cle);
+    if (it != connues.end()) return it->second;
+  }
+  ++LargeursCalculees;
+  const int32_t l = c.TextWidth(texte);
+  if (!cle.empty()) {
+    if (connues.size() >= kLargeursConnuesMax) connues.clear();
+    connues.emplace(std::move(cle), l);
+  }
+  return l;
+}
+
+}  // namespace
+
+void ViderLargeursConnues() { LargeursConnues().clear(); }
+
+int32_t LargeurTexteCalculee(const std::string& texte, const platform::Police& police) {
+  Canevas& c = Toile();
+  const platform::Police avant = c.Font;
+  c.Font = police;
+  c.Font.Couleur = avant.Couleur;
+  const int32_t l = c.TextWidth(texte);
+  c.Font = avant;
+  return l;
+}
+
 int32_t LargeurTexteImprimante(const std::string& texte) {
   ++MesuresTexteImprimante;
-  return Toile().TextWidth(texte);
+  return LargeurCourante(Toile(), texte);
+}
+
+int32_t LargeurTexteEnPolice(const std::string& texte, const platform::Police& police) {
+  ++MesuresTexteImprimante;
+  Canevas& c = Toile();
+  platform::Police p = police;
+  p.Couleur = c.Font.Couleur;
+  const std::string cle = CleLargeur(c, p, texte);
+  if (!cle.empty()) {
+    const auto it = LargeursConnues().find(cle);
+    if (it != LargeursConnues().end()) return it->second;
+  }
+  // Unknown: measured in that font, which the canvas then keeps until it is put back.
+  const platform::Police avant = c.Font;
+  c.Font = p;
+  const int32_t l = LargeurCourante(c, texte);
+  c.Font = avant;
+  return l;
 }
 int32_t HauteurTexteImprimante(const std::string& texte) {
   ++MesuresTexteImprimante;
@@ -82,11 +161,11 @@ void TronquerTexteLargeur(std::string& texte, int32_t largeur) {
 }
 
 bool AjusterPoliceLargeur(const std::string& texte, int32_t largeur) {
-  return Ajuster(texte, largeur, [](const Canevas& c, const std::string& t) { return c.TextWidth(t); });
+  return Ajuster(texte, largeur, [](Canevas& c, const std::string& t) { return LargeurCourante(c, t); });
 }
 
 bool AjusterPoliceHauteur(const std::string& texte, int32_t hauteur) {
-  return Ajuster(texte, hauteur, [](const Canevas& c, const std::string& t) { return c.TextHeight(t); });
+  return Ajuster(texte, hauteur, [](Canevas& c, const std::string& t) { return c.TextHeight(t); });
 }
 
 bool AjusterPoliceLargeurExacte(const std::string& texte, int32_t largeur) {
@@ -96,7 +175,7 @@ bool AjusterPoliceLargeurExacte(const std::string& texte, int32_t largeur) {
   int32_t bas = 0, haut = h;
   const auto largeurDe = [&c](const std::string& t) {
     ++MesuresTexteImprimante;
-    return c.TextWidth(t);
+    return LargeurCourante(c, t);
   };
   int32_t mesure = largeurDe(texte);
   while (bas + 1 < haut && mesure != largeur) {

@@ -20,9 +20,18 @@ struct TypeMatiere;
 namespace velcor::rapports::ancien {
 
 // Measurement and fonts, on the printer canvas with its current font. Every text measured by the
-// routines of this unit is counted (the benchmarks report measurements per block).
+// routines of this unit is counted (the benchmarks report measurements per block), and so are the
+// widths the font engine computed (the others were known).
 inline uint64_t MesuresTexteImprimante = 0;
+inline uint64_t LargeursCalculees = 0;
 int32_t LargeurTexteImprimante(const std::string& texte);
+// The width of a text in a font other than the canvas's, the canvas's own left as it was.
+int32_t LargeurTexteEnPolice(const std::string& texte, const platform::Police& police);
+// Widths are kept by text, font and the measuring device's resolution, since blocks measure the
+// same words and lines again at each size they try and when they are written. Emptied at each
+// canvas initialisation of a print; `LargeurTexteCalculee` measures without it.
+void ViderLargeursConnues();
+int32_t LargeurTexteCalculee(const std::string& texte, const platform::Police& police);
 int32_t HauteurTexteImprimante(const std::string& texte);
 void FixerHauteurPolice(int32_t hauteur);
 void FixerHauteurPoliceTitre(int32_t hauteur);

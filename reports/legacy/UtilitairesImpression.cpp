@@ -7,6 +7,7 @@
 #include "reports/legacy/BlocsImpression.h"
 #include "reports/legacy/CollecteImpression.h"
 #include "reports/legacy/GrilleImpression.h"
+#include "reports/legacy/PrimitivesImpression.h"
 #include "reports/legacy/TitresImpression.h"
 #include "foundation/Fiches.h"
 #include "reports/legacy/EcrPrPre.h"
@@ -175,6 +176,7 @@ void InitialiserEtatImpression() {
 }
 
 void InitialiserCanevas() {
+  ViderLargeursConnues();
   platform::Canevas& canevas = OrzPrinter().Canvas();
   canevas.Pen.Largeur = 2;
   canevas.Font.Fixe = false;

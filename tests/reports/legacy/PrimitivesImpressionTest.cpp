@@ -199,6 +199,60 @@ TEST_F(Primitives, AjustementsCommeUnParUn) {
   EXPECT_GT(LargeurTexteImprimante(std::string("Emploi du temps").substr(0, texte.size() + 1)), 200);
 }
 
+TEST_F(Primitives, LargeursConnuesCommeCalculees) {
+  platform::Canevas& c = OrzPrinter().Canvas();
+  ViderLargeursConnues();
+  struct Cas {
+    const char* texte;
+    int hauteur;
+    bool gras, souligne;
+  };
+  const Cas cas[] = {{"MATH DUPONT ", 60, false, false}, {"MATH DUPONT ", 59, false, false}, {"MATH DUPONT ", 60, true, false},
+                     {"S1-S4", 40, false, true},           {"Fran\xE7" "ais", 80, true, false},   {"", 60, false, false},
+                     {"W", 1, false, false}};
+  const auto police = [&](const Cas& k) {
+    platform::Police p = c.Font;
+    p.Hauteur = k.hauteur;
+    p.Gras = k.gras;
+    p.Souligne = k.souligne;
+    return p;
+  };
+  // Twice over: computed, then known; always the width the font engine gives, the canvas's font
+  // left as it was.
+  for (int tour = 0; tour < 2; ++tour) {
+    const uint64_t calculs = LargeursCalculees;
+    for (const Cas& k : cas) {
+      const platform::Police avant = c.Font;
+      EXPECT_EQ(LargeurTexteEnPolice(k.texte, police(k)), LargeurTexteCalculee(k.texte, police(k))) << k.texte << " " << k.hauteur;
+      EXPECT_EQ(c.Font, avant);
+      c.Font = police(k);
+      EXPECT_EQ(LargeurTexteImprimante(k.texte), c.TextWidth(k.texte)) << k.texte << " " << k.hauteur;
+      c.Font = avant;
+    }
+    if (tour == 1) EXPECT_EQ(LargeursCalculees, calculs);
+  }
+  // Another resolution: a height of 0 is 10 points of the device, so the widths follow the new
+  // device; none is taken from the first one.
+  c.Font.Hauteur = 0;
+  const int32_t a600 = LargeurTexteImprimante("Emploi du temps de M. Dupont");
+  auto pilote = std::make_unique<test::PiloteEssai>(dossier_.path().toStdString());
+  pilote->PageImposee = QSize(4960, 7016);
+  pilote->ResolutionImposee = 300;
+  OrzPrinter().RemplacerPilote(std::move(pilote));
+  OrzPrinter().SelectionnerImprimanteDefaut(1);
+  platform::Canevas& c300 = OrzPrinter().Canvas();
+  c300.Font.Hauteur = 0;
+  const int32_t a300 = LargeurTexteImprimante("Emploi du temps de M. Dupont");
+  EXPECT_EQ(a300, c300.TextWidth("Emploi du temps de M. Dupont"));
+  EXPECT_NE(a300, a600);
+  // A print's canvas initialisation empties them.
+  const uint64_t calculs = LargeursCalculees;
+  InitialiserCanevas();
+  c300.Font.Hauteur = 60;
+  LargeurTexteImprimante("Emploi du temps de M. Dupont");
+  EXPECT_EQ(LargeursCalculees, calculs + 1);
+}
+
 TEST_F(Primitives, PremieresLignesEtHauteurDuPied) {
   struct Cas {
     std::string texte, ligne, reste;
