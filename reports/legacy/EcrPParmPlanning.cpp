@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
@@ -45,24 +48,38 @@ constexpr TBoite kBoitesClasses[] = {
     {"ContenirClasseTD", &G::SansTD, true},                  {"ContenirClasseOpt", &G::SansOptions, true},
     {"ContenirClasseSalle", &G::SansSalles, true},           {"ContenirClasseSite", &G::SansSites, true},
     {"ContenirCoursOpt", &G::SansCoursOptions, true},        {"ContenirCoursTD", &G::SansCoursTD, true}};
-constexpr TBoite kBoitesTD[] = {
-    {"ContenirTDProf", &G::SansProfesseurs, true},       {"ContenirTDCivProf", &G::SansCivilite, true},
-    {"ContenirTDPrenomProf", &G::SansPrenom, true},      {"ContenirTDCodeProf", &G::SansCodeProfesseurs, true},
-    {"ContenirTDGroupe", &G::SansRegroupements, true},   {"ContenirTDDip", &G::SansLibelleDiplome, true},
-    {"ContenirTDSalle", &G::SansSalles, true},           {"ContenirTDMatiere", &G::SansLibelleMatiere, true},
-    {"ContenirTDMatiereLong", &G::LibelleLongMatiere, false}, {"ContenirTDMatiere1", &G::SansCodeMatiere, true},
-    {"ContenirTDPond", &G::SansPonderation, true},       {"ContenirTDTypo", &G::SansTypologie, true},
-    {"ContenirTDMemo", &G::SansMemo, true},              {"ContenirTDSite", &G::SansSites, true},
-    {"ContenirCoursDip", &G::SansCoursDiplome, true},    {"ContenirCoursTDLien", &G::SansCoursLiesTD, true}};
-constexpr TBoite kBoitesOptions[] = {
-    {"ContenirOptProf", &G::SansProfesseurs, true},       {"ContenirOptCivProf", &G::SansCivilite, true},
-    {"ContenirOptPrenomProf", &G::SansPrenom, true},      {"ContenirOptCodeProf", &G::SansCodeProfesseurs, true},
-    {"ContenirOptGroupe", &G::SansRegroupements, true},   {"ContenirOptDip", &G::SansLibelleDiplome, true},
-    {"ContenirOptSalle", &G::SansSalles, true},           {"ContenirOptMatiere", &G::SansLibelleMatiere, true},
-    {"ContenirOptMatiereLong", &G::LibelleLongMatiere, false}, {"ContenirOptMatiere1", &G::SansCodeMatiere, true},
-    {"ContenirOptPond", &G::SansPonderation, true},       {"ContenirOptTypo", &G::SansTypologie, true},
-    {"ContenirOptMemo", &G::SansMemo, true},              {"ContenirOptSite", &G::SansSites, true},
-    {"ContenirCoursDip1", &G::SansCoursDiplome, true},    {"ContenirCoursOptLien", &G::SansCoursLiesOptions, true}};
+// The "TD" box and the options box edit the same fields in their own slots (3 and 4); only their
+// controls' names and their two course sources differ.
+struct TBoitePartie {
+  std::string Nom;
+  TRangeeBooleens G::*Champ;
+  bool Sans;
+};
+std::vector<TBoitePartie> BoitesPartie(const std::string& p, const char* coursDiplome, TRangeeBooleens G::*coursLies,
+                                       const char* nomCoursLies) {
+  std::vector<TBoitePartie> boites;
+  for (const auto& [suffixe, champ, sans] : std::initializer_list<TBoitePartie>{
+           {"Prof", &G::SansProfesseurs, true},      {"CivProf", &G::SansCivilite, true},
+           {"PrenomProf", &G::SansPrenom, true},     {"CodeProf", &G::SansCodeProfesseurs, true},
+           {"Groupe", &G::SansRegroupements, true},  {"Dip", &G::SansLibelleDiplome, true},
+           {"Salle", &G::SansSalles, true},          {"Matiere", &G::SansLibelleMatiere, true},
+           {"MatiereLong", &G::LibelleLongMatiere, false}, {"Matiere1", &G::SansCodeMatiere, true},
+           {"Pond", &G::SansPonderation, true},      {"Typo", &G::SansTypologie, true},
+           {"Memo", &G::SansMemo, true},             {"Site", &G::SansSites, true}})
+    boites.push_back({"Contenir" + p + suffixe, champ, sans});
+  boites.push_back({coursDiplome, &G::SansCoursDiplome, true});
+  boites.push_back({nomCoursLies, coursLies, true});
+  return boites;
+}
+const std::vector<TBoitePartie>& BoitesTD() {
+  static const std::vector<TBoitePartie> b = BoitesPartie("TD", "ContenirCoursDip", &G::SansCoursLiesTD, "ContenirCoursTDLien");
+  return b;
+}
+const std::vector<TBoitePartie>& BoitesOptions() {
+  static const std::vector<TBoitePartie> b =
+      BoitesPartie("Opt", "ContenirCoursDip1", &G::SansCoursLiesOptions, "ContenirCoursOptLien");
+  return b;
+}
 constexpr TBoite kBoitesSalles[] = {
     {"ContenirSalleProf", &G::SansProfesseurs, true},       {"ContenirSalleCivProf", &G::SansCivilite, true},
     {"ContenirSallePrenomProf", &G::SansPrenom, true},      {"ContenirSalleCodeProf", &G::SansCodeProfesseurs, true},
@@ -283,7 +300,7 @@ void TLogiqueParamImpORZPlanning::Montrer() {
 
 void TLogiqueParamImpORZPlanning::ChargerBoites(int32_t slotDiplomes) {
   const auto charger = [this](const auto& boites, int32_t slot) {
-    for (const TBoite& b : boites) {
+    for (const auto& b : boites) {
       const bool valeur = (g_.*b.Champ)[slot];
       C(b.Nom).Coche = b.Sans ? !valeur : valeur;
       if (!b.Sans) C(NomCourt(b.Nom)).Coche = !valeur;
@@ -292,21 +309,21 @@ void TLogiqueParamImpORZPlanning::ChargerBoites(int32_t slotDiplomes) {
   charger(kBoitesProfs, 0);
   charger(kBoitesClasses, slotDiplomes);
   C("ContenirCoursDiplome").Coche = !g_.SansCoursDiplome[2];
-  charger(kBoitesTD, 3);
-  charger(kBoitesOptions, 4);
+  charger(BoitesTD(), 3);
+  charger(BoitesOptions(), 4);
   charger(kBoitesSalles, 5);
 }
 
 void TLogiqueParamImpORZPlanning::SauverBoites() {
   const auto sauver = [this](const auto& boites, int32_t slot) {
-    for (const TBoite& b : boites) (g_.*b.Champ).Ecrire(slot, b.Sans ? !Coche(b.Nom) : Coche(b.Nom));
+    for (const auto& b : boites) (g_.*b.Champ).Ecrire(slot, b.Sans ? !Coche(b.Nom) : Coche(b.Nom));
   };
   sauver(kBoitesProfs, 0);
   sauver(kBoitesClasses, 1);
   sauver(kBoitesClasses, 2);
   g_.SansCoursDiplome.Ecrire(2, !Coche("ContenirCoursDiplome"));
-  sauver(kBoitesTD, 3);
-  sauver(kBoitesOptions, 4);
+  sauver(BoitesTD(), 3);
+  sauver(BoitesOptions(), 4);
   sauver(kBoitesSalles, 5);
 }
 
