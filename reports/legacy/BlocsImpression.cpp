@@ -227,7 +227,7 @@ void EcrireLigneBlocPlanning(const std::string& texte, bool& premiere, int32_t x
 }
 
 void ComposerBloc(const TOccurrence& o, int32_t x1, int32_t x2, int32_t y1, int32_t y2, int32_t& dy, int32_t& lignes,
-                  bool dessiner) {
+                  bool dessiner, int32_t plafond) {
   (void)y2;
   if (o.Renvoi != 0) return;
   const int32_t w = x2 - x1;
@@ -265,8 +265,16 @@ void ComposerBloc(const TOccurrence& o, int32_t x1, int32_t x2, int32_t y1, int3
     b.Premiere = true;
   }
   const TMotsOccurrence mots = MotsDe(o);
-  for (const auto& [groupe, nom] : mots.Noms) b.Ajouter(nom);
-  for (const std::string& mot : mots.Suite) b.Ajouter(mot);
+  // Counted lines only grow: past the ceiling the rest cannot change the answer.
+  const auto passe = [&] { return !dessiner && lignes > plafond; };
+  for (const auto& [groupe, nom] : mots.Noms) {
+    if (passe()) return;
+    b.Ajouter(nom);
+  }
+  for (const std::string& mot : mots.Suite) {
+    if (passe()) return;
+    b.Ajouter(mot);
+  }
   if (!b.Ligne.empty() || b.LargeurSemaines > 0) b.Ecrire();
 }
 

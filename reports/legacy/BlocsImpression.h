@@ -6,6 +6,7 @@
 // small labels in white boxes that the grids put beside their blocks.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/ui/Geometrie.h"
@@ -44,8 +45,9 @@ void EcrireLigneBloc(const std::string& texte, const std::string& semaines, bool
 void EcrireLigneBlocPlanning(const std::string& texte, bool& premiere, int32_t x1, int32_t y1, int32_t x2, int32_t& dy,
                              int32_t& lignes);
 // Composes the lines of an occurrence (nothing for a numbered one): counts them, or writes them.
+// Counting stops once the count passes `plafond`: a fitting test has its answer then.
 void ComposerBloc(const TOccurrence& occurrence, int32_t x1, int32_t x2, int32_t y1, int32_t y2, int32_t& dy,
-                  int32_t& lignes, bool dessiner);
+                  int32_t& lignes, bool dessiner, int32_t plafond = std::numeric_limits<int32_t>::max());
 void ComposerBlocPlanning(const TOccurrence& occurrence, int32_t x1, int32_t x2, int32_t y1, int32_t y2, int32_t& dy,
                           int32_t& lignes, bool dessiner);
 // Lowers the font until every resource name of the occurrence, plus one font height, fits the width,

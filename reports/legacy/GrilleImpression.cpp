@@ -1,6 +1,7 @@
 #include "reports/legacy/GrilleImpression.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
@@ -87,10 +88,14 @@ const TypeMatiere* MatiereDe(uint32_t matiere) {
   return static_cast<const TypeMatiere*>(XiEnregistrement(TableMatieres, matiere));
 }
 
-// The lines of the block's occurrences at the current size.
-int32_t LignesBloc(int32_t x1, int32_t x2, int32_t y1, int32_t y2) {
+// The lines of the block's occurrences at the current size; once more than `plafond`, the count
+// stops there (the block does not fit).
+int32_t LignesBloc(int32_t x1, int32_t x2, int32_t y1, int32_t y2, int32_t plafond) {
   int32_t n = 0, dy = 0;
-  for (std::size_t k : OrdreOccurrences()) ComposerBloc(TableOccurrences[k], x1, x2, y1, y2, dy, n, false);
+  for (std::size_t k : OrdreOccurrences()) {
+    ComposerBloc(TableOccurrences[k], x1, x2, y1, y2, dy, n, false, plafond);
+    if (n > plafond) break;
+  }
   return n;
 }
 
@@ -129,7 +134,8 @@ void DessinerBlocCours(const TBlocGrille& b, int32_t coursDuGroupe, int32_t x1, 
       // A block lower than one line and its margin cannot hold any text at that size: no need to
       // compose it to know.
       if (texte && y2 - y1 < 2 * taille) return false;
-      lignes = LignesBloc(x1, x2, y1, y2);
+      // It fits with at most (y2 - y1) / taille - 1 lines.
+      lignes = LignesBloc(x1, x2, y1, y2, taille > 0 ? (y2 - y1) / taille - 1 : std::numeric_limits<int32_t>::max());
       return y2 - y1 >= (lignes + 1) * taille;
     };
     const std::vector<int32_t> tailles = TaillesAjustement(standard, std::min(standard, HauteurPoliceMin), tient);

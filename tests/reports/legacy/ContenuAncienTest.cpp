@@ -301,6 +301,21 @@ TEST_F(ContenuAncien, TexteDesBlocs) {
     EcrireBloc(0, k.largeur, 0, dy, 400);
     EXPECT_EQ(Textes(), k.textes) << k.nom;
   }
+  // Counting under a ceiling gives the plain count while it is not passed, and more than the
+  // ceiling otherwise (a fitting test's answer is the same), at widths that wrap the names.
+  HauteurPolice = HauteurPoliceBloc = 40;
+  FixerHauteurPolice(40);
+  PreparerOccurrences(c);
+  for (const int32_t largeur : {600, 200, 120, 60, 20})
+    for (const int32_t plafond : {0, 1, 2, 3, 10}) {
+      int32_t plain = 0, plafonne = 0, dy = 0;
+      ComposerBloc(TableOccurrences[0], 0, largeur, 0, 400, dy, plain, false);
+      ComposerBloc(TableOccurrences[0], 0, largeur, 0, 400, dy, plafonne, false, plafond);
+      if (plain <= plafond)
+        EXPECT_EQ(plafonne, plain) << largeur << " " << plafond;
+      else
+        EXPECT_GT(plafonne, plafond) << largeur << " " << plafond;
+    }
   // Other printed weeks: the occurrence's weeks are written, underlined, before the subject.
   SemainesImprimees = Semaines(1, 52);
   HauteurPolice = HauteurPoliceBloc = 40;
