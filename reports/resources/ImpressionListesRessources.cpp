@@ -280,6 +280,8 @@ std::vector<uint32_t> TFicheImpRessourceListe::ElementsAImprimer() {
   if (choix == listes::kChoixSelection) return Selection ? Selection() : std::vector<uint32_t>{};
   if (choix != listes::kChoixExtraction && choix != listes::kChoixTout) return {};
   if (!AvecTriImpression()) return RelationsDeLaListe(choix == listes::kChoixExtraction);
+  // The print's order worked out in memory; the plain path sorts the list and sorts it back.
+  if (LignesDifferees) return ecrans::OrdreTriImpression(Membre.Tri, RelationsDeLaListe(choix == listes::kChoixExtraction));
   struct Fin {
     TFicheImpRessourceListe& f;
     ~Fin() { f.Trier(0, true); }

@@ -13,8 +13,11 @@
 // - all: every visible row of the list's kind in the print's sort order, read from the key order
 //   that ignores the extraction: no extraction mark is set or undone, so an order received during
 //   the fill is never overwritten.
-// The print sort is applied for the time it takes to read the order, and the list's own sort comes
-// back on every exit (an exception included), before the fill pumps messages.
+// The print's order is worked out in memory from the keys a sort by the print criterion would
+// write (screens/resources/TrisListes.h): the list is not sorted, its order and criterion stay. The
+// plain path sorts the list by the print criterion for the time it takes to read the order, and
+// the list's own sort comes back on every exit (an exception included), before the fill pumps
+// messages.
 //
 // Columns: what a member withdraws from its offer (the presence-weeks view, the user's rights, the
 // management settings) is decided in memory for the screen: the catalogue's offered and printed
@@ -147,7 +150,8 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
                              uint32_t /*ligne*/, int32_t /*numero*/) {
     return false;
   }
-  // Rows made when drawn (the default) or all made at the fill.
+  // The print's way (the default): the order worked out in memory, the rows made when drawn.
+  // False: the plain path, the list sorted and sorted back, every row made at the fill.
   bool LignesDifferees = true;
   uint32_t NombreLignesRun() const override;
   void LireLigne(uint32_t ligne) override;

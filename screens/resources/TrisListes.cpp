@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "courses/Cours.h"
+#include "foundation/ChainesPartagees.h"
 #include "courses/FractionsCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
@@ -884,6 +885,47 @@ int64_t CleTriCours(uint8_t critere, int32_t /*niveau*/) {
 }
 
 // ---- Sort requests ---------------------------------------------------------------------------------
+
+std::vector<uint32_t> OrdreTriImpression(GenreTri g, const std::vector<uint32_t>& relations) {
+  if (TableRessources == nullptr || TableRelationsRessources == nullptr) return relations;
+  auto& courants = criteresCourants[static_cast<int>(g)];
+  const auto avant = courants;
+  ChoisirCourant(g, 1);
+  PreparerContexte();
+  const uint8_t critere = CritereTriCourant(g);
+  struct Ligne {
+    int64_t Cle1, Cle2;
+    uint32_t NomPremiere, NomSeconde;
+    uint8_t GenreSeconde;
+    uint32_t Relation;
+  };
+  std::vector<Ligne> lignes;
+  lignes.reserve(relations.size());
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+  for (uint32_t n : relations) {
+    if (!XiAllerA(TableRelationsRessources, n)) continue;
+    const TypeRelationRessources r = *TableRelationsRessources;
+    const ClesLigne cles = ClesRelation(g, critere);
+    lignes.push_back({cles.Cle1, cles.Cle2, r.NomPremiere, r.NomSeconde, r.GenreSeconde, n});
+  }
+  RestaurerPositionRelationsRessources();
+  RestaurerPositionRessources();
+  courants = avant;
+  // A sort writes the keys as 32-bit integers, as they are or as dense ranks when one does not
+  // fit: either way in the order of the keys compared here.
+  std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
+    if (a.Cle1 != b.Cle1) return a.Cle1 < b.Cle1;
+    if (a.Cle2 != b.Cle2) return a.Cle2 < b.Cle2;
+    if (const int32_t c = ComparerChainePartagee(&a.NomPremiere, &b.NomPremiere, 4); c != 0) return c < 0;
+    if (a.GenreSeconde != b.GenreSeconde) return a.GenreSeconde < b.GenreSeconde;
+    return ComparerChainePartagee(&a.NomSeconde, &b.NomSeconde, 4) < 0;
+  });
+  std::vector<uint32_t> ordre;
+  ordre.reserve(lignes.size());
+  for (const Ligne& l : lignes) ordre.push_back(l.Relation);
+  return ordre;
+}
 
 void TrierEnseignants(uint8_t quel, bool avecAttente, bool rafraichir) { TrierRessources(GenreTri::Enseignants, quel, avecAttente, rafraichir); }
 void TrierGroupes(uint8_t quel, bool avecAttente, bool rafraichir) { TrierRessources(GenreTri::Groupes, quel, avecAttente, rafraichir); }

@@ -344,6 +344,49 @@ TEST_F(ImpressionListesRessources, RowsMadeWhenTheirPageIsDrawnPrintAsRowsMadeAt
   }
 }
 
+// The print's order worked out in memory is the order a sort by the print criterion gives the
+// list, for every criterion of the teachers and of the rooms (a room group with its room, ties on
+// equal values), and the list keeps its own order.
+TEST_F(ImpressionListesRessources, ThePrintOrderInMemoryIsTheSortedListsOrderForEveryCriterion) {
+  const uint32_t bloc = Ressource(kGenreSalle, "Bloc", 20);
+  const uint32_t labo = Ressource(kGenreSalle, "Labo", 21);
+  const uint32_t atelier = Ressource(kGenreSalle, "Atelier", 22);
+  for (uint32_t s : {bloc, labo, atelier}) LigneListe(s, s);
+  LigneListe(bloc, labo);
+  // Equal and unequal values for the criteria that read them.
+  for (const auto& [r, heures] : std::initializer_list<std::pair<uint32_t, int32_t>>{{aubert, 4}, {bernard, 4}, {caron, 2}, {atelier, 3}, {labo, 3}}) {
+    ASSERT_TRUE(XiAllerA(TableRessources, r));
+    TableRessources->MaxHeuresJour = heures;
+    ASSERT_TRUE(XiModifier(TableRessources));
+  }
+  struct Cas {
+    ecrans::GenreTri tri;
+    int32_t genre;
+    void (*trier)(uint8_t, bool, bool);
+  };
+  for (const Cas& cas : {Cas{ecrans::GenreTri::Enseignants, kGenreEnseignant, &ecrans::TrierEnseignants},
+                         Cas{ecrans::GenreTri::Salles, kGenreSalle, &ecrans::TrierSalles}}) {
+    cas.trier(0, false, false);
+    const uint8_t impression = ecrans::CritereTriImpression(cas.tri);
+    int essais = 0;
+    for (int32_t critere = 0; critere < 64; ++critere) {
+      if (!ecrans::CritereTriValide(cas.tri, critere)) continue;
+      ++essais;
+      ecrans::FixerCritereTriImpression(cas.tri, static_cast<uint8_t>(critere));
+      for (bool extraites : {false, true}) {
+        const std::vector<uint32_t> liste = RelationsListeRessources(cas.genre, extraites, true);
+        const std::vector<uint32_t> enMemoire = ecrans::OrdreTriImpression(cas.tri, liste);
+        EXPECT_EQ(RelationsListeRessources(cas.genre, extraites, true), liste) << "the list keeps its order";
+        cas.trier(1, false, false);
+        EXPECT_EQ(enMemoire, RelationsListeRessources(cas.genre, extraites, true)) << "criterion " << critere;
+        cas.trier(0, false, false);
+      }
+    }
+    EXPECT_GT(essais, 5);
+    ecrans::FixerCritereTriImpression(cas.tri, impression);
+  }
+}
+
 // A teacher print whose list is sorted again, and one teacher renamed, between the fill and the
 // drawing of the pages.
 class EnseignantsRetries : public TFicheImpEnseignantListe {
