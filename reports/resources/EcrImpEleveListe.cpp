@@ -57,6 +57,8 @@ std::vector<uint32_t> TFicheImpEleveListe::ElementsAImprimer() {
 
 bool TFicheImpEleveListe::AllerAElement(uint32_t eleve) { return XiAllerA(TableEleves, eleve); }
 
+bool TFicheImpEleveListe::ElementPresent(uint32_t eleve) const { return XiEnregistrement(TableEleves, eleve) != nullptr; }
+
 void TFicheImpEleveListe::SauverPositionsElements() { XiSauverPosition(TableEleves); }
 
 void TFicheImpEleveListe::RestaurerPositionsElements() { XiRestaurerPosition(TableEleves); }

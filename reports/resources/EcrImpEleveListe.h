@@ -54,6 +54,7 @@ class TFicheImpEleveListe : public TFicheImpRessourceListe {
 
  protected:
   bool AllerAElement(uint32_t eleve) override;
+  bool ElementPresent(uint32_t eleve) const override;
   void RemplirLigne(void* ligne) override;
   bool TablesOuvertes() const override;
   void SauverPositionsElements() override;

@@ -14,6 +14,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
+#include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
@@ -173,6 +174,10 @@ void TFicheImpDomaineDePresence::RemplirLigne(void* ligne) {
   auto* l = static_cast<TypeLignePresence*>(ligne);
   l->Genre = 0;
   l->Relation = relationCourante_;
+}
+
+bool TFicheImpDomaineDePresence::ElementPresent(uint32_t relation) const {
+  return XiEnregistrement(TableRelationsRessources, relation) != nullptr;
 }
 
 bool TFicheImpDomaineDePresence::AllerAElement(uint32_t relation) {

@@ -94,6 +94,7 @@ class TFicheImpDomaineDePresence : public TFicheImpRessourceListe {
   // A row keeps its relation; its cells read the resource when they draw.
   void RemplirLigne(void* ligne) override;
   bool AllerAElement(uint32_t relation) override;
+  bool ElementPresent(uint32_t relation) const override;
   // The text of a column (not the presence column) for the current resource.
   virtual std::string TexteColonne(const std::string& identifiant) const;
   // The name and code cells of the diplomas draw their components.

@@ -292,6 +292,11 @@ std::vector<uint32_t> TFicheImpRessourceListe::ElementsAImprimer() {
 
 bool TFicheImpRessourceListe::AllerAElement(uint32_t element) { return AllerARelationEtRessource(element); }
 
+bool TFicheImpRessourceListe::ElementPresent(uint32_t element) const {
+  const auto* r = static_cast<const TypeRelationRessources*>(XiEnregistrement(TableRelationsRessources, element));
+  return r != nullptr && XiEnregistrement(TableRessources, r->Seconde) != nullptr;
+}
+
 void TFicheImpRessourceListe::SauverPositionsElements() {
   SauverPositionRessources();
   SauverPositionRelationsRessources();
@@ -309,6 +314,7 @@ bool TFicheImpRessourceListe::TablesOuvertes() const {
 void TFicheImpRessourceListe::RemplirLignesImpression() {
   elementsRun_.clear();
   ligne_.clear();
+  colonnesRun_.reset();
   if (!TablesOuvertes()) return;
   Marque = Traduire("EcrImpMatiereListeEstImprimable");
   SauverPositionsElements();
@@ -317,10 +323,9 @@ void TFicheImpRessourceListe::RemplirLignesImpression() {
     ~Garde() { f.RestaurerPositionsElements(); }
   } garde{*this};
   for (uint32_t e : ElementsAImprimer()) {
-    if (!AllerAElement(e)) continue;
     if (LignesDifferees) {
-      elementsRun_.push_back(e);
-    } else {
+      if (ElementPresent(e)) elementsRun_.push_back(e);
+    } else if (AllerAElement(e)) {
       RemplirLigne(NouvelleLigne());
       InsererLigne();
     }
@@ -391,7 +396,9 @@ std::vector<listes::ColonneImprimable> TFicheImpRessourceListe::ColonnesDeLaBand
 }
 
 void TFicheImpRessourceListe::DefinirColonnes(TQRVCLBande& bande) {
-  for (const listes::ColonneImprimable& c : ColonnesDeLaBande())
+  // Every page of a run takes the same columns: read once a run, after its fill.
+  if (!colonnesRun_) colonnesRun_ = ColonnesDeLaBande();
+  for (const listes::ColonneImprimable& c : *colonnesRun_)
     bande.AjouterColonneAvecDonnee(0, 255, c.Largeur, &DessinerCelluleRessource, Membre.IndiceColonne(c.Identifiant));
 }
 

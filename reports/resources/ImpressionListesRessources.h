@@ -196,6 +196,9 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   virtual void RemplirLigne(void* ligne) = 0;
   // The row of a relation or student made current before `RemplirLigne`; false skips it.
   virtual bool AllerAElement(uint32_t element);
+  // Whether `AllerAElement` would find the element, read in place (the fill that keeps record
+  // numbers moves nothing).
+  virtual bool ElementPresent(uint32_t element) const;
   // The positions the fill and the making of a row move, put back after them.
   virtual void SauverPositionsElements();
   virtual void RestaurerPositionsElements();
@@ -209,6 +212,7 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   int32_t tailleLigne_;
   std::vector<uint32_t> elementsRun_;  // the run's rows: relation (student) record numbers
   std::vector<uint8_t> ligne_;         // the row being drawn
+  std::optional<std::vector<listes::ColonneImprimable>> colonnesRun_;  // the run's band columns
   controls::TOrzSelection* selection_ = nullptr;  // the panel's, once it is made
 };
 

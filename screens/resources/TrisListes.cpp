@@ -336,9 +336,9 @@ int64_t Cle2Diplome(uint32_t seconde) {
   return RangTri(TablePartitions, kIndexPartitionClasseNom, TableRessources->NumeroPartition) * contexte.N + code;
 }
 
-ClesLigne ClesRelation(GenreTri g, uint8_t critere) {
-  const uint32_t premiere = TableRelationsRessources->Premiere;
-  const uint32_t seconde = TableRelationsRessources->Seconde;
+ClesLigne ClesRelation(GenreTri g, uint8_t critere, const TypeRelationRessources& relation) {
+  const uint32_t premiere = relation.Premiere;
+  const uint32_t seconde = relation.Seconde;
   ClesLigne cles;
   switch (g) {
     case GenreTri::Salles: {
@@ -354,7 +354,7 @@ ClesLigne ClesRelation(GenreTri g, uint8_t critere) {
     }
     case GenreTri::Diplomes: {
       // Criteria 13 and 15 leave key 1 as the previous sort set it.
-      cles.Cle1 = critere == 13 || critere == 15 ? TableRelationsRessources->CleGroupe : CleDeLaRessource(premiere, g, critere);
+      cles.Cle1 = critere == 13 || critere == 15 ? relation.CleGroupe : CleDeLaRessource(premiere, g, critere);
       cles.Cle2 = Cle2Diplome(seconde);
       break;
     }
@@ -400,7 +400,7 @@ void CalculerClesRelations(GenreTri g) {
   cles.reserve(lignes.size() * 2);
   for (uint32_t n : lignes) {
     XiAllerA(TableRelationsRessources, n);
-    const ClesLigne c = ClesRelation(g, critere);
+    const ClesLigne c = ClesRelation(g, critere, *TableRelationsRessources);
     cles.push_back(c.Cle1);
     cles.push_back(c.Cle2);
   }
@@ -904,9 +904,11 @@ std::vector<uint32_t> OrdreTriImpression(GenreTri g, const std::vector<uint32_t>
   SauverPositionRessources();
   SauverPositionRelationsRessources();
   for (uint32_t n : relations) {
-    if (!XiAllerA(TableRelationsRessources, n)) continue;
-    const TypeRelationRessources r = *TableRelationsRessources;
-    const ClesLigne cles = ClesRelation(g, critere);
+    // Read in place: the keys need the relation's fields, not its table's cursor.
+    const auto* enregistree = static_cast<const TypeRelationRessources*>(XiEnregistrement(TableRelationsRessources, n));
+    if (enregistree == nullptr) continue;
+    const TypeRelationRessources r = *enregistree;
+    const ClesLigne cles = ClesRelation(g, critere, r);
     lignes.push_back({cles.Cle1, cles.Cle2, r.NomPremiere, r.NomSeconde, r.GenreSeconde, n});
   }
   RestaurerPositionRelationsRessources();

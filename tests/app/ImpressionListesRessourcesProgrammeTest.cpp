@@ -90,11 +90,13 @@ class EnseignantsEssai : public TFicheImpEnseignantListe {
   }
 
  protected:
+  // The fill's test of each element (the plain path's fill makes it current instead).
+  bool ElementPresent(uint32_t element) const override {
+    PendantLeRemplissage();
+    return TFicheImpEnseignantListe::ElementPresent(element);
+  }
   bool AllerAElement(uint32_t element) override {
-    if (remplissage_ && pendantLeRemplissage) {
-      pendantLeRemplissage();
-      pendantLeRemplissage = nullptr;
-    }
+    PendantLeRemplissage();
     return TFicheImpEnseignantListe::AllerAElement(element);
   }
   void RemplirLigne(void* ligne) override {
@@ -106,7 +108,13 @@ class EnseignantsEssai : public TFicheImpEnseignantListe {
   }
 
  private:
+  void PendantLeRemplissage() const {
+    if (!remplissage_ || fait_ || !pendantLeRemplissage) return;
+    fait_ = true;
+    pendantLeRemplissage();
+  }
   bool remplissage_ = false;
+  mutable bool fait_ = false;
 };
 
 class ImpressionListesRessources : public essai::BaseProgramme {
@@ -420,6 +428,18 @@ TEST_F(ImpressionListesRessources, ARowDrawnAfterTheListIsSortedAgainPrintsItsOw
             (std::vector<std::string>{"Dupont", "Caron", "Bertin", "Aubert"}))
       << "each row its own teacher, in the order of the fill";
   EXPECT_EQ(Chercher(mots, "Bernard"), nullptr);
+}
+
+// A run reads its band's columns once; the next run of the same screen reads them again.
+TEST_F(ImpressionListesRessources, EachRunOfAScreenPrintsTheColumnsChosenThen) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  TFicheImpEnseignantListe f;
+  for (bool imprimee : {true, false, true}) {
+    colonnes::ModifierDrapeauxColonne(5, "ColProfPrenom", imprimee, colonnes::DrapeauColonneAffichee);
+    const std::vector<Mot> mots = MotsPdf(Imprimer(f, listes::kChoixTout));
+    EXPECT_EQ(Chercher(mots, Utf8("Pr\xE9nom")) != nullptr, imprimee);
+    EXPECT_NE(Chercher(mots, "Dupont"), nullptr);
+  }
 }
 
 TEST_F(ImpressionListesRessources, TheOfferIsTheScreensAndTheCatalogueStaysAsTheUserLeftIt) {
