@@ -46,23 +46,21 @@ QImage Vide(int l, int h) {
   return image;
 }
 
-}  // namespace
-
-QImage ImagePatienter() {
+QImage DessinerPatienter() {
   QImage image = Vide(168, 168);
   QPainter p(&image);
   Sablier(p, QRectF(24, 8, 120, 152), QColor(0, 0, 128), QColor(214, 170, 70));
   return image;
 }
 
-QImage ImagePatience2() {
+QImage DessinerPatience2() {
   QImage image = Vide(38, 32);
   QPainter p(&image);
   Sablier(p, QRectF(7, 1, 24, 30), Qt::white, QColor(250, 210, 100));
   return image;
 }
 
-QImage ImagePatienceAvecDefilement() {
+QImage DessinerPatienceAvecDefilement() {
   QImage image = Vide(64, 64);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -73,6 +71,25 @@ QImage ImagePatienceAvecDefilement() {
   p.setBrush(QColor(190, 30, 30));
   p.setPen(Qt::NoPen);
   p.drawRect(QRectF(8, 54, 48, 6));
+  return image;
+}
+
+}  // namespace
+
+// The pictures never change: each is drawn once, at its first use, and shared afterwards (a wait
+// window is made for every long run, and drawing the hourglass each time cost more than a short run).
+QImage ImagePatienter() {
+  static const QImage image = DessinerPatienter();
+  return image;
+}
+
+QImage ImagePatience2() {
+  static const QImage image = DessinerPatience2();
+  return image;
+}
+
+QImage ImagePatienceAvecDefilement() {
+  static const QImage image = DessinerPatienceAvecDefilement();
   return image;
 }
 

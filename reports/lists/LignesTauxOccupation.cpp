@@ -168,14 +168,21 @@ void TLignesTauxOccupation::AjouterEnTetes(int32_t bloc, uint8_t genre) {
   Inserer();
 }
 
+void TLignesTauxOccupation::LirePeriode() const {
+  if (semainesLues_ && std::memcmp(periodeLue_.Octets, Periode.Octets, sizeof Periode.Octets) == 0) return;
+  semaines_.clear();
+  feriees_.clear();
+  for (int32_t w = 1; w <= 52; ++w)
+    if (Periode.Contient(w)) {
+      semaines_.push_back(w);
+      feriees_.push_back(ecrans::SemaineFeriee(w) ? 1 : 0);
+    }
+  periodeLue_ = Periode;
+  semainesLues_ = true;
+}
+
 const std::vector<int32_t>& TLignesTauxOccupation::SemainesPeriode() const {
-  if (!semainesLues_ || std::memcmp(periodeLue_.Octets, Periode.Octets, sizeof Periode.Octets) != 0) {
-    semaines_.clear();
-    for (int32_t w = 1; w <= 52; ++w)
-      if (Periode.Contient(w)) semaines_.push_back(w);
-    periodeLue_ = Periode;
-    semainesLues_ = true;
-  }
+  LirePeriode();
   return semaines_;
 }
 
@@ -197,15 +204,13 @@ void TLignesTauxOccupation::AjouterLigneRessource(const TRessourceTaux& r, const
   }
   const auto genre = static_cast<ecrans::GenreOccupation>(genreOccupation);
   Tampon.Total = Couper(ecrans::TexteOccupationTotal(o, genre, Periode).Texte, kLongueurTexteSemaineTaux);
-  size_t i = 0;
-  const std::vector<int32_t>& semaines = SemainesPeriode();
-  Tampon.Semaines.resize(semaines.size());
-  for (int32_t w : semaines) {
-    ecrans::TexteCelluleOccupation t = ecrans::TexteOccupationSemaine(o, w, genre);
+  LirePeriode();
+  Tampon.Semaines.resize(semaines_.size());
+  for (size_t i = 0; i < semaines_.size(); ++i) {
+    ecrans::TexteCelluleOccupation t = ecrans::TexteOccupationSemaine(o, semaines_[i], genre, feriees_[i] != 0);
     if (t.Texte.size() > kLongueurTexteSemaineTaux) t.Texte.resize(kLongueurTexteSemaineTaux);
     Tampon.Drapeaux[i] = t.Rouge || t.Texte == "F";
     Tampon.Semaines[i] = std::move(t.Texte);
-    ++i;
   }
   Inserer();
 }

@@ -81,8 +81,12 @@ class TLignesTauxOccupation {
 
  private:
   void Inserer();
+  void LirePeriode() const;
   mutable TypeDomaineHebdomadaire periodeLue_;
   mutable std::vector<int32_t> semaines_;
+  // Whether each of those weeks is passed over as a holiday week, read with them: a table is made
+  // for one fill, so the holidays are read once per fill, not once per resource and week.
+  mutable std::vector<uint8_t> feriees_;
   mutable bool semainesLues_ = false;
 };
 

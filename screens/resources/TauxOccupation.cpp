@@ -495,12 +495,17 @@ TexteCelluleOccupation TexteVolume(int32_t minutes, int64_t disponibles) {
 }  // namespace
 
 TexteCelluleOccupation TexteOccupationSemaine(const TAffichageOccupation* l, int32_t semaine, GenreOccupation genre) {
+  return TexteOccupationSemaine(l, semaine, genre, l != nullptr && semaine >= 1 && semaine <= 52 && SemaineFeriee(semaine));
+}
+
+TexteCelluleOccupation TexteOccupationSemaine(const TAffichageOccupation* l, int32_t semaine, GenreOccupation genre,
+                                              bool feriee) {
   TexteCelluleOccupation t;
   if (l == nullptr || semaine < 1 || semaine > 52) {
     t.Texte = "?";
     return t;
   }
-  if (SemaineFeriee(semaine)) {
+  if (feriee) {
     t.Texte = "F";
     t.Rouge = true;
     return t;
@@ -534,7 +539,8 @@ TexteCelluleOccupation TexteOccupationTotal(const TAffichageOccupation* l, Genre
     return t;
   }
   if (TauxAffiches(genre)) {
-    t.Texte = Format("%3d", l->Total) + " %";
+    // The week cells' text of that rate.
+    t.Texte = std::move(TexteTaux(l->Total).Texte);
     return t;
   }
   int64_t disponibles = 0;

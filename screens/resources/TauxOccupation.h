@@ -164,6 +164,10 @@ int32_t MinutesDePlaces(int64_t places);
 int64_t PlacesDisponibles(const TAffichageOccupation& ligne, int32_t semaine);
 
 TexteCelluleOccupation TexteOccupationSemaine(const TAffichageOccupation* ligne, int32_t semaine, GenreOccupation genre);
+// The same with the week's holiday state (`SemaineFeriee`) already known: a print writing every week
+// of many resources reads the holidays once per week rather than once per cell.
+TexteCelluleOccupation TexteOccupationSemaine(const TAffichageOccupation* ligne, int32_t semaine, GenreOccupation genre,
+                                              bool feriee);
 TexteCelluleOccupation TexteOccupationTotal(const TAffichageOccupation* ligne, GenreOccupation genre,
                                             const TypeDomaineHebdomadaire& periode);
 
