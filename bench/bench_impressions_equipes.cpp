@@ -7,10 +7,13 @@
 // the students display for each class and reading the texts of its columns for each row, as the
 // display draws them. The goal: within twice the baseline. Occupancy: 500 rooms over the 52 weeks,
 // "all": the fill and pagination (every room shown for it, the rates computed apart) against one
-// computation of the 500 rooms' rates. The goal: within 2.2 times the baseline.
+// computation of the 500 rooms' rates. The goal: within 2.2 times the baseline (counter `rapport`
+// of BM_TauxOccupationToutContreCalcul, which runs both in turns).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,5 +198,49 @@ void BM_TauxOccupation500SallesCalcul(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TauxOccupation500SallesCalcul)->Unit(benchmark::kMillisecond);
+
+// The two above in turns in each iteration, so that both meet the same load: counter `rapport` is
+// the print's fill and pagination time over the computation's, both in the thread's processor time
+// (the machine is shared: time spent waiting for a core is left out of both).
+void BM_TauxOccupationToutContreCalcul(benchmark::State& state) {
+  Construire();
+  ressources::TFicheImpSalleTauxOccupation fiche;
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  ecrans::ParametresOccupation p;
+  p.Genre = ecrans::GenreOccupation::Salles;
+  p.Periode = kDomaineComplet;
+  p.Mode = 0;
+  const auto maintenant = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  double impression = 0, calcul = 0;
+  double impressionMin = 1e9, calculMin = 1e9;
+  uint32_t pages = 0;
+  for (auto _ : state) {
+    const double t0 = maintenant();
+    pages = fiche.PreparerPages();
+    const double t1 = maintenant();
+    ecrans::TTableAffichageOccupation table;
+    ecrans::CalculerOccupation(table, p);
+    benchmark::DoNotOptimize(table.Nombre());
+    const double t2 = maintenant();
+    impression += t1 - t0;
+    calcul += t2 - t1;
+    impressionMin = std::min(impressionMin, t1 - t0);
+    calculMin = std::min(calculMin, t2 - t1);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pages"] = pages;
+  state.counters["impression_ms"] = impression / n * 1000;
+  state.counters["calcul_ms"] = calcul / n * 1000;
+  state.counters["rapport"] = calcul > 0 ? impression / calcul : 0;
+  // The fastest turn of each, the least disturbed by the other processes.
+  state.counters["rapport_min"] = calculMin > 0 ? impressionMin / calculMin : 0;
+  if (pages == 0) state.SkipWithError("no page was prepared");
+}
+BENCHMARK(BM_TauxOccupationToutContreCalcul)->Unit(benchmark::kMillisecond);
 
 }  // namespace

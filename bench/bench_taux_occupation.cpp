@@ -94,8 +94,12 @@ void BM_TauxOccupation500Salles(benchmark::State& etat) {
         };
         cellule(kLargeurCode, l.Code);
         cellule(kLargeurNom, l.Nom);
-        for (int32_t a = 0; a < kSemainesBloc; ++a)
-          cellule(kLargeurSemaine, l.Semaines[static_cast<size_t>((l.Bloc - 1) * kSemainesBloc + a)]);
+        // Header and blank rows hold no week texts: their cells are drawn empty.
+        static const std::string kVide;
+        for (int32_t a = 0; a < kSemainesBloc; ++a) {
+          const auto i = static_cast<size_t>((l.Bloc - 1) * kSemainesBloc + a);
+          cellule(kLargeurSemaine, i < l.Semaines.size() ? l.Semaines[i] : kVide);
+        }
       }
     }
     auto t2 = Horloge::now();

@@ -203,16 +203,47 @@ void TLignesTauxOccupation::AjouterLigneRessource(const TRessourceTaux& r, const
     Tampon.NombreSalles = r.NombreSalles;
   }
   const auto genre = static_cast<ecrans::GenreOccupation>(genreOccupation);
+  Tampon.GenreOccupation = genreOccupation;
   Tampon.Total = Couper(ecrans::TexteOccupationTotal(o, genre, Periode).Texte, kLongueurTexteSemaineTaux);
+  // The period's weeks and their holiday state, read once for the table.
   LirePeriode();
-  Tampon.Semaines.resize(semaines_.size());
-  for (size_t i = 0; i < semaines_.size(); ++i) {
-    ecrans::TexteCelluleOccupation t = ecrans::TexteOccupationSemaine(o, semaines_[i], genre, feriees_[i] != 0);
-    if (t.Texte.size() > kLongueurTexteSemaineTaux) t.Texte.resize(kLongueurTexteSemaineTaux);
-    Tampon.Drapeaux[i] = t.Rouge || t.Texte == "F";
-    Tampon.Semaines[i] = std::move(t.Texte);
+  if (o != nullptr && o->Ressource != 0) {
+    // The week texts are made when drawn: a print of many resources would otherwise make and keep
+    // one text per resource and week before its first page.
+    if (Taux.DeRessource(o->Ressource) != o) Taux.Ajouter(o->Ressource) = *o;
+    Tampon.Occupation = o->Ressource;
+  } else {
+    Tampon.Semaines.resize(semaines_.size());
+    for (size_t i = 0; i < semaines_.size(); ++i) {
+      bool rouge = false;
+      TexteCellule(o, genreOccupation, i, Tampon.Semaines[i], rouge);
+      Tampon.Drapeaux[i] = rouge;
+    }
   }
   Inserer();
+}
+
+void TLignesTauxOccupation::TexteCellule(const ecrans::TAffichageOccupation* o, uint8_t genre, size_t i, std::string& texte,
+                                         bool& rouge) const {
+  ecrans::TexteCelluleOccupation t =
+      ecrans::TexteOccupationSemaine(o, semaines_[i], static_cast<ecrans::GenreOccupation>(genre), feriees_[i] != 0);
+  if (t.Texte.size() > kLongueurTexteSemaineTaux) t.Texte.resize(kLongueurTexteSemaineTaux);
+  rouge = t.Rouge || t.Texte == "F";
+  texte = std::move(t.Texte);
+}
+
+bool TLignesTauxOccupation::TexteSemaine(const TLigneTauxOccupation& l, size_t i, std::string& texte, bool& rouge) const {
+  if (i < l.Semaines.size()) {
+    texte = l.Semaines[i];
+    rouge = i < l.Drapeaux.size() && l.Drapeaux[i] != 0;
+    return true;
+  }
+  const ecrans::TAffichageOccupation* o = l.Occupation != 0 ? Taux.DeRessource(l.Occupation) : nullptr;
+  if (o == nullptr) return false;
+  LirePeriode();
+  if (i >= semaines_.size()) return false;
+  TexteCellule(o, l.GenreOccupation, i, texte, rouge);
+  return true;
 }
 
 int32_t TLignesTauxOccupation::NumeroSemaineColonne(int32_t colonne) const {
@@ -306,15 +337,16 @@ void DessinerCelluleSemaine(TQRVCLBande* bande, uint32_t ligne, TEtatLigne& etat
     return;
   }
   const TLigneTauxOccupation& s = l.Modele != 0 && l.Modele <= t->Lignes.size() ? t->Lignes[l.Modele - 1] : l;
-  if (static_cast<size_t>(d - 1) >= s.Semaines.size()) return;
-  const std::string& texte = s.Semaines[static_cast<size_t>(d - 1)];
+  std::string texte;
+  bool rouge = false;
+  if (!t->TexteSemaine(s, static_cast<size_t>(d - 1), texte, rouge)) return;
   if (texte == "I") {
     bande->RemplirFond(c, r, platform::clWhite, true);
     Carre(c, r, 0.7, marque);
     TQRVCLBande::TracerBords(c, r, kQuatreCotes, platform::clBlack);
     return;
   }
-  CelluleBlanche(bande, c, r, texte, texte == "F" ? kCentre : f, s.Drapeaux[static_cast<size_t>(d - 1)] ? marque : platform::clBlack);
+  CelluleBlanche(bande, c, r, texte, texte == "F" ? kCentre : f, rouge ? marque : platform::clBlack);
 }
 
 TGardeExtractions::TGardeExtractions(bool avecVisibilite) : avecVisibilite_(avecVisibilite) {

@@ -16,10 +16,7 @@
 
 #include "foundation/Domaine.h"
 #include "reports/lists/QRVCLBande.h"
-
-namespace velcor::ecrans {
-struct TAffichageOccupation;
-}
+#include "screens/resources/TauxOccupation.h"
 
 namespace velcor::listes {
 
@@ -33,10 +30,14 @@ struct TLigneTauxOccupation {
   std::string Code, Nom;
   // The texts of the period's weeks in order (a resource row), with their red marks; a row of a
   // later block shows those of the first block's row of its resource (`Modele`, its number) and
-  // holds none of its own.
+  // holds none of its own. A row made from an occupancy row holds none either: that row is kept in
+  // the table's `Taux` (`Occupation`, its resource; 0 none) and its week texts are made when its
+  // cells are drawn (`TLignesTauxOccupation::TexteSemaine`).
   std::vector<std::string> Semaines;
   std::array<uint8_t, 52> Drapeaux{};
   uint32_t Modele = 0;
+  uint32_t Occupation = 0;
+  uint8_t GenreOccupation = 7;  // the kind of the occupancy (ecrans::GenreOccupation)
   std::string Total;
   uint8_t GenreRessource = 5;  // 0 teacher, 2 class, 3 and 4 parts, 5 room
   int32_t NombreSalles = 0;    // a room: the rooms it stands for; a class or part: its partition
@@ -63,6 +64,9 @@ class TLignesTauxOccupation {
   bool SemainesCalendaires = false;
 
   std::vector<TLigneTauxOccupation> Lignes;
+  // The occupancy rows the resource rows were made from: a rows' maker may hand its own table over;
+  // rows from elsewhere are copied in (a screen may compute its own again while a preview is open).
+  ecrans::TTableAffichageOccupation Taux;
   TLigneTauxOccupation Tampon;
   // The row the cell routines draw (set by the report's reading of a row).
   const TLigneTauxOccupation* Courante = nullptr;
@@ -72,8 +76,12 @@ class TLignesTauxOccupation {
   void CompleterPage();
   bool SautPageSiNecessaire(int32_t n);
   void AjouterEnTetes(int32_t bloc, uint8_t genre);
-  // A resource row: the weeks' rate texts and flags and the total from the occupancy row (none: empty).
+  // A resource row: the total from the occupancy row, which the row keeps for its week texts; without
+  // one, the row holds the texts of a missing row ("?") that a caller may replace.
   void AjouterLigneRessource(const TRessourceTaux& r, const ecrans::TAffichageOccupation* occupation, uint8_t genreOccupation);
+  // Week cell i (in the period's weeks) of a resource row: its text (at most 5 characters) and
+  // whether it is marked red ("F" included). False beyond the row's weeks.
+  bool TexteSemaine(const TLigneTauxOccupation& l, size_t i, std::string& texte, bool& rouge) const;
   int32_t NumeroSemaineColonne(int32_t colonne) const;
   int32_t NombreSemaines() const;
   // The period's weeks in order (school week numbers), read again when the period changes.
@@ -82,6 +90,7 @@ class TLignesTauxOccupation {
  private:
   void Inserer();
   void LirePeriode() const;
+  void TexteCellule(const ecrans::TAffichageOccupation* o, uint8_t genre, size_t i, std::string& texte, bool& rouge) const;
   mutable TypeDomaineHebdomadaire periodeLue_;
   mutable std::vector<int32_t> semaines_;
   // Whether each of those weeks is passed over as a holiday week, read with them: a table is made

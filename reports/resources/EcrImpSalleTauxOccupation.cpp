@@ -159,6 +159,9 @@ void TFicheImpSalleTauxOccupation::RemplirLignesImpression() {
     // "All": every resource of the kind, its relation's marks left as they are.
     if (choix == listes::kChoixTout) p.Mode = 0;
     ecrans::CalculerOccupation(propre, p);
+    // The rows keep the rates they show: handed over rather than copied row by row.
+    Lignes.Taux = std::move(propre);
+    taux = &Lignes.Taux;
   }
   if (choix == listes::kChoixSelection) {
     ressources = Selection ? Selection() : std::vector<uint32_t>{};

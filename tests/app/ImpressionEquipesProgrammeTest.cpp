@@ -47,6 +47,9 @@
 #include <stdexcept>
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/JoursFeries.h"
+#include "data/base/ParametresBase.h"
+#include "screens/resources/TauxOccupation.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/VisibilitesRessources.h"
 #include <QImage>
@@ -901,6 +904,56 @@ TEST_F(ImpressionTaux, AllPrintsTheHiddenRoomsAndLeavesThemHiddenEvenAfterAnErro
   EXPECT_THROW(f.PreparerPages(), std::runtime_error);
   EXPECT_EQ(etat(), avant) << "put back after the error";
   EXPECT_EQ(listes::TFicheImpression::EnImpression, nullptr);
+}
+
+// The rows keep the rates and make their week texts when drawn: the texts are those of the rates
+// computed apart, and a holiday week added between two fills shows in the second.
+TEST_F(ImpressionTaux, TheWeekTextsAreThoseOfTheRatesAndTheHolidaysAreReadAtEachFill) {
+  DefinirSemainesPeriode(Semaines(6));
+  TFicheImpSalleTauxOccupation f;
+  f.Montrer();
+  f.Panneau().CliquerChoix(listes::kChoixTout);
+  const auto textes = [&f] {
+    EXPECT_GT(f.PreparerPages(), 0u);
+    ecrans::ParametresOccupation p;
+    p.Genre = ecrans::GenreOccupation::Salles;
+    p.Periode = SemainesPeriode;
+    p.Mode = 0;
+    ecrans::TTableAffichageOccupation table;
+    EXPECT_TRUE(ecrans::CalculerOccupation(table, p));
+    std::vector<std::string> vus;
+    const std::vector<int32_t>& semaines = f.Lignes.SemainesPeriode();
+    for (const listes::TLigneTauxOccupation& l : f.Lignes.Lignes) {
+      if (l.TypeLigne != listes::kLigneRessource || l.Bloc != 1) continue;
+      const ecrans::TAffichageOccupation* o = table.DeRessource(l.Occupation);
+      EXPECT_NE(o, nullptr) << l.Nom;
+      if (o == nullptr) continue;
+      EXPECT_TRUE(l.Semaines.empty()) << "no text is kept before drawing";
+      std::string texte;
+      bool rouge = false;
+      for (std::size_t i = 0; i < semaines.size(); ++i) {
+        EXPECT_TRUE(f.Lignes.TexteSemaine(l, i, texte, rouge));
+        const ecrans::TexteCelluleOccupation attendu = ecrans::TexteOccupationSemaine(o, semaines[i], p.Genre);
+        EXPECT_EQ(texte, attendu.Texte) << l.Nom << " week " << semaines[i];
+        EXPECT_EQ(rouge, attendu.Rouge || attendu.Texte == "F") << l.Nom << " week " << semaines[i];
+        vus.push_back(l.Nom + ":" + texte);
+      }
+      EXPECT_FALSE(f.Lignes.TexteSemaine(l, semaines.size(), texte, rouge)) << "beyond the period";
+    }
+    return vus;
+  };
+  const std::vector<std::string> avant = textes();
+  ASSERT_EQ(avant.size(), 12u) << "two rooms over six weeks";
+  EXPECT_EQ(avant[0], "SALLE1: 40 %");
+  EXPECT_EQ(avant[2], "SALLE1: 40 %");
+  const double premiere = ParametresDeLaBase().PremiereDate();
+  ASSERT_TRUE(AjouterJoursFeries(premiere + 14, premiere + 20));  // the seven days of week 3
+  const std::vector<std::string> apres = textes();
+  ASSERT_EQ(apres.size(), 12u);
+  EXPECT_EQ(apres[2], "SALLE1:F");
+  EXPECT_EQ(apres[8], "SALLE2:F");
+  EXPECT_EQ(apres[0], avant[0]);
+  ASSERT_TRUE(SupprimerJoursFeries(premiere + 14, premiere + 20));
 }
 
 TEST_F(ImpressionTaux, TheRoomsOccupancyModePrintsThroughThePrintCommand) {

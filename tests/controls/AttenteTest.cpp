@@ -8,6 +8,7 @@
 #include "Capture.h"
 #include "controls/EcranPatience.h"
 #include "controls/FicheImpressionPatienter.h"
+#include "controls/ImagesAttente.h"
 #include "controls/Patienc2.h"
 #include "controls/Patience.h"
 #include "controls/Patienc3.h"
@@ -76,6 +77,22 @@ TEST(Patience, TheWindowsAreEnabledAgainWhenTheRoutineRaises) {
   int recu = 0;
   ExecuterAvecPatienceMethode("x", 7, [&](int a) { recu = a; });
   EXPECT_EQ(recu, 7);
+}
+
+// Each picture is drawn once and shared by every window made afterwards, drawn as at first.
+TEST(Patience, TheWaitPicturesAreDrawnOnceAndShared) {
+  struct Cas {
+    QImage (*image)();
+    QSize taille;
+  } cas[] = {{ImagePatienter, {168, 168}}, {ImagePatience2, {38, 32}}, {ImagePatienceAvecDefilement, {64, 64}}};
+  for (const Cas& c : cas) {
+    const QImage a = c.image(), b = c.image();
+    EXPECT_EQ(a.size(), c.taille);
+    EXPECT_EQ(a.cacheKey(), b.cacheKey()) << "one picture, not a drawing per window";
+    EXPECT_NE(a.pixel(c.taille.width() / 2, c.taille.height() / 2), 0u) << "drawn, not left transparent";
+  }
+  TPatienter f1(nullptr, "Un"), f2(nullptr, "Deux");
+  EXPECT_EQ(f1.Image->pixmap().toImage(), f2.Image->pixmap().toImage());
 }
 
 TEST(Patience, ATextWiderThanTheStripWidensTheWindow) {
