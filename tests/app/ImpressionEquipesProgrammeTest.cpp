@@ -944,8 +944,9 @@ TEST_F(ImpressionTaux, TheWeekTextsAreThoseOfTheRatesAndTheHolidaysAreReadAtEach
   };
   const std::vector<std::string> avant = textes();
   ASSERT_EQ(avant.size(), 12u) << "two rooms over six weeks";
-  EXPECT_EQ(avant[0], "SALLE1: 40 %");
-  EXPECT_EQ(avant[2], "SALLE1: 40 %");
+  EXPECT_EQ(avant[0], "SALLE1:  8 %");
+  EXPECT_EQ(avant[2], "SALLE1:  8 %");
+  EXPECT_EQ(avant[5], "SALLE1:  0 %") << "week 6: no course";
   const double premiere = ParametresDeLaBase().PremiereDate();
   ASSERT_TRUE(AjouterJoursFeries(premiere + 14, premiere + 20));  // the seven days of week 3
   const std::vector<std::string> apres = textes();
