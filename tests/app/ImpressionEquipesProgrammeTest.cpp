@@ -980,6 +980,21 @@ TEST_F(ImpressionTaux, TheRoomsOccupancyModePrintsThroughThePrintCommand) {
   const std::vector<Mot> mots = MotsPdf(platform::DocumentsFactices().back().Pdf, 1);
   EXPECT_TRUE(Contient(mots, "SALLE1"));
   EXPECT_TRUE(Contient(mots, "SALLE2"));
+  // The week cells drawn on each room's line: SALLE1 8 % on weeks 1 to 4, 0 % on 5 and 6, 5 % in
+  // all; SALLE2 without course.
+  const auto ligne = [&mots](const std::string& nom) {
+    std::vector<Mot> apres;
+    const auto m = std::find_if(mots.begin(), mots.end(), [&](const Mot& x) { return x.texte == nom; });
+    if (m == mots.end()) return std::vector<std::string>{};
+    for (const Mot& x : mots)
+      if (std::abs(x.y0 - m->y0) < 2 && x.x0 > m->x0) apres.push_back(x);
+    std::sort(apres.begin(), apres.end(), [](const Mot& a, const Mot& b) { return a.x0 < b.x0; });
+    std::vector<std::string> l;
+    for (const Mot& x : apres) l.push_back(x.texte);
+    return l;
+  };
+  EXPECT_EQ(ligne("SALLE1"), (std::vector<std::string>{"8", "%", "8", "%", "8", "%", "8", "%", "0", "%", "0", "%", "5", "%"}));
+  EXPECT_EQ(ligne("SALLE2"), (std::vector<std::string>{"0", "%", "0", "%", "0", "%", "0", "%", "0", "%", "0", "%", "0", "%"}));
   ecrans::DonneeSalle.ModeSalleCourant = 0;
 }
 
