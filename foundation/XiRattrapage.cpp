@@ -242,6 +242,7 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
       a.Batir(numeros.data(), numeros.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return xi_pas::Adresse(t, n); });
       continue;
     }
+    if (i == dernier) tri.DernierTri();
     if (trier && TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
         tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
       if (chargement && ix.Unique && doublons) {
@@ -249,8 +250,13 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
         continue;
       }
       // The last tree built takes the room of the sort's values and buffers, which no index needs
-      // any more, rather than memory the allocator would keep beside them once they go.
-      if (i == dernier) tri.Liberer();
+      // any more, rather than memory the allocator would keep beside them once they go; nor does
+      // it need the records' list (kept only for a table filled again, which is not the case here).
+      if (i == dernier) {
+        tri.Liberer();
+        std::vector<uint32_t>().swap(numeros);
+        std::vector<const uint8_t*>().swap(adresses);
+      }
       a.FeuilleDe.Couvrir(couverts);
       a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return xi_pas::Adresse(t, n); });
       continue;

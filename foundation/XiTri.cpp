@@ -393,14 +393,14 @@ const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment) {
   return colonnes_.at(std::make_tuple(segment.Comparateur, segment.Decalage, segment.Longueur));
 }
 
-std::size_t TriCleXi::TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits) {
+std::size_t TriCleXi::TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits, bool liberer) {
   // Indexes whose fields differ only by fields of one value for every record (flags and keys not
   // set yet in a base just read) have one order: it is sorted once.
   for (std::size_t k = 0; k < tries_.size(); ++k)
     if (tries_[k].Colonnes == colonnes) return k;
   Tri tri;
   tri.Colonnes = colonnes;
-  TrierColonnes(colonnes, bits, tri.Ordre, tri.Doublons, tri.Egaux);
+  TrierColonnes(colonnes, bits, tri.Ordre, tri.Doublons, tri.Egaux, liberer);
   tries_.push_back(std::move(tri));
   return tries_.size() - 1;
 }
@@ -409,9 +409,15 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
                      bool& doublons, std::vector<uint8_t>* egaux) {
   std::vector<const Colonne*> colonnes;
   int32_t bits = 0;
-  auto rendre = [&](const Tri& t) {
-    ordre = t.Ordre;
+  // The last sort hands its order over: nothing reads the orders kept after it.
+  auto rendre = [&](Tri& t) {
     doublons = t.Doublons;
+    if (dernier_) {
+      ordre = std::move(t.Ordre);
+      if (egaux != nullptr) *egaux = std::move(t.Egaux);
+      return true;
+    }
+    ordre = t.Ordre;
     if (egaux != nullptr) *egaux = t.Egaux;
     return true;
   };
@@ -423,7 +429,7 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     const std::size_t n = numeros_.size();
     const bool egauxSurs = bits < 63 && n - std::min<std::size_t>(n, std::size_t{1} << bits) > n / 16;
     if (!colonnes.empty() && !egauxSurs && ColonneFaite(segments[s]) == nullptr) {
-      const Tri& avant = tries_[TriDe(colonnes, bits)];
+      Tri& avant = tries_[TriDe(colonnes, bits)];
       if (!avant.Doublons) return rendre(avant);
       // The last field, and records of equal keys before it few (a school's pupils of the same
       // name and first name): those are ordered among themselves, the field compared, rather than
@@ -438,7 +444,8 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     colonnes.push_back(&c);
     bits += c.Bits;
   }
-  return rendre(tries_[TriDe(colonnes, bits)]);
+  // Every column this key needs is made: the last sort may free them once packed.
+  return rendre(tries_[TriDe(colonnes, bits, dernier_)]);
 }
 
 bool TriCleXi::TrierLesEgaux(const Tri& avant, const SegmentCleXi& dernier, std::vector<uint32_t>& ordre,
@@ -500,11 +507,11 @@ bool TriCleXi::TrierLesEgaux(const Tri& avant, const SegmentCleXi& dernier, std:
 }
 
 void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,
-                             bool& doublons, std::vector<uint8_t>& egauxListe) {
+                             bool& doublons, std::vector<uint8_t>& egauxListe, bool liberer) {
   const std::size_t n = numeros_.size();
   std::vector<uint8_t>* egaux = &egauxListe;
   const int32_t mots = (bits + 63) / 64;
-  egaux->assign(n, 0);
+  if (mots == 0 || n == 0) egaux->assign(n, 0);
   if (mots == 0) {
     ordre = numeros_;
     doublons = n > 1;
@@ -565,10 +572,15 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
     }
     return a;
   };
-  ordre.resize(n);
+  // The last sort's columns go once the keys hold their values, and the buffer the order is not
+  // read from goes before the order and the marks are made (DernierTri).
+  auto libererColonnes = [&] {
+    if (liberer) colonnes_.clear();
+  };
+  auto libererAutre = [&](const uint64_t* lu) {
+    if (liberer) tampons_[lu == tampons_[0].Mots ? 1 : 0].Vider();
+  };
   doublons = false;
-  uint32_t* const vers = ordre.data();
-  uint8_t* const marques = egaux->data();
   // One word a record when the key and the record's place among the numbers fit in it: the key
   // above, the place below (places ascend with the numbers, so equal keys keep the numbers' order).
   // Half the bytes of a key beside a whole number: each pass moves half as much.
@@ -592,8 +604,14 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
       desordre |= x < avant;
       avant = x;
     }
+    libererColonnes();
     const uint64_t* r = trier(a, std::integral_constant<std::size_t, 1>{},
                               [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); }, !desordre);
+    libererAutre(r);
+    ordre.resize(n);
+    egaux->assign(n, 0);
+    uint32_t* const vers = ordre.data();
+    uint8_t* const marques = egaux->data();
     const uint64_t place = (uint64_t{1} << bitsPlace) - 1;
     // The numbers of a table without gaps (one read whole: 1..n) are the first plus their places,
     // and are not read: read in the keys' order, they are read scattered, which in a large table
@@ -634,6 +652,7 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
     for (const Colonne* c : colonnes) PlacerBits(r, p, c->Valeurs[k], c->Bits);
     r[mots] = numeros_[k];
   }
+  libererColonnes();
   // The bits from `bit` up, from the key's low end (the last word), across a word's edge.
   const uint64_t* r = trier(
       a, ligne,
@@ -644,6 +663,9 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
         return v;
       },
       false);
+  libererAutre(r);
+  ordre.resize(n);
+  egaux->assign(n, 0);
   for (std::size_t k = 0; k < n; ++k) {
     const uint64_t* x = &r[k * ligne];
     ordre[k] = static_cast<uint32_t>(x[mots]);

@@ -43,6 +43,12 @@ class TriCleXi {
   // again.
   void Liberer();
 
+  // The next Trier is the sorter's last (Liberer follows it): the fields' values go as soon as they
+  // are packed into the keys, each radix buffer as soon as it is no longer read, and the order is
+  // handed over rather than copied. The sort's room at its worst is then about half of what it
+  // otherwise is, for the index of a table being read that the reading builds last.
+  void DernierTri() { dernier_ = true; }
+
   // Makes the values of the fields of these keys (each one's segments and their count) at once, in
   // one pass over the records, for the indexes about to be sorted (each record's bytes are read once
   // rather than once per field). A field of texts, bytes or reals after a key's first is left for
@@ -76,11 +82,12 @@ class TriCleXi {
     std::vector<uint8_t> Egaux;
     bool Doublons = false;
   };
+  // `liberer`: the last sort (DernierTri), which frees the columns and buffers on the way.
   void TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,
-                     bool& doublons, std::vector<uint8_t>& egaux);
+                     bool& doublons, std::vector<uint8_t>& egaux, bool liberer = false);
   // The order of these columns, sorted once for every index whose varying fields they are (its
   // place in tries_).
-  std::size_t TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits);
+  std::size_t TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits, bool liberer = false);
   // The order `avant` of the fields before a key's last, each run of equal keys in it ordered by that
   // last field compared (false, as Trier, when two distinct reals of a run are within the
   // comparator's tolerance).
@@ -108,4 +115,5 @@ class TriCleXi {
 
   std::map<std::tuple<ComparateurCle, int32_t, int32_t>, Colonne> colonnes_;
   std::vector<Tri> tries_;
+  bool dernier_ = false;
 };

@@ -4,6 +4,8 @@
 // XiModifierDiffere and XiFinChargement, and compares them whole.
 
 #include "foundation/Xi.h"
+#include "foundation/XiRattrapage.h"
+#include "foundation/XiTri.h"
 
 #include <gtest/gtest.h>
 
@@ -695,6 +697,71 @@ TEST(XiChargementTable, LesArbresCroissentDepuisUnPetitPremierBloc) {
     }
     XiDetruireTable(source);
     XiDetruireTable(copie);
+  }
+  FinaliserModuleXi();
+}
+
+// The sort a table's catch-up makes last frees its values and buffers on the way and hands its order
+// over (DernierTri): it must give every index the order, duplicates and marks of the same sort made
+// plainly, whatever the sorts made before it left kept (values of shared fields, orders of the same
+// varying fields) and whatever the key's width (one word with the record's place, several words).
+TEST(XiChargementTable, LeDernierTriDonneCeQueDonneLeTriOrdinaire) {
+  InitialiserModuleXi();
+  for (const int lignes : {40, 3000}) {
+    std::mt19937 alea(7);
+    const Cas cas{"petites valeurs de B", 500, false, false};
+    Ligne* t = CreerLignes();
+    for (int k = 0; k < lignes; ++k) {
+      *t = Tirer(alea, cas, k);
+      XiInserer(t);
+    }
+    const TableXi* entete = XiEntete(t);
+    std::vector<uint32_t> numeros;
+    std::vector<const uint8_t*> adresses;
+    xi_rattrapage::RecordsEnUsage(entete, numeros, adresses);
+    struct Resultat {
+      bool Trie = false, Doublons = false;
+      std::vector<uint32_t> Ordre;
+      std::vector<uint8_t> Egaux;
+      bool operator==(const Resultat&) const = default;
+    };
+    auto trier = [&](TriCleXi& tri, int32_t i) {
+      Resultat r;
+      const IndexXi& ix = entete->Index[i];
+      r.Trie = tri.Trier(ix.Segments, ix.NombreSegments, r.Ordre, r.Doublons, &r.Egaux);
+      return r;
+    };
+    std::vector<int32_t> triables;
+    std::vector<std::pair<const SegmentCleXi*, int32_t>> cles;
+    for (int32_t i = 1; i <= kIndex; ++i)
+      if (TriCleXi::Triable(entete->Index[i].Segments, entete->Index[i].NombreSegments)) {
+        triables.push_back(i);
+        cles.emplace_back(entete->Index[i].Segments, entete->Index[i].NombreSegments);
+      }
+    ASSERT_GE(triables.size(), 12u);
+    // Every index sorted plainly by one sorter, in order, as the catch-up sorts them.
+    std::vector<Resultat> ordinaires;
+    {
+      TriCleXi tri(numeros, adresses);
+      tri.Preparer(cles);
+      for (const int32_t i : triables) ordinaires.push_back(trier(tri, i));
+    }
+    // Each index as the last sort of a sorter that sorted the ones before it.
+    for (std::size_t d = 0; d < triables.size(); ++d) {
+      TriCleXi tri(numeros, adresses);
+      tri.Preparer(cles);
+      for (std::size_t k = 0; k < d; ++k) trier(tri, triables[k]);
+      tri.DernierTri();
+      EXPECT_TRUE(trier(tri, triables[d]) == ordinaires[d]) << lignes << " records, index " << triables[d];
+      tri.Liberer();
+    }
+    // And as the only sort of its sorter, nothing made before it.
+    for (std::size_t d = 0; d < triables.size(); ++d) {
+      TriCleXi tri(numeros, adresses);
+      tri.DernierTri();
+      EXPECT_TRUE(trier(tri, triables[d]) == ordinaires[d]) << lignes << " records, index " << triables[d] << " alone";
+    }
+    XiDetruireTable(t);
   }
   FinaliserModuleXi();
 }
