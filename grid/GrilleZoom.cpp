@@ -348,9 +348,9 @@ void TGrilleZoom::MontrerBlocsCours(uint32_t cours, bool visible) {
         }
 }
 
-bool TGrilleZoom::AjouterCoursRangees(uint32_t cours) {
+bool TGrilleZoom::AjouterCoursRangees(uint32_t cours, CoursLiesRessources* lies) {
   bool change = false;
-  for (auto& r : rangees_) change = r->AjouterCours(cours) || change;
+  for (auto& r : rangees_) change = r->AjouterCours(cours, lies) || change;
   return change;
 }
 
@@ -359,6 +359,10 @@ bool TGrilleZoom::RetirerCoursRangees(uint32_t cours) {
   bool change = false;
   for (auto& r : rangees_) change = r->RetirerCours(cours, fractions) || change;
   return change;
+}
+
+void TGrilleZoom::DisposerBlocsEnAttente() {
+  for (auto& r : rangees_) r->DisposerBlocsEnAttente();
 }
 
 bool TGrilleZoom::ContientCours(uint32_t cours) const {

@@ -27,6 +27,7 @@
 class TBloc;
 class TGabaritMultiple;
 class TOrzJourneeRessource;
+class CoursLiesRessources;
 struct TDescriptionCours;
 
 // The two colours of a cell under the diagnosis of the selected course, and the week counts written
@@ -112,8 +113,11 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   void MarquerCoursSelectionnes(TDescriptionCours* description);
   void MontrerBlocsCours(uint32_t cours, bool visible);
   // Both answer whether a row's blocks changed.
-  bool AjouterCoursRangees(uint32_t cours);
+  // `lies` as TOrzJourneeRessource::AjouterCours takes it.
+  bool AjouterCoursRangees(uint32_t cours, CoursLiesRessources* lies = nullptr);
   bool RetirerCoursRangees(uint32_t cours);
+  // Every row's blocks a server batch left to lay out (TOrzJourneeRessource::DisposerBlocsEnAttente).
+  void DisposerBlocsEnAttente();
   bool ContientCours(uint32_t cours) const;
   void CacherGabarits();
   void RafraichirRangee(int32_t i);

@@ -40,11 +40,15 @@ bool LibelleHeureAffiche(int32_t cote, int32_t creneau) {
          LibellesHeures[cote][creneau].VisibleEcran != 0;
 }
 
+// While a batch's changed courses are drawn again: the courses of the shown rows' resources, read once
+// for the batch (no link changes meanwhile).
+CoursLiesRessources* coursLiesDuLot = nullptr;
+
 void RafraichirUnCoursGrille(TGrilleZoom& g, uint32_t cours, bool present) {
   // Blocks made again by the rows are new children of a shown grid, hidden until shown; a grid
   // whose rows neither held nor took the course (most courses of a server batch lie on the rows
   // of resources not shown) is left alone.
-  const bool change = present ? g.AjouterCoursRangees(cours) : g.RetirerCoursRangees(cours);
+  const bool change = present ? g.AjouterCoursRangees(cours, coursLiesDuLot) : g.RetirerCoursRangees(cours);
   if (change) g.MontrerBlocsCours(cours, true);
 }
 
@@ -117,6 +121,8 @@ void InscrireGrilleAffichee(TGrilleZoom* grille) {
 }
 
 void DesinscrireGrilleAffichee(TGrilleZoom* grille) {
+  // A grid leaving in the middle of a batch lays out what the batch left it to lay.
+  if (grille != nullptr) grille->DisposerBlocsEnAttente();
   auto& g = ListeGrillesAffichees();
   g.erase(std::remove(g.begin(), g.end(), grille), g.end());
 }
@@ -156,10 +162,20 @@ void RepeindreGrillesAffichees() {
   }
 }
 
-void DebutLotModifications() { EnsembleVider(CoursARedessiner); }
+void DebutLotModifications() {
+  EnsembleVider(CoursARedessiner);
+  TOrzJourneeRessource::DifererDispositions(true);
+}
 
 void FinLotModifications() {
+  // The blocks the batch's orders and its redraw left to lay out are laid once each, before anything
+  // after the redraw reads them.
+  auto disposer = [] {
+    TOrzJourneeRessource::DifererDispositions(false);
+    for (TGrilleZoom* g : GrillesAffichees()) g->DisposerBlocsEnAttente();
+  };
   if (CoursARedessiner.Nombre == 0 || TableCours == nullptr) {
+    disposer();
     EnsembleVider(CoursARedessiner);
     return;
   }
@@ -169,6 +185,12 @@ void FinLotModifications() {
   EnsembleInitialiser(CoursARedessiner);
   SauverPointeurCours();
   bool selectionTouchee = false;
+  // Read for this batch's courses only (an exception leaves none behind).
+  CoursLiesRessources lies;
+  struct Lot {
+    explicit Lot(CoursLiesRessources* l) { coursLiesDuLot = l; }
+    ~Lot() { coursLiesDuLot = nullptr; }
+  } lot(&lies);
   for (int32_t i = 0; i < modifies.Nombre; ++i) {
     const uint32_t cours = modifies.Valeurs[i];
     int32_t rang = 0;
@@ -191,6 +213,7 @@ void FinLotModifications() {
       if (XiAllerA(TableCours, cours)) ModifierExtractionCoursCourant(dansExtraction, false);
     }
   }
+  disposer();
   RestaurerPointeurCours();
   EnsembleLiberer(modifies);
   // On the courses page the sheet and the list follow what the batch changed in the selection.

@@ -66,15 +66,56 @@ struct EtapeJourContexte {
 
 }  // namespace
 
+CoursLiesRessources::~CoursLiesRessources() {
+  for (auto& [ressource, cours] : lus_) EnsembleLiberer(cours);
+}
+
+const EnsembleCardinaux& CoursLiesRessources::Lies(uint32_t ressource) {
+  for (const auto& [r, cours] : lus_)
+    if (r == ressource) return cours;
+  lus_.emplace_back(ressource, EnsembleCardinaux{});
+  EnsembleCardinaux& cours = lus_.back().second;
+  EnsembleInitialiser(cours);
+  if (TableRelationsCours != nullptr) {
+    SauverPointeurRelations();
+    // The links by resource, then course: the resource's own from its first.
+    TableRelationsCours->Ressource = ressource;
+    TableRelationsCours->Cours = 0;
+    XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+    if (StatutXi == XiTrouve || StatutXi == XiTrouveDifferent)
+      XiPourChaqueDepuis(TableRelationsCours, kIndexRelationRessourceCours, [&] {
+        if (TableRelationsCours->Ressource != ressource) return false;
+        EnsembleAjouter(TableRelationsCours->Cours, cours);
+        return true;
+      });
+    RestaurerPointeurRelations();
+  }
+  return cours;
+}
+
+bool CoursLiesRessources::Lie(uint32_t ressource, uint32_t cours) {
+  if (ressource != dernierRessource_ || cours != dernierCours_ || ressource == 0) {
+    int32_t position = 0;
+    dernierLie_ = EnsembleChercher(cours, Lies(ressource), position);
+    dernierRessource_ = ressource;
+    dernierCours_ = cours;
+  }
+  return dernierLie_;
+}
+
 TOrzJourneeRessource::TOrzJourneeRessource(TGrilleZoom* grille) : grille_(grille) {
   visible_ = grille == nullptr || !grille->AffichagePartiel;
+  EnsembleInitialiser(tenus_);
   Allouer();
 }
 
 TOrzJourneeRessource::~TOrzJourneeRessource() {
   ViderBlocs();
   Liberer();
+  EnsembleLiberer(tenus_);
 }
+
+void TOrzJourneeRessource::NoterCoursTenu(uint32_t cours) { EnsembleAjouter(cours, tenus_); }
 
 void TOrzJourneeRessource::Allouer() {
   const int32_t n = std::max(0, NombreCreneaux());
@@ -170,6 +211,8 @@ void TOrzJourneeRessource::Reconstruire() {
   for (EnsembleCardinaux& e : coursParCreneau_) EnsembleVider(e);
   for (auto& jour : motsJours_) std::fill(jour.begin(), jour.end(), 0);
   blocs_.clear();
+  EnsembleVider(tenus_);
+  attenteDebut_ = attenteFin_ = 0;
   if (!visible_ || ressource_ == 0 || premierJour_ < 0 || premierJour_ >= 7 ||
       premierCreneau_ + NombreCreneaux() > CreneauxParSemaine() || TableRessources == nullptr)
     return;
@@ -252,18 +295,29 @@ void TOrzJourneeRessource::EtapeJour(uint32_t ressource, TypeMotsCreneaux travai
   }
 }
 
+void TOrzJourneeRessource::PresenceElargie(bool& avecLiees, bool& avecClasseOuParties) const {
+  const int32_t g = GenreDeLaRessource(ressource_);
+  avecLiees = grille_ != nullptr && grille_->GenrePremiereRangee() == kGenreRangeeGroupe;
+  avecClasseOuParties = (g == kGenreClasse && !ClasseSeule()) || ((g == kGenreTD || g == kGenreOption) && !PartieSeule());
+}
+
 bool TOrzJourneeRessource::ConcerneCours(uint32_t cours) const {
   if (ressource_ == 0) return false;
   if (genre_ == kGenreRangeeEleve) return EleveSuitCours(ressource_, semaines_, cours);
-  const int32_t g = GenreDeLaRessource(ressource_);
-  const bool avecLiees = grille_ != nullptr && grille_->GenrePremiereRangee() == kGenreRangeeGroupe;
-  const bool avecClasseOuParties = (g == kGenreClasse && !ClasseSeule()) ||
-                                   ((g == kGenreTD || g == kGenreOption) && !PartieSeule());
+  bool avecLiees = false, avecClasseOuParties = false;
+  PresenceElargie(avecLiees, avecClasseOuParties);
   return RessourceOccupeeALaPlace(avecLiees, avecClasseOuParties, ressource_, semaines_, cours);
 }
 
-bool TOrzJourneeRessource::AjouterCours(uint32_t cours) {
+bool TOrzJourneeRessource::AjouterCours(uint32_t cours, CoursLiesRessources* lies) {
   if (!visible_ || TableCours == nullptr) return false;
+  // Without linked resources, parts or class, the presence test finds only the course's links to the
+  // row's resource (none when no link of the resource names the course).
+  if (lies != nullptr && genre_ != kGenreRangeeEleve && ressource_ != 0) {
+    bool avecLiees = false, avecClasseOuParties = false;
+    PresenceElargie(avecLiees, avecClasseOuParties);
+    if (!avecLiees && !avecClasseOuParties && !lies->Lie(ressource_, cours)) return false;
+  }
   bool change = false;
   SauverPointeurCours();
   // The course's own record first: most rows of a grid do not hold its place, and the presence test
@@ -278,7 +332,7 @@ bool TOrzJourneeRessource::AjouterCours(uint32_t cours) {
     RetirerBlocsCours(cours, *this, premier, longueur);
     AjouterCoursCreneaux(cours, place, duree);
     const int32_t debut = std::min(premier, place);
-    DisposerBlocs(debut, std::max(premier + longueur, place + duree) - debut);
+    Disposer(debut, std::max(premier + longueur, place + duree) - debut);
     change = true;
   }
   RestaurerPointeurCours();
@@ -289,8 +343,15 @@ bool TOrzJourneeRessource::RetirerCours(uint32_t cours) { return RetirerCours(co
 
 bool TOrzJourneeRessource::RetirerCours(uint32_t cours, const std::vector<uint32_t>& fractions) {
   if (!visible_ || TableCours == nullptr) return false;
-  // Every slot holding a course lies in a block: a row without a block of the course holds none of it.
-  if (std::none_of(blocs_.begin(), blocs_.end(), [&](const auto& b) { return BlocTientCours(*b, cours, fractions); }))
+  int32_t position = 0;
+  if (!EnsembleChercher(cours, tenus_, position) &&
+      std::none_of(fractions.begin(), fractions.end(), [&](uint32_t f) { return EnsembleChercher(f, tenus_, position); }))
+    return false;
+  // Every slot holding a course lies in a block: a row without a block of the course holds none of it
+  // (but while blocks wait to be laid out, a course may stand in slots whose block went with another).
+  const bool enAttente = attenteDebut_ < attenteFin_;
+  if (!enAttente &&
+      std::none_of(blocs_.begin(), blocs_.end(), [&](const auto& b) { return BlocTientCours(*b, cours, fractions); }))
     return false;
   SauverPointeurCours();
   int32_t premier = 0;
@@ -300,7 +361,10 @@ bool TOrzJourneeRessource::RetirerCours(uint32_t cours, const std::vector<uint32
   for (EnsembleCardinaux& e : coursParCreneau_) EnsembleRetirer(cours, e);
   for (uint32_t f : fractions)
     for (EnsembleCardinaux& e : coursParCreneau_) EnsembleRetirer(f, e);
-  if (longueur > 0) DisposerBlocs(premier, longueur);
+  if (longueur > 0) Disposer(premier, longueur);
+  // Off every slot, and off every block (those that held it are gone, the new ones come from slots).
+  EnsembleRetirer(cours, tenus_);
+  for (uint32_t f : fractions) EnsembleRetirer(f, tenus_);
   RestaurerPointeurCours();
   return true;
 }
@@ -310,6 +374,7 @@ void TOrzJourneeRessource::AjouterCoursCreneaux(uint32_t cours, int32_t place, i
   const int32_t debut = place - premierCreneau_;
   if (debut < 0 || debut + n > static_cast<int32_t>(coursParCreneau_.size())) return;
   for (int32_t s = debut; s < debut + n; ++s) EnsembleAjouter(cours, coursParCreneau_[static_cast<size_t>(s)]);
+  EnsembleAjouter(cours, tenus_);
 }
 
 void TOrzJourneeRessource::RetirerCoursCreneaux(uint32_t cours, int32_t place, int32_t n) {
@@ -340,6 +405,39 @@ void TOrzJourneeRessource::DisposerBlocs(int32_t premier, int32_t nombre) {
       ++s;
     }
   }
+}
+
+void TOrzJourneeRessource::Disposer(int32_t premier, int32_t nombre) {
+  if (!differees_) {
+    DisposerBlocs(premier, nombre);
+    return;
+  }
+  const bool enAttente = attenteDebut_ < attenteFin_;
+  attenteDebut_ = enAttente ? std::min(attenteDebut_, premier) : premier;
+  attenteFin_ = enAttente ? std::max(attenteFin_, premier + nombre) : premier + nombre;
+}
+
+void TOrzJourneeRessource::DisposerBlocsEnAttente() {
+  if (attenteDebut_ >= attenteFin_) return;
+  int32_t debut = attenteDebut_, fin = attenteFin_;
+  attenteDebut_ = attenteFin_ = 0;
+  // The blocks over the span go first, the span widened to theirs (a block left there would be laid
+  // twice).
+  for (bool encore = true; encore;) {
+    encore = false;
+    for (std::size_t i = blocs_.size(); i-- > 0;) {
+      const TBloc& b = *blocs_[i];
+      if (b.PremierCreneau >= fin || b.PremierCreneau + b.Longueur <= debut) continue;
+      encore = encore || b.PremierCreneau < debut || b.PremierCreneau + b.Longueur > fin;
+      debut = std::min(debut, b.PremierCreneau);
+      fin = std::max(fin, b.PremierCreneau + b.Longueur);
+      RetirerBloc(static_cast<int32_t>(i + 1), *this);
+    }
+  }
+  const std::size_t avant = blocs_.size();
+  DisposerBlocs(debut, fin - debut);
+  // New blocks of a shown grid are hidden until shown, as a redrawn course's are.
+  for (std::size_t i = avant; i < blocs_.size(); ++i) blocs_[i]->SetVisible(true);
 }
 
 void TOrzJourneeRessource::PositionnerBlocs() {
@@ -385,7 +483,10 @@ bool PremierBlocContenant(uint32_t cours, const TOrzJourneeRessource& rangee, in
   return false;
 }
 
-void AjouterBloc(std::unique_ptr<TBloc> bloc, TOrzJourneeRessource& rangee) { rangee.Blocs().push_back(std::move(bloc)); }
+void AjouterBloc(std::unique_ptr<TBloc> bloc, TOrzJourneeRessource& rangee) {
+  for (int32_t i = 1; i <= bloc->NombreCours(); ++i) rangee.NoterCoursTenu(bloc->NiemeCours(i));
+  rangee.Blocs().push_back(std::move(bloc));
+}
 
 void RetirerBloc(int32_t i, TOrzJourneeRessource& rangee) {
   auto& blocs = rangee.Blocs();

@@ -20,6 +20,28 @@
 class TBloc;
 class TGrilleZoom;
 
+// The courses each resource's links name, read once per resource for a whole batch of courses
+// added to the rows (a server batch changes courses of many resources; the grids show a few): a
+// row then tells a course it has no link to by one search instead of reading the course's links.
+// Holds while no link changes: made for one batch's redraw and dropped after it.
+class CoursLiesRessources {
+ public:
+  CoursLiesRessources() = default;
+  CoursLiesRessources(const CoursLiesRessources&) = delete;
+  CoursLiesRessources& operator=(const CoursLiesRessources&) = delete;
+  ~CoursLiesRessources();
+  // The record numbers of the courses linked to the resource (read at its first ask).
+  const EnsembleCardinaux& Lies(uint32_t ressource);
+  // Whether a link of the resource names the course (the rows of one grid, one resource over
+  // several days, ask it in turn for each course: the last answer is kept).
+  bool Lie(uint32_t ressource, uint32_t cours);
+
+ private:
+  std::vector<std::pair<uint32_t, EnsembleCardinaux>> lus_;
+  uint32_t dernierRessource_ = 0, dernierCours_ = 0;
+  bool dernierLie_ = false;
+};
+
 class TOrzJourneeRessource {
  public:
   explicit TOrzJourneeRessource(TGrilleZoom* grille = nullptr);
@@ -60,16 +82,27 @@ class TOrzJourneeRessource {
   // Whether the row concerns the course (its resource takes part in it during the row's weeks).
   bool ConcerneCours(uint32_t cours) const;
   // Both answer whether the row's blocks changed (the row shows the course, or showed it).
-  bool AjouterCours(uint32_t cours);
+  // With `lies`, a row whose presence test reads its own resource's links alone skips a course not
+  // linked to that resource without reading the course.
+  bool AjouterCours(uint32_t cours, CoursLiesRessources* lies = nullptr);
   bool RetirerCours(uint32_t cours);
   // The same with the course's fractions given (those of a whole split course, else none), so that
   // a grid asks for them once for all its rows.
   bool RetirerCours(uint32_t cours, const std::vector<uint32_t>& fractions);
   // `place` absolute; nothing for course 0 or when place + n leaves the row.
   void AjouterCoursCreneaux(uint32_t cours, int32_t place, int32_t n);
+  // Notes a course the row's blocks hold (a block laid out from elsewhere than the row's slots).
+  void NoterCoursTenu(uint32_t cours);
   void RetirerCoursCreneaux(uint32_t cours, int32_t place, int32_t n);
   // Lays out blocks over `nombre` slots from the absolute place `premier`.
   void DisposerBlocs(int32_t premier, int32_t nombre);
+  // While a server batch runs (set by its start, cleared when its changed courses are drawn again): a
+  // course taken off a row or put on it takes the blocks over it away at once, but the blocks of the
+  // span are laid out again once, at the batch's end (DisposerBlocsEnAttente), rather than after each
+  // order and each course drawn.
+  static void DifererDispositions(bool differer) { differees_ = differer; }
+  // Lays out the blocks a batch left to lay (shown), once; nothing when none wait.
+  void DisposerBlocsEnAttente();
   void PositionnerBlocs();
 
   // The display switches of the grid (all true without a grid).
@@ -83,6 +116,10 @@ class TOrzJourneeRessource {
   void ViderBlocs();
   void EtapeJour(uint32_t ressource, TypeMotsCreneaux travail);
   bool CoursDansLaRangee(int32_t place, int32_t duree) const;
+  // The blocks over the span laid out again: at once, or at the batch's end while one runs.
+  void Disposer(int32_t premier, int32_t nombre);
+  // What the presence test of the row's resource takes in besides the resource's own links.
+  void PresenceElargie(bool& avecLiees, bool& avecClasseOuParties) const;
 
   TGrilleZoom* grille_;
   uint8_t genre_ = 0;
@@ -96,6 +133,14 @@ class TOrzJourneeRessource {
   std::vector<EnsembleCardinaux> coursParCreneau_;
   std::vector<std::vector<TypeMotCreneau>> motsJours_;
   std::vector<std::unique_ptr<TBloc>> blocs_;
+  // Every course the row's slots or blocks may hold: each course put in a slot since the last
+  // rebuild, less those taken off every slot and block since. A course outside it is no course of
+  // the row, told by one search rather than by a search in each block (most courses of a server
+  // batch are on rows of other resources).
+  EnsembleCardinaux tenus_{};
+  // The span (absolute places) whose blocks wait to be laid out again; empty when debut >= fin.
+  int32_t attenteDebut_ = 0, attenteFin_ = 0;
+  static inline bool differees_ = false;
 };
 
 // ---- Block lists of a row (blocks numbered from 1) --------------------------------------------------
@@ -111,6 +156,7 @@ void BlocsChevauchantCours(uint32_t cours, const TOrzJourneeRessource& rangee, E
 // The numbers of the blocks holding the course (or one of its fractions).
 void BlocsContenantCours(uint32_t cours, const TOrzJourneeRessource& rangee, EnsembleCardinaux& numeros);
 bool PremierBlocContenant(uint32_t cours, const TOrzJourneeRessource& rangee, int32_t& numero);
+// The block's courses count among those the row may hold.
 void AjouterBloc(std::unique_ptr<TBloc> bloc, TOrzJourneeRessource& rangee);
 void RetirerBloc(int32_t i, TOrzJourneeRessource& rangee);
 void ViderBlocs(TOrzJourneeRessource& rangee);

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "BaseGrille.h"
@@ -136,6 +138,86 @@ TEST_F(LotGrille, ASplitCourseIsRedrawnThroughEachOfItsFractions) {
   RafraichirCoursDansGrilles(entier, true);
   EXPECT_EQ(Premiers(g, 0), (std::vector<int32_t>{2}));
   EXPECT_EQ(Premiers(g, 1), (std::vector<int32_t>{13}));
+}
+
+// What a row shows, block by block in slot order: first slot, length and courses.
+std::vector<std::tuple<int32_t, int32_t, std::vector<uint32_t>>> BlocsDeLaRangee(TOrzJourneeRessource& r) {
+  std::vector<std::tuple<int32_t, int32_t, std::vector<uint32_t>>> v;
+  for (auto& b : r.Blocs()) {
+    std::vector<uint32_t> cours;
+    for (int32_t i = 1; i <= b->NombreCours(); ++i) cours.push_back(b->NiemeCours(i));
+    v.emplace_back(b->PremierCreneau, b->Longueur, cours);
+  }
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// A batch that moves many courses, most of them on resources no grid shows, redraws the shown grids
+// through the courses each shown resource's links name, read once for the batch: every row must
+// then show what a row rebuilt from the base shows, for rows of one resource alone (teachers, a room)
+// as for a class's rows, whose presence takes in its parts.
+// A link added between two batches counts in the second (the courses read are the batch's own).
+TEST_F(LotGrille, AfterABatchEveryShownRowShowsWhatARebuiltRowShows) {
+  const uint32_t prof2 = Ressource(kGenreEnseignant, "PROF2");
+  const uint32_t autre = Ressource(kGenreEnseignant, "AUTRE");
+  const uint32_t classe = Ressource(kGenreClasse, "3A");
+  const uint32_t salle = Ressource(kGenreSalle, "S1");
+  std::vector<uint32_t> cours;
+  for (int i = 0; i < 24; ++i) {
+    const uint32_t c = Cours(ma, "[1..4]", static_cast<uint32_t>((i * 7) % 48), 2);
+    const uint32_t ressources[] = {prof, prof2, autre, autre, classe, salle};
+    Lien(c, ressources[i % 6]);
+    if (i % 5 == 0) Lien(c, prof2);
+    cours.push_back(c);
+  }
+  auto grilleDe = [&](uint8_t genre, uint32_t ressource) {
+    auto g = std::make_unique<TGrilleZoom>();
+    g->resize(500, 300);
+    g->SetGenreRangees(genre);
+    g->SetRessource(ressource);
+    return g;
+  };
+  struct Vue {
+    uint8_t Genre;
+    uint32_t Ressource;
+  };
+  const Vue vues[] = {{kGenreRangeeEnseignant, prof}, {kGenreRangeeEnseignant, prof2}, {kGenreRangeeClasse, classe},
+                      {kGenreRangeeSalle, salle}};
+  for (const Vue& v : vues) {
+    grilles.push_back(grilleDe(v.Genre, v.Ressource));
+    InscrireGrilleAffichee(grilles.back().get());
+  }
+  auto lot = [&](int decalage) {
+    velcor::reseau::DebutTraitementServeur();
+    for (const uint32_t c : cours) {
+      XiAllerA(TableCours, c);
+      AvantOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationModification);
+      XiAllerA(TableCours, c);
+      TableCours->Place = (TableCours->Place + static_cast<uint32_t>(decalage)) % 48;
+      XiModifier(TableCours);
+      ApresOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationModification);
+    }
+    velcor::reseau::FinTraitementServeur();
+  };
+  auto comparer = [&](const char* quand) {
+    for (std::size_t k = 0; k < std::size(vues); ++k) {
+      auto refaite = grilleDe(vues[k].Genre, vues[k].Ressource);
+      ASSERT_EQ(grilles[k]->NombreRangees(), refaite->NombreRangees());
+      for (int32_t i = 0; i < refaite->NombreRangees(); ++i)
+        EXPECT_EQ(BlocsDeLaRangee(*grilles[k]->Rangee(i)), BlocsDeLaRangee(*refaite->Rangee(i)))
+            << quand << ", grid " << k << ", row " << i;
+    }
+  };
+  int blocs = 0;
+  for (auto& g : grilles)
+    for (int32_t i = 0; i < g->NombreRangees(); ++i) blocs += static_cast<int>(g->Rangee(i)->Blocs().size());
+  ASSERT_GT(blocs, 10);
+  lot(3);
+  comparer("first batch");
+  // Courses of another teacher now also taught by the first: the next batch draws them on his grid.
+  for (std::size_t i = 2; i < cours.size(); i += 6) Lien(cours[i], prof);
+  lot(5);
+  comparer("after links added");
 }
 
 }  // namespace
