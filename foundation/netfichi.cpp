@@ -1,6 +1,7 @@
 #include "foundation/netfichi.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,21 @@ bool Renommer(const std::string& ancien, const std::string& nouveau) {
 }
 
 bool Existe(const std::string& nom) { return velcor::TFile::Exists(nom); }
+
+// The current file and its backup swap names in one step, when the backup is a plain file of its
+// own (no other name, no link): the file saved then rewrites the backup's old file in place rather
+// than a new one being made after the old backup is deleted (on a file system that takes long to
+// find room for a new file and to let a deleted one go, most of a save's time). False, nothing
+// changed, where the system cannot swap them.
+bool EchangerAvecAncien(const std::string& nom, const std::string& ancien) {
+  struct stat etat {};
+  const std::string cheminAncien = velcor::platform::VersChemin(ancien).string();
+  if (::lstat(cheminAncien.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_nlink != 1 ||
+      ::access(cheminAncien.c_str(), W_OK) != 0)
+    return false;
+  return ::renameat2(AT_FDCWD, velcor::platform::VersChemin(nom).c_str(), AT_FDCWD, cheminAncien.c_str(),
+                     RENAME_EXCHANGE) == 0;
+}
 
 void MessageLectureSeule(const EntreeTableFichier& entree) {
   if (!AfficherMessageFichiers) return;
@@ -157,11 +173,14 @@ namespace {
 
 // The table's file `nom` created afresh with its header record (all bits set) and left open for
 // reading and writing behind it: a save writes its records through the same stream, without
-// closing and opening the file again.
-bool CreerFichierTableOuvert(EntreeTableFichier& entree, const std::string& nom) {
+// closing and opening the file again. `reecrire`: the file is there and is written over from its
+// start, its length cut to what was written once the save ends (emptied first, a file rewritten
+// would have its new bytes forced to the disk when closed).
+bool CreerFichierTableOuvert(EntreeTableFichier& entree, const std::string& nom, bool reecrire = false) {
   FichierEnregistrements& f = entree.Fichier;
   try {
-    f.Flux = std::make_unique<TFileStream>(velcor::platform::VersChemin(nom).string(), ModeFichier::Creation);
+    f.Flux = std::make_unique<TFileStream>(velcor::platform::VersChemin(nom).string(),
+                                           reecrire ? ModeFichier::LectureEcriture : ModeFichier::Creation);
   } catch (const velcor::platform::EStreamError&) {
     ErreurFichier = true;
     return false;
@@ -205,14 +224,18 @@ bool SauverTableFichier(int32_t numero, bool sauvegarde) {
   if (entree == nullptr) return false;
   const std::string nom = NomFichierTable(numero);
   NomFichierBase = nom;
-  bool sauvegardeFaite = false;
+  bool sauvegardeFaite = false, reecrire = false;
   if (sauvegarde) {
     std::string ancien = nom;
     NomFichierAncien(ancien);
-    if (Existe(ancien) && !Supprimer(ancien)) return false;
-    if (Existe(nom)) {
-      if (!Renommer(nom, ancien)) return false;
-      sauvegardeFaite = true;
+    if (Existe(nom) && Existe(ancien) && EchangerAvecAncien(nom, ancien)) {
+      sauvegardeFaite = reecrire = true;
+    } else {
+      if (Existe(ancien) && !Supprimer(ancien)) return false;
+      if (Existe(nom)) {
+        if (!Renommer(nom, ancien)) return false;
+        sauvegardeFaite = true;
+      }
     }
   }
   auto echec = [&] {
@@ -226,11 +249,19 @@ bool SauverTableFichier(int32_t numero, bool sauvegarde) {
     NomFichierBase = nom;
     return false;
   };
-  if (entree->TamponStocke == nullptr || !CreerFichierTableOuvert(*entree, nom)) return echec();
+  if (entree->TamponStocke == nullptr || !CreerFichierTableOuvert(*entree, nom, reecrire)) return echec();
   EnsembleVider(entree->PositionsLiberees);
   const bool ecrit = RegistreTablesFichiers.EcrireTableFichier == nullptr ||
                      RegistreTablesFichiers.EcrireTableFichier(numero);
   if (!ecrit || !entree->Fichier.Flux->Flush()) return echec();
+  if (reecrire) {
+    // The former bytes past the new end go.
+    try {
+      entree->Fichier.Flux->SetSize(entree->Fichier.Flux->Position());
+    } catch (const velcor::platform::EStreamError&) {
+      return echec();
+    }
+  }
   FermerFichierEnregistrements(entree->Fichier);
   return true;
 }

@@ -118,6 +118,62 @@ TEST_F(FichiersTables, ThreeRecordsOfTwentyBytesMakeAnEightyByteFile) {
   EXPECT_EQ(CompterFichiersTables(), 1);
 }
 
+// From the third save on, the backup's file is written again in place of a new one (the current file
+// and the backup swap names, then the current one is rewritten): the files must hold what the plain
+// way (the old backup deleted, the current file renamed, a new one made) leaves, and a backup that
+// is not a plain file of its own (another name for it, or a link) is never written through.
+TEST_F(FichiersTables, ASaveOverAnOldBackupLeavesWhatAFreshFileLeaves) {
+  auto contenu = [](std::initializer_list<int32_t> valeurs) {
+    std::string octets(20, '\xFF');
+    for (const int32_t v : valeurs) {
+      std::string r(20, '\0');
+      std::memcpy(r.data(), &v, 4);
+      r.replace(4, 3, "abc");
+      octets += r;
+    }
+    return octets;
+  };
+  const fs::path courant = dossier / "Ecole.TST", ancien = dossier / "Ecole_ancien.TST";
+  for (int32_t v : {1, 2, 3}) Inserer(v);
+  ASSERT_TRUE(SauverTableFichier(1, true));
+  ASSERT_TRUE(SauverTableFichier(1, true));
+  // Fewer records than the backup's file holds: nothing of its former bytes may stay behind.
+  XiDetruireTable(tableFichiersBaseTest);
+  XiCreerTable(tableFichiersBaseTest, 0, sizeof(LigneFichiersBaseTest), 0);
+  Inserer(9);
+  ASSERT_TRUE(SauverTableFichier(1, true));
+  EXPECT_EQ(LireOctets(courant), contenu({9}));
+  EXPECT_EQ(LireOctets(ancien), contenu({1, 2, 3}));
+
+  // A backup with a second name: that name keeps its bytes.
+  const fs::path autreNom = dossier / "copie.TST";
+  fs::create_hard_link(ancien, autreNom);
+  Inserer(10);
+  ASSERT_TRUE(SauverTableFichier(1, true));
+  EXPECT_EQ(LireOctets(autreNom), contenu({1, 2, 3}));
+  EXPECT_EQ(LireOctets(ancien), contenu({9}));
+  EXPECT_EQ(LireOctets(courant), contenu({9, 10}));
+
+  // A backup that is a link: the file it points to keeps its bytes, the link goes as before.
+  fs::remove(ancien);
+  fs::create_symlink(autreNom, ancien);
+  Inserer(11);
+  ASSERT_TRUE(SauverTableFichier(1, true));
+  EXPECT_EQ(LireOctets(autreNom), contenu({1, 2, 3}));
+  EXPECT_FALSE(fs::is_symlink(ancien));
+  EXPECT_EQ(LireOctets(ancien), contenu({9, 10}));
+  EXPECT_EQ(LireOctets(courant), contenu({9, 10, 11}));
+
+  // A save that fails after the swap puts the previous file back, the backup gone, as before.
+  {
+    for (int i = 0; i < 100; ++i) Inserer(i);
+    LimiteTailleFichiers limite(1000);
+    EXPECT_FALSE(SauverTableFichier(1, true));
+  }
+  EXPECT_EQ(LireOctets(courant), contenu({9, 10, 11}));
+  EXPECT_FALSE(fs::exists(ancien));
+}
+
 TEST_F(FichiersTables, AFailedSaveIsReportedAndThePreviousFileComesBack) {
   Inserer(7);
   ASSERT_TRUE(SauverTableFichier(1, true));
