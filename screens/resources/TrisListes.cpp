@@ -102,6 +102,9 @@ struct ContexteTri {
   // rank among its links of that kind meeting the considered weeks (0 when none).
   std::vector<int32_t> rangsParGenre;
   bool rangsParGenreCharges = false;
+  // Resource record number -> rank in the name index, read in one walk of it by a pass that asks
+  // for many of them and changes no resource (empty otherwise: each rank is looked up).
+  std::vector<int32_t> rangsNoms;
 };
 ContexteTri contexte;
 // A full course sort is running: the courses are written deferred as their keys are made.
@@ -189,7 +192,10 @@ int64_t Visibilite(uint32_t ressource) {
   return AllerAVisibiliteRessource(ressource) ? TableVisibilites->Visible : 0;
 }
 
-int64_t RangNom(uint32_t r) { return RangTri(TableRessources, kIndexRessourceNomUnique, r); }
+int64_t RangNom(uint32_t r) {
+  if (r != 0 && r < contexte.rangsNoms.size() && contexte.rangsNoms[r] != 0) return contexte.rangsNoms[r];
+  return RangTri(TableRessources, kIndexRessourceNomUnique, r);
+}
 int64_t RangCode(uint32_t r) { return RangTri(TableRessources, kIndexRessourceCode, r); }
 bool CodeVide() { return TableRessources->Code[0] == 0; }
 bool IdentifiantVide() { return TableRessources->Identifiant[0] == 0; }
@@ -892,6 +898,18 @@ std::vector<uint32_t> OrdreTriImpression(GenreTri g, const std::vector<uint32_t>
   const auto avant = courants;
   ChoisirCourant(g, 1);
   PreparerContexte();
+  // Each row asks for name ranks: all of them read in one walk of the index when the rows are
+  // many for the table.
+  if (relations.size() * 8 >= static_cast<std::size_t>(contexte.N)) {
+    std::vector<uint32_t> numeros;
+    XiNumerosDansOrdre(TableRessources, kIndexRessourceNomUnique, numeros);
+    contexte.rangsNoms.assign(XiPlusHautNumero(TableRessources) + 1, 0);
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+      if (numeros[i] < contexte.rangsNoms.size()) contexte.rangsNoms[numeros[i]] = static_cast<int32_t>(i + 1);
+  }
+  struct FinContexte {
+    ~FinContexte() { contexte.rangsNoms.clear(); }
+  } finContexte;
   const uint8_t critere = CritereTriCourant(g);
   struct Ligne {
     int64_t Cle1, Cle2;
