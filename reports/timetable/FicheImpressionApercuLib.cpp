@@ -475,7 +475,12 @@ void TFicheApercuImpression::keyPressEvent(QKeyEvent* e) {
 
 bool TFicheApercuImpression::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::KeyPress) return Touche(static_cast<QKeyEvent*>(e)->key());
-  if (objet == ScrollBox1->viewport() && e->type() == QEvent::Resize) ZoomSelonMode();
+  // Only the window's resize refits the zoom: the view also shrinks when a larger zoom brings the
+  // scroll bars, and refitting then would undo the zoom just asked for.
+  if (objet == ScrollBox1->viewport() && e->type() == QEvent::Resize && ScrollBox1->size() != tailleBoite_) {
+    tailleBoite_ = ScrollBox1->size();
+    ZoomSelonMode();
+  }
   if (objet == Image1) {
     if (e->type() == QEvent::MouseButtonPress) {
       glissement_ = true;

@@ -124,6 +124,7 @@ class TFicheApercuImpression : public controls::TFicheModale {
   int32_t ligneMiniature_ = 0;
   bool selectionInterne_ = false;
   bool placementSauve_ = false;
+  QSize tailleBoite_;  // the scroll box's size the zoom mode was last applied at
 };
 
 // Fills the hook through which the list reports (reports/lists) open this preview on their pages.

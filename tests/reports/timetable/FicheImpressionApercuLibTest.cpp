@@ -5,6 +5,7 @@
 #include "reports/timetable/FicheImpressionApercuLib.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,9 +124,15 @@ TEST_F(Apercu, BoutonsDuZoomAuxLimites) {
     EXPECT_EQ(f.BoutonZoomMoins->isEnabled(), c.moinsActif) << c.depart;
   }
   auto cliquer = [](TKvFlatBoutonImage* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); };
-  // The fit button stays down: a resize fits the page again.
+  // The fit button stays down: a resize fits the page again. The zoom plus from the fitted page
+  // stays once the window has settled, though the page outgrows the view and brings its scroll bars.
   cliquer(f.BoutonZoomAjuste);
+  const uint8_t ajuste = f.Zoom;
   cliquer(f.BoutonZoomPlus);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Zoom, ajuste + 20);
+  EXPECT_EQ(f.EditZoom->text(), QString::number(ajuste + 20) + "%");
+  EXPECT_TRUE(f.ScrollBox1->verticalScrollBar()->isVisible());
   f.resize(700, 600);
   QApplication::processEvents();
   EXPECT_EQ(f.Zoom, f.ZoomPageEntiere());
