@@ -38,11 +38,18 @@ struct CompteurPeintures : QObject {
   }
 };
 
+// Every test starts with the wait windows installed, as the program's start leaves them, whether
+// it runs after the others or on its own.
+class Patience : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallerPatiences(); }
+};
+
 }  // namespace
 
 // Unset, a wait routine raises rather than running its routine without a window; the controls'
 // start puts every wait window back.
-TEST(Patience, AnUnsetWaitWindowRaisesAndTheStartInstallsThemAll) {
+TEST_F(Patience, AnUnsetWaitWindowRaisesAndTheStartInstallsThemAll) {
   ExecuterAvecPatienceProc = nullptr;
   PatienterPendantProc = nullptr;
   PatienterAvecCompteurProc = nullptr;
@@ -58,7 +65,7 @@ TEST(Patience, AnUnsetWaitWindowRaisesAndTheStartInstallsThemAll) {
   EXPECT_EQ(appels, 4);
 }
 
-TEST(Patience, TheWindowsAreEnabledAgainWhenTheRoutineRaises) {
+TEST_F(Patience, TheWindowsAreEnabledAgainWhenTheRoutineRaises) {
   QWidget principale;
   principale.show();
   bool vu = false;
@@ -80,7 +87,7 @@ TEST(Patience, TheWindowsAreEnabledAgainWhenTheRoutineRaises) {
 }
 
 // Each picture is drawn once and shared by every window made afterwards, drawn as at first.
-TEST(Patience, TheWaitPicturesAreDrawnOnceAndShared) {
+TEST_F(Patience, TheWaitPicturesAreDrawnOnceAndShared) {
   struct Cas {
     QImage (*image)();
     QSize taille;
@@ -95,7 +102,7 @@ TEST(Patience, TheWaitPicturesAreDrawnOnceAndShared) {
   EXPECT_EQ(f1.Image->pixmap().toImage(), f2.Image->pixmap().toImage());
 }
 
-TEST(Patience, ATextWiderThanTheStripWidensTheWindow) {
+TEST_F(Patience, ATextWiderThanTheStripWidensTheWindow) {
   TPatienter court(nullptr, "Court");
   EXPECT_EQ(court.width(), 172);
   const std::string long_ = "Copie de la base en cours sur un autre poste";
@@ -108,7 +115,7 @@ TEST(Patience, ATextWiderThanTheStripWidensTheWindow) {
   EXPECT_EQ(large.Texte->Caption(), long_);
 }
 
-TEST(Patience, IndefiniteWaitEndsOnItsEventOrOnEscape) {
+TEST_F(Patience, IndefiniteWaitEndsOnItsEventOrOnEscape) {
   QTimer::singleShot(0, [] { FinirAttenteIndefinie(); });
   AttendreIndefiniment();  // returns: the awaited event came
 
@@ -141,7 +148,7 @@ TEST(Patience, IndefiniteWaitEndsOnItsEventOrOnEscape) {
   EXPECT_EQ(Trouver<TPatienter>(), nullptr);
 }
 
-TEST(Patience, CounterCallsTheRoutineCountingDownAndRepaintsOnTens) {
+TEST_F(Patience, CounterCallsTheRoutineCountingDownAndRepaintsOnTens) {
   // The routine handles messages on its first call only (so the window system exposes the
   // window); after that, paint events reach the figure only through the counter's own repaints.
   CompteurPeintures peintures;
@@ -193,7 +200,7 @@ TEST(Patience, CounterCallsTheRoutineCountingDownAndRepaintsOnTens) {
   EXPECT_EQ(c.Pas(), 3u);
 }
 
-TEST(Patience, ReportWindowWaitsForTheUserAndSizesItself) {
+TEST_F(Patience, ReportWindowWaitsForTheUserAndSizesItself) {
   QTimer::singleShot(0, [] {
     TFichePatience* f = Trouver<TFichePatience>();
     ASSERT_NE(f, nullptr);
