@@ -1,7 +1,9 @@
 // The weekly realised-hours print of 500 apprenticeship-centre teachers: filling its rows (every
 // teacher's follow-up prepared and service computed, 52 week rows, three totals rows and the
-// padding to a page of 60 rows), against, in the same run, computing the same teachers' services
-// alone. The goal is at most twice the baseline.
+// padding to a page of 60 rows; the clock read once, as the print's walk reads it), against, in
+// the same run, computing the same teachers' services alone, the clock read at each computation
+// (`BM_ServicesCFA500`) and once for all (`BM_ServicesCFA500UnJour`). The goal is at most twice
+// the baseline.
 // Then the same print's rows paginated and printed into a PDF through the list report, one page a
 // teacher (counter `rapport`: its time over the plain drawing's, goal at most 1.5), against a plain
 // loop drawing the same cells (the column titles and every row's texts, four sides each) into the
@@ -11,9 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "BaseCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "ImprimantePdf.h"
 #include "platform/ui/Imprimante.h"
 #include "reports/resources/EcrImpEnseignantRealiseParSemaine.h"
@@ -33,10 +37,13 @@ std::vector<uint32_t> Enseignants() {
   return e;
 }
 
-void BM_ServicesCFA500(benchmark::State& state) {
+// `unJour`: the clock read once for all teachers, as the print's walk reads it; else once a teacher.
+void ServicesCFA500(benchmark::State& state, bool unJour) {
   ::bench::BaseCFA(kEnseignantsImpression);
   const std::vector<uint32_t> enseignants = Enseignants();
   for (auto _ : state) {
+    std::optional<JourServiceCFA> jour;
+    if (unJour) jour.emplace();
     for (uint32_t e : enseignants) {
       XiAllerA(TableRessources, e);
       CalculerServiceEnseignantCFA(true);
@@ -46,6 +53,9 @@ void BM_ServicesCFA500(benchmark::State& state) {
   LibererToutesLesTables();
 }
 
+void BM_ServicesCFA500(benchmark::State& state) { ServicesCFA500(state, false); }
+void BM_ServicesCFA500UnJour(benchmark::State& state) { ServicesCFA500(state, true); }
+
 void BM_LignesRealiseParSemaine500(benchmark::State& state) {
   ::bench::BaseCFA(kEnseignantsImpression);
   const std::vector<uint32_t> enseignants = Enseignants();
@@ -53,6 +63,7 @@ void BM_LignesRealiseParSemaine500(benchmark::State& state) {
   o.Options = services::OptionsSuiviHebdomadaireParDefaut;
   for (auto _ : state) {
     services::TTableLignesCFA t(services::kImpressionRealiseParSemaine);
+    const JourServiceCFA jour;  // as the print's walk
     for (uint32_t e : enseignants) {
       XiAllerA(TableRessources, e);
       services::AjouterLignesRealiseParSemaine(t, o, 60);
@@ -124,7 +135,8 @@ void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
         if (j == 0) rangee(2, [](const ressources::TColonneImpressionCFA& col) -> const std::string& { return col.Titre; });
         const services::TLigneImpressionCFA* l = x.Table->Ligne(static_cast<int32_t>(n + 1));
         if (l == nullptr || l->Genre == services::kLigneBlancheCFA) continue;
-        rangee(r.LignesFixes + j, [l](const ressources::TColonneImpressionCFA& col) -> const std::string& {
+        // A row's texts are written when read, by the print as here.
+        rangee(r.LignesFixes + j, [l](const ressources::TColonneImpressionCFA& col) {
           return l->Textes[static_cast<size_t>(col.Champ)];
         });
       }
@@ -148,5 +160,6 @@ void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ServicesCFA500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServicesCFA500UnJour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesRealiseParSemaine500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpressionRealiseParSemaine500)->Unit(benchmark::kMillisecond)->Iterations(1);

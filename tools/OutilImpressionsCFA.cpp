@@ -29,7 +29,7 @@ void Ecrire(const TTableLignesCFA& t) {
   for (int32_t n = 1; n <= t.NombreLignes(); ++n) {
     const TLigneImpressionCFA& l = *t.Ligne(n);
     std::string ligne = std::to_string(t.Impression()) + " " + std::to_string(l.Numero) + " " + std::to_string(l.Genre);
-    for (const std::string& x : l.Textes) ligne += " |" + x;
+    for (size_t i = 0; i < l.Textes.size(); ++i) ligne += " |" + l.Textes[i];
     ligne += " | ";
     for (uint8_t r : l.Rouges) ligne += static_cast<char>('0' + (r != 0));
     std::printf("%s\n", ligne.c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "accounting/ServiceCFA.h"
@@ -64,39 +65,108 @@ const TFormatLigneCFA& FormatLigneCFA(int32_t impression) {
 
 // ---- The row table ----
 
-TTableLignesCFA::TTableLignesCFA(int32_t impression) : impression_(impression) {}
+namespace {
 
-int32_t TTableLignesCFA::Ajouter(uint8_t genre, std::vector<std::string> textes, std::vector<uint8_t> rouges,
-                                 int32_t dessus, int32_t dessous) {
-  const TFormatLigneCFA& f = FormatLigneCFA(impression_);
-  TLigneImpressionCFA l;
-  l.Numero = NombreLignes() + 1;
+// A kept text never straddles two blocks; a row's texts (at most 16 of at most 30 characters) fit
+// in one. Rows come in blocks of 512 (about 50 KB).
+constexpr size_t kOctetsBloc = 64 * 1024, kLignesBloc = 512;
+
+std::string LibelleSemaineRealise(int32_t w) {
+  const TDateTime premier = ParametresDeLaBase().PremiereDate();
+  if (w == 1) return platform::DateCourte(premier);
+  return TMethodesCalendrier::LibelleSemaine(w, SemainesCalendairesUtilisateur(), premier);
+}
+
+}  // namespace
+
+std::string TTextesLigneCFA::operator[](size_t i) const {
+  if (i >= nombre_) return {};
+  const int32_t n = nombres_[i];
+  std::string texte;
+  switch (genres_[i]) {
+    case TChampLigneCFA::Vide: return {};
+    case TChampLigneCFA::Texte: return std::string(textes_ + (n >> 8), static_cast<size_t>(n & 0xFF));
+    case TChampLigneCFA::Semaine: texte = LibelleSemaineRealise(n); break;
+    case TChampLigneCFA::Mois: texte = TMethodesCalendrier::NomDuMois(n, false, false); break;
+    case TChampLigneCFA::Apport: texte = TexteApportSuivi(n); break;
+    default: texte = TexteValeurSuivi(static_cast<ColonneSuivi>(genres_[i] - TChampLigneCFA::Valeur), n); break;
+  }
+  // Every field a number writes holds a value's capacity.
+  if (texte.size() > static_cast<size_t>(kValeur)) texte.resize(static_cast<size_t>(kValeur));
+  return texte;
+}
+
+TTableLignesCFA::TTableLignesCFA(int32_t impression) : impression_(impression), format_(&FormatLigneCFA(impression)) {}
+
+const char* TTableLignesCFA::Garder(std::string_view texte, int32_t capacite) {
+  const size_t n = std::min(texte.size(), static_cast<size_t>(std::max(capacite, 0)));
+  if (blocs_.empty() || libre_ < n) {
+    blocs_.push_back(std::make_unique_for_overwrite<char[]>(kOctetsBloc));
+    libre_ = kOctetsBloc;
+  }
+  char* debut = blocs_.back().get() + (kOctetsBloc - libre_);
+  std::copy_n(texte.data(), n, debut);
+  libre_ -= n;
+  return debut;
+}
+
+int32_t TTableLignesCFA::Ajouter(uint8_t genre, const std::vector<std::string>& textes,
+                                 const std::vector<uint8_t>& rouges, int32_t dessus, int32_t dessous) {
+  const size_t champs = std::min(format_->Capacites.size(), kChampsMaxCFA);
+  std::array<TChampLigneCFA, kChampsMaxCFA> c{};
+  // The row's texts one after the other in one kept run.
+  std::string suite;
+  for (size_t i = 0; i < champs && i < textes.size(); ++i) {
+    const size_t n = std::min(textes[i].size(), static_cast<size_t>(format_->Capacites[i]));
+    if (n == 0) continue;
+    c[i].Genre = TChampLigneCFA::Texte;
+    c[i].Nombre = static_cast<int32_t>(suite.size());
+    c[i].Longueur = static_cast<uint16_t>(n);
+    suite.append(textes[i], 0, n);
+  }
+  const char* debut = suite.empty() ? nullptr : Garder(suite, static_cast<int32_t>(suite.size()));
+  std::array<uint8_t, kRougesMaxCFA> r{};
+  std::copy_n(rouges.begin(), std::min(rouges.size(), r.size()), r.begin());
+  return AjouterChamps(genre, debut, c.data(), r.data(), dessus, dessous);
+}
+
+TLigneImpressionCFA& TTableLignesCFA::Nouvelle() {
+  const auto n = static_cast<size_t>(nombreLignes_);
+  if (n % kLignesBloc == 0) lignes_.push_back(std::make_unique<TLigneImpressionCFA[]>(kLignesBloc));
+  TLigneImpressionCFA& l = lignes_.back()[n % kLignesBloc];
+  l.Numero = ++nombreLignes_;
+  return l;
+}
+
+int32_t TTableLignesCFA::AjouterChamps(uint8_t genre, const char* textes, const TChampLigneCFA* champs,
+                                       const uint8_t* rouges, int32_t dessus, int32_t dessous) {
+  TLigneImpressionCFA& l = Nouvelle();
   l.Genre = genre;
-  textes.resize(f.Capacites.size());
-  for (size_t i = 0; i < textes.size(); ++i)
-    if (static_cast<int32_t>(textes[i].size()) > f.Capacites[i]) textes[i].resize(static_cast<size_t>(f.Capacites[i]));
-  l.Textes = std::move(textes);
-  rouges.resize(static_cast<size_t>(f.NombreRouges));
-  l.Rouges = std::move(rouges);
+  TTextesLigneCFA& t = l.Textes;
+  t.textes_ = textes;
+  t.nombre_ = static_cast<uint8_t>(std::min(format_->Capacites.size(), kChampsMaxCFA));
+  if (champs != nullptr)
+    for (size_t i = 0; i < t.nombre_; ++i) {
+      const TChampLigneCFA& c = champs[i];
+      t.genres_[i] = c.Genre == TChampLigneCFA::Valeur ? static_cast<uint8_t>(TChampLigneCFA::Valeur + c.Colonne) : c.Genre;
+      t.nombres_[i] = c.Genre == TChampLigneCFA::Texte ? c.Nombre * 256 + std::min<int32_t>(c.Longueur, 0xFF) : c.Nombre;
+    }
+  l.Rouges.nombre_ = static_cast<uint8_t>(std::min(static_cast<size_t>(format_->NombreRouges), kRougesMaxCFA));
+  if (rouges != nullptr) std::copy_n(rouges, l.Rouges.nombre_, l.Rouges.octets_.begin());
   l.LignesDessus = dessus;
   l.LignesDessous = dessous;
-  lignes_.push_back(std::move(l));
-  return lignes_.back().Numero;
+  return l.Numero;
 }
 
 void TTableLignesCFA::CompleterPage(int32_t lignesParPage) {
   if (lignesParPage <= 0) return;
-  while (NombreLignes() % lignesParPage != 0) Ajouter(kLigneBlancheCFA, {});
-}
-
-void TTableLignesCFA::Reserver(int32_t lignes) {
-  const auto n = static_cast<size_t>(std::max(lignes, 0));
-  if (n > lignes_.capacity()) lignes_.reserve(std::max(n, 2 * lignes_.capacity()));
+  while (NombreLignes() % lignesParPage != 0) AjouterChamps(kLigneBlancheCFA, nullptr, nullptr, nullptr, 0, 0);
 }
 
 const TLigneImpressionCFA* TTableLignesCFA::Ligne(int32_t n) const {
   if (n < 1 || n > NombreLignes()) return nullptr;
-  return &lignes_[static_cast<size_t>(n - 1)];
+  const auto i = static_cast<size_t>(n - 1);
+  return &lignes_[i / kLignesBloc][i % kLignesBloc];
 }
 
 // ---- Scope ----
@@ -129,6 +199,8 @@ void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& select
     }
   } fin;
   ecrans::TrierEnseignants(1, false, false);
+  // Every teacher's realised period ends on the day the walk started.
+  const JourServiceCFA jour;
   for (uint32_t e : EnseignantsPorteeCFA(portee, selection))
     if (XiAllerA(TableRessources, e) && TableRessources->Genre == kGenreEnseignant) ligne();
 }
@@ -260,12 +332,6 @@ constexpr std::array<ColonneSuivi, 12> kValeursSuivi{ColonneSuivi::Quotite, Colo
                                                      ColonneSuivi::T3,      ColonneSuivi::A1,     ColonneSuivi::Total1,
                                                      ColonneSuivi::HSS,     ColonneSuivi::A2,     ColonneSuivi::Total2};
 
-std::string LibelleSemaineRealise(int32_t w) {
-  const TDateTime premier = ParametresDeLaBase().PremiereDate();
-  if (w == 1) return platform::DateCourte(premier);
-  return TMethodesCalendrier::LibelleSemaine(w, SemainesCalendairesUtilisateur(), premier);
-}
-
 }  // namespace
 
 TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o, int32_t lignesParPage) {
@@ -282,21 +348,31 @@ TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRe
   TypeDomaineHebdomadaire selection;
   for (int32_t w : o.SemainesSelectionnees) selection.Inclure(w, w);
 
-  // A row's texts are made in place, in a vector holding every field of the row from the start.
-  const size_t champs = FormatLigneCFA(t.Impression()).Capacites.size();
-  t.Reserver(t.NombreLignes() + std::max(lignesParPage, LignesParEnseignantRealise(o)));
+  // The week rows hold numbers, written as texts when the print reads them; the teacher's name is
+  // kept once for all of them.
+  const TFormatLigneCFA& format = FormatLigneCFA(t.Impression());
+  const size_t champs = format.Capacites.size();
+  const int32_t capaciteNom = format.Capacites[kRpsEnseignant];
+  const char* nomGarde = t.Garder(nom, capaciteNom);
+  std::array<TChampLigneCFA, kChampsMaxCFA> c{};
+  c[kRpsEnseignant] = {TChampLigneCFA::Texte, 0, static_cast<uint16_t>(std::min<size_t>(nom.size(), capaciteNom)), 0};
+  std::array<const std::array<int32_t, 52>*, kValeursSuivi.size()> tableaux{};
+  for (size_t i = 1; i < kValeursSuivi.size(); ++i) tableaux[i] = TableauSuivi(kValeursSuivi[i]);
   for (int32_t w : SemainesRealiseParSemaine(o)) {
-    std::vector<std::string> x;
-    x.reserve(champs);
-    x.push_back(nom);
-    x.push_back(LibelleSemaineRealise(w));
-    x.push_back(TexteApportSemaineSuivi(a, w));
-    for (size_t i = 1; i < kValeursSuivi.size(); ++i) x.push_back(TexteCelluleSuivi(kValeursSuivi[i], w));
-    std::vector<uint8_t> rouges(8);
+    c[kRpsLibelle] = {TChampLigneCFA::Semaine, 0, 0, w};
+    // A week outside the year has no value written.
+    const bool valide = w >= 1 && w <= 52;
+    c[kRpsApport] = valide ? TChampLigneCFA{TChampLigneCFA::Apport, 0, 0, a.Apports[static_cast<size_t>(w - 1)]}
+                           : TChampLigneCFA{};
+    for (size_t i = 1; i < kValeursSuivi.size(); ++i)
+      c[kRpsApport + i] = valide ? TChampLigneCFA{TChampLigneCFA::Valeur, static_cast<uint8_t>(kValeursSuivi[i]), 0,
+                                                  (*tableaux[i])[static_cast<size_t>(w - 1)]}
+                                 : TChampLigneCFA{};
+    std::array<uint8_t, kRougesMaxCFA> rouges{};
     rouges[kRougeSemaineT1] = CelluleSuiviRouge(ColonneSuivi::T1, w, a) ? 1 : 0;
-    // The follow-up's rule for Total 2 (its text against the contribution's), on the texts just made.
-    rouges[kRougeSemaineTotal2] = x[kRpsTotal2] != x[kRpsApport] ? 1 : 0;
+    rouges[kRougeSemaineTotal2] = CelluleSuiviRouge(ColonneSuivi::Total2, w, a) ? 1 : 0;
     int32_t dessus = 0, dessous = 0;
+    c[kRpsNomMois] = c[kRpsHCM] = {};
     if (page.Mensuel) {
       int premiere = 0, scolaire = 0, calendaire = 0, derniere = 0;
       TMethodesCalendrier::MoisDeLaSemaine(w, premiere, scolaire, calendaire, derniere, premierJour);
@@ -304,11 +380,11 @@ TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRe
       derniere = std::min(derniere, 52);
       dessus = w - premiere;
       dessous = derniere - w;
-      x.push_back(TMethodesCalendrier::NomDuMois(calendaire, false, false));
+      c[kRpsNomMois] = {TChampLigneCFA::Mois, 0, 0, calendaire};
       const int32_t hcm = scolaire >= 1 && scolaire <= 13 ? ::ServiceCFA.HCM[static_cast<size_t>(scolaire - 1)] : 0;
-      x.push_back(hcm > 0 ? TCustomTime::MinutesEnTexte(hcm) : std::string());
+      c[kRpsHCM] = {TChampLigneCFA::Valeur, static_cast<uint8_t>(ColonneSuivi::HCM), 0, hcm};
     }
-    t.Ajouter(kLigneEnseignantCFA, std::move(x), std::move(rouges), dessus, dessous);
+    t.AjouterChamps(kLigneEnseignantCFA, nomGarde, c.data(), rouges.data(), dessus, dessous);
   }
 
   for (int32_t genre : LignesTotauxSuivi(o.Options)) {

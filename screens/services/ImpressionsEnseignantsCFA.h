@@ -10,9 +10,13 @@
 // The cell texts are those of the centre's teacher list and weekly follow-up (ColonnesProfesseursCFA,
 // SuiviHebdomadaireCFA, SupervisionEcartsT3CFA): a print shows what its page shows.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -28,12 +32,61 @@ int32_t ImpressionDuModeEnseignant(int32_t mode);
 // Row kinds.
 inline constexpr uint8_t kLigneEnseignantCFA = 0, kLigneTotauxCFA = 1, kLigneBlancheCFA = 2;
 
+// The most text fields and red marks a report's rows have.
+inline constexpr size_t kChampsMaxCFA = 16, kRougesMaxCFA = 8;
+
+// One field of a row: a text kept in the table (cut to its capacity when kept), or a number whose
+// text is made when the field is read, by the rule of the weekly follow-up's cell it copies. A print
+// reads each field once or twice while a fill makes thousands of rows, so the numbers are what the
+// fill writes.
+struct TChampLigneCFA {
+  enum : uint8_t { Vide, Texte, Semaine, Mois, Apport, Valeur };
+  uint8_t Genre = Vide;
+  uint8_t Colonne = 0;    // Valeur: the follow-up's column (ColonneSuivi) whose rule writes it
+  uint16_t Longueur = 0;  // Texte: its length
+  int32_t Nombre = 0;     // Texte: its offset from the row's texts; Semaine: the week; Mois: the
+                          // calendar month; Apport: hundredths (or "different"); Valeur: minutes
+};
+
+// A row's text fields: `Textes[i]` is field i's text (empty past the last field).
+class TTextesLigneCFA {
+ public:
+  size_t size() const { return nombre_; }
+  std::string operator[](size_t i) const;
+
+ private:
+  friend class TTableLignesCFA;
+  const char* textes_ = nullptr;  // in the table's store, which never moves a text it keeps
+  // Each field's kind (`TChampLigneCFA::Genre`, or Valeur plus its column) and number (a text's
+  // offset times 256 plus its length).
+  std::array<int32_t, kChampsMaxCFA> nombres_{};
+  std::array<uint8_t, kChampsMaxCFA> genres_{};
+  uint8_t nombre_ = 0;
+};
+
+// A row's red-mark bytes, as many as its report has.
+class TRougesLigneCFA {
+ public:
+  size_t size() const { return nombre_; }
+  uint8_t operator[](size_t i) const { return i < nombre_ ? octets_[i] : 0; }
+  const uint8_t* begin() const { return octets_.data(); }
+  const uint8_t* end() const { return octets_.data() + nombre_; }
+  friend bool operator==(const TRougesLigneCFA& a, const std::vector<uint8_t>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  friend class TTableLignesCFA;
+  std::array<uint8_t, kRougesMaxCFA> octets_{};
+  uint8_t nombre_ = 0;
+};
+
 struct TLigneImpressionCFA {
   int32_t Numero = 0;
   uint8_t Genre = kLigneEnseignantCFA;
-  std::vector<std::string> Textes;  // the report's text fields in order
+  TTextesLigneCFA Textes;  // the report's text fields in order
   int32_t LignesDessus = 0, LignesDessous = 0;  // weekly print: week rows above and below in the month
-  std::vector<uint8_t> Rouges;      // the report's red-mark bytes in order
+  TRougesLigneCFA Rouges;  // the report's red-mark bytes in order
 };
 
 // The field layout of a report's rows: the capacity of each text and the number of red marks.
@@ -53,27 +106,42 @@ enum RougeRealiseParSemaine : int32_t {
   kRougeTotauxTotal, kRougeTotauxA2
 };
 
-// The row table of a run: rows are numbered 1, 2, 3 ... in the order they are added.
+// The row table of a run: rows are numbered 1, 2, 3 ... in the order they are added. Its rows keep
+// their texts in the table, which can be moved but not copied.
 class TTableLignesCFA {
  public:
   explicit TTableLignesCFA(int32_t impression);
+  TTableLignesCFA(TTableLignesCFA&&) = default;
+  TTableLignesCFA& operator=(TTableLignesCFA&&) = default;
   // A row of the table's kind with its texts cut to their capacities and its red marks (missing
   // ones empty or 0); answers its number.
-  int32_t Ajouter(uint8_t genre, std::vector<std::string> textes, std::vector<uint8_t> rouges = {},
+  int32_t Ajouter(uint8_t genre, const std::vector<std::string>& textes, const std::vector<uint8_t>& rouges = {},
                   int32_t dessus = 0, int32_t dessous = 0);
+  // A text kept for rows added after it (cut to `capacite`): its start, which stays valid while the
+  // table lives, for `TChampLigneCFA::Texte` fields counted from it.
+  const char* Garder(std::string_view texte, int32_t capacite);
+  // A row given field by field: `champs` (the table's field count of them), its texts counted from
+  // `textes` (kept by `Garder`), its red marks (the table's count of them).
+  int32_t AjouterChamps(uint8_t genre, const char* textes, const TChampLigneCFA* champs, const uint8_t* rouges,
+                        int32_t dessus, int32_t dessous);
   // Blank rows up to the next multiple of `lignesParPage` (nothing when already there).
   void CompleterPage(int32_t lignesParPage);
-  // Room for `lignes` rows in all, grown at least twofold so that rows added page by page are not
-  // moved once a page.
-  void Reserver(int32_t lignes);
-  int32_t NombreLignes() const { return static_cast<int32_t>(lignes_.size()); }
+  int32_t NombreLignes() const { return nombreLignes_; }
   // Row n (1..count), or nullptr.
   const TLigneImpressionCFA* Ligne(int32_t n) const;
   int32_t Impression() const { return impression_; }
 
  private:
+  TLigneImpressionCFA& Nouvelle();
+
   int32_t impression_;
-  std::vector<TLigneImpressionCFA> lignes_;
+  const TFormatLigneCFA* format_;
+  // The rows and the kept texts, in blocks that never move once made: a fill of thousands of rows
+  // copies none of them again.
+  std::vector<std::unique_ptr<TLigneImpressionCFA[]>> lignes_;
+  int32_t nombreLignes_ = 0;
+  std::vector<std::unique_ptr<char[]>> blocs_;
+  size_t libre_ = 0;  // what is left of the last text block
 };
 
 // Scope choices of the print panel.
@@ -84,7 +152,7 @@ inline constexpr int32_t kPorteeSelectionCFA = 0, kPorteeExtractionCFA = 1, kPor
 std::vector<uint32_t> EnseignantsPorteeCFA(int32_t portee, const std::vector<uint32_t>& selection);
 // The frame's walk: sorts the teachers with the stored print criterion, makes each teacher of the
 // scope current in turn for `ligne`, then sorts again with the current criterion and refreshes the
-// list; the resource table's current record is kept.
+// list; the resource table's current record is kept. The clock is read once for the whole walk.
 void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& selection, const std::function<void()>& ligne);
 
 // The width factor: the printable width (page less margins, millimetres) in tenths of a millimetre

@@ -23,37 +23,11 @@ bool SemaineSuiviValide(int32_t semaine) { return semaine >= 1 && semaine <= 52;
 std::string CentiemesSuivi(int32_t centiemes) { return TCustomTime::CentiemesEnTexte(centiemes, false, true, {}); }
 std::string MinutesPositivesSuivi(int32_t minutes) { return minutes > 0 ? TCustomTime::MinutesEnTexte(minutes) : std::string(); }
 
-// The weekly array of a column; nullptr for the others.
-const SemainesCFA* TableauSuivi(ColonneSuivi c) {
-  const ResultatsCFA& r = ::ServiceCFA;
-  switch (c) {
-    case ColonneSuivi::T1: return &r.T1;
-    case ColonneSuivi::T2Th: return &r.T2Conv;
-    case ColonneSuivi::T2: return &r.T2Prog;
-    case ColonneSuivi::T2Realise: return &r.T2Reel;
-    case ColonneSuivi::EcartT2: return &r.EcartT2;
-    case ColonneSuivi::T3: return &r.T3;
-    case ColonneSuivi::A1: return &r.A1;
-    case ColonneSuivi::Total1: return &r.Total1;
-    case ColonneSuivi::HSS: return &r.HSS;
-    case ColonneSuivi::A2: return &r.A2;
-    case ColonneSuivi::Total2: return &r.Total2;
-    default: return nullptr;
-  }
-}
-
 int32_t SommeSuivi(const SemainesCFA& t, const TypeDomaineHebdomadaire& semaines) {
   int32_t s = 0;
   for (int32_t w = 1; w <= 52; ++w)
     if (semaines.Contient(w)) s += t[IndiceSuivi(w)];
   return s;
-}
-
-// The realised T2 and the gap are written also when 0 (the gap also when negative).
-std::string TexteValeurSuivi(ColonneSuivi c, int32_t minutes) {
-  if (c == ColonneSuivi::T2Realise) return minutes >= 0 ? TCustomTime::MinutesEnTexte(minutes) : std::string();
-  if (c == ColonneSuivi::EcartT2) return TCustomTime::MinutesEnTexte(minutes);
-  return MinutesPositivesSuivi(minutes);
 }
 
 // The status share of a teacher: its status's contribution over the status's application weeks.
@@ -204,8 +178,7 @@ std::vector<int32_t> LignesTotauxSuivi(int32_t options) {
 
 std::string TexteApportSemaineSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a, int32_t semaine) {
   if (!SemaineSuiviValide(semaine)) return {};
-  const int32_t v = a.Apports[IndiceSuivi(semaine)];
-  return v == kApportsDifferents ? std::string("xx") : CentiemesSuivi(v);
+  return TexteApportSuivi(a.Apports[IndiceSuivi(semaine)]);
 }
 
 std::string TexteCelluleSuivi(ColonneSuivi c, int32_t semaine) {
@@ -220,8 +193,48 @@ bool CelluleSuiviRouge(ColonneSuivi c, int32_t semaine, const TypeAffichageSuivi
     const int32_t max = T1MaxSemaineEnseignantCFA();
     return max > 0 && ::ServiceCFA.T1[IndiceSuivi(semaine)] > TCustomTime::CentiemesEnMinutes(max);
   }
-  if (c == ColonneSuivi::Total2) return TexteCelluleSuivi(c, semaine) != TexteApportSemaineSuivi(a, semaine);
+  if (c == ColonneSuivi::Total2)
+    return Total2SuiviRouge(::ServiceCFA.Total2[IndiceSuivi(semaine)], a.Apports[IndiceSuivi(semaine)]);
   return false;
+}
+
+const SemainesCFA* TableauSuivi(ColonneSuivi c) {
+  const ResultatsCFA& r = ::ServiceCFA;
+  switch (c) {
+    case ColonneSuivi::T1: return &r.T1;
+    case ColonneSuivi::T2Th: return &r.T2Conv;
+    case ColonneSuivi::T2: return &r.T2Prog;
+    case ColonneSuivi::T2Realise: return &r.T2Reel;
+    case ColonneSuivi::EcartT2: return &r.EcartT2;
+    case ColonneSuivi::T3: return &r.T3;
+    case ColonneSuivi::A1: return &r.A1;
+    case ColonneSuivi::Total1: return &r.Total1;
+    case ColonneSuivi::HSS: return &r.HSS;
+    case ColonneSuivi::A2: return &r.A2;
+    case ColonneSuivi::Total2: return &r.Total2;
+    default: return nullptr;
+  }
+}
+
+
+// The realised T2 and the gap are written also when 0 (the gap also when negative).
+std::string TexteValeurSuivi(ColonneSuivi c, int32_t minutes) {
+  if (c == ColonneSuivi::T2Realise) return minutes >= 0 ? TCustomTime::MinutesEnTexte(minutes) : std::string();
+  if (c == ColonneSuivi::EcartT2) return TCustomTime::MinutesEnTexte(minutes);
+  return MinutesPositivesSuivi(minutes);
+}
+
+std::string TexteApportSuivi(int32_t apport) {
+  return apport == kApportsDifferents ? std::string("xx") : CentiemesSuivi(apport);
+}
+
+bool Total2SuiviRouge(int32_t total2, int32_t apport) {
+  // The texts are "H<letter>MM", the contribution's minutes rounded from its hundredths, the total
+  // written only above 0 and the contribution always (with "-" below 0, "xx" where it differs):
+  // they read the same exactly when both are the same positive hours and minutes. Compared as
+  // numbers so that the weekly print's rows need not write either text.
+  if (apport < 0 || total2 <= 0) return true;
+  return apport / 100 != total2 / 60 || (apport % 100 * 60 + 50) / 100 != total2 % 60;
 }
 
 TypeDomaineHebdomadaire SemainesLigneTotauxSuivi(int32_t genre, const TypeDomaineHebdomadaire& selection) {

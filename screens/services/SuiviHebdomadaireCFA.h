@@ -60,6 +60,13 @@ std::vector<int32_t> LignesTotauxSuivi(int32_t options);
 std::string TexteApportSemaineSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a, int32_t semaine);
 std::string TexteCelluleSuivi(ColonneSuivi c, int32_t semaine);
 bool CelluleSuiviRouge(ColonneSuivi c, int32_t semaine, const TypeAffichageSuiviHebdomadaireProfesseur& a);
+// The same from the numbers: a value column's minutes by week - 1 (nullptr for the other
+// columns), a value cell's text by its column's rule, a shown contribution's text ("xx" where the
+// teachers differ), and whether a week's Total 2 is red: its text differs from the contribution's.
+const std::array<int32_t, 52>* TableauSuivi(ColonneSuivi c);
+std::string TexteValeurSuivi(ColonneSuivi c, int32_t minutes);
+std::string TexteApportSuivi(int32_t apport);
+bool Total2SuiviRouge(int32_t total2, int32_t apport);
 
 // The week set of a total row kind.
 TypeDomaineHebdomadaire SemainesLigneTotauxSuivi(int32_t genre, const TypeDomaineHebdomadaire& selection);

@@ -28,6 +28,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/RessourcesAMettreAJour.h"
+#include "data/tables/TextesRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "data/tables/SousFamilles.h"
 #include "data/tables/Statuts.h"
@@ -698,6 +699,64 @@ TEST_F(ApprentissageProgramme, TheWeeklyPrintGivesEachTeacherItsWeeksTotalsAndAP
   EXPECT_EQ(s.Ligne(3)->Genre, kLigneTotauxCFA);
   EXPECT_EQ(s.Ligne(3)->Textes[kRpsT1], "20h00");
   EXPECT_EQ(s.Ligne(4)->Genre, kLigneBlancheCFA);
+}
+
+TEST_F(ApprentissageProgramme, TheWeeklyRowsReadAsTheFollowUpsCellsOfTheirOwnTeacher) {
+  // The week rows keep numbers and write their texts when read: read after the last teacher's
+  // computation, each teacher's rows still show that teacher's cells as the follow-up writes them.
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
+  ViderMiseAJour(MiseAJourRessources);
+  TOptionsRealiseParSemaine o;
+  o.Options = OptionsSuiviHebdomadaireParDefaut;
+  TTableLignesCFA t(kImpressionRealiseParSemaine);
+  const TCrochet<TDateTime()> horloge = DateDuJour;
+  int lectures = 0;
+  DateDuJour = [&] {
+    ++lectures;
+    return horloge();
+  };
+  std::vector<TPageRealise> pages;
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { pages.push_back(AjouterLignesRealiseParSemaine(t, o, 60)); });
+  DateDuJour = horloge;
+  EXPECT_EQ(lectures, 1) << "one day for the whole walk";
+  ASSERT_EQ(t.NombreLignes(), 120);
+  ASSERT_EQ(pages.size(), 2u);
+  const std::vector<ColonneSuivi> valeurs{ColonneSuivi::T1,     ColonneSuivi::T2Th, ColonneSuivi::T2,
+                                          ColonneSuivi::T2Realise, ColonneSuivi::EcartT2, ColonneSuivi::T3,
+                                          ColonneSuivi::A1,     ColonneSuivi::Total1, ColonneSuivi::HSS,
+                                          ColonneSuivi::A2,     ColonneSuivi::Total2};
+  const TDateTime premier = ParametresDeLaBase().PremiereDate();
+  int32_t ecrits = 0;
+  for (size_t k = 0; k < 2; ++k) {
+    const uint32_t e = enseignants_[k];
+    XiAllerA(TableRessources, e);
+    const TypeAffichageSuiviHebdomadaireProfesseur a = PreparerApportsSuiviHebdomadaire({e});
+    XiAllerA(TableRessources, e);
+    CalculerServiceEnseignantCFA(true);
+    for (int32_t w = 1; w <= 52; ++w) {
+      const TLigneImpressionCFA& l = *t.Ligne(static_cast<int32_t>(60 * k) + w);
+      EXPECT_EQ(l.Textes[kRpsEnseignant], NomCompletEnseignant(true, true));
+      EXPECT_EQ(l.Textes[kRpsLibelle],
+                w == 1 ? platform::DateCourte(premier)
+                       : TMethodesCalendrier::LibelleSemaine(w, SemainesCalendairesUtilisateur(), premier));
+      EXPECT_EQ(l.Textes[kRpsApport], TexteApportSemaineSuivi(a, w)) << k << " " << w;
+      for (size_t i = 0; i < valeurs.size(); ++i) {
+        EXPECT_EQ(l.Textes[kRpsT1 + i], TexteCelluleSuivi(valeurs[i], w)) << k << " " << w << " " << NomColonneSuivi(valeurs[i]);
+        ecrits += l.Textes[kRpsT1 + i].empty() ? 0 : 1;
+      }
+      EXPECT_EQ(l.Rouges[kRougeSemaineT1], CelluleSuiviRouge(ColonneSuivi::T1, w, a) ? 1 : 0) << k << " " << w;
+      EXPECT_EQ(l.Rouges[kRougeSemaineTotal2],
+                TexteCelluleSuivi(ColonneSuivi::Total2, w) != TexteApportSemaineSuivi(a, w) ? 1 : 0)
+          << k << " " << w;
+      int premiere = 0, scolaire = 0, calendaire = 0, derniere = 0;
+      TMethodesCalendrier::MoisDeLaSemaine(w, premiere, scolaire, calendaire, derniere, premier);
+      const int32_t hcm = scolaire >= 1 && scolaire <= 13 ? ::ServiceCFA.HCM[static_cast<size_t>(scolaire - 1)] : 0;
+      EXPECT_EQ(l.Textes[kRpsNomMois], pages[k].Mensuel ? TMethodesCalendrier::NomDuMois(calendaire, false, false) : "");
+      EXPECT_EQ(l.Textes[kRpsHCM], pages[k].Mensuel && hcm > 0 ? TCustomTime::MinutesEnTexte(hcm) : std::string()) << w;
+    }
+  }
+  EXPECT_GT(ecrits, 104) << "the fixture writes values";
 }
 
 TEST_F(ApprentissageProgramme, TheRecapitulationAndTimeNotUsedRowsAreTheListsCells) {

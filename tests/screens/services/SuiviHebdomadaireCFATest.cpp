@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "foundation/Times.h"
 #include "screens/services/SuiviHebdomadaireCFA.h"
 #include "accounting/ServiceCFA.h"
 
@@ -114,6 +115,29 @@ TEST_F(TotauxSuivi, TotalsAndCellsWriteTheirSums) {
   EXPECT_FALSE(CelluleSuiviRouge(ColonneSuivi::Total2, 1, affichage_));
   r.Total2[0] = 34 * 60;
   EXPECT_TRUE(CelluleSuiviRouge(ColonneSuivi::Total2, 1, affichage_));
+}
+
+TEST(SuiviHebdomadaireCFA, TheTotal2RuleOnNumbersIsTheComparisonOfTheTexts) {
+  // Every pair of a Total 2 and a contribution from just below 0, 1h and 35h to an hour above, with
+  // the hour letter of the settings and another one.
+  const std::string lettre = LettreHeure;
+  std::vector<int32_t> totaux, apports{kApportsDifferents};
+  for (int32_t base : {0, 60, 35 * 60})
+    for (int32_t m = base - 2; m <= base + 61; ++m) totaux.push_back(m);
+  for (int32_t base : {0, 100, 3500})
+    for (int32_t c = base - 2; c <= base + 101; ++c) apports.push_back(c);
+  int32_t egaux = 0;
+  for (const char* l : {"h", ":"}) {
+    LettreHeure = l;
+    for (int32_t m : totaux)
+      for (int32_t c : apports) {
+        const bool texte = TexteValeurSuivi(ColonneSuivi::Total2, m) != TexteApportSuivi(c);
+        ASSERT_EQ(Total2SuiviRouge(m, c), texte) << l << " " << m << " " << c;
+        egaux += texte ? 0 : 1;
+      }
+  }
+  LettreHeure = lettre;
+  EXPECT_GT(egaux, 200) << "the table holds equal texts too";
 }
 
 TEST_F(TotauxSuivi, DifferingContributionsShowXx) {
