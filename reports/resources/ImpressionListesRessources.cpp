@@ -317,11 +317,7 @@ void TFicheImpRessourceListe::RemplirLignesImpression() {
   colonnesRun_.reset();
   if (!TablesOuvertes()) return;
   Marque = Traduire("EcrImpMatiereListeEstImprimable");
-  SauverPositionsElements();
-  struct Garde {
-    TFicheImpRessourceListe& f;
-    ~Garde() { f.RestaurerPositionsElements(); }
-  } garde{*this};
+  const GardePositionsElements garde(*this);
   for (uint32_t e : ElementsAImprimer()) {
     if (LignesDifferees) {
       if (ElementPresent(e)) elementsRun_.push_back(e);
@@ -346,11 +342,7 @@ void TFicheImpRessourceListe::LireLigne(uint32_t ligne) {
   ViderLigneImpression(l);
   std::memcpy(l, &ligne, 4);
   if (ligne < 1 || ligne > elementsRun_.size()) return;
-  SauverPositionsElements();
-  struct Garde {
-    TFicheImpRessourceListe& f;
-    ~Garde() { f.RestaurerPositionsElements(); }
-  } garde{*this};
+  const GardePositionsElements garde(*this);
   if (AllerAElement(elementsRun_[ligne - 1])) RemplirLigne(l);
 }
 

@@ -208,6 +208,14 @@ class TFicheImpRessourceListe : public listes::TFicheImpression {
   std::string Marque;
 
  private:
+  // Saves the element positions when made, puts them back when it goes (also on a raise).
+  struct GardePositionsElements {
+    explicit GardePositionsElements(TFicheImpRessourceListe& f) : Fiche(f) { f.SauverPositionsElements(); }
+    ~GardePositionsElements() { Fiche.RestaurerPositionsElements(); }
+    GardePositionsElements(const GardePositionsElements&) = delete;
+    GardePositionsElements& operator=(const GardePositionsElements&) = delete;
+    TFicheImpRessourceListe& Fiche;
+  };
   const listes::TEtatLigne* etatCellule_ = nullptr;
   int32_t tailleLigne_;
   std::vector<uint32_t> elementsRun_;  // the run's rows: relation (student) record numbers
