@@ -60,12 +60,14 @@ void BaseProgramme::TearDown() {
   if (canal_) reseau::FixerCanalDonnees(canalAvant_);
   canal_.reset();
   controls::OrzMessageDlgProc = nullptr;
-  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
   Liaison = {};
   if (programme_) Liaison = *programme_;
   programme_.reset();
   LibererToutesLesTables();
   Geometrie = geometrie_;
+  // The selection's slot sets sized by the grid the next test starts from, as a base loading sizes
+  // them by its own: sized by this test's grid, a larger one next would clear past their end.
+  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
   DefinirSemainesPeriode(kDomaineComplet);
   VersionBaseCourante();
 }
@@ -116,6 +118,8 @@ void BaseProgramme::GrilleCinqJoursDixCreneaux() {
   Geometrie.CreneauxParHeure = 2;
   Geometrie.PlacesParSemaine = 50;
   Geometrie.MotsParPlaces = 2;
+  // As a base loading does: the selection's slot sets sized by the new grid.
+  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
 }
 
 uint32_t BaseProgramme::Ressource(uint8_t genre, const std::string& nom, int32_t ident, uint32_t ordre) {
