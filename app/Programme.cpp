@@ -6,11 +6,8 @@
 #include "commands/BrancherCommandes.h"
 #include "reports/courses/BrancherImpressionsCours.h"
 #include "reports/courses/EcrImpCoursDeRessource.h"
-#include "reports/legacy/EcrPlann.h"
-#include "reports/legacy/EcrPrPan.h"
 #include "reports/legacy/ImpressionContexteAncienne.h"
 #include "reports/legacy/ModulesImpressionAncienne.h"
-#include "reports/legacy/UtilitairesImpression.h"
 #include "reports/lists/ImpressionContexte.h"
 #include "reports/timetable/EcrImpEtatsParticuliers.h"
 #include "reports/timetable/ImpressionContexte.h"
@@ -414,15 +411,8 @@ void BrancherProgramme() {
   ressources::InstallerImpressionApportsDiplomes();
   ressources::InstallerImpressionLiensDiplomes();
   commandes::CrochetsCommandesFichier.ImprimerContexte = [] { return listes::ImprimerContexte(false); };
-  // Fichier > "Imprimer les plannings...": the plannings dialog over what the main window shows, then
-  // the planning print of the slot it set, with the weeks it chose, under the print wait window and
-  // the backdrop (again on the printer when a preview page asks it).
-  commandes::CrochetsCommandesFichier.ImprimerPlannings = [](int32_t tag) {
-    using namespace rapports::ancien;
-    if (OuvrirImprimerPlannings(shell::EcranPrincipal, tag, ContexteDialogueAncienCourant()) != 1) return;
-    SemainesImpression = SemainesImprimees;
-    ExecuterImpressionAncienne([] { ImprimerPlannings(); });
-  };
+  // Fichier > "Imprimer les plannings...": the plannings dialog, then the planning print.
+  commandes::CrochetsCommandesFichier.ImprimerPlannings = &rapports::ancien::ImprimerPlanningsDuMenu;
   // Where the report engine declines, a planning or weekly planning shown prints on the older path.
   commandes::CrochetsCommandesFichier.ImprimerPlanningContexte = [](int32_t tag) {
     rapports::ancien::ImprimerContextePlanning(tag, false);

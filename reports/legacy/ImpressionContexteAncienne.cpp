@@ -43,13 +43,19 @@ bool PlanningSemaineDuGenre() {
   return g == kGenreEnseignant || (g >= kGenreGroupe && g <= kGenreOption) || g == kGenreSalle;
 }
 
+// The print a dialog closed on "Imprimer" or "Aperçu" asks, with the weeks it chose; false when it
+// ends the dialog's loop (a print, not a preview).
+bool ImprimerApresDialogue(const std::function<void()>& impression) {
+  // The dialog leaves its weeks in the grid's print weeks.
+  SemainesImpression = SemainesImprimees;
+  return ExecuterImpressionAncienne(impression);
+}
+
 // The dialog shown again after each preview, left after a print or any other close.
 void BoucleDialogue(const std::function<int32_t()>& montrer) {
   for (;;) {
     if (montrer() != 1) return;
-    // The dialog leaves its weeks in the grid's print weeks.
-    SemainesImpression = SemainesImprimees;
-    if (!ExecuterImpressionAncienne([] { ExecuterImpressionPlanning(0); })) return;
+    if (!ImprimerApresDialogue([] { ExecuterImpressionPlanning(0); })) return;
   }
 }
 
@@ -121,6 +127,11 @@ void ExecuterImpressionPlanning(int32_t tag) {
     ImprimerEmploisDuTemps(0);
   else
     ImprimerPlannings();
+}
+
+void ImprimerPlanningsDuMenu(int32_t tag) {
+  if (OuvrirImprimerPlannings(platform::FenetrePrincipale(), tag, ContexteDialogueAncienCourant()) != 1) return;
+  ImprimerApresDialogue([] { ImprimerPlannings(); });
 }
 
 void ImprimerPlannings() {

@@ -26,6 +26,10 @@ void DefinirGenreImpressionEmploi();
 void DefinirGenreImpressionPlanning();
 // The planning print under the wait window, the whole day range printed.
 void ImprimerPlannings();
+// Fichier > "Imprimer les plannings...": the plannings dialog over what the main window shows, then
+// the planning print of the slot it set, with the weeks it chose, under the print wait window and
+// the backdrop (again on the printer when a preview page asks it).
+void ImprimerPlanningsDuMenu(int32_t tag);
 // "(n word)" for the dialogs' choices; 0 and 1 take the singular.
 std::string TexteNombreRessources(int32_t nombre, bool ignorerParties);
 
