@@ -47,11 +47,18 @@ void LireBloc(TStream& flux, const Bloc& bloc, std::vector<uint8_t>& octets) {
 // copied into `octets`. The stream is left after the block either way.
 const uint8_t* OctetsBloc(TStream& flux, const Bloc& bloc, std::vector<uint8_t>& octets) {
   if (auto* memoire = dynamic_cast<TMemoryStream*>(&flux)) {
+    const uint8_t* enPlace = memoire->OctetsEnPlace(bloc.Debut, bloc.Taille);
     flux.SetPosition(bloc.Debut + bloc.Taille);
-    return memoire->Memory() + bloc.Debut;
+    return enPlace;
   }
   LireBloc(flux, bloc, octets);
   return octets.data();
+}
+
+// A table's block is read: a stream in memory releases its bytes up to the block's end, so that the
+// tables fill while the stream they come from shrinks (tens of megabytes for a large base).
+void BlocPasse(TStream& flux, const Bloc& bloc) {
+  if (auto* memoire = dynamic_cast<TMemoryStream*>(&flux)) memoire->LibererAvant(bloc.Debut + bloc.Taille);
 }
 
 // Back to no base: tables freed, the settings of the section at their defaults.
@@ -109,6 +116,7 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
       if (ProgressionFluxBase) ProgressionFluxBase(kNombreEmplacements - 1, e);
       const uint8_t* enregistrements = OctetsBloc(flux, tables[e], octets);
       LireEnregistrementsTable(NumerosTables[e], enregistrements, static_cast<size_t>(tables[e].Taille));
+      BlocPasse(flux, tables[e]);
     }
   } catch (const EGrilleBaseInvalide& e) {
     return Echec(e.what(), message);

@@ -37,7 +37,9 @@ inline constexpr int32_t kTailleBlocNomBase = 256;
 extern TCrochet<void(int32_t total, int32_t position)> ProgressionFluxBase;
 
 // Reads a database stream into fresh tables; false (with the reason in `message` when given, also
-// shown through the data units' message box) when nothing was loaded.
+// shown through the data units' message box) when nothing was loaded. A memory stream is read in
+// place and releases each table's bytes once they are read (TMemoryStream::LibererAvant): it is
+// read once, and what it held before the last table read is no longer reachable after.
 bool LireBaseDepuisFlux(velcor::platform::TStream& flux, std::string* message = nullptr);
 // Writes the open base (no name block); false and nothing written when no base is loaded.
 bool EcrireBaseDansFlux(velcor::platform::TStream& flux);

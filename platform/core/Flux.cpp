@@ -55,6 +55,7 @@ int64_t TStream::CopyFrom(TStream& source, int64_t nombre) {
 }
 
 int64_t TMemoryStream::Read(void* octets, int64_t nombre) {
+  if (position_ < libere_) throw EReadError(kTexteFluxLibere);
   if (nombre <= 0 || position_ >= taille_) return 0;
   const int64_t n = std::min(nombre, taille_ - position_);
   std::memcpy(octets, octets_ + position_, static_cast<size_t>(n));
@@ -79,13 +80,16 @@ void TMemoryStream::Agrandir(int64_t capacite) {
   if (capacite <= capacite_) return;
   const int64_t nouvelle = std::max({capacite, capacite_ * 2, int64_t{256}});
   uint8_t* octets = Allouer(nouvelle);
-  if (taille_ > 0) std::memcpy(octets, octets_, static_cast<size_t>(taille_));
+  // Released bytes are not copied: nothing reaches them again.
+  if (taille_ > libere_) std::memcpy(octets + libere_, octets_ + libere_, static_cast<size_t>(taille_ - libere_));
+  rendu_ = 0;
   Liberer(octets_, capacite_);
   octets_ = octets;
   capacite_ = nouvelle;
 }
 
 int64_t TMemoryStream::Write(const void* octets, int64_t nombre) {
+  if (position_ < libere_) throw EWriteError(kTexteFluxLibere);
   if (nombre <= 0) return 0;
   const int64_t fin = position_ + nombre;
   Agrandir(fin);
@@ -103,6 +107,7 @@ int64_t TMemoryStream::Seek(int64_t decalage, OrigineFlux origine) {
   if (origine == OrigineFlux::Fin) base = taille_;
   const int64_t cible = base + decalage;
   if (cible < 0) return -1;
+  if (cible < libere_) throw EReadError(kTexteFluxLibere);
   position_ = cible;
   return position_;
 }
@@ -124,6 +129,34 @@ void TMemoryStream::Reserver(int64_t nombre) {
 void TMemoryStream::Clear() {
   taille_ = 0;
   position_ = 0;
+  libere_ = 0;
+  rendu_ = 0;
+}
+
+uint8_t* TMemoryStream::Memory() {
+  if (libere_ > 0) throw EStreamError(kTexteFluxLibere);
+  return octets_;
+}
+
+std::span<const uint8_t> TMemoryStream::Octets() const {
+  if (libere_ > 0) throw EStreamError(kTexteFluxLibere);
+  return {octets_, static_cast<size_t>(taille_)};
+}
+
+void TMemoryStream::LibererAvant(int64_t marque) {
+  marque = std::min({marque, position_, taille_});
+  if (marque <= libere_) return;
+  libere_ = marque;
+  if (capacite_ < kGrandeCapacite) return;
+  RendrePagesGrandBloc(octets_, static_cast<size_t>(capacite_), static_cast<size_t>(rendu_), static_cast<size_t>(libere_));
+  // Only whole large pages go back: what is left of the last one goes with the next release.
+  rendu_ = libere_ / kGrandeCapacite * kGrandeCapacite;
+}
+
+const uint8_t* TMemoryStream::OctetsEnPlace(int64_t debut, int64_t nombre) const {
+  if (debut < libere_) throw EReadError(kTexteFluxLibere);
+  if (nombre < 0 || debut > taille_ || nombre > taille_ - debut) throw EReadError();
+  return octets_ + debut;
 }
 
 TFileStream::TFileStream(const std::string& chemin, ModeFichier mode) {

@@ -18,6 +18,8 @@ namespace velcor::platform {
 // Texts of the class library's stream errors (Windows-1252).
 inline constexpr const char* kTexteErreurLectureFlux = "Erreur de lecture du flux";
 inline constexpr const char* kTexteErreurEcritureFlux = "Erreur d'\xE9" "criture dans le flux";
+// A stream reached below the bytes it released (TMemoryStream::LibererAvant).
+inline constexpr const char* kTexteFluxLibere = "Octets du flux d\xE9j\xE0 lib\xE9r\xE9s";
 
 class EStreamError : public std::runtime_error {
  public:
@@ -72,6 +74,12 @@ class TStream {
 // base of tens of megabytes is written through it, and clearing then copying touched every byte
 // twice). Bytes a seek past the end or SetSize add are zeros. From 2 MB up its room is a large
 // block of the system's (GrandsBlocs.h).
+//
+// A reader that passes the bytes once, front to back, may release those it has passed
+// (LibererAvant): a large block gives their memory back to the system as the reading goes. From
+// then on nothing below the mark is reachable: a read, write or seek there, Memory() and Octets()
+// raise EStreamError (kTexteFluxLibere) instead of answering released bytes; the bytes from the mark
+// on are read in place through OctetsEnPlace. Clear() empties the stream and lifts the mark.
 class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
@@ -84,8 +92,17 @@ class TMemoryStream : public TStream {
   void Reserver(int64_t nombre) override;
 
   void Clear();
-  uint8_t* Memory() { return octets_; }
-  std::span<const uint8_t> Octets() const { return {octets_, static_cast<size_t>(taille_)}; }
+  // The bytes from the first; EStreamError once some were released.
+  uint8_t* Memory();
+  std::span<const uint8_t> Octets() const;
+
+  // Releases the bytes below `marque`, at most up to the position and the size: the mark never
+  // passes the position, which stays reachable. A mark below the current one changes nothing.
+  void LibererAvant(int64_t marque);
+  int64_t MarqueLiberee() const { return libere_; }
+  // The `nombre` bytes from `debut`, in place; EReadError when they are not all held or some lie
+  // below the mark.
+  const uint8_t* OctetsEnPlace(int64_t debut, int64_t nombre) const;
 
  private:
   // Room for at least `capacite` bytes, the bytes held kept.
@@ -98,6 +115,8 @@ class TMemoryStream : public TStream {
   int64_t taille_ = 0;
   int64_t capacite_ = 0;
   int64_t position_ = 0;
+  int64_t libere_ = 0;  // nothing below is reachable
+  int64_t rendu_ = 0;   // the bytes below were given back to the system (whole large pages)
 };
 
 // A file opened for reading (ModeFichier::Lecture), for reading and writing an existing

@@ -155,4 +155,15 @@ void LibererGrandBloc(void* bloc, std::size_t taille) {
   GarderGrand(reinterpret_cast<std::uintptr_t>(bloc), utile);
 }
 
+void RendrePagesGrandBloc(void* bloc, std::size_t taille, std::size_t debut, std::size_t fin) {
+  if (bloc == nullptr || TailleMappee(taille) < kPageEnorme) return;
+  // A block of this size starts on a 2 MB boundary: its whole huge pages are those of its offsets.
+  fin = std::min(fin, TailleMappee(taille)) / kPageEnorme * kPageEnorme;
+  debut = Arrondir(debut, kPageEnorme);
+  if (debut >= fin) return;
+  // MADV_DONTNEED drops the pages at once (MADV_FREE would leave them counted until the system
+  // wants them); the range stays mapped, zeros when next touched.
+  madvise(static_cast<uint8_t*>(bloc) + debut, fin - debut, MADV_DONTNEED);
+}
+
 }  // namespace velcor::platform

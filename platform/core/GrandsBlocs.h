@@ -24,6 +24,12 @@ inline constexpr std::size_t kTailleGrandBloc = std::size_t{2} << 20;
 void* AllouerGrandBloc(std::size_t taille);
 // Gives back a block of AllouerGrandBloc with the size it was asked with; nothing for nil.
 void LibererGrandBloc(void* bloc, std::size_t taille);
+// Gives the system back the memory of the bytes [debut, fin) of a block of AllouerGrandBloc of
+// `taille` bytes, which its holder no longer needs while it keeps the rest (a stream read once,
+// front to back): only the whole 2 MB pages within the range, and only for a block from
+// kTailleGrandBloc up (nothing below). The block keeps the range: touched again, its bytes are
+// zeros, each page faulted in afresh. The block is still freed whole, with its size.
+void RendrePagesGrandBloc(void* bloc, std::size_t taille, std::size_t debut, std::size_t fin);
 
 // The allocator of containers of working memory that may grow to megabytes (an index sort's
 // values and buffers): their room from kTailleGrandBloc up is a large block, below it the heap's.

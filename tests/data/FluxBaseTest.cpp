@@ -19,6 +19,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "foundation/NetBases.h"
 #include "kernel/Traduction.h"
@@ -416,4 +417,36 @@ TEST_F(FluxDeLaBase, ABaseReadThenWrittenGivesBackItsBytes) {
   velcor::platform::TMemoryStream encore;
   ASSERT_TRUE(EcrireBaseDansFlux(encore));
   EXPECT_TRUE(std::string(encore.Octets().begin(), encore.Octets().end()) == octets);
+}
+
+// A stream in memory gives back each table's bytes once that table is read: when a table's reading
+// begins, everything up to the end of the table before is released (the general section and the
+// blocks of the tables read), and at the end the whole stream; the bytes passed cannot be read
+// again. The students' block spans several large pages, so that the pages really go back.
+TEST_F(FluxDeLaBase, AStreamInMemoryIsReleasedTableByTableAsItIsRead) {
+  constexpr int32_t kEleves = 9000;
+  std::string flux = NomBloc("Ecole") + Bloc(Section());
+  std::vector<int64_t> fins;  // the end of each table's block
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    const int32_t taille = Emplacement(e).TailleStockee;
+    std::string b(static_cast<size_t>(taille), '\xFF');
+    if (e == kEmplacementEleves)
+      for (int32_t i = 0; i < kEleves; ++i) b += EnregistrementFluxBaseTest(taille, i + 1, 85, "E" + std::to_string(i));
+    flux += Bloc(b);
+    fins.push_back(static_cast<int64_t>(flux.size()));
+  }
+  velcor::platform::TMemoryStream m;
+  m.Write(flux.data(), static_cast<int64_t>(flux.size()));
+  m.SetPosition(0);
+  std::vector<int64_t> marques;
+  ProgressionFluxBase = [&](int32_t, int32_t) { marques.push_back(m.MarqueLiberee()); };
+  const bool lu = LireBaseDepuisFlux(m);
+  ProgressionFluxBase = nullptr;
+  ASSERT_TRUE(lu);
+  EXPECT_EQ(XiNombre(TableEleves), kEleves);
+  ASSERT_EQ(marques.size(), fins.size());
+  EXPECT_EQ(marques[0], 0);
+  for (size_t e = 1; e < marques.size(); ++e) EXPECT_EQ(marques[e], fins[e - 1]) << "table " << e;
+  EXPECT_EQ(m.MarqueLiberee(), static_cast<int64_t>(flux.size()));
+  EXPECT_THROW(m.SetPosition(0), velcor::platform::EReadError);
 }

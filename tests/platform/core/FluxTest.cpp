@@ -1,10 +1,12 @@
 #include "platform/core/Flux.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace velcor::platform;
 
@@ -57,6 +59,77 @@ TEST(Flux, MemoryStreamGrowingAgainShowsZerosNotBytesCutOff) {
   flux.Clear();
   EXPECT_EQ(flux.Size(), 0);
   EXPECT_EQ(flux.Read(nullptr, 1), 0);
+}
+
+// A reader that releases what it passed: the released bytes are never reached again, whichever way
+// is tried, while those from the mark on read as written, after the room grows too; a large block
+// gives the released whole 2 MB pages back to the system; Clear lifts the mark. A small stream (room
+// from the heap) keeps its memory but guards the mark the same way.
+TEST(Flux, MemoryStreamReleasedBytesAreNeverReachedAgain) {
+  constexpr int64_t kMo = 1 << 20;
+  for (const int64_t taille : {int64_t{1000}, 7 * kMo}) {
+    SCOPED_TRACE(taille);
+    std::string octets(static_cast<size_t>(taille), '\0');
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<char>(i * 7 + i / 4096);
+    TMemoryStream flux;
+    flux.Write(octets.data(), taille);
+    const int64_t passe = taille * 2 / 3;
+    flux.SetPosition(passe);
+    flux.LibererAvant(taille);  // past the position: the mark stops there
+    EXPECT_EQ(flux.MarqueLiberee(), passe);
+    flux.LibererAvant(passe / 2);  // a lower mark changes nothing
+    EXPECT_EQ(flux.MarqueLiberee(), passe);
+    char lu[16];
+    try {
+      flux.Seek(-1, OrigineFlux::Courante);
+      FAIL();
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), kTexteFluxLibere);
+    }
+    EXPECT_THROW(flux.SetPosition(0), EReadError);
+    EXPECT_EQ(flux.Position(), passe);  // a refused seek leaves the position
+    EXPECT_THROW(flux.OctetsEnPlace(passe - 1, 2), EReadError);
+    EXPECT_THROW(flux.OctetsEnPlace(passe, taille - passe + 1), EReadError);
+    EXPECT_THROW(flux.Memory(), EStreamError);
+    EXPECT_THROW(flux.Octets(), EStreamError);
+    // Shrunk below the mark, the position follows and nothing is read or written there.
+    {
+      TMemoryStream court;
+      court.Write("abcdef", 6);
+      court.LibererAvant(4);
+      court.SetSize(2);
+      EXPECT_THROW(court.Read(lu, 1), EReadError);
+      EXPECT_THROW(court.Write("z", 1), EWriteError);
+    }
+    EXPECT_EQ(*flux.OctetsEnPlace(passe, 1), static_cast<uint8_t>(octets[static_cast<size_t>(passe)]));
+    ASSERT_EQ(flux.Read(lu, 16), 16);
+    EXPECT_EQ(std::string(lu, 16), octets.substr(static_cast<size_t>(passe), 16));
+    if (taille >= 2 * kMo) {
+      // The block starts on a 2 MB boundary: its first two huge pages lie wholly below the mark.
+      uint8_t* debut = const_cast<uint8_t*>(flux.OctetsEnPlace(passe, 0)) - passe;
+      std::vector<unsigned char> pages(static_cast<size_t>(4 * kMo / 4096));
+      ASSERT_EQ(mincore(debut, static_cast<size_t>(4 * kMo), pages.data()), 0);
+      EXPECT_EQ(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; }), 0);
+    }
+    // The room grows (a copy to a larger block): the bytes from the mark on come along.
+    flux.Seek(0, OrigineFlux::Fin);
+    const std::string suite(static_cast<size_t>(8 * kMo), 's');
+    flux.Write(suite.data(), static_cast<int64_t>(suite.size()));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(flux.OctetsEnPlace(passe, taille - passe)),
+                          static_cast<size_t>(taille - passe)),
+              octets.substr(static_cast<size_t>(passe)));
+    EXPECT_EQ(*flux.OctetsEnPlace(flux.Size() - 1, 1), 's');
+    flux.SetPosition(flux.Size() - 3 * kMo);
+    flux.LibererAvant(flux.Size());
+    EXPECT_EQ(flux.MarqueLiberee(), flux.Size() - 3 * kMo);
+    flux.Clear();
+    EXPECT_EQ(flux.MarqueLiberee(), 0);
+    flux.Write("abc", 3);
+    flux.SetPosition(0);
+    ASSERT_EQ(flux.Read(lu, 3), 3);
+    EXPECT_EQ(std::string(lu, 3), "abc");
+    EXPECT_EQ(flux.Octets().size(), 3u);
+  }
 }
 
 TEST(Flux, BufferFormsAndCopyRaiseOnShortTransfers) {
