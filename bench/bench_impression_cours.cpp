@@ -1,6 +1,8 @@
 // The course list print of 10,000 courses ("all"), each linked to a class, a room and a teacher
 // on six weeks, three in four placed: one iteration fills the print rows (the print's sort, the
-// blocks of every course, the list's sort back), detailed by period and by session. The baselines,
+// blocks of every course, the list's sort back), detailed by period and by session. Argument 0: the
+// print's way (the fill keeps what the pages need, rows made when drawn); 1: the plain path (every
+// row made at the fill); 2: the print's way, then every row made as the pages make them. The baselines,
 // in the same run: the course sort alone (`TrierCours` in print mode) and one walk of the courses
 // and their links. The goal: each fill within three sorts plus one walk. Rows per second are the
 // items processed. Printed: duration, subject, teacher, group, room and period.
@@ -51,6 +53,8 @@ void Construire() {
 void Remplir(benchmark::State& state, bool parPeriode) {
   Construire();
   impcours::TFicheImpCoursListe fiche;
+  fiche.LignesDifferees = state.range(0) != 1;
+  const bool lire = state.range(0) == 2;
   fiche.Selection = [] { return std::vector<uint32_t>{}; };
   fiche.Montrer();
   fiche.Panneau().CliquerChoix(listes::kChoixTout);
@@ -60,7 +64,12 @@ void Remplir(benchmark::State& state, bool parPeriode) {
   std::size_t lignes = 0;
   for (auto _ : state) {
     fiche.RemplirLignesImpression();
-    lignes = fiche.LignesRemplies().size();
+    lignes = fiche.NombreLignesRemplies();
+    if (lire)
+      for (uint32_t n = 1; n <= lignes; ++n) {
+        fiche.LireLigne(n);
+        benchmark::DoNotOptimize(fiche.LigneImprimee()->Genre);
+      }
     benchmark::DoNotOptimize(lignes);
   }
   state.counters["lignes"] = static_cast<double>(lignes);
@@ -69,10 +78,10 @@ void Remplir(benchmark::State& state, bool parPeriode) {
 }
 
 void BM_ImpressionCoursParPeriode(benchmark::State& state) { Remplir(state, true); }
-BENCHMARK(BM_ImpressionCoursParPeriode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImpressionCoursParPeriode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ImpressionCoursParSeance(benchmark::State& state) { Remplir(state, false); }
-BENCHMARK(BM_ImpressionCoursParSeance)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImpressionCoursParSeance)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Baseline: the print's sort of every course.
 void BM_TrierCoursImpression(benchmark::State& state) {

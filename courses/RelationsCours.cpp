@@ -48,10 +48,6 @@ int32_t NombreSallesDe(uint32_t ressource) {
   return n;
 }
 
-TypeDomaineHebdomadaire SemainesDuCours(const TypeCours& c) {
-  return EtatPlace(c.Etat) ? c.SemainesPlacees : c.DomaineSemaines;
-}
-
 void Notifier(uint8_t operation, int32_t ident) {
   NotifierModificationTable(operation, NumeroTableRelationsCours(), ident);
 }

@@ -138,9 +138,13 @@ std::string TexteUneLigneMemoCoursCourant() { return TexteMemoCoursCourant(1, " 
 
 // ---- Weeks, session number ------------------------------------------------------------------------
 
+TypeDomaineHebdomadaire SemainesDuCours(const TypeCours& c) {
+  return EnEtatPlaceRq(c) ? c.SemainesPlacees : c.DomaineSemaines;
+}
+
 TypeDomaineHebdomadaire SemainesCoursCourant() {
   if (!CoursPresentRq()) return kDomaineVide;
-  return EnEtatPlaceRq(*TableCours) ? TableCours->SemainesPlacees : TableCours->DomaineSemaines;
+  return SemainesDuCours(*TableCours);
 }
 
 bool CoursCourantDansSemaines(const TypeDomaineHebdomadaire& semaines) {

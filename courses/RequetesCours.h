@@ -13,6 +13,8 @@
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
+struct TypeCours;
+
 // ---- Texts of the current course -----------------------------------------------------------------
 
 // The time text of the duration (in half-slots).
@@ -38,6 +40,8 @@ std::string TexteUneLigneMemoCoursCourant();
 
 // The placed weeks in a placed state, else the week domain.
 TypeDomaineHebdomadaire SemainesCoursCourant();
+// The same of a course record (its placed weeks when placed, else its weeks).
+TypeDomaineHebdomadaire SemainesDuCours(const TypeCours& c);
 // A fraction or simple course in a placed state: its placed weeks meet the weeks; otherwise its domain.
 bool CoursCourantDansSemaines(const TypeDomaineHebdomadaire& semaines);
 uint32_t SiteCoursCourant();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -158,9 +159,13 @@ std::string DatesCours(const TypeDomaineHebdomadaire& semaines) {
 struct RessourcesBloc {
   std::vector<uint32_t> Enseignants, Groupes, Salles;
 };
-RessourcesBloc RessourcesSurSemaines(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
-                                     bool avecEnseignants, bool avecGroupes, bool avecSalles) {
-  RessourcesBloc r;
+// The fill's and the row making's (their vectors kept from block to block).
+RessourcesBloc ressourcesBloc;
+void RessourcesSurSemaines(const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& semaines,
+                           bool avecEnseignants, bool avecGroupes, bool avecSalles, RessourcesBloc& r) {
+  r.Enseignants.clear();
+  r.Groupes.clear();
+  r.Salles.clear();
   for (const LienCoursCourant& l : liens) {
     if ((l.Semaines & semaines).EstVide()) continue;
     if (l.Genre == kGenreEnseignant) {
@@ -173,12 +178,25 @@ RessourcesBloc RessourcesSurSemaines(const std::vector<LienCoursCourant>& liens,
         r.Groupes.push_back(l.Ressource);
     }
   }
-  return r;
 }
 
-// The periods of the runs of consecutive weeks.
-std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& semaines) {
-  std::vector<TypeDomaineHebdomadaire> t;
+// The links of the printed columns' resources: `tous` itself when it holds no other, else a copy
+// of those into `imprimes`.
+const std::vector<LienCoursCourant>& LiensImprimes(const std::vector<LienCoursCourant>& tous, bool prof, bool classe,
+                                                   bool salle, std::vector<LienCoursCourant>& imprimes) {
+  const auto imprime = [=](const LienCoursCourant& l) {
+    return l.Genre == kGenreEnseignant ? prof
+           : l.Genre == kGenreSalle    ? salle
+                                       : l.Genre >= kGenreGroupe && l.Genre <= kGenreOption && classe;
+  };
+  if (std::all_of(tous.begin(), tous.end(), imprime)) return tous;
+  imprimes.clear();
+  std::copy_if(tous.begin(), tous.end(), std::back_inserter(imprimes), imprime);
+  return imprimes;
+}
+
+// Appends the periods of the runs of consecutive weeks to `t`.
+void AjouterTranches(const TypeDomaineHebdomadaire& semaines, std::vector<TypeDomaineHebdomadaire>& t) {
   // Weeks 1..52 as bits: the lowest run of set bits is the mask less the mask with that run carried away.
   uint64_t m = 0;
   for (int i = 0; i < kTailleDomaine; ++i) m |= static_cast<uint64_t>(semaines.Octets[i]) << (8 * i);
@@ -189,7 +207,6 @@ std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& sem
     for (int i = 0; i < kTailleDomaine; ++i) d.Octets[i] = static_cast<uint8_t>(suite >> (8 * i));
     m &= ~suite;
   }
-  return t;
 }
 
 }  // namespace
@@ -197,28 +214,32 @@ std::vector<TypeDomaineHebdomadaire> Tranches(const TypeDomaineHebdomadaire& sem
 void AjouterPeriodesIntervalle(std::vector<TypeDomaineHebdomadaire>& periodes, const TypeDomaineHebdomadaire& semaines) {
   if (periodes.empty() || semaines.EstVide()) return;
   TypeDomaineHebdomadaire couvertes{};
-  int debut = kDerniereSemaineDomaine + 1;
-  for (const TypeDomaineHebdomadaire& p : periodes) {
-    couvertes |= p;
-    if (!p.EstVide()) debut = std::min(debut, TMethodesDomaine::PremiereSemaine(p));
-  }
+  for (const TypeDomaineHebdomadaire& p : periodes) couvertes |= p;
   TypeDomaineHebdomadaire ajoutees = semaines - couvertes;
   if (ajoutees.EstVide()) return;
+  int debut = kDerniereSemaineDomaine + 1;
+  for (const TypeDomaineHebdomadaire& p : periodes)
+    if (!p.EstVide()) debut = std::min(debut, TMethodesDomaine::PremiereSemaine(p));
   for (int s = kPremiereSemaineDomaine; s < debut && s <= kDerniereSemaineDomaine; ++s) ajoutees.Exclure(s);
-  for (const TypeDomaineHebdomadaire& t : Tranches(ajoutees)) periodes.push_back(t);
+  AjouterTranches(ajoutees, periodes);
 }
 
 namespace {
 
 // The weeks of a period cut so that every resource of the links is present on all of a part's weeks
 // or on none; the placed weeks where a resource is linked that fall after the first period and
-// outside every period become periods of their own first. Parts in the order of their first week.
-std::vector<TypeDomaineHebdomadaire> DecouperSelonRessources(std::vector<TypeDomaineHebdomadaire> periodes,
-                                                             const std::vector<LienCoursCourant>& liens,
-                                                             const TypeDomaineHebdomadaire& placees) {
-  std::vector<TypeDomaineHebdomadaire> coupees;
+// outside every period become periods of their own first. Parts in the order of their first week;
+// `coupees` is room to work in.
+void DecouperSelonRessources(std::vector<TypeDomaineHebdomadaire>& periodes, std::vector<TypeDomaineHebdomadaire>& coupees,
+                             const std::vector<LienCoursCourant>& liens, const TypeDomaineHebdomadaire& placees) {
+  // Cutting a period keeps the weeks covered: only a link placed on weeks outside them adds periods.
+  TypeDomaineHebdomadaire couvertes{};
+  for (const TypeDomaineHebdomadaire& p : periodes) couvertes |= p;
   for (const LienCoursCourant& l : liens) {
-    AjouterPeriodesIntervalle(periodes, placees & l.Semaines);
+    if (!((placees & l.Semaines) - couvertes).EstVide()) {
+      AjouterPeriodesIntervalle(periodes, placees & l.Semaines);
+      for (const TypeDomaineHebdomadaire& p : periodes) couvertes |= p;
+    }
     coupees.clear();
     for (const TypeDomaineHebdomadaire& p : periodes) {
       const TypeDomaineHebdomadaire dedans = p & l.Semaines, dehors = p - l.Semaines;
@@ -230,23 +251,23 @@ std::vector<TypeDomaineHebdomadaire> DecouperSelonRessources(std::vector<TypeDom
   std::sort(periodes.begin(), periodes.end(), [](const auto& a, const auto& b) {
     return TMethodesDomaine::PremiereSemaine(a) < TMethodesDomaine::PremiereSemaine(b);
   });
-  return periodes;
 }
 
-// The weeks in order, a new group starting at each week where a resource's presence changes.
-std::vector<TypeDomaineHebdomadaire> DecouperSeances(const TypeDomaineHebdomadaire& semaines,
-                                                     const std::vector<LienCoursCourant>& liens) {
-  std::vector<TypeDomaineHebdomadaire> groupes;
-  std::vector<bool> avant;
+// The weeks in order into `groupes`, a new group starting at each week where a resource's presence
+// differs from the week before.
+void DecouperSeances(const TypeDomaineHebdomadaire& semaines, const std::vector<LienCoursCourant>& liens,
+                     std::vector<TypeDomaineHebdomadaire>& groupes) {
+  groupes.clear();
+  int avant = 0;
   for (int s = 1; s <= 52; ++s) {
     if (!semaines.Contient(s)) continue;
-    std::vector<bool> presence;
-    for (const LienCoursCourant& l : liens) presence.push_back(l.Semaines.Contient(s));
-    if (groupes.empty() || presence != avant) groupes.emplace_back();
+    const bool change = groupes.empty() || std::any_of(liens.begin(), liens.end(), [s, avant](const LienCoursCourant& l) {
+                          return l.Semaines.Contient(s) != l.Semaines.Contient(avant);
+                        });
+    if (change) groupes.emplace_back();
     groupes.back().Inclure(s);
-    avant = std::move(presence);
+    avant = s;
   }
-  return groupes;
 }
 
 }  // namespace
@@ -313,6 +334,12 @@ void CouleursLigneCours(TypeLigneImpCours& l) {
 
 std::vector<SalleComptee> CompterSallesRepetees(const std::vector<uint32_t>& salles) {
   std::vector<SalleComptee> comptees;
+  CompterSallesRepetees(salles, comptees);
+  return comptees;
+}
+
+void CompterSallesRepetees(const std::vector<uint32_t>& salles, std::vector<SalleComptee>& comptees) {
+  comptees.clear();
   for (uint32_t s : salles) {
     auto it = std::find_if(comptees.begin(), comptees.end(), [s](const SalleComptee& c) { return c.Salle == s; });
     if (it == comptees.end())
@@ -320,18 +347,16 @@ std::vector<SalleComptee> CompterSallesRepetees(const std::vector<uint32_t>& sal
     else
       ++it->Nombre;
   }
-  return comptees;
 }
 
 // ---- The screen
 
 struct TFicheImpCoursListe::Bloc {
   const std::vector<LienCoursCourant>* Liens = nullptr;  // every link of the course, as read once
+  const std::vector<LienCoursCourant>* Imprimes = nullptr;  // those of the printed columns
   TypeDomaineHebdomadaire Semaines{};
   std::vector<uint32_t> Enseignants, Groupes;
   std::vector<SalleComptee> Salles;
-  bool DernierePeriode = true;
-  uint8_t Cotes = kCotesTous;
   bool ParSeance = false;  // by session with the period column printed
 };
 
@@ -498,9 +523,10 @@ std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
   };
   const auto prendre = [&marquer, this](int32_t rang) {
     const uint32_t cours = CoursDeRang(rang);
-    if (cours == 0 || !XiAllerA(TableCours, cours)) return;
-    if (((Options.Etats >> TableCours->Etat) & 1u) == 0) return;
-    if (TableCours->Genre == kGenreFraction) {
+    const auto* c = cours != 0 ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours)) : nullptr;
+    if (c == nullptr) return;
+    if (((Options.Etats >> c->Etat) & 1u) == 0) return;
+    if (c->Genre == kGenreFraction) {
       const uint32_t entier = CoursEntierDe(cours);
       if (entier != 0) {
         const int32_t r = XiRangDuNumero(TableCours, entier, kIndexCoursListe);
@@ -526,6 +552,11 @@ std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
 }
 
 void TFicheImpCoursListe::RemplirLignesImpression() {
+  lignes_.clear();
+  blocs_.clear();
+  pagination_.clear();
+  lignesFaites_ = false;
+  blocPrepare_ = 0;
   if (TableCours == nullptr) return;
   SauverPointeurCours();
   // The list's order (both levels) and the course's position come back whatever happens.
@@ -538,6 +569,7 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
     ~Fin() {
       fiche.ordre_.clear();
       fiche.liensLus_.clear();
+      fiche.blocPrepare_ = 0;
       textesRemplissage.Actif = false;
       textesRemplissage.Vider();
       uint8_t niveaux = 3;
@@ -565,11 +597,14 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
   colonneProf_ = ColonneImprimee("ColCoursProf");
   colonneClasse_ = ColonneImprimee("ColCoursClasse");
   colonneSalle_ = ColonneImprimee("ColCoursSalle");
-  lignes_.clear();
+  // A row repeating the block values starts from the row before: such rows are made in order.
+  differees_ = LignesDifferees && !Options.Redondance;
   const std::vector<int32_t> rangs = CollecterCours();
   // Many courses: their links are read in one pass of the link index rather than one search each.
   if (rangs.size() >= kCoursPourLiensEnUnePasse) liensLus_ = LiensDeTousLesCours();
   for (int32_t rang : rangs) BlocsDuCours(rang);
+  if (differees_) return;
+  FaireLignes();
   if (TableLignes() == nullptr) return;
   for (const TypeLigneImpCours& l : lignes_) {
     auto* tampon = static_cast<TypeLigneImpCours*>(NouvelleLigne());
@@ -583,71 +618,71 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
 void TFicheImpCoursListe::BlocsDuCours(int32_t rang) {
   const uint32_t cours = CoursDeRang(rang);
   const uint32_t suivant = CoursDeRang(rang + 1);
-  suivantNonFraction_ = true;
-  if (suivant != 0 && XiAllerA(TableCours, suivant)) suivantNonFraction_ = TableCours->Genre != kGenreFraction;
-  if (!XiAllerA(TableCours, cours)) return;
-  const TypeCours c = *TableCours;
-  const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
-  std::vector<LienCoursCourant> lus;
-  if (liensLus_.empty() || cours >= liensLus_.size()) lus = LiensCoursCourant();
-  const std::vector<LienCoursCourant>& tous = lus.empty() && cours < liensLus_.size() ? liensLus_[cours] : lus;
-  std::vector<LienCoursCourant> liens = tous;
+  // The records read in place: the fill changes no course.
+  const auto* s = suivant != 0 ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, suivant)) : nullptr;
+  suivantNonFraction_ = s == nullptr || s->Genre != kGenreFraction;
+  const auto* enregistrement = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+  if (enregistrement == nullptr) return;
+  const TypeCours& c = *enregistrement;
+  const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesDuCours(c);
+  const std::vector<LienCoursCourant>* tous = &liensCours_;
+  if (cours < liensLus_.size()) {
+    tous = &liensLus_[cours];
+  } else {
+    XiAllerA(TableCours, cours);
+    liensCours_ = LiensCoursCourant();
+  }
   // Only the resources of the printed columns count.
-  std::erase_if(liens, [this](const LienCoursCourant& l) {
-    if (l.Genre == kGenreEnseignant) return !colonneProf_;
-    if (l.Genre == kGenreSalle) return !colonneSalle_;
-    if (l.Genre >= kGenreGroupe && l.Genre <= kGenreOption) return !colonneClasse_;
-    return true;
-  });
+  const std::vector<LienCoursCourant>& liens = LiensImprimes(*tous, colonneProf_, colonneClasse_, colonneSalle_, liensImprimes_);
   const bool npm = NonPlaceMobile(c);
   const bool detail = Options.ParPeriode || Options.ParSeance;
-  std::vector<TypeDomaineHebdomadaire> periodes;
-  if (!detail || W.EstVide() || c.Genre == kGenreCoursEntier || npm)
+  std::vector<TypeDomaineHebdomadaire>& periodes = periodes_;
+  periodes.clear();
+  if (!detail || W.EstVide() || c.Genre == kGenreCoursEntier || npm) {
     periodes.push_back(W);
-  else if (Options.ParPeriode)
-    periodes = DecouperSelonRessources(Tranches(W), liens, EtatPlace(c.Etat) ? c.SemainesPlacees : TypeDomaineHebdomadaire{});
-  else
-    periodes = DecouperSeances(W, liens);
+  } else if (Options.ParPeriode) {
+    AjouterTranches(W, periodes);
+    DecouperSelonRessources(periodes, coupees_, liens,
+                            EtatPlace(c.Etat) ? c.SemainesPlacees : TypeDomaineHebdomadaire{});
+  } else {
+    DecouperSeances(W, liens, periodes);
+  }
+  // One line a session by session with the period column printed, unless the course is not
+  // placed on fixed weeks.
+  const bool uneLigneParSeance = Options.ParSeance && colonnePeriode_ && c.Genre != kGenreCoursEntier && CommePlace(c);
   for (std::size_t p = 0; p < periodes.size(); ++p) {
-    Bloc b;
-    b.Liens = &tous;
-    b.Semaines = periodes[p];
-    const RessourcesBloc r =
-        RessourcesSurSemaines(liens, detail && !npm ? periodes[p] : W, colonneProf_, colonneClasse_, colonneSalle_);
-    b.Enseignants = r.Enseignants;
-    b.Groupes = r.Groupes;
-    b.Salles = CompterSallesRepetees(r.Salles);
-    b.DernierePeriode = p + 1 == periodes.size();
-    b.Cotes = periodes.size() == 1 ? kCotesTous : p == 0 ? kCotesHautEtBords : b.DernierePeriode ? kCotesBasEtBords : kCotesBords;
-    b.ParSeance = Options.ParSeance && colonnePeriode_;
-    XiAllerA(TableCours, cours);
-    AjouterBlocCours(b);
+    const TypeDomaineHebdomadaire& ressources = detail && !npm ? periodes[p] : W;
+    RessourcesSurSemaines(liens, ressources, colonneProf_, colonneClasse_, colonneSalle_, ressourcesBloc);
+    CompterSallesRepetees(ressourcesBloc.Salles, sallesComptees_);
+    std::size_t L = std::max<std::size_t>(
+        {1, ressourcesBloc.Enseignants.size(), ressourcesBloc.Groupes.size(), sallesComptees_.size()});
+    if (uneLigneParSeance) L = std::max<std::size_t>(L, static_cast<std::size_t>(TMethodesDomaine::NombreSemaines(periodes[p])));
+    const bool derniere = p + 1 == periodes.size();
+    const uint8_t cotes = periodes.size() == 1 ? kCotesTous : p == 0 ? kCotesHautEtBords : derniere ? kCotesBasEtBords : kCotesBords;
+    const uint8_t marque = c.Genre == kGenreCoursEntier ? kCoursEntierFractionne
+                           : c.Genre == kGenreFraction  ? (derniere && suivantNonFraction_ ? kDerniereFraction : kFractionCours)
+                                                        : kCoursNonFractionne;
+    blocs_.push_back({cours, periodes[p], ressources});
+    PaginerBloc(static_cast<uint32_t>(blocs_.size()), L, cotes, marque);
   }
 }
 
 void TFicheImpCoursListe::CompleterPage() {
   const uint32_t P = NombreLignesParPage;
   if (P == 0) return;
-  while (lignes_.size() % P != 0) {
-    TypeLigneImpCours blanche{};
-    ViderLigneImpression(&blanche);
-    lignes_.push_back(blanche);
-  }
+  while (pagination_.size() % P != 0) pagination_.emplace_back();
 }
 
-void TFicheImpCoursListe::AjouterBlocCours(const Bloc& b) {
-  const TypeCours& c = *TableCours;
-  std::size_t L = std::max<std::size_t>({1, b.Enseignants.size(), b.Groupes.size(), b.Salles.size()});
-  if (b.ParSeance && c.Genre != kGenreCoursEntier && CommePlace(c))
-    L = std::max<std::size_t>(L, static_cast<std::size_t>(TMethodesDomaine::NombreSemaines(b.Semaines)));
+void TFicheImpCoursListe::PaginerBloc(uint32_t bloc, std::size_t L, uint8_t cotesBloc, uint8_t marque) {
+  std::vector<LignePaginee>& lignes = pagination_;
   // Without a page measure the whole report is one page.
   const std::size_t P = NombreLignesParPage != 0 ? NombreLignesParPage : SIZE_MAX / 2;
-  const auto reste = [this, P] { return P - lignes_.size() % P; };
+  const auto reste = [&lignes, P] { return P - lignes.size() % P; };
   bool scinde = false;
   if (L > 1 && reste() < L) {
     if (L < P) {
-      if (!lignes_.empty()) {
-        TypeLigneImpCours& d = lignes_.back();
+      if (!lignes.empty()) {
+        LignePaginee& d = lignes.back();
         if (d.Cotes == kCotesHautEtBords) d.Cotes = kCotesTous;
         if (d.Cotes == kCotesBords) d.Cotes = kCotesBasEtBords;
         d.FinDePage = 1;
@@ -658,32 +693,123 @@ void TFicheImpCoursListe::AjouterBlocCours(const Bloc& b) {
     }
   }
   const std::size_t S = scinde ? std::min(L, reste()) : L;
-  uint8_t cotes = b.Cotes;
-  if ((Options.ParPeriode || Options.ParSeance) && !lignes_.empty()) {
-    if (lignes_.size() % P + S == P) {
+  uint8_t cotes = cotesBloc;
+  if ((Options.ParPeriode || Options.ParSeance) && !lignes.empty()) {
+    if (lignes.size() % P + S == P) {
       if (cotes == kCotesHautEtBords) cotes = kCotesTous;
       if (cotes == kCotesBords) cotes = kCotesBasEtBords;
     }
-    if (lignes_.size() % P == 0) {
+    if (lignes.size() % P == 0) {
       if (cotes == kCotesBasEtBords) cotes = kCotesTous;
       if (cotes == kCotesBords) cotes = kCotesHautEtBords;
     }
   }
-  AjouterLigneCours(b, static_cast<int32_t>(S), 1, cotes);
+  const auto ajouter = [&](uint8_t genre, std::size_t etendue, std::size_t ligne) {
+    lignes.push_back({bloc, static_cast<int32_t>(etendue), static_cast<uint16_t>(ligne), genre, cotes, 0, marque});
+  };
+  ajouter(kLignePrincipale, S, 1);
+  // A split block repeats its main row at the top of each page it goes on to.
   for (std::size_t i = 2; i <= L; ++i) {
-    if (lignes_.back().Genre == kLignePrincipale || lignes_.back().Genre == kLigneSuite) {
-      if (scinde && lignes_.size() % P == 0) {
-        AjouterLigneCours(b, static_cast<int32_t>(std::min(L - i + 1, P)), static_cast<int32_t>(i), cotes);
-        continue;
-      }
-    }
-    LigneSuite(b, static_cast<int32_t>(i), cotes);
+    if (scinde && lignes.size() % P == 0)
+      ajouter(kLignePrincipale, std::min(L - i + 1, P), i);
+    else
+      ajouter(kLigneSuite, 0, i);
   }
   // Page ends of the block and its last line.
-  const std::size_t debut = lignes_.size() - L;
-  for (std::size_t n = debut; n < lignes_.size(); ++n)
-    if ((n + 1) % P == 0) lignes_[n].FinDePage = 1;
-  if (L > 1 && reste() < L && lignes_.size() % P != 0) lignes_.back().FinDePage = 1;
+  const std::size_t debut = lignes.size() - L;
+  for (std::size_t n = debut; n < lignes.size(); ++n)
+    if ((n + 1) % P == 0) lignes[n].FinDePage = 1;
+  if (L > 1 && reste() < L && lignes.size() % P != 0) lignes.back().FinDePage = 1;
+}
+
+bool TFicheImpCoursListe::PreparerBloc(uint32_t bloc) {
+  const BlocPagine& p = blocs_[bloc - 1];
+  if (!XiAllerA(TableCours, p.Cours)) {
+    blocPrepare_ = 0;
+    return false;
+  }
+  if (bloc == blocPrepare_) return true;
+  if (!bloc_) bloc_ = std::make_unique<Bloc>();
+  Bloc& b = *bloc_;
+  // The course's links are read once for its blocks.
+  if (blocPrepare_ == 0 || blocs_[blocPrepare_ - 1].Cours != p.Cours) {
+    if (p.Cours < liensLus_.size()) {
+      b.Liens = &liensLus_[p.Cours];
+    } else {
+      liensCours_ = LiensCoursCourant();
+      b.Liens = &liensCours_;
+    }
+    b.Imprimes = &LiensImprimes(*b.Liens, colonneProf_, colonneClasse_, colonneSalle_, liensImprimes_);
+  }
+  RessourcesSurSemaines(*b.Imprimes, p.SemainesRessources, colonneProf_, colonneClasse_, colonneSalle_, ressourcesBloc);
+  b.Semaines = p.Semaines;
+  b.Enseignants = ressourcesBloc.Enseignants;
+  b.Groupes = ressourcesBloc.Groupes;
+  CompterSallesRepetees(ressourcesBloc.Salles, b.Salles);
+  b.ParSeance = Options.ParSeance && colonnePeriode_;
+  blocPrepare_ = bloc;
+  return XiAllerA(TableCours, p.Cours);
+}
+
+void TFicheImpCoursListe::FaireLigne(std::size_t n, TypeLigneImpCours& l, const TypeLigneImpCours* avant) {
+  const LignePaginee& p = pagination_[n];
+  l = TypeLigneImpCours{};
+  if (p.Bloc == 0 || !PreparerBloc(p.Bloc)) {
+    ViderLigneImpression(&l);
+    return;
+  }
+  if (p.Genre == kLignePrincipale)
+    AjouterLigneCours(l, *bloc_, p.Ligne, p.Cotes, avant);
+  else
+    LigneSuite(l, *bloc_, p.Ligne, avant);
+  l.Genre = p.Genre;
+  l.Etendue = p.Etendue;
+  l.Cotes = p.Cotes;
+  l.FinDePage = p.FinDePage;
+  l.MarqueFraction = p.MarqueFraction;
+}
+
+void TFicheImpCoursListe::FaireLignes() {
+  lignes_.clear();
+  lignes_.resize(pagination_.size());
+  for (std::size_t n = 0; n < lignes_.size(); ++n) FaireLigne(n, lignes_[n], n > 0 ? &lignes_[n - 1] : nullptr);
+  lignesFaites_ = true;
+}
+
+const std::vector<TypeLigneImpCours>& TFicheImpCoursListe::LignesRemplies() {
+  if (!lignesFaites_ && TableCours != nullptr) {
+    SauverPointeurCours();
+    blocPrepare_ = 0;
+    FaireLignes();
+    blocPrepare_ = 0;
+    RestaurerPointeurCours();
+  }
+  return lignes_;
+}
+
+uint32_t TFicheImpCoursListe::NombreLignesRun() const {
+  return differees_ ? static_cast<uint32_t>(pagination_.size()) : NombreLignes();
+}
+
+void TFicheImpCoursListe::LireLigne(uint32_t ligne) {
+  if (!differees_) {
+    TFicheImpression::LireLigne(ligne);
+    return;
+  }
+  ligne_ = TypeLigneImpCours{};
+  ViderLigneImpression(&ligne_);
+  if (ligne >= 1 && ligne <= pagination_.size() && TableCours != nullptr) {
+    struct Position {
+      Position() { SauverPointeurCours(); }
+      ~Position() { RestaurerPointeurCours(); }
+    } position;
+    FaireLigne(ligne - 1, ligne_, nullptr);
+  }
+  ligne_.Numero = ligne;
+}
+
+const TypeLigneImpCours* TFicheImpCoursListe::LigneImprimee() const {
+  return differees_ ? &ligne_ : static_cast<const TypeLigneImpCours*>(TableLignes());
 }
 
 namespace {
@@ -728,56 +854,36 @@ void TFicheImpCoursListe::LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int3
     EcrireChamp(l.Periode, TextePeriodeLigneCours(ligne, b.Semaines, true, false));
 }
 
-void TFicheImpCoursListe::LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes) {
+void TFicheImpCoursListe::LigneSuite(TypeLigneImpCours& l, const Bloc& b, int32_t ligne, const TypeLigneImpCours* avant) {
   const TypeCours& c = *TableCours;
-  // Made in place after the row before (a row is large and a fill by session makes tens of
-  // thousands of them).
-  lignes_.emplace_back();
-  TypeLigneImpCours& l = lignes_.back();
-  const TypeLigneImpCours& avant = lignes_[lignes_.size() - 2];
-  if (Options.Redondance) {
-    l = avant;
+  if (Options.Redondance && avant != nullptr) {
+    l = *avant;
     std::memset(l.Enseignant, 0, sizeof l.Enseignant);
     std::memset(l.Groupe, 0, sizeof l.Groupe);
     std::memset(l.Salle, 0, sizeof l.Salle);
     std::memset(l.StyleColonne, 0, sizeof l.StyleColonne);
-    l.FinDePage = 0;
-  } else {
-    l.MarqueFraction = avant.MarqueFraction;
   }
-  l.Genre = kLigneSuite;
-  l.Etendue = 0;
-  l.Cotes = cotes;
   CouleursLigneCours(l);
   if (c.Genre == kGenreCoursEntier) std::memset(l.StyleColonne, kStyleItalique, sizeof l.StyleColonne);
   LignesDeRang(l, b, ligne);
 }
 
-void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int32_t ligne, uint8_t cotes) {
+void TFicheImpCoursListe::AjouterLigneCours(TypeLigneImpCours& l, const Bloc& b, int32_t ligne, uint8_t cotes,
+                                            const TypeLigneImpCours* avant) {
   const TypeCours c = *TableCours;
   const bool entier = c.Genre == kGenreCoursEntier, fraction = c.Genre == kGenreFraction;
   const bool noirEtBlanc = ImpressionNoirEtBlanc;
-  // Made in place after the row before, as a following line is.
-  lignes_.emplace_back();
-  TypeLigneImpCours& l = lignes_.back();
   ViderLigneImpression(&l);
-  if (Options.Redondance && lignes_.size() > 1) {
+  if (Options.Redondance && avant != nullptr) {
     // The course texts of the row before stay: a row repeats the values it does not write.
-    l = lignes_[lignes_.size() - 2];
+    l = *avant;
     std::memset(l.Enseignant, 0, sizeof l.Enseignant);
     std::memset(l.Groupe, 0, sizeof l.Groupe);
     std::memset(l.Salle, 0, sizeof l.Salle);
     std::memset(l.Periode, 0, sizeof l.Periode);
     std::memset(l.StyleColonne, 0, sizeof l.StyleColonne);
-    l.FinDePage = 0;
   }
-  l.Genre = kLignePrincipale;
-  l.Etendue = etendue;
-  l.Cotes = cotes;
   CouleursLigneCours(l);
-  l.MarqueFraction = entier ? kCoursEntierFractionne
-                     : fraction ? (b.DernierePeriode && suivantNonFraction_ ? kDerniereFraction : kFractionCours)
-                                : kCoursNonFractionne;
   if (entier) std::memset(l.StyleColonne, kStyleItalique, sizeof l.StyleColonne);
   if (cotes == kCotesTous || cotes == kCotesHautEtBords) {
     const TypeDomaineHebdomadaire W = SemainesConsiderees & SemainesCoursCourant();
@@ -896,8 +1002,8 @@ void TFicheImpCoursListe::AjouterLigneCours(const Bloc& b, int32_t etendue, int3
 namespace {
 
 const TypeLigneImpCours* LigneCourante() {
-  const listes::TFicheImpression* f = listes::TFicheImpression::EnImpression;
-  return f != nullptr ? static_cast<const TypeLigneImpCours*>(f->TableLignes()) : nullptr;
+  const auto* f = static_cast<const TFicheImpCoursListe*>(listes::TFicheImpression::EnImpression);
+  return f != nullptr ? f->LigneImprimee() : nullptr;
 }
 bool NoirEtBlanc() {
   return listes::TFicheImpression::EnImpression != nullptr && listes::TFicheImpression::EnImpression->ImpressionNoirEtBlanc;

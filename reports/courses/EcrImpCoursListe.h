@@ -14,6 +14,14 @@
 //
 // The fill sorts the courses with the print's two criteria and always sorts them back with the
 // list's on its way out (also on an exception), so that the course list keeps its own order.
+//
+// The fill keeps per row only what the pages need: the row's block (its course by record number,
+// the weeks of its period and of its resources), its line in the block, its kind, span, sides,
+// page-end mark and split marker; the line counts come from the numbers of teachers, groups, rooms
+// and sessions. A row's texts and colours are made when its page draws it, from its course then
+// (a row whose course is gone by then prints blank). With the block values repeated a row starts
+// from the row before, so every row is made at the fill; the plain path (`LignesDifferees` false)
+// does so too, and both print the same pages.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,6 +30,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +142,7 @@ struct SalleComptee {
   int32_t Nombre = 0;
 };
 std::vector<SalleComptee> CompterSallesRepetees(const std::vector<uint32_t>& salles);
+void CompterSallesRepetees(const std::vector<uint32_t>& salles, std::vector<SalleComptee>& comptees);
 
 class TFicheImpCoursListe : public listes::TFicheImpression {
  public:
@@ -177,9 +187,17 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
 
   // The ranks (course list index) of the courses of the run, in print order.
   std::vector<int32_t> CollecterCours();
-  // The rows of the last fill, in order (row n at n - 1); the fill inserts them into the run's
-  // print-row table when there is one.
-  const std::vector<TypeLigneImpCours>& LignesRemplies() const { return lignes_; }
+  // The rows of the last fill, in order (row n at n - 1), made now when the fill kept only what the
+  // pages need; the plain path's fill inserts them into the run's print-row table when there is one.
+  const std::vector<TypeLigneImpCours>& LignesRemplies();
+  // How many rows the last fill gave.
+  std::size_t NombreLignesRemplies() const { return pagination_.size(); }
+  // The print's way (the default): rows made when drawn. False: every row made at the fill.
+  bool LignesDifferees = true;
+  uint32_t NombreLignesRun() const override;
+  void LireLigne(uint32_t ligne) override;
+  // The row being drawn: the one made for it, or the print-row table's current row.
+  const TypeLigneImpCours* LigneImprimee() const;
 
   // ---- The screen's widgets (made by the window's preparation; nil without a window)
   QGroupBox* GroupBoxDetaillerCours = nullptr;
@@ -202,10 +220,28 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
 
  private:
   struct Bloc;
+  // What the pages need of a block and of a row (head comment).
+  struct BlocPagine {
+    uint32_t Cours = 0;
+    TypeDomaineHebdomadaire Semaines{}, SemainesRessources{};
+  };
+  struct LignePaginee {
+    uint32_t Bloc = 0;  // in `blocs_` from 1; 0 for a blank row
+    int32_t Etendue = 0;
+    uint16_t Ligne = 0;
+    uint8_t Genre = kLigneBlanche, Cotes = 0, FinDePage = 0, MarqueFraction = 0;
+  };
   void BlocsDuCours(int32_t rang);
-  void AjouterBlocCours(const Bloc& b);
-  void AjouterLigneCours(const Bloc& b, int32_t etendue, int32_t ligne, uint8_t cotes);
-  void LigneSuite(const Bloc& b, int32_t ligne, uint8_t cotes);
+  void PaginerBloc(uint32_t bloc, std::size_t L, uint8_t cotesBloc, uint8_t marque);
+  // Row n (from 0) of the fill made into `l`; `avant`, the row before, when the block values are
+  // repeated. The current course moves.
+  void FaireLigne(std::size_t n, TypeLigneImpCours& l, const TypeLigneImpCours* avant);
+  // Every row made into `lignes_`.
+  void FaireLignes();
+  // The links of a course, the printed ones, and the resources of block `bloc` into `bloc_`.
+  bool PreparerBloc(uint32_t bloc);
+  void AjouterLigneCours(TypeLigneImpCours& l, const Bloc& b, int32_t ligne, uint8_t cotes, const TypeLigneImpCours* avant);
+  void LigneSuite(TypeLigneImpCours& l, const Bloc& b, int32_t ligne, const TypeLigneImpCours* avant);
   void LignesDeRang(TypeLigneImpCours& l, const Bloc& b, int32_t ligne);
   void CompleterPage();
   // The course at a rank of the course list index: read from `ordre_` during a fill (the index
@@ -218,8 +254,18 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
   uint8_t critereImpression_ = 0;
   bool suivantNonFraction_ = false;
   bool premiereUtilisation_ = false;
+  bool differees_ = false, lignesFaites_ = false;
   std::bitset<kColonnesCours> imprimees_;
+  std::vector<BlocPagine> blocs_;
+  std::vector<LignePaginee> pagination_;
   std::vector<TypeLigneImpCours> lignes_;
+  // The block last prepared (its course's links read then) and the row being drawn.
+  std::unique_ptr<Bloc> bloc_;
+  uint32_t blocPrepare_ = 0;
+  std::vector<LienCoursCourant> liensCours_, liensImprimes_;
+  std::vector<TypeDomaineHebdomadaire> periodes_, coupees_;
+  std::vector<SalleComptee> sallesComptees_;
+  TypeLigneImpCours ligne_{};
 };
 
 // Opens the course list print through the launcher.

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,109 @@ TEST_F(ImpressionCoursListe, BlocksFollowTheCourseResourcesAndThePageRules) {
     f.Montrer();
     if (c.options) c.options(f);
     c.verifier(Remplir(f, c.P));
+  }
+}
+
+// Rows made when their page draws them print as rows made at the fill: the pages word by word with
+// their places, without detail, by period and by session (blocks kept on a page and split over
+// pages, periods cut by a teacher's weeks, a split course with a fraction outside the print weeks);
+// each row made alone, in any order, is the fill's row; a row whose course is gone by then is blank.
+TEST_F(ImpressionCoursListe, RowsMadeWhenDrawnPrintAsRowsMadeAtTheFill) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  Imprimer({"ColCoursDuree", "ColCoursMatiere", "ColCoursProf", "ColCoursClasse", "ColCoursSalle", "ColCoursPeriode",
+            "ColCoursEtat", "ColCoursMobile"});
+  const uint32_t p1 = Ressource(kGenreEnseignant, "Arnaud", 560);
+  const uint32_t p2 = Ressource(kGenreEnseignant, "Bernard", 576);
+  const uint32_t p3 = Ressource(kGenreEnseignant, "Claude", 592);
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 1120);
+  const uint32_t salle = Ressource(kGenreSalle, "S1", 2000);
+  int32_t ident = 16;
+  const auto lier = [&ident](uint32_t c, const std::vector<uint32_t>& r, const char* semaines) {
+    LierCours(c, r, semaines, ident);
+    ident += 16 * static_cast<int32_t>(r.size());
+  };
+  std::vector<uint32_t> cours;
+  for (int i = 0; i < 24; ++i) {
+    const uint32_t c = CoursDe(100 + i, kGenreCoursSimple, i % 4 == 3 ? kEtatAPlacer : kEtatPlace, "[1..12]");
+    cours.push_back(c);
+    lier(c, {p1, classe, salle, salle}, "[1..12]");
+    if (i % 3 == 0) lier(c, {p2}, "[1..4]");
+    if (i % 5 == 0) lier(c, {p3}, "[3..8]");
+  }
+  const uint32_t entier = CoursDe(300, kGenreCoursEntier, kEtatAPlacer);
+  const uint32_t f1 = CoursDe(301, kGenreFraction, kEtatPlace);
+  const uint32_t f2 = CoursDe(302, kGenreFraction, kEtatPlace, "[40..41]");
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f1));
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f2));
+  lier(f1, {p2, salle}, "[1..4]");
+  SemainesConsiderees = TMethodesDomaine::DepuisTexte("[1..30]");
+  const auto options = [](TFicheImpCoursListe& f, int detail) {
+    f.Options.ParPeriode = detail == 1;
+    f.Options.ParSeance = detail == 2;
+    f.Options.Etats = 0x3F;
+    OptionsCoursListe = f.Options;
+  };
+  for (int detail : {0, 1, 2}) {
+    SCOPED_TRACE(detail == 0 ? "no detail" : detail == 1 ? "by period" : "by session");
+    std::vector<std::string> pages[2];
+    int nombrePages = 0;
+    for (bool differees : {false, true}) {
+      TFicheImpCoursListe f;
+      f.LignesDifferees = differees;
+      f.Montrer();
+      options(f, detail);
+      f.Panneau().CliquerChoix(listes::kChoixTout);
+      const std::size_t avant = platform::DocumentsFactices().size();
+      EXPECT_TRUE(f.ClickButton(2));
+      ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
+      const std::string pdf = platform::DocumentsFactices().back().Pdf;
+      nombrePages = 0;
+      for (int page = 1; page < 40; ++page) {
+        const std::vector<std::string> mots = test::MotsSansHeure(pdf, page);
+        if (mots.empty()) break;
+        ++nombrePages;
+        pages[differees].push_back("page " + std::to_string(page));
+        pages[differees].insert(pages[differees].end(), mots.begin(), mots.end());
+      }
+    }
+    EXPECT_EQ(pages[1], pages[0]);
+    if (detail == 2) EXPECT_GE(nombrePages, 2) << "sessions over several pages";
+    // Row by row, read backwards, on pages of 40.
+    TFicheImpCoursListe plain;
+    plain.LignesDifferees = false;
+    plain.Montrer();
+    options(plain, detail);
+    const std::vector<TypeLigneImpCours> attendues = Remplir(plain, 40);
+    TFicheImpCoursListe f;
+    f.Montrer();
+    options(f, detail);
+    f.Panneau().CliquerChoix(listes::kChoixTout);
+    f.NombreLignesParPage = 40;
+    f.RemplirLignesImpression();
+    ASSERT_EQ(f.NombreLignesRun(), attendues.size());
+    int blanches = 0;
+    for (uint32_t n = f.NombreLignesRun(); n >= 1; --n) {
+      f.LireLigne(n);
+      TypeLigneImpCours l = *f.LigneImprimee();
+      EXPECT_EQ(l.Numero, n);
+      l.Numero = 0;
+      EXPECT_EQ(std::memcmp(&l, &attendues[n - 1], sizeof l), 0) << "row " << n;
+      blanches += l.Genre == kLigneBlanche;
+    }
+    if (detail == 2) {
+      // The first course gone after the fill: its rows print blank.
+      ASSERT_TRUE(XiAllerA(TableCours, cours[0]));
+      const TypeCours garde = *TableCours;
+      ASSERT_TRUE(XiSupprimer(TableCours));
+      int apres = 0;
+      for (uint32_t n = 1; n <= f.NombreLignesRun(); ++n) {
+        f.LireLigne(n);
+        apres += f.LigneImprimee()->Genre == kLigneBlanche;
+      }
+      EXPECT_GT(apres, blanches);
+      *TableCours = garde;
+      ASSERT_TRUE(XiInserer(TableCours));
+    }
   }
 }
 

@@ -72,6 +72,7 @@ std::string Utf8(const std::string& cp1252) { return platform::Cp1252VersUtf8(cp
 using test::Mot;
 using test::MotsPdf;
 using test::OrdreImprime;
+using test::MotsSansHeure;
 const Mot* Chercher(const std::vector<Mot>& mots, const std::string& texte) { return test::ChercherMot(mots, texte); }
 
 // A teacher print that keeps a copy of each row it makes (by row number: a page may read a row
@@ -296,16 +297,6 @@ TEST_F(ImpressionListesRessources, AllMarksNothingAndKeepsAnOrderReceivedDuringT
     }
     EXPECT_EQ(apres.at(numero), octets) << "relation " << numero << " unchanged";
   }
-}
-
-// The words of a print but the time of day in its heading (two prints may straddle a minute).
-std::vector<std::string> MotsSansHeure(const std::string& pdf) {
-  std::vector<std::string> mots;
-  const std::regex heure("[0-9]{1,2}[:h][0-9]{2}(:[0-9]{2})?");
-  for (const Mot& m : MotsPdf(pdf))
-    if (!std::regex_match(m.texte, heure))
-      mots.push_back(m.texte + "@" + std::to_string(std::lround(m.x0 * 10)) + "," + std::to_string(std::lround(m.y0 * 10)));
-  return mots;
 }
 
 TEST_F(ImpressionListesRessources, RowsMadeWhenTheirPageIsDrawnPrintAsRowsMadeAtTheFill) {

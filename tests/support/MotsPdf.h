@@ -3,6 +3,7 @@
 // for the tests that read back where a print put its texts.
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ inline std::vector<std::string> OrdreImprime(const std::vector<Mot>& mots, const
   std::vector<std::string> ordre;
   for (const Mot* m : trouves) ordre.push_back(m->texte);
   return ordre;
+}
+
+// The words of a page, each with its place ("word@x,y" in tenths of a point), the time of day left
+// out (two prints may straddle a minute): two prints compared word by word.
+inline std::vector<std::string> MotsSansHeure(const std::string& pdf, int page = 1) {
+  std::vector<std::string> mots;
+  const std::regex heure("[0-9]{1,2}[:h][0-9]{2}(:[0-9]{2})?");
+  for (const Mot& m : MotsPdf(pdf, page))
+    if (!std::regex_match(m.texte, heure))
+      mots.push_back(m.texte + "@" + std::to_string(std::lround(m.x0 * 10)) + "," + std::to_string(std::lround(m.y0 * 10)));
+  return mots;
 }
 
 }  // namespace velcor::test
