@@ -1,6 +1,7 @@
 // The timetable lists of every teacher (200) of a base of 5,000 placed courses over 36 weeks, by
 // period and by session: their entries and print rows, against collecting the teachers' courses
-// and link weeks alone in the same run (the goal: within 3 such walks).
+// and link weeks alone in the same run (the goal: within 3 such walks). The rows as the program
+// keeps them (small, made when drawn), and made whole at the fill (`LignesFaites`, the former way).
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,7 @@ void BM_CollecteCoursEtSemaines(benchmark::State& state) {
 }
 BENCHMARK(BM_CollecteCoursEtSemaines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Emploi(benchmark::State& state, bool parSeance) {
+void Emploi(benchmark::State& state, bool parSeance, bool differees = true) {
   BaseEmploi base;
   impcours::EtatImpressionEmploi = impcours::EtatImpEmploi{};
   impcours::EtatImpressionEmploi.GenreDonnees = shell::kGenreEnseignants;
@@ -59,6 +60,7 @@ void Emploi(benchmark::State& state, bool parSeance) {
   impcours::EtatImpressionEmploi.Options[11] = parSeance ? 1 : 0;
   impcours::EtatImpressionEmploi.LignesParPage = 40;
   impcours::EtatImpressionEmploi.ComptabiliserJoursFeries = true;
+  impcours::EtatImpressionEmploi.LignesDifferees = differees;
   const TParametresBase& p = ParametresDeLaBase();
   const TDateTime debut = TJourTS::DateDuJourDeSemaine(p.PremierJourOuvre(), 1, p.PremiereDate());
   const TDateTime fin = TJourTS::DateDuJourDeSemaine(p.DernierJourOuvre(), 36, p.PremiereDate());
@@ -66,9 +68,9 @@ void Emploi(benchmark::State& state, bool parSeance) {
     impcours::CreerTableLignesImpEmploi();
     for (uint32_t r : base.enseignants)
       impcours::ImprimerEmploiRessource(shell::kGenreEnseignants, r, base.semaines, 0, 0, fin, debut);
-    benchmark::DoNotOptimize(impcours::TableLignesImpEmploi.size());
+    benchmark::DoNotOptimize(impcours::NombreLignesImpEmploi());
   }
-  state.counters["lignes"] = static_cast<double>(impcours::TableLignesImpEmploi.size());
+  state.counters["lignes"] = static_cast<double>(impcours::NombreLignesImpEmploi());
   impcours::LibererTableLignesImpEmploi();
 }
 
@@ -76,5 +78,9 @@ void BM_EmploiParPeriode(benchmark::State& state) { Emploi(state, false); }
 BENCHMARK(BM_EmploiParPeriode)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_EmploiParSeance(benchmark::State& state) { Emploi(state, true); }
 BENCHMARK(BM_EmploiParSeance)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EmploiParPeriodeLignesFaites(benchmark::State& state) { Emploi(state, false, false); }
+BENCHMARK(BM_EmploiParPeriodeLignesFaites)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EmploiParSeanceLignesFaites(benchmark::State& state) { Emploi(state, true, false); }
+BENCHMARK(BM_EmploiParSeanceLignesFaites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -484,6 +484,7 @@ void TFicheImpCoursDeRessource::RemplirLignesEmploi(const std::vector<uint32_t>&
   e.ComptabiliserJoursFeries = ReglagesOccupation.OccupationJoursFeries;
   e.AttentionEnseignant = typeRun == 1 && Options[52] != 0;
   e.AttentionEleve = typeRun == 1 && Options[56] != 0;
+  e.LignesDifferees = LignesDifferees;
   CreerTableLignesImpEmploi();
   struct FinRemplissage {
     ~FinRemplissage() { TerminerRemplissageEmploi(); }
@@ -492,7 +493,7 @@ void TFicheImpCoursDeRessource::RemplirLignesEmploi(const std::vector<uint32_t>&
   AdressesRefusees = 0;
   const ecrans::PeriodeCDR& p = PeriodeImpression;
   const uint32_t parPage = std::max<uint32_t>(1, NombreLignesParPage);
-  auto pages = [&] { return static_cast<int32_t>(TableLignesImpEmploi.size() / parPage); };
+  auto pages = [&] { return static_cast<int32_t>(NombreLignesImpEmploi() / parPage); };
   auto imprimer = [&](uint32_t r, uint32_t eleve, uint32_t enseignant) {
     const int32_t avant = pages();
     ImprimerEmploiRessource(Genre, r, SemainesImpression, eleve, enseignant, p.Fin, p.Debut);
@@ -657,7 +658,7 @@ void TFicheImpCoursDeRessource::RemplirLignesImpression() {
   CopierOptionsImpression();
   if (Mode == kModeEmploiEnListe) {
     RemplirLignesEmploi(RessourcesAImprimer(), TypeRun);
-    for (size_t i = 0; i < TableLignesImpEmploi.size(); ++i) {
+    for (uint32_t i = 0; i < NombreLignesImpEmploi(); ++i) {
       NouvelleLigne();
       InsererLigne();
     }

@@ -154,6 +154,9 @@ class TFicheImpCoursDeRessource : public listes::TFicheImpression {
   // Fills the print rows of the timetable list by run kind: 0 the print, 1 the copies printed for
   // recipients, 2 the mail run (its mails queued in `Courriers`).
   void RemplirLignesEmploi(const std::vector<uint32_t>& ressources, uint8_t typeRun = 0);
+  // The timetable list's rows kept small and made as their page is drawn; false makes every row
+  // at the fill (the former way, which tests and the benchmark compare with).
+  bool LignesDifferees = true;
   // Whether a teacher or a student gets the list in a run kind (its address checked).
   bool DestinataireConcerne(uint32_t ressource, bool enseignant, uint8_t typeRun) const;
   // The mail request (teachers, diplomas and students in the timetable list): the address checks,

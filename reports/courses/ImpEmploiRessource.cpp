@@ -390,8 +390,88 @@ std::vector<uint32_t> RessourcesAImprimer(uint32_t ressource, const OptionsCDR& 
 
 // ---- The entries ------------------------------------------------------------------------------
 
+TypeDomaineHebdomadaire StockEntreesEmploi::SemainesEntree(size_t i) const { return DomaineDuMasque(Entrees[i].Semaines); }
+
+TDateTime StockEntreesEmploi::DateDebut(size_t i) const {
+  const TypeEntreeListeCours& m = Modele(i);
+  const int32_t premiere = PremiereSemaine(SemainesEntree(i));
+  return m.Placee ? DateDuJour(m.Jour, premiere) : ecrans::PremierJourOuvreSemaine(premiere);
+}
+
+TDateTime StockEntreesEmploi::DateFin(size_t i) const {
+  const TypeEntreeListeCours& m = Modele(i);
+  const int32_t derniere = DerniereSemaine(SemainesEntree(i));
+  return m.Placee ? DateDuJour(m.Jour, derniere) : ecrans::DernierJourOuvreSemaine(derniere);
+}
+
+int32_t StockEntreesEmploi::NombreSemaines(size_t i) const {
+  return Modele(i).ParSeances ? std::popcount(Entrees[i].Semaines & kMasqueSemainesDomaine) : 0;
+}
+
+TypeEntreeListeCours StockEntreesEmploi::Entree(size_t i) const {
+  TypeEntreeListeCours e = Modele(i);
+  e.Semaines = SemainesEntree(i);
+  e.DateDebut = DateDebut(i);
+  e.DateFin = DateFin(i);
+  e.NombreSemaines = NombreSemaines(i);
+  const DetailEntreeEmploi& d = Details[Entrees[i].Detail];
+  const auto debut = Valeurs.begin() + d.Debut;
+  e.RessourcesDetail.assign(debut, debut + d.Ressources);
+  e.Salles.assign(debut + d.Ressources, debut + d.Ressources + d.Salles);
+  e.Sites.assign(debut + d.Ressources + d.Salles, debut + d.Ressources + d.Salles + d.Sites);
+  return e;
+}
+
+bool StockEntreesEmploi::NouveauComposant(size_t i, bool plusieurs) const {
+  return i > 0 && plusieurs && Modele(i).RangComposant != Modele(i - 1).RangComposant;
+}
+
+bool StockEntreesEmploi::NouveauGroupe(size_t i, bool parPlace, bool plusieurs) const {
+  if (i == 0 || NouveauComposant(i, plusieurs)) return true;
+  const TypeEntreeListeCours &a = Modele(i - 1), &b = Modele(i);
+  if (!parPlace) return a.Matiere != b.Matiere;
+  return DateDebut(i - 1) != DateDebut(i) || DateFin(i - 1) != DateFin(i) || a.ParSeances != b.ParSeances ||
+         a.NombreSeances != b.NombreSeances;
+}
+
+int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const {
+  const DetailEntreeEmploi& d = Details[Entrees[i].Detail];
+  return std::max<int32_t>({1, d.Ressources, d.Salles, d.Sites});
+}
+
+std::string StockEntreesEmploi::TexteDureeGroupe(size_t courant, const OptionsCDR& options) const {
+  int64_t minutes = 0, ponderees = 0;
+  auto ajouter = [&](size_t i) {
+    const TypeEntreeListeCours& e = Modele(i);
+    const int64_t seance = static_cast<int64_t>(e.Duree) * 60 / ParHeure();
+    const int64_t n = e.NombreSeances != 0 ? e.NombreSeances : static_cast<int64_t>(std::popcount(MasqueSemaines(SemainesEntree(i))));
+    minutes += n * seance;
+    // The weighted minutes, in 64 bits: minutes x coefficient overflows 32 bits for long courses.
+    ponderees += n * (seance * e.Coefficient / 36000);
+  };
+  auto memeGroupe = [&](size_t i, size_t j) {
+    return Modele(i).Matiere == Modele(j).Matiere && Modele(i).RangComposant == Modele(j).RangComposant;
+  };
+  const size_t fin = Entrees.size();
+  size_t debut = courant;
+  // The group's first entry, then every entry until the next group.
+  while (debut > 0 && memeGroupe(debut - 1, debut)) --debut;
+  for (size_t i = debut; i < fin; ++i) {
+    if (i > debut && !memeGroupe(i, debut)) break;
+    ajouter(i);
+  }
+  auto borne = [](int64_t m) { return static_cast<int32_t>(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX)); };
+  std::string t = " (" + TraduireRun(kCleDuree2) + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
+  if (Opt(options, 46) && ponderees != minutes) {
+    const int64_t ecart = ponderees - minutes;
+    t += " - " + TraduireRun("SupConstPond\xE9ration2") + " : " + (ecart > 0 ? "+" : "-") +
+         TCustomTime::MinutesEnTexte(borne(ecart > 0 ? ecart : -ecart));
+  }
+  return t + ")";
+}
+
 TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, TDateTime fin, TDateTime debut,
-                         const TypeDomaineHebdomadaire& semaines, uint32_t ressource)
+                         const TypeDomaineHebdomadaire& semaines, uint32_t ressource, bool fusion)
     : Genre(genre), Ressource(ressource), Options(options), Semaines(semaines), DateDebut(debut), DateFin(fin),
       ComptabiliserJoursFeries(feries) {
   ParPlace = Opt(Options, 0);
@@ -400,73 +480,38 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
   const std::vector<uint32_t> ressources = RessourcesAImprimer(ressource, Options, eleve);
   PlusieursRessources = ressources.size() > 1;
   const bool composants = PlusieursRessources && (genre == shell::kGenreDiplomes || genre == shell::kGenreRegroupements);
+  debutLiens_.assign(1, 0);
   XiSauverPosition(TableCours);
+  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
   for (size_t i = 0; i < ressources.size(); ++i) {
-    std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
+    liens.clear();
     ParcourirRelationsRessource(ressources[i], [](void* d) -> uint8_t {
       auto& l = *static_cast<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>*>(d);
       if (!l.empty() && l.back().first == TableRelationsCours->Cours) l.back().second |= TableRelationsCours->Semaines;
       else l.emplace_back(TableRelationsCours->Cours, TableRelationsCours->Semaines);
       return 0;
     }, &liens, false, false, false, semaines);
+    stock_.Modeles.reserve(stock_.Modeles.size() + liens.size());
+    for (std::vector<uint64_t>* v : {&semainesModeles_, &liensDernierDetail_}) v->reserve(v->size() + liens.size());
+    for (std::vector<uint32_t>* v : {&debutLiens_, &dernierDetail_}) v->reserve(v->size() + liens.size() + 1);
+    liensConstants_.reserve(liensConstants_.size() + liens.size());
     for (const auto& [cours, lien] : liens)
       AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, cours, lien);
   }
   XiRestaurerPosition(TableCours);
   std::sort(Regroupements.begin(), Regroupements.end());
   Regroupements.erase(std::unique(Regroupements.begin(), Regroupements.end()), Regroupements.end());
-  // The subject texts ranked once (case aside, equal texts sharing a rank): the comparisons then
-  // read two numbers instead of comparing two texts letter by letter.
-  std::vector<int32_t> rangTexte(entrees_.size());
-  {
-    std::unordered_map<std::string_view, int32_t> distincts;
-    std::vector<std::string_view> textes;
-    for (size_t i = 0; i < entrees_.size(); ++i) {
-      auto [it, nouveau] = distincts.try_emplace(entrees_[i].TexteMatiere, static_cast<int32_t>(textes.size()));
-      if (nouveau) textes.push_back(it->first);
-      rangTexte[i] = it->second;
-    }
-    std::vector<int32_t> parTexte(textes.size());
-    for (size_t i = 0; i < parTexte.size(); ++i) parTexte[i] = static_cast<int32_t>(i);
-    std::sort(parTexte.begin(), parTexte.end(), [&](int32_t a, int32_t b) {
-      return CompareTexte(textes[static_cast<size_t>(a)], textes[static_cast<size_t>(b)]) < 0;
-    });
-    std::vector<int32_t> rangDuTexte(textes.size());
-    int32_t rang = 0;
-    for (size_t k = 0; k < parTexte.size(); ++k) {
-      if (k > 0 && CompareTexte(textes[static_cast<size_t>(parTexte[k - 1])], textes[static_cast<size_t>(parTexte[k])]) != 0) ++rang;
-      rangDuTexte[static_cast<size_t>(parTexte[k])] = rang;
-    }
-    for (int32_t& r : rangTexte) r = rangDuTexte[static_cast<size_t>(r)];
+  Ordonner(fusion);
+}
+
+const std::vector<TypeEntreeListeCours>& TListeCours::Entrees() const {
+  if (!entreesFaites_) {
+    entreesFaites_ = true;
+    entrees_.clear();
+    entrees_.reserve(stock_.Entrees.size());
+    for (size_t i = 0; i < stock_.Entrees.size(); ++i) entrees_.push_back(stock_.Entree(i));
   }
-  auto parMatiere = [&](uint32_t i, uint32_t j) {
-    const TypeEntreeListeCours &a = entrees_[i], &b = entrees_[j];
-    if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
-    if (rangTexte[i] != rangTexte[j]) return rangTexte[i] < rangTexte[j];
-    if (a.DateDebut != b.DateDebut) return a.DateDebut < b.DateDebut;
-    if (a.DateFin != b.DateFin) return a.DateFin < b.DateFin;
-    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
-    return a.NombreSemaines < b.NombreSemaines;
-  };
-  auto parPlace = [&](uint32_t i, uint32_t j) {
-    const TypeEntreeListeCours &a = entrees_[i], &b = entrees_[j];
-    if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
-    if (a.DateDebut != b.DateDebut) return a.DateDebut < b.DateDebut;
-    if (a.DateFin != b.DateFin) return a.DateFin < b.DateFin;
-    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
-    if (a.NombreSemaines != b.NombreSemaines) return a.NombreSemaines < b.NombreSemaines;
-    return rangTexte[i] < rangTexte[j];
-  };
-  // Sorted by their ranks, then moved once into that order (an entry is too big to be moved at
-  // every step of the sort).
-  std::vector<uint32_t> ordre(entrees_.size());
-  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<uint32_t>(i);
-  if (ParPlace) std::stable_sort(ordre.begin(), ordre.end(), parPlace);
-  else std::stable_sort(ordre.begin(), ordre.end(), parMatiere);
-  std::vector<TypeEntreeListeCours> triees;
-  triees.reserve(entrees_.size());
-  for (uint32_t i : ordre) triees.push_back(std::move(entrees_[i]));
-  entrees_ = std::move(triees);
+  return entrees_;
 }
 
 void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours, const TypeDomaineHebdomadaire& lien) {
@@ -501,7 +546,7 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
     if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere)) semaines.Exclure(derniere);
   }
   if (semaines.EstVide()) return;
-  TypeEntreeListeCours e;
+  TypeEntreeListeCours& e = stock_.Modeles.emplace_back();
   e.RangComposant = rang;
   e.Cours = cours;
   e.Matiere = c.Matiere;
@@ -519,159 +564,305 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
   e.Coefficient = ecrans::CoefficientPonderationCDR(c.Ponderation);
   if (parSeances) e.NombreSeances = static_cast<int32_t>(c.NombreSemaines);
   e.Site = c.Site;
-  if (parSeances || !Opt(Options, 11)) {
-    if (parSeances) {
-      AjouterEntree(ressource, e, semaines);
-      return;
-    }
-    // One entry per run of consecutive weeks: the lowest run of set bits is the mask less the
-    // mask with that run carried away.
-    for (uint64_t m = MasqueSemaines(semaines); m != 0;) {
-      const uint64_t suite = m & ~(m + (m & (~m + 1)));
-      AjouterEntree(ressource, e, DomaineDuMasque(suite));
-      m &= ~suite;
-    }
-    return;
+  // Counted by sessions, the weeks as they are (their 7 bytes); otherwise weeks 1-52 only.
+  uint64_t brut = 0;
+  for (int i = 0; i < kTailleDomaine; ++i) brut |= static_cast<uint64_t>(semaines.Octets[i]) << (8 * i);
+  semainesModeles_.push_back(parSeances ? brut : MasqueSemaines(semaines));
+  LireLiensModele(cours);
+  // When each link meets all the model's weeks or none of them, every entry of the model meets the
+  // same links: its detail is worked out once.
+  const uint64_t toutes = semainesModeles_.back() & kMasqueSemainesDomaine;
+  bool memes = true;
+  for (uint32_t k = debutLiens_[debutLiens_.size() - 2]; k < liens_.size() && memes; ++k) {
+    const uint64_t communes = masquesLiens_[k] & toutes;
+    memes = communes == 0 || communes == toutes;
   }
-  for (uint64_t m = MasqueSemaines(semaines); m != 0; m &= m - 1) {
-    TypeDomaineHebdomadaire une;
-    une.Inclure(std::countr_zero(m));
-    AjouterEntree(ressource, e, une);
-  }
+  liensConstants_.push_back(memes ? 1 : 0);
+  liensDernierDetail_.push_back(0);
+  dernierDetail_.push_back(UINT32_MAX);
 }
 
-void TListeCours::AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& s) {
-  TypeEntreeListeCours e = modele;
-  e.Semaines = s;
-  const int32_t premiere = PremiereSemaine(s), derniere = DerniereSemaine(s);
-  if (e.Placee) {
-    e.DateDebut = DateDuJour(e.Jour, premiere);
-    e.DateFin = DateDuJour(e.Jour, derniere);
-  } else {
-    e.DateDebut = ecrans::PremierJourOuvreSemaine(premiere);
-    e.DateFin = ecrans::DernierJourOuvreSemaine(derniere);
+// The course's links, appended as the model's (from the run's table of every course's links once
+// it is read, else searched in the link index).
+void TListeCours::LireLiensModele(uint32_t cours) {
+  const size_t avant = liens_.size();
+  if (textesRun.LiensLus && (TableRelationsCours == nullptr || XiVersion(TableRelationsCours) != textesRun.VersionLiens)) {
+    textesRun.LiensLus = false;
+    textesRun.CoursCherches = 0;
   }
-  if (e.ParSeances) e.NombreSemaines = std::popcount(MasqueSemaines(s));
-  // The detail lists from the course's links of the entry's weeks (read once per course).
-  const bool enseignants = Genre == shell::kGenreEnseignants;
-  std::vector<uint32_t>& groupes = groupes_;
-  std::vector<uint32_t>& divisions = divisions_;
-  groupes.clear();
-  divisions.clear();
-  if (liensCours_ != e.Cours) {
-    liensCours_ = e.Cours;
-    liens_.clear();
-    if (textesRun.LiensLus && (TableRelationsCours == nullptr || XiVersion(TableRelationsCours) != textesRun.VersionLiens)) {
-      textesRun.LiensLus = false;
-      textesRun.CoursCherches = 0;
+  if (textesRun.Actif && !textesRun.LiensLus && TableRelationsCours != nullptr &&
+      ++textesRun.CoursCherches > kCoursAvantLiensEnUnePasse)
+    LireLiensDuRun();
+  if (textesRun.Actif && textesRun.LiensLus) {
+    if (cours < textesRun.Nombre.size()) {
+      const auto debut = textesRun.Liens.begin() + textesRun.Debut[cours];
+      liens_.insert(liens_.end(), debut, debut + textesRun.Nombre[cours]);
     }
-    if (textesRun.Actif && !textesRun.LiensLus && TableRelationsCours != nullptr &&
-        ++textesRun.CoursCherches > kCoursAvantLiensEnUnePasse)
-      LireLiensDuRun();
-    if (textesRun.Actif && textesRun.LiensLus) {
-      if (e.Cours < textesRun.Nombre.size()) {
-        const auto debut = textesRun.Liens.begin() + textesRun.Debut[e.Cours];
-        liens_.assign(debut, debut + textesRun.Nombre[e.Cours]);
+  } else if (TableRelationsCours != nullptr) {
+    XiSauverPosition(TableRelationsCours);
+    std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
+    TableRelationsCours->Cours = cours;
+    XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+    for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == cours;
+         b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+      liens_.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
+    XiRestaurerPosition(TableRelationsCours);
+  }
+  for (size_t i = avant; i < liens_.size(); ++i) masquesLiens_.push_back(MasqueSemaines(liens_[i].Semaines));
+  debutLiens_.push_back(static_cast<uint32_t>(liens_.size()));
+}
+
+// An entry of model m over those weeks; its detail lists from the model's links meeting them, the
+// detail of the model's entry before kept when it met the same links.
+void TListeCours::AjouterEntree(uint32_t m, uint64_t semaines) {
+  if (liensConstants_[m] != 0 && dernierDetail_[m] != UINT32_MAX) {
+    stock_.Entrees.push_back({semaines, m, dernierDetail_[m]});
+    return;
+  }
+  const uint32_t debut = debutLiens_[m], fin = debutLiens_[m + 1];
+  const uint64_t s = semaines & kMasqueSemainesDomaine;
+  uint64_t rencontres = 0;
+  const bool memo = fin - debut <= 64;
+  if (memo)
+    for (uint32_t k = debut; k < fin; ++k)
+      if ((masquesLiens_[k] & s) != 0) rencontres |= uint64_t{1} << (k - debut);
+  if (!memo || dernierDetail_[m] == UINT32_MAX || liensDernierDetail_[m] != rencontres) {
+    const bool enseignants = Genre == shell::kGenreEnseignants;
+    groupes_.clear();
+    divisions_.clear();
+    detail_.clear();
+    salles_.clear();
+    sites_.clear();
+    for (uint32_t k = debut; k < fin; ++k) {
+      if ((masquesLiens_[k] & s) == 0) continue;
+      const LienListe& lien = liens_[k];
+      const uint32_t r = lien.Ressource;
+      switch (lien.Genre) {
+        case kGenreEnseignant:
+          if (!enseignants && Opt(Options, 20)) AjouterUnique(detail_, r);
+          break;
+        case kGenreGroupe:
+          AjouterUnique(groupes_, r);
+          if (enseignants) Regroupements.push_back(r);
+          break;
+        case kGenreClasse:
+        case kGenreTD:
+        case kGenreOption: AjouterUnique(divisions_, r); break;
+        case kGenreSalle:
+          if (Opt(Options, 33)) AjouterUnique(salles_, r);
+          break;
+        default: break;
       }
-    } else if (TableRelationsCours != nullptr) {
-      XiSauverPosition(TableRelationsCours);
-      std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
-      TableRelationsCours->Cours = e.Cours;
-      XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
-      for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == e.Cours;
-           b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-        liens_.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
-      XiRestaurerPosition(TableRelationsCours);
     }
-  }
-  for (const LienListe& lien : liens_) {
-    if ((lien.Semaines & s).EstVide()) continue;
-    const uint32_t r = lien.Ressource;
-    switch (lien.Genre) {
-      case kGenreEnseignant:
-        if (!enseignants && Opt(Options, 20)) AjouterUnique(e.RessourcesDetail, r);
-        break;
-      case kGenreGroupe:
-        AjouterUnique(groupes, r);
-        if (enseignants) Regroupements.push_back(r);
-        break;
-      case kGenreClasse:
-      case kGenreTD:
-      case kGenreOption: AjouterUnique(divisions, r); break;
-      case kGenreSalle:
-        if (Opt(Options, 33)) AjouterUnique(e.Salles, r);
-        break;
-      default: break;
+    if (enseignants && Opt(Options, 29)) detail_ = groupes_.empty() ? divisions_ : groupes_;
+    if (Opt(Options, 48)) {
+      // The sites of the rooms of those weeks, else the course's own.
+      XiSauverPosition(TableRessources);
+      for (uint32_t salle : salles_)
+        if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(sites_, TableRessources->Salle.Site);
+      XiRestaurerPosition(TableRessources);
+      const uint32_t site = stock_.Modeles[m].Site;
+      if (sites_.empty() && site != 0) sites_.push_back(site);
     }
+    DetailEntreeEmploi& d = stock_.Details.emplace_back();
+    d.Debut = static_cast<uint32_t>(stock_.Valeurs.size());
+    d.Ressources = static_cast<uint16_t>(detail_.size());
+    d.Salles = static_cast<uint16_t>(salles_.size());
+    d.Sites = static_cast<uint16_t>(sites_.size());
+    for (const std::vector<uint32_t>* v : {&detail_, &salles_, &sites_}) stock_.Valeurs.insert(stock_.Valeurs.end(), v->begin(), v->end());
+    dernierDetail_[m] = static_cast<uint32_t>(stock_.Details.size() - 1);
+    liensDernierDetail_[m] = rencontres;
   }
-  if (enseignants && Opt(Options, 29)) e.RessourcesDetail = groupes.empty() ? divisions : groupes;
-  if (Opt(Options, 48)) {
-    // The sites of the rooms of those weeks, else the course's own.
-    XiSauverPosition(TableRessources);
-    for (uint32_t salle : e.Salles)
-      if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(e.Sites, TableRessources->Salle.Site);
-    XiRestaurerPosition(TableRessources);
-    if (e.Sites.empty() && e.Site != 0) e.Sites.push_back(e.Site);
+  stock_.Entrees.push_back({semaines, m, dernierDetail_[m]});
+}
+
+// The entries in print order. By subject: component, subject text, dates, slot, weeks; by place:
+// component, dates, slot, weeks, subject text; equal entries in the order they were made (model by
+// model, weeks rising).
+void TListeCours::Ordonner(bool fusion) {
+  const std::vector<TypeEntreeListeCours>& modeles = stock_.Modeles;
+  const size_t nm = modeles.size();
+  // The subject texts ranked once (case aside, equal texts sharing a rank): the comparisons then
+  // read two numbers instead of comparing two texts letter by letter.
+  std::vector<int32_t> rangTexte(nm);
+  {
+    std::unordered_map<std::string_view, int32_t> distincts;
+    std::vector<std::string_view> textes;
+    for (size_t i = 0; i < nm; ++i) {
+      auto [it, nouveau] = distincts.try_emplace(modeles[i].TexteMatiere, static_cast<int32_t>(textes.size()));
+      if (nouveau) textes.push_back(it->first);
+      rangTexte[i] = it->second;
+    }
+    std::vector<int32_t> parTexte(textes.size());
+    for (size_t i = 0; i < parTexte.size(); ++i) parTexte[i] = static_cast<int32_t>(i);
+    std::sort(parTexte.begin(), parTexte.end(), [&](int32_t a, int32_t b) {
+      return CompareTexte(textes[static_cast<size_t>(a)], textes[static_cast<size_t>(b)]) < 0;
+    });
+    std::vector<int32_t> rangDuTexte(textes.size());
+    int32_t rang = 0;
+    for (size_t k = 0; k < parTexte.size(); ++k) {
+      if (k > 0 && CompareTexte(textes[static_cast<size_t>(parTexte[k - 1])], textes[static_cast<size_t>(parTexte[k])]) != 0) ++rang;
+      rangDuTexte[static_cast<size_t>(parTexte[k])] = rang;
+    }
+    for (int32_t& r : rangTexte) r = rangDuTexte[static_cast<size_t>(r)];
   }
-  (void)ressource;
-  entrees_.push_back(std::move(e));
+  const bool parSemaine = Opt(Options, 11);
+  const TParametresBase& p = ParametresDeLaBase();
+  const int32_t premierOuvre = p.PremierJourOuvre(), dernierOuvre = p.DernierJourOuvre();
+  // A week's days come before the next week's when every day used is a day of the week (1-7): an
+  // entry of one week is then ordered by its week, then by its course's day and slot.
+  bool joursDeSemaine = premierOuvre >= 1 && dernierOuvre <= 7;
+  for (const TypeEntreeListeCours& m : modeles) joursDeSemaine = joursDeSemaine && (!m.Placee || (m.Jour >= 1 && m.Jour <= 7));
+  // The full order as numbers: component, subject rank, first and last day (from the print's
+  // first week), slot, weeks counted.
+  struct Cle {
+    int32_t Rang, Texte, Debut, Fin, Creneau, Semaines;
+  };
+  auto avant = [this](const Cle& a, const Cle& b) {
+    if (a.Rang != b.Rang) return a.Rang < b.Rang;
+    if (!ParPlace && a.Texte != b.Texte) return a.Texte < b.Texte;
+    if (a.Debut != b.Debut) return a.Debut < b.Debut;
+    if (a.Fin != b.Fin) return a.Fin < b.Fin;
+    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
+    if (a.Semaines != b.Semaines) return a.Semaines < b.Semaines;
+    return ParPlace && a.Texte < b.Texte;
+  };
+  if (fusion && parSemaine && joursDeSemaine) {
+    auto cleSemaine = [&](uint32_t m, int32_t w) {
+      const TypeEntreeListeCours& e = modeles[m];
+      const int32_t d = e.Placee ? e.Jour : premierOuvre, f = e.Placee ? e.Jour : dernierOuvre;
+      return Cle{e.RangComposant, rangTexte[m], d + 7 * (w - 1), f + 7 * (w - 1), e.Creneau, 0};
+    };
+    // The courses counted by sessions (one entry each, over their weeks) in order; the others in
+    // their order within a week.
+    std::vector<std::pair<Cle, uint32_t>> seances;
+    std::vector<uint32_t> semaine;
+    for (uint32_t m = 0; m < nm; ++m) {
+      if (!modeles[m].ParSeances) {
+        semaine.push_back(m);
+        continue;
+      }
+      const uint64_t s = semainesModeles_[m] & kMasqueSemainesDomaine;
+      const int32_t premiere = s == 0 ? 0 : std::countr_zero(s), derniere = s == 0 ? 0 : 63 - std::countl_zero(s);
+      seances.push_back({Cle{modeles[m].RangComposant, rangTexte[m], premierOuvre + 7 * (premiere - 1),
+                             dernierOuvre + 7 * (derniere - 1), modeles[m].Creneau, std::popcount(s)},
+                         m});
+    }
+    std::stable_sort(seances.begin(), seances.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
+    std::stable_sort(semaine.begin(), semaine.end(), [&](uint32_t a, uint32_t b) { return avant(cleSemaine(a, 1), cleSemaine(b, 1)); });
+    stock_.Entrees.reserve(seances.size() + static_cast<size_t>(std::popcount(MasqueSemaines(Semaines))) * semaine.size());
+    size_t k = 0;
+    auto seancesAvant = [&](const Cle* cle) {
+      for (; k < seances.size() && (cle == nullptr || avant(seances[k].first, *cle)); ++k)
+        AjouterEntree(seances[k].second, semainesModeles_[seances[k].second]);
+    };
+    // Group by group (a component, and by subject its subject), week by week, the courses in their
+    // order within the week.
+    for (size_t g = 0; g < semaine.size();) {
+      const TypeEntreeListeCours& tete = modeles[semaine[g]];
+      size_t h = g;
+      uint64_t union_ = 0;
+      for (; h < semaine.size() && modeles[semaine[h]].RangComposant == tete.RangComposant &&
+             (ParPlace || rangTexte[semaine[h]] == rangTexte[semaine[g]]);
+           ++h)
+        union_ |= semainesModeles_[semaine[h]];
+      for (uint64_t u = union_; u != 0; u &= u - 1) {
+        const int32_t w = std::countr_zero(u);
+        const uint64_t bit = uint64_t{1} << w;
+        for (size_t i = g; i < h; ++i) {
+          const uint32_t m = semaine[i];
+          if ((semainesModeles_[m] & bit) == 0) continue;
+          if (k < seances.size()) {
+            const Cle cle = cleSemaine(m, w);
+            seancesAvant(&cle);
+          }
+          AjouterEntree(m, bit);
+        }
+      }
+      g = h;
+    }
+    seancesAvant(nullptr);
+    return;
+  }
+  // Made model by model, then sorted by their ranks.
+  for (uint32_t m = 0; m < nm; ++m) {
+    const uint64_t semaines = semainesModeles_[m];
+    if (modeles[m].ParSeances || !parSemaine) {
+      if (modeles[m].ParSeances) {
+        AjouterEntree(m, semaines);
+        continue;
+      }
+      // One entry per run of consecutive weeks: the lowest run of set bits is the mask less the
+      // mask with that run carried away.
+      for (uint64_t s = semaines; s != 0;) {
+        const uint64_t suite = s & ~(s + (s & (~s + 1)));
+        AjouterEntree(m, suite);
+        s &= ~suite;
+      }
+      continue;
+    }
+    for (uint64_t s = semaines; s != 0; s &= s - 1) AjouterEntree(m, s & (~s + 1));
+  }
+  std::vector<EntreeCompacteEmploi>& entrees = stock_.Entrees;
+  if (fusion && joursDeSemaine) {
+    // Sorted by their keys as numbers.
+    std::vector<std::pair<Cle, uint32_t>> cles(entrees.size());
+    for (size_t i = 0; i < entrees.size(); ++i) {
+      const uint32_t m = entrees[i].Modele;
+      const TypeEntreeListeCours& e = modeles[m];
+      const uint64_t s = entrees[i].Semaines & kMasqueSemainesDomaine;
+      const int32_t premiere = std::countr_zero(s), derniere = 63 - std::countl_zero(s);
+      cles[i] = {Cle{e.RangComposant, rangTexte[m], (e.Placee ? e.Jour : premierOuvre) + 7 * (premiere - 1),
+                     (e.Placee ? e.Jour : dernierOuvre) + 7 * (derniere - 1), e.Creneau, e.ParSeances ? std::popcount(s) : 0},
+                 static_cast<uint32_t>(i)};
+    }
+    std::stable_sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
+    std::vector<EntreeCompacteEmploi> triees;
+    triees.reserve(entrees.size());
+    for (const auto& c : cles) triees.push_back(entrees[c.second]);
+    entrees = std::move(triees);
+    return;
+  }
+  std::vector<TDateTime> debut(entrees.size()), fin(entrees.size());
+  std::vector<int32_t> nombre(entrees.size());
+  for (size_t i = 0; i < entrees.size(); ++i) {
+    debut[i] = stock_.DateDebut(i);
+    fin[i] = stock_.DateFin(i);
+    nombre[i] = stock_.NombreSemaines(i);
+  }
+  auto parMatiere = [&](uint32_t i, uint32_t j) {
+    const TypeEntreeListeCours &a = modeles[entrees[i].Modele], &b = modeles[entrees[j].Modele];
+    if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
+    const int32_t ta = rangTexte[entrees[i].Modele], tb = rangTexte[entrees[j].Modele];
+    if (ta != tb) return ta < tb;
+    if (debut[i] != debut[j]) return debut[i] < debut[j];
+    if (fin[i] != fin[j]) return fin[i] < fin[j];
+    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
+    return nombre[i] < nombre[j];
+  };
+  auto parPlace = [&](uint32_t i, uint32_t j) {
+    const TypeEntreeListeCours &a = modeles[entrees[i].Modele], &b = modeles[entrees[j].Modele];
+    if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
+    if (debut[i] != debut[j]) return debut[i] < debut[j];
+    if (fin[i] != fin[j]) return fin[i] < fin[j];
+    if (a.Creneau != b.Creneau) return a.Creneau < b.Creneau;
+    if (nombre[i] != nombre[j]) return nombre[i] < nombre[j];
+    return rangTexte[entrees[i].Modele] < rangTexte[entrees[j].Modele];
+  };
+  std::vector<uint32_t> ordre(entrees.size());
+  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<uint32_t>(i);
+  if (ParPlace) std::stable_sort(ordre.begin(), ordre.end(), parPlace);
+  else std::stable_sort(ordre.begin(), ordre.end(), parMatiere);
+  std::vector<EntreeCompacteEmploi> triees;
+  triees.reserve(entrees.size());
+  for (uint32_t i : ordre) triees.push_back(entrees[i]);
+  entrees = std::move(triees);
 }
 
 bool TListeCours::Suivant() {
-  if (courant_ + 1 >= static_cast<int32_t>(entrees_.size())) return false;
+  if (courant_ + 1 >= static_cast<int32_t>(stock_.Entrees.size())) return false;
   ++courant_;
   return true;
-}
-
-bool TListeCours::NouveauComposant() const {
-  return courant_ > 0 && PlusieursRessources &&
-         entrees_[static_cast<size_t>(courant_)].RangComposant != entrees_[static_cast<size_t>(courant_ - 1)].RangComposant;
-}
-
-bool TListeCours::NouveauGroupe() const {
-  if (courant_ <= 0) return true;
-  if (NouveauComposant()) return true;
-  const TypeEntreeListeCours& a = entrees_[static_cast<size_t>(courant_ - 1)];
-  const TypeEntreeListeCours& b = entrees_[static_cast<size_t>(courant_)];
-  if (!ParPlace) return a.Matiere != b.Matiere;
-  return a.DateDebut != b.DateDebut || a.DateFin != b.DateFin || a.ParSeances != b.ParSeances ||
-         a.NombreSeances != b.NombreSeances;
-}
-
-int32_t TListeCours::NombreLignesEntree() const {
-  const TypeEntreeListeCours& e = LireEntree();
-  return std::max<int32_t>({1, static_cast<int32_t>(e.RessourcesDetail.size()), static_cast<int32_t>(e.Salles.size()),
-                            static_cast<int32_t>(e.Sites.size())});
-}
-
-std::string TListeCours::TexteDureeGroupe() const {
-  int64_t minutes = 0, ponderees = 0;
-  auto ajouter = [&](const TypeEntreeListeCours& e) {
-    const int64_t seance = static_cast<int64_t>(e.Duree) * 60 / ParHeure();
-    const int64_t n = e.NombreSeances != 0 ? e.NombreSeances : static_cast<int64_t>(std::popcount(MasqueSemaines(e.Semaines)));
-    minutes += n * seance;
-    // The weighted minutes, in 64 bits: minutes x coefficient overflows 32 bits for long courses.
-    ponderees += n * (seance * e.Coefficient / 36000);
-  };
-  const size_t fin = entrees_.size();
-  size_t debut = static_cast<size_t>(courant_);
-  // The group's first entry, then every entry until the next group.
-  while (debut > 0 && entrees_[debut - 1].Matiere == entrees_[debut].Matiere &&
-         entrees_[debut - 1].RangComposant == entrees_[debut].RangComposant)
-    --debut;
-  for (size_t i = debut; i < fin; ++i) {
-    if (i > debut && (entrees_[i].Matiere != entrees_[debut].Matiere || entrees_[i].RangComposant != entrees_[debut].RangComposant))
-      break;
-    ajouter(entrees_[i]);
-  }
-  auto borne = [](int64_t m) { return static_cast<int32_t>(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX)); };
-  std::string t = " (" + TraduireRun(kCleDuree2) + " : " + TCustomTime::MinutesEnTexte(borne(minutes));
-  if (Opt(Options, 46) && ponderees != minutes) {
-    const int64_t ecart = ponderees - minutes;
-    t += " - " + TraduireRun("SupConstPond\xE9ration2") + " : " + (ecart > 0 ? "+" : "-") +
-         TCustomTime::MinutesEnTexte(borne(ecart > 0 ? ecart : -ecart));
-  }
-  return t + ")";
 }
 
 // ---- The print rows -------------------------------------------------------------------------------
@@ -683,24 +874,75 @@ uint32_t LignesParPageEmploi() {
   return std::max<uint32_t>(EtatImpressionEmploi.LignesParPage, 1);
 }
 
-
-
 std::string NomSite(uint32_t site) { return SitesDeLaBase().NomDuSite(site); }
 
-// The teachers (or for a teacher print the groups), the rooms and the sites of line k of an entry.
-void TextesLigneEntree(const TypeEntreeListeCours& e, size_t k, TypeLigneImpEmploi& l) {
-  const OptionsCDR& o = EtatImpressionEmploi.Options;
-  const bool enseignants = EtatImpressionEmploi.GenreDonnees == shell::kGenreEnseignants;
-  if (k < e.RessourcesDetail.size()) {
-    const uint32_t r = e.RessourcesDetail[k];
-    l.TexteLigne = enseignants ? LibelleDiplome(r, Opt(o, 30), Opt(o, 31), Opt(o, 32))
-                               : TexteRun(kTexteEnseignant, Choix({Opt(o, 21), Opt(o, 22), Opt(o, 23), Opt(o, 24)}), r, [&] {
-                                   return LibelleEnseignantDe(r, Opt(o, 21), Opt(o, 22), Opt(o, 23), " ", Opt(o, 24));
+// One resource's part of a run: its entries, the choices it was filled with, its rows.
+struct RessourceEmploi {
+  StockEntreesEmploi Stock;
+  OptionsCDR Options{};
+  uint8_t Genre = 0;          // the kind printed
+  uint8_t GenreDonnees = 0;   // the run's kind, which names the detail lines
+  bool ParPlace = false, Plusieurs = false;
+  uint32_t Ressource = 0, Eleve = 0, Enseignant = 0;
+  uint32_t PremiereLigne = 0, NombreLignes = 0;  // its rows: PremiereLigne + 1 .. PremiereLigne + NombreLignes
+  int32_t Pages = 0;
+};
+
+enum : uint8_t { kDrapeauSuite = 1, kDrapeauGroupe = 2, kDrapeauAvecNom = 4 };
+
+// A row kept small: its resource's part of the run, its kind, and what it shows: an entry (with the
+// line of a continuation row), a grouping (kind 5), nothing (kind 0).
+struct LigneCompacteEmploi {
+  uint32_t Ressource = 0;
+  uint32_t Entree = 0;
+  uint8_t Genre = kLigneEmploiVide;
+  uint8_t Drapeaux = 0;
+  uint16_t Ligne = 0;
+};
+
+// The rows of a run when they are made as they are drawn; the last two made.
+struct RunEmploi {
+  std::vector<RessourceEmploi> Ressources;
+  std::vector<LigneCompacteEmploi> Lignes;
+  uint32_t LignesParPage = 1;
+  std::array<TypeLigneImpEmploi, 2> Faites;
+  std::array<uint32_t, 2> NumerosFaits{};
+  size_t ProchaineFaite = 0;
+  // Emptied for a run (the rows' room kept for the next one), or freed.
+  void Vider(bool liberer) {
+    Ressources.clear();
+    Lignes.clear();
+    if (liberer) {
+      Ressources.shrink_to_fit();
+      Lignes.shrink_to_fit();
+    }
+    NumerosFaits = {};
+  }
+} runEmploi;
+
+// The course's own texts, read once for its entries when one of their columns is printed.
+struct TextesCoursEmploi {
+  uint32_t Cours = 0;
+  std::string Ponderation, Typologie, Memo;
+};
+
+// The teachers (or for a teacher print the groups), the rooms and the sites of line k of entry i.
+void TextesLigneEntree(const RessourceEmploi& r, size_t i, size_t k, TypeLigneImpEmploi& l) {
+  const OptionsCDR& o = r.Options;
+  const StockEntreesEmploi& st = r.Stock;
+  const DetailEntreeEmploi& d = st.Details[st.Entrees[i].Detail];
+  const uint32_t* v = st.Valeurs.data() + d.Debut;
+  const bool enseignants = r.GenreDonnees == shell::kGenreEnseignants;
+  if (k < d.Ressources) {
+    const uint32_t x = v[k];
+    l.TexteLigne = enseignants ? LibelleDiplome(x, Opt(o, 30), Opt(o, 31), Opt(o, 32))
+                               : TexteRun(kTexteEnseignant, Choix({Opt(o, 21), Opt(o, 22), Opt(o, 23), Opt(o, 24)}), x, [&] {
+                                   return LibelleEnseignantDe(x, Opt(o, 21), Opt(o, 22), Opt(o, 23), " ", Opt(o, 24));
                                  });
   }
-  if (k < e.Salles.size()) l.TexteSalles = LibelleSalleOptions(e.Salles[k], o);
-  if (k < e.Sites.size()) l.TexteSites = NomSite(e.Sites[k]);
-  else if (k == 0 && Opt(o, 48) && e.Sites.empty()) l.TexteSites = Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+  if (k < d.Salles) l.TexteSalles = LibelleSalleOptions(v[d.Ressources + k], o);
+  if (k < d.Sites) l.TexteSites = NomSite(v[d.Ressources + d.Salles + k]);
+  else if (k == 0 && Opt(o, 48) && d.Sites == 0) l.TexteSites = Traduire("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
 }
 
 // A blank row appended and numbered, to be filled in place (rows are big to move).
@@ -710,9 +952,9 @@ TypeLigneImpEmploi& NouvelleLigneEmploi() {
   return l;
 }
 
-// Room for `n` more rows, the table growing by half at least (rows are big to move).
-void PrevoirLignes(size_t n) {
-  std::vector<TypeLigneImpEmploi>& t = TableLignesImpEmploi;
+// Room for `n` more rows in the table filled, growing by half at least (rows are big to move).
+template <typename T>
+void PrevoirLignes(std::vector<T>& t, size_t n) {
   if (t.capacity() - t.size() < n) t.reserve(std::max(t.size() + n, t.capacity() + t.capacity() / 2));
 }
 
@@ -726,17 +968,113 @@ std::string TexteComposantesGroupe(uint32_t groupe, bool avecNom) {
   return t + " : " + Joindre(noms, ", ");
 }
 
-}  // namespace
-
-namespace {
 // The time texts of a run, by place and duration.
 std::map<std::pair<int32_t, int32_t>, std::string> horaires;
 // The duration texts of a run, by duration in slots.
 std::map<int32_t, std::string> durees;
+
+std::string TexteDureeSeance(int32_t duree) {
+  const auto lire = [duree] { return TCustomTime::MinutesEnTexte(static_cast<int32_t>(static_cast<int64_t>(duree) * 60 / ParHeure())); };
+  if (!textesRun.Actif) return lire();
+  auto [it, nouveau] = durees.try_emplace(duree);
+  if (nouveau) it->second = lire();
+  return it->second;
+}
+
+std::string TexteHoraireRun(int32_t place, int32_t duree) {
+  if (!textesRun.Actif) return TexteHoraireEntree(place, duree);
+  auto [it, nouveau] = horaires.try_emplace({place, duree});
+  if (nouveau) it->second = TexteHoraireEntree(place, duree);
+  return it->second;
+}
+
+// Row d of resource part r made whole (all but its number and page numbers).
+void FaireLigneEmploi(const RessourceEmploi& r, const LigneCompacteEmploi& d, TypeLigneImpEmploi& l, TextesCoursEmploi& tc) {
+  l.Genre = d.Genre;
+  if (d.Genre == kLigneEmploiVide) return;
+  l.Ressource = r.Ressource;
+  l.Eleve = r.Eleve;
+  l.Enseignant = r.Enseignant;
+  if (d.Genre == kLigneEmploiRegroupement) {
+    l.TexteEnTete = TexteComposantesGroupe(d.Entree, (d.Drapeaux & kDrapeauAvecNom) != 0);
+    return;
+  }
+  const OptionsCDR& o = r.Options;
+  const StockEntreesEmploi& st = r.Stock;
+  const size_t i = d.Entree;
+  const TypeEntreeListeCours& e = st.Modele(i);
+  const bool suite = (d.Drapeaux & kDrapeauSuite) != 0;
+  auto texteSuite = [] { return " - (" + TraduireRun("SupImpressionSuite") + ")"; };
+  if (d.Genre == kLigneEmploiEnTeteRessource || d.Genre == kLigneEmploiEnTeteGroupe) {
+    if ((d.Drapeaux & kDrapeauGroupe) == 0) {
+      // A component's heading.
+      l.TexteEnTete = e.TexteRessource;
+      if (suite) l.TexteEnTete += texteSuite();
+      return;
+    }
+    l.Etat = e.Etat;
+    l.Placee = e.Placee;
+    l.ParSeances = e.ParSeances;
+    l.Continuation = suite;
+    if (r.ParPlace) {
+      std::string t = TexteSemainesEntre(st.SemainesEntree(i), e.Placee, e.Jour, e.Placee && Opt(o, 11) ? "duau dd mmmm" : "duau dd mmm");
+      if (e.ParSeances) t += " (" + TexteNombreSemaines(st.NombreSemaines(i)) + ")";
+      if (!e.Placee) t += " - " + TraduireRun(kCleNonPlace3);
+      l.TexteEnTete = PremiereMajuscule(t);
+    } else {
+      l.TexteEnTete = e.TexteMatiere;
+      if (!suite) l.TexteHoraire = st.TexteDureeGroupe(i, o);
+    }
+    if (suite) l.TexteEnTete += texteSuite();
+    return;
+  }
+  l.Etat = e.Etat;
+  l.Placee = e.Placee;
+  l.ParSeances = e.ParSeances;
+  if (d.Genre == kLigneEmploiSuite) {
+    if (d.Ligne == 1 && e.ParSeances && !r.ParPlace) {
+      l.TexteEnTete = TexteNombreSemaines(st.NombreSemaines(i));
+      l.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable);
+    }
+    TextesLigneEntree(r, i, d.Ligne, l);
+    return;
+  }
+  // The entry row.
+  l.Semaines = st.SemainesEntree(i);
+  l.Place = e.Place;
+  l.Duree = e.Duree;
+  if (e.Placee) {
+    l.Jour = static_cast<uint8_t>(e.Place / ParJour() + 1);
+    l.JourSemaine = e.Jour;
+    l.TexteHoraire = TexteHoraireRun(e.Place, e.Duree);
+  } else if (e.ParSeances && r.ParPlace) {
+    l.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable) + " " + TexteDureeSeance(e.Duree);
+  } else {
+    l.TexteHoraire = TraduireRun(kCleNonPlace3) + " " + TexteDureeSeance(e.Duree);
+  }
+  if (tc.Cours != e.Cours && (Opt(o, 45) || Opt(o, 46) || Opt(o, 47))) {
+    tc = {e.Cours, {}, {}, {}};
+    XiSauverPosition(TableCours);
+    if (XiAllerA(TableCours, e.Cours)) {
+      if (Opt(o, 46)) tc.Ponderation = TextePonderationCoursCourant(true);
+      if (Opt(o, 47)) tc.Typologie = TexteTypologieCoursCourant().substr(0, 13);
+      if (Opt(o, 45)) tc.Memo = TexteMemoCoursCourant(1, " ");
+    }
+    XiRestaurerPosition(TableCours);
+  }
+  l.TextePonderation = tc.Ponderation;
+  l.TexteTypologie = tc.Typologie;
+  l.TexteMemo = tc.Memo;
+  l.TexteMatiere = e.TexteMatiere.substr(0, 30);
+  l.NombreLignes = st.NombreLignesEntree(i) + (e.ParSeances && !r.ParPlace ? 1 : 0) - 1;
+  TextesLigneEntree(r, i, 0, l);
+}
+
 }  // namespace
 
 void CreerTableLignesImpEmploi() {
   TableLignesImpEmploi.clear();
+  runEmploi.Vider(false);
   horaires.clear();
   durees.clear();
   textesRun.Vider();
@@ -750,19 +1088,53 @@ void TerminerRemplissageEmploi() {
 }
 void LibererTableLignesImpEmploi() {
   TerminerRemplissageEmploi();
-  horaires.clear();
-  durees.clear();
   TableLignesImpEmploi.clear();
   TableLignesImpEmploi.shrink_to_fit();
+  runEmploi.Vider(true);
+}
+
+uint32_t NombreLignesImpEmploi() { return static_cast<uint32_t>(TableLignesImpEmploi.size() + runEmploi.Lignes.size()); }
+
+const TypeLigneImpEmploi* LigneImpEmploi(uint32_t numero) {
+  if (!TableLignesImpEmploi.empty())
+    return numero >= 1 && numero <= TableLignesImpEmploi.size() ? &TableLignesImpEmploi[numero - 1] : nullptr;
+  RunEmploi& run = runEmploi;
+  if (numero < 1 || numero > run.Lignes.size()) return nullptr;
+  for (size_t k = 0; k < run.Faites.size(); ++k)
+    if (run.NumerosFaits[k] == numero) return &run.Faites[k];
+  const size_t k = run.ProchaineFaite;
+  run.ProchaineFaite = (k + 1) % run.Faites.size();
+  const LigneCompacteEmploi& d = run.Lignes[numero - 1];
+  const RessourceEmploi& r = run.Ressources[d.Ressource];
+  TypeLigneImpEmploi& l = run.Faites[k];
+  l = TypeLigneImpEmploi{};
+  l.Numero = numero;
+  // Made while the page is drawn: the tables' positions are left as they were.
+  TextesCoursEmploi textes;
+  XiSauverPosition(TableRessources);
+  FaireLigneEmploi(r, d, l, textes);
+  XiRestaurerPosition(TableRessources);
+  l.PageDansRessource = static_cast<int32_t>((numero - 1 - r.PremiereLigne) / run.LignesParPage) + 1;
+  l.PagesRessource = r.Pages;
+  run.NumerosFaits[k] = numero;
+  return &l;
 }
 
 TypeLigneImpEmploi ViderLigneImpEmploi() { return TypeLigneImpEmploi{}; }
 
-uint32_t RangDansPage() { return static_cast<uint32_t>(TableLignesImpEmploi.size()) % LignesParPageEmploi(); }
+uint32_t RangDansPage() { return NombreLignesImpEmploi() % LignesParPageEmploi(); }
 
 uint32_t NumeroPage(uint32_t numero) { return numero == 0 ? 0 : (numero - 1) / LignesParPageEmploi() + 1; }
 
-void AjouterLigneVideEmploi() { NouvelleLigneEmploi(); }
+void AjouterLigneVideEmploi() {
+  if (!EtatImpressionEmploi.LignesDifferees) {
+    NouvelleLigneEmploi();
+    return;
+  }
+  LigneCompacteEmploi d;
+  d.Ressource = runEmploi.Ressources.empty() ? 0 : static_cast<uint32_t>(runEmploi.Ressources.size() - 1);
+  runEmploi.Lignes.push_back(d);
+}
 
 void CompleterPageEmploi() {
   while (RangDansPage() != 0) AjouterLigneVideEmploi();
@@ -809,139 +1181,91 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
                              uint32_t enseignant, TDateTime fin, TDateTime debut) {
   EtatImpEmploi& etat = EtatImpressionEmploi;
   const OptionsCDR& o = etat.Options;
-  TListeCours liste(genre, etat.ComptabiliserJoursFeries, o, fin, debut, semaines, ressource);
+  const bool differe = etat.LignesDifferees;
+  TListeCours liste(genre, etat.ComptabiliserJoursFeries, o, fin, debut, semaines, ressource, differe);
   if (liste.EstVide()) return;
   const uint32_t parPage = LignesParPageEmploi();
-  const size_t premiereLigne = TableLignesImpEmploi.size();
-  // Each row is filled where it is appended, before the next one is.
-  auto modele = [&]() -> TypeLigneImpEmploi& {
-    TypeLigneImpEmploi& l = NouvelleLigneEmploi();
-    l.Ressource = ressource;
-    l.Eleve = eleve;
-    l.Enseignant = enseignant;
-    return l;
+  // Kept for the drawing when the rows are made then, else for the fill only.
+  RessourceEmploi locale;
+  RessourceEmploi& r = differe ? runEmploi.Ressources.emplace_back() : locale;
+  const auto indice = differe ? static_cast<uint32_t>(runEmploi.Ressources.size() - 1) : 0;
+  runEmploi.LignesParPage = parPage;
+  r.Stock = std::move(liste.Stock());
+  r.Options = o;
+  r.Genre = genre;
+  r.GenreDonnees = etat.GenreDonnees;
+  r.ParPlace = liste.ParPlace;
+  r.Plusieurs = liste.PlusieursRessources;
+  r.Ressource = ressource;
+  r.Eleve = eleve;
+  r.Enseignant = enseignant;
+  r.PremiereLigne = NombreLignesImpEmploi();
+  const StockEntreesEmploi& st = r.Stock;
+  TextesCoursEmploi textesCours;
+  // The rank of the next row within its page, followed here rather than worked out at each row.
+  uint32_t rang = RangDansPage();
+  auto suivante = [&] {
+    if (++rang == parPage) rang = 0;
   };
-  if (genre == shell::kGenreRegroupements && Opt(o, 44)) {
-    TypeLigneImpEmploi& l = modele();
-    l.Genre = kLigneEmploiRegroupement;
-    l.TexteEnTete = TexteComposantesGroupe(ressource, false);
-  }
-  const std::string suite = " - (" + TraduireRun("SupImpressionSuite") + ")";
-  const std::string nonPlace = TraduireRun(kCleNonPlace3);
-  struct TextesCours {
-    uint32_t Cours;
-    std::string Ponderation, Typologie, Memo;
-  } textesCours{0, {}, {}, {}};
-  const bool plusieurs = liste.PlusieursRessources;
-  PrevoirLignes(2 * liste.Entrees().size() + 8);
+  // Each row kept as it is appended, or made whole there, before the next one is.
+  std::vector<LigneCompacteEmploi>& compactes = runEmploi.Lignes;
+  auto ligne = [&](uint8_t g, uint32_t entree, uint8_t drapeaux = 0, uint16_t k = 0) __attribute__((always_inline)) {
+    if (differe) compactes.push_back({indice, entree, g, drapeaux, k});
+    else FaireLigneEmploi(r, {indice, entree, g, drapeaux, k}, NouvelleLigneEmploi(), textesCours);
+    suivante();
+  };
+  auto vide = [&] {
+    AjouterLigneVideEmploi();
+    suivante();
+  };
+  auto completer = [&] {
+    while (rang != 0) vide();
+  };
+  if (genre == shell::kGenreRegroupements && Opt(o, 44)) ligne(kLigneEmploiRegroupement, ressource);
+  const bool plusieurs = r.Plusieurs;
+  const size_t n = st.Entrees.size();
+  if (differe) PrevoirLignes(compactes, 2 * n + 8);
+  else PrevoirLignes(TableLignesImpEmploi, 2 * n + 8);
   int32_t composantPrecedent = -1;
-  liste.AvantPremier();
-  while (liste.Suivant()) {
-    const TypeEntreeListeCours& e = liste.LireEntree();
-    const bool nouveau = liste.NouveauGroupe();
-    const int32_t lignes = liste.NombreLignesEntree() + (e.ParSeances && !liste.ParPlace ? 1 : 0);
+  for (size_t i = 0; i < n; ++i) {
+    const EntreeCompacteEmploi& x = st.Entrees[i];
+    const TypeEntreeListeCours& e = st.Modeles[x.Modele];
+    const auto entree = static_cast<uint32_t>(i);
+    // By subject, the entry after one of the same course opens no group.
+    const bool nouveau = r.ParPlace || i == 0 || st.Entrees[i - 1].Modele != x.Modele ? st.NouveauGroupe(i, r.ParPlace, plusieurs) : false;
+    const DetailEntreeEmploi& d = st.Details[x.Detail];
+    const int32_t lignes = std::max<int32_t>({1, d.Ressources, d.Salles, d.Sites}) + (e.ParSeances && !r.ParPlace ? 1 : 0);
     const int32_t entete = nouveau ? (plusieurs ? 3 : 2) : 0;
     // An entry and its headings stay on one page: the page ended first when they do not fit.
-    if (RangDansPage() != 0 && parPage < static_cast<uint32_t>(lignes) + RangDansPage() + static_cast<uint32_t>(entete))
-      CompleterPageEmploi();
-    const bool hautDePage = RangDansPage() == 0;
+    if (rang != 0 && parPage < static_cast<uint32_t>(lignes) + rang + static_cast<uint32_t>(entete)) completer();
+    const bool hautDePage = rang == 0;
     if (nouveau || hautDePage) {
       const bool continuation = !nouveau;
       const bool composantChange = e.RangComposant != composantPrecedent;
-      if (plusieurs && (composantChange || hautDePage)) {
-        TypeLigneImpEmploi& l = modele();
-        l.Genre = kLigneEmploiEnTeteRessource;
-        l.TexteEnTete = e.TexteRessource;
-        if (!composantChange) l.TexteEnTete += suite;
-      }
-      TypeLigneImpEmploi& g = modele();
-      g.Genre = plusieurs ? kLigneEmploiEnTeteGroupe : kLigneEmploiEnTeteRessource;
-      g.Etat = e.Etat;
-      g.Placee = e.Placee;
-      g.ParSeances = e.ParSeances;
-      g.Continuation = continuation;
-      if (liste.ParPlace) {
-        std::string t = TexteSemainesEntre(e.Semaines, e.Placee, e.Jour, e.Placee && Opt(o, 11) ? "duau dd mmmm" : "duau dd mmm");
-        if (e.ParSeances) t += " (" + TexteNombreSemaines(e.NombreSemaines) + ")";
-        if (!e.Placee) t += " - " + nonPlace;
-        g.TexteEnTete = PremiereMajuscule(t);
-      } else {
-        g.TexteEnTete = e.TexteMatiere;
-        if (!continuation) g.TexteHoraire = liste.TexteDureeGroupe();
-      }
-      if (continuation) g.TexteEnTete += suite;
-      AjouterLigneVideEmploi();
+      if (plusieurs && (composantChange || hautDePage)) ligne(kLigneEmploiEnTeteRessource, entree, composantChange ? 0 : kDrapeauSuite);
+      ligne(plusieurs ? kLigneEmploiEnTeteGroupe : kLigneEmploiEnTeteRessource, entree,
+            kDrapeauGroupe | (continuation ? kDrapeauSuite : 0));
+      vide();
     }
     composantPrecedent = e.RangComposant;
-    // The entry row.
-    TypeLigneImpEmploi& l = modele();
-    l.Genre = kLigneEmploiEntree;
-    l.Semaines = e.Semaines;
-    l.Place = e.Place;
-    l.Duree = e.Duree;
-    l.Etat = e.Etat;
-    l.Placee = e.Placee;
-    l.ParSeances = e.ParSeances;
-    auto [texteDuree, nouvelleDuree] = durees.try_emplace(e.Duree);
-    if (nouvelleDuree)
-      texteDuree->second = TCustomTime::MinutesEnTexte(static_cast<int32_t>(static_cast<int64_t>(e.Duree) * 60 / ParHeure()));
-    const std::string& duree = texteDuree->second;
-    if (e.Placee) {
-      l.Jour = static_cast<uint8_t>(e.Place / ParJour() + 1);
-      l.JourSemaine = e.Jour;
-      auto [horaire, nouveau] = horaires.try_emplace({e.Place, e.Duree});
-      if (nouveau) horaire->second = TexteHoraireEntree(e.Place, e.Duree);
-      l.TexteHoraire = horaire->second;
-    } else if (e.ParSeances && liste.ParPlace) {
-      l.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable) + " " + duree;
-    } else {
-      l.TexteHoraire = nonPlace + " " + duree;
-    }
-    if (textesCours.Cours != e.Cours && (Opt(o, 45) || Opt(o, 46) || Opt(o, 47))) {
-      // The course's own texts, read once for its entries, when one of their columns is printed.
-      textesCours = {e.Cours, {}, {}, {}};
-      if (XiAllerA(TableCours, e.Cours)) {
-        if (Opt(o, 46)) textesCours.Ponderation = TextePonderationCoursCourant(true);
-        if (Opt(o, 47)) textesCours.Typologie = TexteTypologieCoursCourant().substr(0, 13);
-        if (Opt(o, 45)) textesCours.Memo = TexteMemoCoursCourant(1, " ");
-      }
-    }
-    l.TextePonderation = textesCours.Ponderation;
-    l.TexteTypologie = textesCours.Typologie;
-    l.TexteMemo = textesCours.Memo;
-    l.TexteMatiere = e.TexteMatiere.substr(0, 30);
-    l.NombreLignes = lignes - 1;
-    TextesLigneEntree(e, 0, l);
+    ligne(kLigneEmploiEntree, entree);
     // Continuation rows: the further lines.
-    for (int32_t k = 1; k < lignes; ++k) {
-      TypeLigneImpEmploi& s = modele();
-      s.Genre = kLigneEmploiSuite;
-      s.Etat = e.Etat;
-      s.Placee = e.Placee;
-      s.ParSeances = e.ParSeances;
-      if (k == 1 && e.ParSeances && !liste.ParPlace) {
-        s.TexteEnTete = TexteNombreSemaines(e.NombreSemaines);
-        s.TexteHoraire = TexteSeancesNonPlacees(e.NombreSeances, e.Cumulable);
-      }
-      TextesLigneEntree(e, static_cast<size_t>(k), s);
-    }
+    for (int32_t k = 1; k < lignes; ++k) ligne(kLigneEmploiSuite, entree, 0, static_cast<uint16_t>(k));
   }
   if (genre == shell::kGenreEnseignants && Opt(o, 44) && !liste.Regroupements.empty()) {
-    const auto n = static_cast<uint32_t>(liste.Regroupements.size());
-    if (RangDansPage() != 0 && n + 1 <= parPage && parPage < n + 1 + RangDansPage()) CompleterPageEmploi();
-    if (RangDansPage() != 0) AjouterLigneVideEmploi();
-    for (uint32_t g : liste.Regroupements) {
-      TypeLigneImpEmploi& l = modele();
-      l.Genre = kLigneEmploiRegroupement;
-      l.TexteEnTete = TexteComposantesGroupe(g, true);
-    }
+    const auto nr = static_cast<uint32_t>(liste.Regroupements.size());
+    if (rang != 0 && nr + 1 <= parPage && parPage < nr + 1 + rang) completer();
+    if (rang != 0) vide();
+    for (uint32_t g : liste.Regroupements) ligne(kLigneEmploiRegroupement, g, kDrapeauAvecNom);
   }
-  CompleterPageEmploi();
+  completer();
   // Page n of N within the resource.
-  const auto pages = static_cast<int32_t>((TableLignesImpEmploi.size() - premiereLigne) / parPage);
-  for (size_t i = premiereLigne; i < TableLignesImpEmploi.size(); ++i) {
-    TableLignesImpEmploi[i].PageDansRessource = static_cast<int32_t>((i - premiereLigne) / parPage) + 1;
-    TableLignesImpEmploi[i].PagesRessource = pages;
+  r.NombreLignes = NombreLignesImpEmploi() - r.PremiereLigne;
+  r.Pages = static_cast<int32_t>(r.NombreLignes / parPage);
+  if (differe) return;
+  for (size_t i = r.PremiereLigne; i < TableLignesImpEmploi.size(); ++i) {
+    TableLignesImpEmploi[i].PageDansRessource = static_cast<int32_t>((i - r.PremiereLigne) / parPage) + 1;
+    TableLignesImpEmploi[i].PagesRessource = r.Pages;
   }
 }
 
@@ -974,9 +1298,7 @@ std::array<bool, 10> ColonnesVisiblesEmploi(uint8_t genre, const OptionsCDR& o) 
 // The band columns of the page being printed.
 std::vector<int32_t> colonnesBandeEmploi;
 
-const TypeLigneImpEmploi* LigneEmploi(uint32_t numero) {
-  return numero >= 1 && numero <= TableLignesImpEmploi.size() ? &TableLignesImpEmploi[numero - 1] : nullptr;
-}
+const TypeLigneImpEmploi* LigneEmploi(uint32_t numero) { return LigneImpEmploi(numero); }
 
 int32_t IndiceBandeEmploi(int32_t colonne) {
   const auto it = std::find(colonnesBandeEmploi.begin(), colonnesBandeEmploi.end(), colonne);

@@ -60,21 +60,55 @@ struct TypeEntreeListeCours {
 std::vector<uint32_t> RessourcesAImprimer(uint32_t ressource, const OptionsImpCoursDeRessource& options,
                                           bool eleve = false);
 
+// The entries of one resource kept small: each course met once as a model (the fields its entries
+// share: no weeks, dates nor detail lines), each entry as its model, its weeks (the 7 bytes as one
+// number) and its detail lines (the teachers or groups, rooms and sites shared by the entries of a
+// course meeting the same links). An entry is made whole only when asked (`Entree`).
+struct EntreeCompacteEmploi {
+  uint64_t Semaines = 0;
+  uint32_t Modele = 0;
+  uint32_t Detail = 0;
+};
+struct DetailEntreeEmploi {
+  uint32_t Debut = 0;  // in `Valeurs`: the detail resources, then the rooms, then the sites
+  uint16_t Ressources = 0, Salles = 0, Sites = 0;
+};
+struct StockEntreesEmploi {
+  std::vector<TypeEntreeListeCours> Modeles;
+  std::vector<EntreeCompacteEmploi> Entrees;
+  std::vector<DetailEntreeEmploi> Details;
+  std::vector<uint32_t> Valeurs;
+
+  const TypeEntreeListeCours& Modele(size_t i) const { return Modeles[Entrees[i].Modele]; }
+  TypeDomaineHebdomadaire SemainesEntree(size_t i) const;
+  TDateTime DateDebut(size_t i) const;
+  TDateTime DateFin(size_t i) const;
+  int32_t NombreSemaines(size_t i) const;  // of an entry counted by sessions, else 0
+  TypeEntreeListeCours Entree(size_t i) const;
+  // Whether entry i opens a group; whether its component differs from the entry before.
+  bool NouveauComposant(size_t i, bool plusieurs) const;
+  bool NouveauGroupe(size_t i, bool parPlace, bool plusieurs) const;
+  int32_t NombreLignesEntree(size_t i) const;
+  std::string TexteDureeGroupe(size_t i, const OptionsImpCoursDeRessource& options) const;
+};
+
 class TListeCours {
  public:
+  // `fusion`: the entries of one session each in order week by week from their courses' order within
+  // a week, instead of sorting them all (the same order; false sorts, as a check of it).
   TListeCours(uint8_t genreDonnees, bool comptabiliserJoursFeries, const OptionsImpCoursDeRessource& options,
-              TDateTime dateFin, TDateTime dateDebut, const TypeDomaineHebdomadaire& semaines, uint32_t ressource);
+              TDateTime dateFin, TDateTime dateDebut, const TypeDomaineHebdomadaire& semaines, uint32_t ressource,
+              bool fusion = true);
 
-  bool EstVide() const { return entrees_.empty(); }
+  bool EstVide() const { return stock_.Entrees.empty(); }
   void AvantPremier() { courant_ = -1; }
   bool Suivant();
-  const TypeEntreeListeCours& LireEntree() const { return entrees_[static_cast<size_t>(courant_)]; }
-  // Whether the current entry opens a group; whether its component differs from the entry before.
-  bool NouveauGroupe() const;
-  bool NouveauComposant() const;
-  int32_t NombreLignesEntree() const;
+  const TypeEntreeListeCours& LireEntree() const { return Entrees()[static_cast<size_t>(courant_)]; }
+  bool NouveauGroupe() const { return stock_.NouveauGroupe(static_cast<size_t>(courant_), ParPlace, PlusieursRessources); }
+  bool NouveauComposant() const { return stock_.NouveauComposant(static_cast<size_t>(courant_), PlusieursRessources); }
+  int32_t NombreLignesEntree() const { return stock_.NombreLignesEntree(static_cast<size_t>(courant_)); }
   // " (Durée : 3h00)" over the current entry's group, with the weighted difference when asked.
-  std::string TexteDureeGroupe() const;
+  std::string TexteDureeGroupe() const { return stock_.TexteDureeGroupe(static_cast<size_t>(courant_), Options); }
 
   uint8_t Genre = 0;
   uint32_t Ressource = 0;
@@ -85,7 +119,9 @@ class TListeCours {
   TDateTime DateDebut = 0, DateFin = 0;
   bool ComptabiliserJoursFeries = false;
   std::vector<uint32_t> Regroupements;  // teachers: the groupings met, sorted
-  const std::vector<TypeEntreeListeCours>& Entrees() const { return entrees_; }
+  // The entries made whole (made at the first call).
+  const std::vector<TypeEntreeListeCours>& Entrees() const;
+  StockEntreesEmploi& Stock() { return stock_; }
 
   // A link of a course as the entries read it: its resource, the link's kind and weeks.
   struct LienListe {
@@ -96,14 +132,24 @@ class TListeCours {
 
  private:
   void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t cours, const TypeDomaineHebdomadaire& lien);
-  void AjouterEntree(uint32_t ressource, const TypeEntreeListeCours& modele, const TypeDomaineHebdomadaire& semaines);
-  std::vector<TypeEntreeListeCours> entrees_;
+  void LireLiensModele(uint32_t cours);
+  void AjouterEntree(uint32_t modele, uint64_t semaines);
+  void Ordonner(bool fusion);
+  StockEntreesEmploi stock_;
+  mutable std::vector<TypeEntreeListeCours> entrees_;
+  mutable bool entreesFaites_ = false;
   int32_t courant_ = -1;
-  // The links of the course whose entries are being made.
-  uint32_t liensCours_ = 0;
+  // Each model's weeks, its links (Liens[DebutLiens[m]..DebutLiens[m + 1]) with their weeks as
+  // numbers) and the detail its last entry took, with the links that entry met.
+  std::vector<uint64_t> semainesModeles_;
+  std::vector<uint32_t> debutLiens_;
   std::vector<LienListe> liens_;
+  std::vector<uint64_t> masquesLiens_;
+  std::vector<uint8_t> liensConstants_;
+  std::vector<uint64_t> liensDernierDetail_;
+  std::vector<uint32_t> dernierDetail_;
   // Kept between entries so as not to allocate them for each one.
-  std::vector<uint32_t> groupes_, divisions_;
+  std::vector<uint32_t> groupes_, divisions_, detail_, salles_, sites_;
 };
 
 struct TypeLigneImpEmploi {
@@ -132,10 +178,17 @@ struct EtatImpEmploi {
   bool ComptabiliserJoursFeries = false;
   // The attention line of a mail run: for teachers, for students.
   bool AttentionEnseignant = false, AttentionEleve = false;
+  // Rows kept small and made when drawn (`LigneImpEmploi`), the table `TableLignesImpEmploi` then
+  // left empty; false makes every row whole at the fill, into that table.
+  bool LignesDifferees = false;
 };
 extern EtatImpEmploi EtatImpressionEmploi;
 
 extern std::vector<TypeLigneImpEmploi> TableLignesImpEmploi;
+// The rows of a run, either way; row `numero` (from 1) made whole (null past the end). The row made
+// stays valid until the next call.
+uint32_t NombreLignesImpEmploi();
+const TypeLigneImpEmploi* LigneImpEmploi(uint32_t numero);
 // The table made empty for a run (the run's labels then read once each), and freed.
 void CreerTableLignesImpEmploi();
 void LibererTableLignesImpEmploi();

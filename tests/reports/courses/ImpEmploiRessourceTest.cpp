@@ -345,6 +345,87 @@ TEST_F(ImpEmploiTest, ARunOfManyCoursesMakesTheRowsOfCoursesReadOneByOne) {
   EXPECT_EQ(zoeLe48, 1);
 }
 
+// Rows kept small and made as they are drawn are the rows made whole at the fill, on the same data:
+// by subject and by place, by period and by session (whose entries are put in order week by week
+// rather than sorted), for a teacher and for a diploma with its parts, with every optional column;
+// a holiday, courses counted by sessions, an unplaced course, a course of three teachers, a course
+// of two parts; a course added in the middle of a run prints with its teacher.
+TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
+  Ferie(Jour(1, 2));
+  const uint32_t francais = Matiere(44, "francais");
+  for (uint32_t i = 0; i < 90; ++i) {
+    const uint32_t place = (i % 5) * 10 + (i / 5) % 8;
+    const char* semaines = i % 3 == 0 ? "[1,3..4]" : i % 4 == 0 ? "[2..3]" : "[1..4]";
+    if (i % 2 == 0) Cours(i % 6 == 0 ? francais : maths, 2 + i % 3, place, semaines, {classe, martin, salle});
+    else if (i % 7 == 0) Cours(anglais, 1, place, semaines, {classe, albert, zoe, td, martin});
+    else if (i % 5 == 0) Cours(maths, 2, place, semaines, {td, option, martin});
+    else Cours(anglais, 2, place, semaines, {classe, groupe, albert, martin});
+  }
+  Cours(maths, 2, 0, "[1..4]", {classe, martin}, kEtatAPlacer, kModeCumulatif, 3);
+  Cours(anglais, 3, 0, "[2..3]", {td, martin}, kEtatAPlacer, kModeMobile, 1);
+  Cours(maths, 2, 0, "[1..4]", {classe, martin, salle}, kEtatAPlacer, kModeFixe);
+  auto texte = [](const TypeLigneImpEmploi& l) {
+    return std::to_string(l.Numero) + "|" + std::to_string(l.NombreLignes) + "|" + std::to_string(l.PageDansRessource) + "/" +
+           std::to_string(l.PagesRessource) + "|" + std::to_string(l.Ressource) + "|" + std::to_string(l.Genre) + "|" +
+           std::to_string(l.Etat) + "|" + TMethodesDomaine::EnTexte(l.Semaines) + "|" + std::to_string(l.Jour) + "|" +
+           std::to_string(l.JourSemaine) + "|" + std::to_string(l.Place) + "|" + std::to_string(l.Duree) + "|" +
+           std::to_string(l.Placee) + std::to_string(l.ParSeances) + std::to_string(l.Continuation) + "|" + l.TexteHoraire +
+           "|" + l.TexteMatiere + "|" + l.TexteLigne + "|" + l.TexteEnTete + "|" + l.TexteSalles + "|" + l.TexteSites + "|" +
+           l.TextePonderation + "|" + l.TexteMemo + "|" + l.TexteTypologie + "|" + std::to_string(l.Eleve) + "|" +
+           std::to_string(l.Enseignant);
+  };
+  auto lignes = [&] {
+    std::vector<std::string> v;
+    for (uint32_t i = 1; i <= NombreLignesImpEmploi(); ++i) v.push_back(texte(*LigneImpEmploi(i)));
+    EXPECT_EQ(LigneImpEmploi(NombreLignesImpEmploi() + 1), nullptr);
+    return v;
+  };
+  struct Genre {
+    uint8_t genre;
+    std::vector<uint32_t> ressources;
+  };
+  const Genre genres[] = {{shell::kGenreEnseignants, {martin, albert}}, {shell::kGenreDiplomes, {classe, td}}};
+  OptionsImpCoursDeRessource& o = EtatImpressionEmploi.Options;
+  o[58] = static_cast<uint8_t>(o[58] | (1u << kEtatAPlacer));
+  o[37] = o[38] = o[39] = 1;
+  for (const Genre& g : genres)
+    for (int cas = 0; cas < 8; ++cas) {
+      o[0] = static_cast<uint8_t>(cas & 1);
+      o[11] = static_cast<uint8_t>((cas >> 1) & 1);
+      for (int k : {29, 33, 44, 45, 46, 47, 48}) o[static_cast<size_t>(k)] = static_cast<uint8_t>((cas >> 2) & 1);
+      EtatImpressionEmploi.GenreDonnees = g.genre;
+      EtatImpressionEmploi.LignesParPage = 7;
+      auto remplir = [&](bool differees) {
+        EtatImpressionEmploi.LignesDifferees = differees;
+        CreerTableLignesImpEmploi();
+        for (uint32_t r : g.ressources) ImprimerEmploiRessource(g.genre, r, S("[1..4]"), 0, r, Jour(5, 4), Jour(2, 1));
+        TerminerRemplissageEmploi();
+        EXPECT_EQ(TableLignesImpEmploi.empty(), differees);
+        return lignes();
+      };
+      const std::vector<std::string> faites = remplir(false);
+      EXPECT_GT(faites.size(), 100u);
+      EXPECT_EQ(remplir(true), faites) << int(g.genre) << " " << cas;
+    }
+  // A course added between two resources of a run: the second one's rows show it.
+  o[0] = o[11] = 0;
+  EtatImpressionEmploi.GenreDonnees = shell::kGenreDiplomes;
+  EtatImpressionEmploi.LignesDifferees = true;
+  CreerTableLignesImpEmploi();
+  ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
+  const uint32_t premiers = NombreLignesImpEmploi();
+  Cours(maths, 2, 48, "[1..4]", {classe, zoe});
+  ImprimerEmploiRessource(shell::kGenreDiplomes, classe, S("[1..4]"), 0, 0, Jour(5, 4), Jour(1, 1));
+  TerminerRemplissageEmploi();
+  int32_t zoeLe48[2] = {0, 0};
+  for (uint32_t i = 1; i <= NombreLignesImpEmploi(); ++i) {
+    const TypeLigneImpEmploi& l = *LigneImpEmploi(i);
+    if (l.Genre == kLigneEmploiEntree && l.Place == 48 && l.TexteLigne == "Zoe") ++zoeLe48[i > premiers ? 1 : 0];
+  }
+  EXPECT_EQ(zoeLe48[0], 0);
+  EXPECT_EQ(zoeLe48[1], 1);
+}
+
 TEST_F(ImpEmploiTest, ADiplomaWithItsPartsHasComponentHeadingsContinuedOnTheNextPage) {
   for (int w = 0; w < 4; ++w) Cours(maths, 2, static_cast<uint32_t>(2 + 10 * w), "[1]", {classe});
   Cours(anglais, 2, 4, "[1]", {td});
