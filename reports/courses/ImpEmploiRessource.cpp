@@ -157,6 +157,15 @@ struct TextesRun {
   uint32_t VersionLiens = 0;
   std::vector<uint32_t> Debut, Nombre;
   std::vector<TListeCours::LienListe> Liens;
+  // The same links by resource: resource r's are ParRessource[DebutRessource[r]..DebutRessource[r + 1]),
+  // in course order, as a walk of the link index by resource and course finds them.
+  struct LienRessource {
+    uint32_t Cours = 0;
+    uint8_t Genre = 0;
+    TypeDomaineHebdomadaire Semaines;
+  };
+  std::vector<uint32_t> DebutRessource;
+  std::vector<LienRessource> ParRessource;
 
   void Vider() {
     Textes.clear();
@@ -169,6 +178,9 @@ struct TextesRun {
     Nombre.clear();
     Liens.clear();
     Liens.shrink_to_fit();
+    DebutRessource.clear();
+    ParRessource.clear();
+    ParRessource.shrink_to_fit();
   }
 } textesRun;
 
@@ -350,6 +362,48 @@ void LireLiensDuRun() {
     textesRun.Liens.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
   }
   XiRestaurerPosition(TableRelationsCours);
+  // Sorted by resource, keeping the course order within each.
+  uint32_t plusHaut = 0;
+  for (const TListeCours::LienListe& l : textesRun.Liens) plusHaut = std::max(plusHaut, l.Ressource);
+  std::vector<uint32_t>& debut = textesRun.DebutRessource;
+  debut.assign(static_cast<size_t>(plusHaut) + 2, 0);
+  for (const TListeCours::LienListe& l : textesRun.Liens) ++debut[l.Ressource + 1];
+  for (size_t r = 1; r < debut.size(); ++r) debut[r] += debut[r - 1];
+  std::vector<uint32_t> place(debut.begin(), debut.end() - 1);
+  textesRun.ParRessource.resize(textesRun.Liens.size());
+  for (uint32_t c = 0; c < n; ++c)
+    for (uint32_t k = textesRun.Debut[c], fin = k + textesRun.Nombre[c]; k < fin; ++k) {
+      const TListeCours::LienListe& l = textesRun.Liens[k];
+      textesRun.ParRessource[place[l.Ressource]++] = {c, l.Genre, l.Semaines};
+    }
+}
+
+// Whether the links read for the run still stand (dropped when the links' table changed).
+bool LiensDuRunAJour() {
+  if (textesRun.LiensLus && (TableRelationsCours == nullptr || XiVersion(TableRelationsCours) != textesRun.VersionLiens)) {
+    textesRun.LiensLus = false;
+    textesRun.CoursCherches = 0;
+  }
+  return textesRun.Actif && textesRun.LiensLus;
+}
+
+// A resource's courses with the weeks of its links to each that meet the weeks asked, in course
+// order, as `ParcourirRelationsRessource` gives them: the links of one course and kind joined, then
+// kept when they meet those weeks.
+void CoursDeLaRessourceDuRun(uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& liens) {
+  const std::vector<uint32_t>& debut = textesRun.DebutRessource;
+  if (static_cast<size_t>(ressource) + 1 >= debut.size()) return;
+  const auto* l = textesRun.ParRessource.data();
+  for (uint32_t k = debut[ressource], fin = debut[ressource + 1]; k < fin;) {
+    TypeDomaineHebdomadaire s = l[k].Semaines;
+    const uint32_t cours = l[k].Cours;
+    const uint8_t genre = l[k].Genre;
+    for (++k; k < fin && l[k].Cours == cours && l[k].Genre == genre; ++k) s |= l[k].Semaines;
+    if ((s & semaines).EstVide()) continue;
+    if (!liens.empty() && liens.back().first == cours) liens.back().second |= s;
+    else liens.emplace_back(cours, s);
+  }
 }
 
 int CompareTexte(std::string_view a, std::string_view b) {
@@ -422,14 +476,8 @@ TypeEntreeListeCours StockEntreesEmploi::Entree(size_t i) const {
   return e;
 }
 
-bool StockEntreesEmploi::NouveauComposant(size_t i, bool plusieurs) const {
-  return i > 0 && plusieurs && Modele(i).RangComposant != Modele(i - 1).RangComposant;
-}
-
-bool StockEntreesEmploi::NouveauGroupe(size_t i, bool parPlace, bool plusieurs) const {
-  if (i == 0 || NouveauComposant(i, plusieurs)) return true;
+bool StockEntreesEmploi::NouvellePeriode(size_t i) const {
   const TypeEntreeListeCours &a = Modele(i - 1), &b = Modele(i);
-  if (!parPlace) return a.Matiere != b.Matiere;
   return DateDebut(i - 1) != DateDebut(i) || DateFin(i - 1) != DateFin(i) || a.ParSeances != b.ParSeances ||
          a.NombreSeances != b.NombreSeances;
 }
@@ -485,7 +533,8 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
   std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
   for (size_t i = 0; i < ressources.size(); ++i) {
     liens.clear();
-    ParcourirRelationsRessource(ressources[i], [](void* d) -> uint8_t {
+    if (LiensDuRunAJour()) CoursDeLaRessourceDuRun(ressources[i], semaines, liens);
+    else ParcourirRelationsRessource(ressources[i], [](void* d) -> uint8_t {
       auto& l = *static_cast<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>*>(d);
       if (!l.empty() && l.back().first == TableRelationsCours->Cours) l.back().second |= TableRelationsCours->Semaines;
       else l.emplace_back(TableRelationsCours->Cours, TableRelationsCours->Semaines);
@@ -586,10 +635,7 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
 // it is read, else searched in the link index).
 void TListeCours::LireLiensModele(uint32_t cours) {
   const size_t avant = liens_.size();
-  if (textesRun.LiensLus && (TableRelationsCours == nullptr || XiVersion(TableRelationsCours) != textesRun.VersionLiens)) {
-    textesRun.LiensLus = false;
-    textesRun.CoursCherches = 0;
-  }
+  LiensDuRunAJour();
   if (textesRun.Actif && !textesRun.LiensLus && TableRelationsCours != nullptr &&
       ++textesRun.CoursCherches > kCoursAvantLiensEnUnePasse)
     LireLiensDuRun();
@@ -776,7 +822,8 @@ void TListeCours::Ordonner(bool fusion) {
             const Cle cle = cleSemaine(m, w);
             seancesAvant(&cle);
           }
-          AjouterEntree(m, bit);
+          if (liensConstants_[m] != 0 && dernierDetail_[m] != UINT32_MAX) stock_.Entrees.push_back({bit, m, dernierDetail_[m]});
+          else AjouterEntree(m, bit);
         }
       }
       g = h;
@@ -890,10 +937,9 @@ struct RessourceEmploi {
 
 enum : uint8_t { kDrapeauSuite = 1, kDrapeauGroupe = 2, kDrapeauAvecNom = 4 };
 
-// A row kept small: its resource's part of the run, its kind, and what it shows: an entry (with the
-// line of a continuation row), a grouping (kind 5), nothing (kind 0).
+// A row kept small: its kind and what it shows: an entry of its resource's part of the run (with
+// the line of a continuation row), a grouping (kind 5), nothing (kind 0).
 struct LigneCompacteEmploi {
-  uint32_t Ressource = 0;
   uint32_t Entree = 0;
   uint8_t Genre = kLigneEmploiVide;
   uint8_t Drapeaux = 0;
@@ -1105,7 +1151,11 @@ const TypeLigneImpEmploi* LigneImpEmploi(uint32_t numero) {
   const size_t k = run.ProchaineFaite;
   run.ProchaineFaite = (k + 1) % run.Faites.size();
   const LigneCompacteEmploi& d = run.Lignes[numero - 1];
-  const RessourceEmploi& r = run.Ressources[d.Ressource];
+  // The resource part whose rows hold this one.
+  const auto partie = std::upper_bound(run.Ressources.begin(), run.Ressources.end(), numero - 1,
+                                       [](uint32_t n, const RessourceEmploi& x) { return n < x.PremiereLigne; });
+  if (partie == run.Ressources.begin()) return nullptr;
+  const RessourceEmploi& r = *(partie - 1);
   TypeLigneImpEmploi& l = run.Faites[k];
   l = TypeLigneImpEmploi{};
   l.Numero = numero;
@@ -1131,9 +1181,7 @@ void AjouterLigneVideEmploi() {
     NouvelleLigneEmploi();
     return;
   }
-  LigneCompacteEmploi d;
-  d.Ressource = runEmploi.Ressources.empty() ? 0 : static_cast<uint32_t>(runEmploi.Ressources.size() - 1);
-  runEmploi.Lignes.push_back(d);
+  runEmploi.Lignes.emplace_back();
 }
 
 void CompleterPageEmploi() {
@@ -1188,7 +1236,6 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   // Kept for the drawing when the rows are made then, else for the fill only.
   RessourceEmploi locale;
   RessourceEmploi& r = differe ? runEmploi.Ressources.emplace_back() : locale;
-  const auto indice = differe ? static_cast<uint32_t>(runEmploi.Ressources.size() - 1) : 0;
   runEmploi.LignesParPage = parPage;
   r.Stock = std::move(liste.Stock());
   r.Options = o;
@@ -1210,8 +1257,8 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   // Each row kept as it is appended, or made whole there, before the next one is.
   std::vector<LigneCompacteEmploi>& compactes = runEmploi.Lignes;
   auto ligne = [&](uint8_t g, uint32_t entree, uint8_t drapeaux = 0, uint16_t k = 0) __attribute__((always_inline)) {
-    if (differe) compactes.push_back({indice, entree, g, drapeaux, k});
-    else FaireLigneEmploi(r, {indice, entree, g, drapeaux, k}, NouvelleLigneEmploi(), textesCours);
+    if (differe) compactes.push_back({entree, g, drapeaux, k});
+    else FaireLigneEmploi(r, {entree, g, drapeaux, k}, NouvelleLigneEmploi(), textesCours);
     suivante();
   };
   auto vide = [&] {
@@ -1231,8 +1278,7 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     const EntreeCompacteEmploi& x = st.Entrees[i];
     const TypeEntreeListeCours& e = st.Modeles[x.Modele];
     const auto entree = static_cast<uint32_t>(i);
-    // By subject, the entry after one of the same course opens no group.
-    const bool nouveau = r.ParPlace || i == 0 || st.Entrees[i - 1].Modele != x.Modele ? st.NouveauGroupe(i, r.ParPlace, plusieurs) : false;
+    const bool nouveau = st.NouveauGroupe(i, r.ParPlace, plusieurs);
     const DetailEntreeEmploi& d = st.Details[x.Detail];
     const int32_t lignes = std::max<int32_t>({1, d.Ressources, d.Salles, d.Sites}) + (e.ParSeances && !r.ParPlace ? 1 : 0);
     const int32_t entete = nouveau ? (plusieurs ? 3 : 2) : 0;

@@ -85,9 +85,17 @@ struct StockEntreesEmploi {
   TDateTime DateFin(size_t i) const;
   int32_t NombreSemaines(size_t i) const;  // of an entry counted by sessions, else 0
   TypeEntreeListeCours Entree(size_t i) const;
-  // Whether entry i opens a group; whether its component differs from the entry before.
-  bool NouveauComposant(size_t i, bool plusieurs) const;
-  bool NouveauGroupe(size_t i, bool parPlace, bool plusieurs) const;
+  // Whether entry i opens a group (by subject, a subject of a component; by place, dates); whether
+  // its component differs from the entry before.
+  bool NouveauComposant(size_t i, bool plusieurs) const {
+    return i > 0 && plusieurs && Modele(i).RangComposant != Modele(i - 1).RangComposant;
+  }
+  bool NouveauGroupe(size_t i, bool parPlace, bool plusieurs) const {
+    if (i == 0 || NouveauComposant(i, plusieurs)) return true;
+    return parPlace ? NouvellePeriode(i) : Modele(i - 1).Matiere != Modele(i).Matiere;
+  }
+  // Whether entry i's dates or session counting differ from the entry before.
+  bool NouvellePeriode(size_t i) const;
   int32_t NombreLignesEntree(size_t i) const;
   std::string TexteDureeGroupe(size_t i, const OptionsImpCoursDeRessource& options) const;
 };
