@@ -8,11 +8,15 @@
 // their order and appended, without the pages) are timed apart, as is the presence print of 200
 // classes with three parts each against the walk of the classes' relations with their parts. The
 // teacher list is measured up to its pages and up to its printed PDF, each both ways: its rows made
-// when their page is drawn (the print's way) and every row made at the fill (the plain path).
+// when their page is drawn (the print's way) and every row made at the fill (the plain path). The
+// growth from 1,000 to 10,000 is read apart, both bases in turns and the fastest of each figure,
+// beside the walk's growth; the print's order alone is timed both ways (counting on the name
+// ranks, the comparison sort).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -30,6 +34,7 @@
 #include "reports/resources/EcrImpDiplomeDomaineDePresence.h"
 #include "reports/resources/EcrImpEnseignantDomaineDePresence.h"
 #include "reports/resources/EcrImpEnseignantListe.h"
+#include "reports/resources/ImpressionListesRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ModesAffichage.h"
 #include "shell/ModulesShell.h"
@@ -135,20 +140,22 @@ void BM_ImpressionPresenceEnseignantsTout(benchmark::State& state) {
 BENCHMARK(BM_ImpressionPresenceEnseignantsTout)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The relations of a kind in the list's key order, each resource made current and its name read.
-void ParcourirRelations(benchmark::State& state, uint8_t genre) {
+std::size_t ParcourirUneFois(uint8_t genre) {
   std::size_t longueur = 0;
-  for (auto _ : state) {
-    TypeRelationRessources* r = TableRelationsRessources;
-    std::memset(static_cast<void*>(r), 0, sizeof(TypeRelationRessources));
-    r->Visible = 1;
-    r->GenrePremiere = genre;
-    r->CleGroupe = INT32_MIN;
-    r->CleMembre = INT32_MIN;
-    XiChercher(r, kIndexRelationVisible);
-    for (bool b = XiNumeroCourant(r) != 0; b && r->GenrePremiere == genre; b = XiSuivant(r, kIndexRelationVisible))
-      if (XiAllerA(TableRessources, r->Seconde)) longueur += LireChaineCourte(TableRessources->Nom, kLongueurNom).size();
-    benchmark::DoNotOptimize(longueur);
-  }
+  TypeRelationRessources* r = TableRelationsRessources;
+  std::memset(static_cast<void*>(r), 0, sizeof(TypeRelationRessources));
+  r->Visible = 1;
+  r->GenrePremiere = genre;
+  r->CleGroupe = INT32_MIN;
+  r->CleMembre = INT32_MIN;
+  XiChercher(r, kIndexRelationVisible);
+  for (bool b = XiNumeroCourant(r) != 0; b && r->GenrePremiere == genre; b = XiSuivant(r, kIndexRelationVisible))
+    if (XiAllerA(TableRessources, r->Seconde)) longueur += LireChaineCourte(TableRessources->Nom, kLongueurNom).size();
+  return longueur;
+}
+
+void ParcourirRelations(benchmark::State& state, uint8_t genre) {
+  for (auto _ : state) benchmark::DoNotOptimize(ParcourirUneFois(genre));
 }
 
 void BM_ParcoursRelationsEnseignants(benchmark::State& state) {
@@ -193,6 +200,57 @@ BENCHMARK(BM_RemplissageEnseignantsTout)
     ->Args({10000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The print's order of the 1,000 teachers by name alone: counting on the name ranks (1) or the
+// comparison sort of the same keys (0).
+void BM_OrdreImpressionEnseignants(benchmark::State& state) {
+  Construire(1000);
+  const std::vector<uint32_t> relations = ressources::RelationsListeRessources(kGenreEnseignant, false, false);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ecrans::OrdreTriImpression(ecrans::GenreTri::Enseignants, relations, state.range(0) != 0));
+}
+BENCHMARK(BM_OrdreImpressionEnseignants)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The fastest of `fois` fills of "all" and of `fois` walks of the relations, the base in place
+// (seconds).
+struct PlusRapides {
+  double remplissage = 1e9, parcours = 1e9;
+};
+void MesurerPlusRapides(PlusRapides& p, int fois) {
+  FicheChronometree<ressources::TFicheImpEnseignantListe> fiche;
+  fiche.Selection = [] { return std::vector<uint32_t>{}; };
+  fiche.Montrer();
+  fiche.Panneau().CliquerChoix(listes::kChoixTout);
+  for (int k = 0; k < fois; ++k) {
+    fiche.secondes = 0;
+    benchmark::DoNotOptimize(fiche.PreparerPages());
+    p.remplissage = std::min(p.remplissage, fiche.secondes);
+    const auto debut = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ParcourirUneFois(kGenreEnseignant));
+    p.parcours = std::min(p.parcours, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+  }
+}
+
+// The growth from 1,000 to 10,000 teachers, the fill's beside the bare walk's: the two bases built
+// in turns, each figure the fastest of its turns (the machine's load then weighs least). Counters:
+// the fill over the walk at 1,000 and at 10,000, and each one's 10,000 time over its 1,000 time.
+void BM_CroissanceRemplissageEnseignants(benchmark::State& state) {
+  PlusRapides mille, dixMille;
+  for (auto _ : state)
+    for (int tour = 0; tour < 4; ++tour) {
+      Construire(1000);
+      MesurerPlusRapides(mille, 40);
+      Construire(10000);
+      MesurerPlusRapides(dixMille, 8);
+    }
+  state.counters["remplissage_sur_parcours_1000"] = mille.remplissage / mille.parcours;
+  state.counters["remplissage_sur_parcours_10000"] = dixMille.remplissage / dixMille.parcours;
+  state.counters["remplissage_10000_sur_1000"] = dixMille.remplissage / mille.remplissage;
+  state.counters["parcours_10000_sur_1000"] = dixMille.parcours / mille.parcours;
+  state.counters["remplissage_1000_ms"] = mille.remplissage * 1e3;
+  state.counters["parcours_1000_ms"] = mille.parcours * 1e3;
+}
+BENCHMARK(BM_CroissanceRemplissageEnseignants)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RemplissagePresenceEnseignantsTout(benchmark::State& state) {
   Construire(static_cast<int>(state.range(0)));

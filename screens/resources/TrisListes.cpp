@@ -892,7 +892,127 @@ int64_t CleTriCours(uint8_t critere, int32_t /*niveau*/) {
 
 // ---- Sort requests ---------------------------------------------------------------------------------
 
-std::vector<uint32_t> OrdreTriImpression(GenreTri g, const std::vector<uint32_t>& relations) {
+namespace {
+
+// What orders two relations whose keys are equal, as the list's index does: the first resource's
+// name, the second's kind, the second's name.
+struct NomsRelation {
+  uint32_t NomPremiere, NomSeconde;
+  uint8_t GenreSeconde;
+
+  explicit NomsRelation(const TypeRelationRessources& r)
+      : NomPremiere(r.NomPremiere), NomSeconde(r.NomSeconde), GenreSeconde(r.GenreSeconde) {}
+  bool Avant(const NomsRelation& b) const {
+    if (const int32_t c = ComparerChainePartagee(&NomPremiere, &b.NomPremiere, 4); c != 0) return c < 0;
+    if (GenreSeconde != b.GenreSeconde) return GenreSeconde < b.GenreSeconde;
+    return ComparerChainePartagee(&NomSeconde, &b.NomSeconde, 4) < 0;
+  }
+};
+
+const TypeRelationRessources* RelationEnPlace(uint32_t n) {
+  return static_cast<const TypeRelationRessources*>(XiEnregistrement(TableRelationsRessources, n));
+}
+
+// The criteria whose key of a resource is its rank in the name index alone.
+bool CritereRangNom(GenreTri g, uint8_t critere) {
+  switch (g) {
+    case GenreTri::Enseignants: return critere == 3;
+    case GenreTri::Groupes:
+    case GenreTri::Salles: return critere == 2;
+    default: return false;
+  }
+}
+
+// The rows of the order by name ranks, and the counts of its passes: kept from one print to the
+// next.
+struct LigneRangs {
+  uint32_t Cle1, Cle2, Relation;
+};
+struct BrouillonRangs {
+  std::vector<LigneRangs> lignes, triees;
+  std::vector<uint32_t> comptes;
+};
+BrouillonRangs brouillon;
+
+// The stale totals of a resource whose key a sort reads are computed first, as a sort does.
+void MettreAJourSiEnAttente(uint32_t ressource) {
+  if (MiseAJourRessources == nullptr || MiseAJourRessources->Ensemble.Nombre == 0) return;
+  int32_t position = 0;
+  if (!EnsembleChercher(ressource, MiseAJourRessources->Ensemble, position)) return;
+  if (XiAllerA(TableRessources, ressource)) MettreAJourRessourceCourante(MiseAJourRessources);
+}
+
+// One stable counting pass of `de` into `vers` by the key `cle` (below `borne`).
+template <uint32_t LigneRangs::*cle>
+void PasseComptage(const std::vector<LigneRangs>& de, std::vector<LigneRangs>& vers, uint32_t borne) {
+  std::vector<uint32_t>& comptes = brouillon.comptes;
+  comptes.assign(static_cast<std::size_t>(borne) + 1, 0);
+  for (const LigneRangs& l : de) ++comptes[l.*cle + 1];
+  for (uint32_t k = 1; k <= borne; ++k) comptes[k] += comptes[k - 1];
+  vers.resize(de.size());
+  for (const LigneRangs& l : de) vers[comptes[l.*cle]++] = l;
+}
+
+// The order under a criterion of name ranks, from the ranks read in one walk of the name index:
+// no resource record is read for its key and the rows, whose keys are ranks at most the count of
+// resources, are ordered by two counting passes (key 2, then key 1, each stable). Rows whose both
+// keys are equal keep the list's tie order. False when a resource the keys need has no rank (the
+// comparison sort then orders the rows).
+bool OrdreParRangsNoms(GenreTri g, const std::vector<uint32_t>& relations, std::vector<uint32_t>& ordre) {
+  const std::vector<int32_t>& rangs = contexte.rangsNoms;
+  const auto rang = [&](uint32_t r) -> uint32_t { return r < rangs.size() ? static_cast<uint32_t>(rangs[r]) : 0; };
+  std::vector<LigneRangs>& lignes = brouillon.lignes;
+  lignes.clear();
+  lignes.reserve(relations.size());
+  for (uint32_t n : relations) {
+    const TypeRelationRessources* r = RelationEnPlace(n);
+    if (r == nullptr) continue;
+    const uint32_t premiere = r->Premiere, seconde = r->Seconde;
+    LigneRangs l{0, 0, n};
+    if (g == GenreTri::Salles) {
+      // A room of a room group follows its group; the group's own row comes first (key 2 the
+      // lowest).
+      const uint32_t groupe = GroupeDeSallesDe(seconde);
+      const bool dansGroupe = groupe != 0 && groupe != seconde;
+      if (dansGroupe) MettreAJourSiEnAttente(groupe);
+      MettreAJourSiEnAttente(seconde);
+      l.Cle1 = rang(dansGroupe ? groupe : seconde);
+      l.Cle2 = dansGroupe ? rang(seconde) : 0;
+      if (dansGroupe && l.Cle2 == 0) return false;
+    } else {
+      MettreAJourSiEnAttente(premiere);
+      l.Cle1 = rang(premiere);
+      l.Cle2 = rang(seconde);
+      if (l.Cle2 == 0) return false;
+    }
+    if (l.Cle1 == 0) return false;
+    lignes.push_back(l);
+  }
+  const auto borne = static_cast<uint32_t>(rangs.size());
+  PasseComptage<&LigneRangs::Cle2>(lignes, brouillon.triees, borne);
+  PasseComptage<&LigneRangs::Cle1>(brouillon.triees, lignes, borne);
+  // Equal keys (a room and its group's row of it): ordered by the names, as the comparison sort.
+  for (std::size_t debut = 0; debut < lignes.size();) {
+    std::size_t fin = debut + 1;
+    while (fin < lignes.size() && lignes[fin].Cle1 == lignes[debut].Cle1 && lignes[fin].Cle2 == lignes[debut].Cle2) ++fin;
+    if (fin - debut > 1)
+      std::stable_sort(lignes.begin() + static_cast<std::ptrdiff_t>(debut), lignes.begin() + static_cast<std::ptrdiff_t>(fin),
+                       [](const LigneRangs& a, const LigneRangs& b) {
+                         const TypeRelationRessources* ra = RelationEnPlace(a.Relation);
+                         const TypeRelationRessources* rb = RelationEnPlace(b.Relation);
+                         return ra != nullptr && rb != nullptr && NomsRelation(*ra).Avant(NomsRelation(*rb));
+                       });
+    debut = fin;
+  }
+  ordre.clear();
+  ordre.reserve(lignes.size());
+  for (const LigneRangs& l : lignes) ordre.push_back(l.Relation);
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint32_t> OrdreTriImpression(GenreTri g, const std::vector<uint32_t>& relations, bool parRangs) {
   if (TableRessources == nullptr || TableRelationsRessources == nullptr) return relations;
   auto& courants = criteresCourants[static_cast<int>(g)];
   const auto avant = courants;
@@ -911,37 +1031,39 @@ std::vector<uint32_t> OrdreTriImpression(GenreTri g, const std::vector<uint32_t>
     ~FinContexte() { contexte.rangsNoms.clear(); }
   } finContexte;
   const uint8_t critere = CritereTriCourant(g);
+  std::vector<uint32_t> ordre;
   struct Ligne {
     int64_t Cle1, Cle2;
-    uint32_t NomPremiere, NomSeconde;
-    uint8_t GenreSeconde;
+    NomsRelation Noms;
     uint32_t Relation;
   };
   std::vector<Ligne> lignes;
-  lignes.reserve(relations.size());
   SauverPositionRessources();
   SauverPositionRelationsRessources();
-  for (uint32_t n : relations) {
-    // Read in place: the keys need the relation's fields, not its table's cursor.
-    const auto* enregistree = static_cast<const TypeRelationRessources*>(XiEnregistrement(TableRelationsRessources, n));
-    if (enregistree == nullptr) continue;
-    const TypeRelationRessources r = *enregistree;
-    const ClesLigne cles = ClesRelation(g, critere, r);
-    lignes.push_back({cles.Cle1, cles.Cle2, r.NomPremiere, r.NomSeconde, r.GenreSeconde, n});
+  const bool parRangsNoms =
+      parRangs && !contexte.rangsNoms.empty() && CritereRangNom(g, critere) && OrdreParRangsNoms(g, relations, ordre);
+  if (!parRangsNoms) {
+    lignes.reserve(relations.size());
+    for (uint32_t n : relations) {
+      // Read in place: the keys need the relation's fields, not its table's cursor.
+      const TypeRelationRessources* enregistree = RelationEnPlace(n);
+      if (enregistree == nullptr) continue;
+      const TypeRelationRessources r = *enregistree;
+      const ClesLigne cles = ClesRelation(g, critere, r);
+      lignes.push_back({cles.Cle1, cles.Cle2, NomsRelation(r), n});
+    }
   }
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
   courants = avant;
+  if (parRangsNoms) return ordre;
   // A sort writes the keys as 32-bit integers, as they are or as dense ranks when one does not
   // fit: either way in the order of the keys compared here.
   std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
     if (a.Cle1 != b.Cle1) return a.Cle1 < b.Cle1;
     if (a.Cle2 != b.Cle2) return a.Cle2 < b.Cle2;
-    if (const int32_t c = ComparerChainePartagee(&a.NomPremiere, &b.NomPremiere, 4); c != 0) return c < 0;
-    if (a.GenreSeconde != b.GenreSeconde) return a.GenreSeconde < b.GenreSeconde;
-    return ComparerChainePartagee(&a.NomSeconde, &b.NomSeconde, 4) < 0;
+    return a.Noms.Avant(b.Noms);
   });
-  std::vector<uint32_t> ordre;
   ordre.reserve(lignes.size());
   for (const Ligne& l : lignes) ordre.push_back(l.Relation);
   return ordre;

@@ -84,8 +84,11 @@ void TrierMatieres(uint8_t quel, bool avecAttente, bool rafraichir);
 // Relations of a resource list (teachers, groups, diplomas, rooms) in the order that list takes
 // when sorted by its print criterion, worked out in memory: no key is written, the list keeps its
 // order and its current criterion. The keys are those a sort writes and the ties fall as the
-// list's index orders them (first resource's name, second kind, second resource's name).
-std::vector<uint32_t> OrdreTriImpression(GenreTri genre, const std::vector<uint32_t>& relations);
+// list's index orders them (first resource's name, second kind, second resource's name). A
+// criterion of name ranks (the teachers' name, the groups' and the rooms' name) orders the rows by
+// counting on the ranks when they were read for all resources; `parRangs` false always takes the
+// comparison sort (the two are compared by the tests and the benchmark).
+std::vector<uint32_t> OrdreTriImpression(GenreTri genre, const std::vector<uint32_t>& relations, bool parRangs = true);
 // Nothing when `attente` is empty; it is emptied after the sort.
 void TrierCours(uint8_t& attente, uint8_t quel, bool avecAttente, bool rafraichir, bool garderSelection);
 

@@ -30,6 +30,7 @@
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "data/tables/TexteCourt.h"
@@ -344,14 +345,23 @@ TEST_F(ImpressionListesRessources, RowsMadeWhenTheirPageIsDrawnPrintAsRowsMadeAt
 }
 
 // The print's order worked out in memory is the order a sort by the print criterion gives the
-// list, for every criterion of the teachers and of the rooms (a room group with its room, ties on
-// equal values), and the list keeps its own order.
+// list, for every criterion of the teachers, the groups and the rooms (a room group with its room,
+// a group with its components, ties on equal values), and the list keeps its own order. The name
+// criteria, ordered by counting on the name ranks, give the comparison sort's order.
 TEST_F(ImpressionListesRessources, ThePrintOrderInMemoryIsTheSortedListsOrderForEveryCriterion) {
   const uint32_t bloc = Ressource(kGenreSalle, "Bloc", 20);
   const uint32_t labo = Ressource(kGenreSalle, "Labo", 21);
   const uint32_t atelier = Ressource(kGenreSalle, "Atelier", 22);
   for (uint32_t s : {bloc, labo, atelier}) LigneListe(s, s);
   LigneListe(bloc, labo);
+  const uint32_t langues = Ressource(kGenreGroupe, "Langues", 23);
+  const uint32_t arts = Ressource(kGenreGroupe, "Arts", 24);
+  const uint32_t terminale = Ressource(kGenreClasse, "Terminale", 25);
+  const uint32_t premiere = Ressource(kGenreClasse, "Premiere", 26);
+  for (uint32_t r : {langues, arts, terminale, premiere}) LigneListe(r, r);
+  for (uint32_t c : {terminale, premiere}) LigneListe(langues, c);
+  LigneListe(arts, terminale);
+  shell::ZoneDonnees.DrapeauxListes[kGenreGroupe] = true;
   // Equal and unequal values for the criteria that read them.
   for (const auto& [r, heures] : std::initializer_list<std::pair<uint32_t, int32_t>>{{aubert, 4}, {bernard, 4}, {caron, 2}, {atelier, 3}, {labo, 3}}) {
     ASSERT_TRUE(XiAllerA(TableRessources, r));
@@ -364,6 +374,7 @@ TEST_F(ImpressionListesRessources, ThePrintOrderInMemoryIsTheSortedListsOrderFor
     void (*trier)(uint8_t, bool, bool);
   };
   for (const Cas& cas : {Cas{ecrans::GenreTri::Enseignants, kGenreEnseignant, &ecrans::TrierEnseignants},
+                         Cas{ecrans::GenreTri::Groupes, kGenreGroupe, &ecrans::TrierGroupes},
                          Cas{ecrans::GenreTri::Salles, kGenreSalle, &ecrans::TrierSalles}}) {
     cas.trier(0, false, false);
     const uint8_t impression = ecrans::CritereTriImpression(cas.tri);
@@ -374,7 +385,15 @@ TEST_F(ImpressionListesRessources, ThePrintOrderInMemoryIsTheSortedListsOrderFor
       ecrans::FixerCritereTriImpression(cas.tri, static_cast<uint8_t>(critere));
       for (bool extraites : {false, true}) {
         const std::vector<uint32_t> liste = RelationsListeRessources(cas.genre, extraites, true);
+        // The name ranks are read for all resources only when the rows are many enough.
+        if (critere == ecrans::CritereTriParDefaut(cas.tri))
+          ASSERT_GE(liste.size() * 8, static_cast<std::size_t>(XiNombre(TableRessources)));
         const std::vector<uint32_t> enMemoire = ecrans::OrdreTriImpression(cas.tri, liste);
+        EXPECT_EQ(ecrans::OrdreTriImpression(cas.tri, liste, false), enMemoire) << "criterion " << critere;
+        // Rows whose keys tie (a room and its group's row of it) given against the list's order.
+        const std::vector<uint32_t> inverse(liste.rbegin(), liste.rend());
+        EXPECT_EQ(ecrans::OrdreTriImpression(cas.tri, inverse), ecrans::OrdreTriImpression(cas.tri, inverse, false))
+            << "criterion " << critere;
         EXPECT_EQ(RelationsListeRessources(cas.genre, extraites, true), liste) << "the list keeps its order";
         cas.trier(1, false, false);
         EXPECT_EQ(enMemoire, RelationsListeRessources(cas.genre, extraites, true)) << "criterion " << critere;
@@ -384,6 +403,29 @@ TEST_F(ImpressionListesRessources, ThePrintOrderInMemoryIsTheSortedListsOrderFor
     EXPECT_GT(essais, 5);
     ecrans::FixerCritereTriImpression(cas.tri, impression);
   }
+}
+
+// The print's order computes first the stale totals of the resources whose keys it reads, as a
+// sort does, on either way of ordering; the others stay stale.
+TEST_F(ImpressionListesRessources, ThePrintOrderComputesTheStaleTotalsOfItsRowsFirst) {
+  ASSERT_NE(MiseAJourRessources, nullptr);
+  const auto routine = MiseAJourRessources->Routine;
+  for (bool parRangs : {true, false}) {
+    std::vector<uint32_t> calcules;
+    MiseAJourRessources->Routine = [&](int32_t) { calcules.push_back(XiNumeroCourant(TableRessources)); };
+    ReinitialiserMiseAJour(MiseAJourRessources);
+    for (uint32_t r : {caron, dupont, aubert}) AjouterRessourceAMettreAJour(r, MiseAJourRessources);
+    // Dupont is out of the extraction.
+    const std::vector<uint32_t> ordre =
+        ecrans::OrdreTriImpression(ecrans::GenreTri::Enseignants, RelationsListeRessources(kGenreEnseignant, true, false), parRangs);
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{Relation(aubert), Relation(bernard), Relation(caron)})) << parRangs;
+    std::sort(calcules.begin(), calcules.end());
+    EXPECT_EQ(calcules, (std::vector<uint32_t>{std::min(aubert, caron), std::max(aubert, caron)})) << parRangs;
+    ASSERT_EQ(MiseAJourRessources->Ensemble.Nombre, 1) << parRangs;
+    EXPECT_EQ(MiseAJourRessources->Ensemble.Valeurs[0], dupont) << parRangs;
+  }
+  MiseAJourRessources->Routine = routine;
+  ReinitialiserMiseAJour(MiseAJourRessources);
 }
 
 // A teacher print whose list is sorted again, and one teacher renamed, between the fill and the
