@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   TCommunicationTcpClient& tcp = *canal.ClientTcp();
   tcp.StreamsDemandes = donnees[0] & 3;
   size_t lus = 0;
-  canal.SurLireStream = [&](TKvClientServeur*, const std::string& flux, const std::string&, uint8_t genre) {
+  canal.SurLireStream = [&](TKvClientServeur*, std::string& flux, const std::string&, uint8_t genre) {
     if (static_cast<int64_t>(flux.size()) > TailleMaxFluxInflate(genre)) std::abort();
     lus += flux.size();
   };

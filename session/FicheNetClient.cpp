@@ -237,8 +237,8 @@ void TFicheNetClient::Brancher() {
   d.SurPreparerStream = [this](TKvClientServeur*, std::string& flux, const std::string&, uint8_t genre) {
     return PreparerStream(flux, genre);
   };
-  d.SurLireStream = [this](TKvClientServeur*, const std::string& flux, const std::string&, uint8_t genre) {
-    LireStream(flux, genre);
+  d.SurLireStream = [this](TKvClientServeur*, std::string& flux, const std::string&, uint8_t genre) {
+    LireStream(std::move(flux), genre);
   };
   d.SurProgressionStream = [](TKvClientServeur*, uint8_t, int32_t total, int32_t fait) {
     if (CrochetsNet.Progresser) CrochetsNet.Progresser(total, fait);
@@ -446,9 +446,12 @@ bool TFicheNetClient::PreparerStream(std::string& flux, uint8_t genre) {
   return genre != StreamBase || fait;
 }
 
-void TFicheNetClient::LireStream(const std::string& flux, uint8_t genre) {
+void TFicheNetClient::LireStream(std::string flux, uint8_t genre) {
   velcor::platform::TMemoryStream lu;
   lu.WriteBuffer(flux.data(), static_cast<int64_t>(flux.size()));
+  // A base's reader gives the stream's pages back as it passes its tables; the received copy would
+  // otherwise stay whole beside them until the end.
+  std::string().swap(flux);
   lu.Seek(0, velcor::platform::OrigineFlux::Debut);
   if (genre == StreamBase) {
     // The orders that arrived since the base was asked stay queued for the replay.

@@ -188,7 +188,8 @@ class TFicheNetClient {
   bool VerifierVersionServeur(TKvClient* canal, const TypeVersion& version);
   void ReponseLoginDonnees(int32_t ident, int32_t identEtendu, uint8_t statut, uint8_t resultat);
   void ReponseLoginControleur(uint8_t resultat);
-  void LireStream(const std::string& flux, uint8_t genre);
+  // Takes the stream's bytes: they are freed once copied into the stream the readers read.
+  void LireStream(std::string flux, uint8_t genre);
   bool PreparerStream(std::string& flux, uint8_t genre);
   void ExecuterRequete(uint32_t commande, int32_t parametre, const uint8_t* donnees, int32_t taille);
   void DeconnexionDonnees(uint8_t cause, double date);

@@ -224,7 +224,7 @@ bool TKvClientServeur::StreamAttendu(uint8_t genre) const {
   return genre < 8 && (clientTcp_->StreamsDemandes & (1u << genre)) != 0;
 }
 
-void TKvClientServeur::TerminerStream(uint8_t genre, const std::string& flux, const std::string& code) {
+void TKvClientServeur::TerminerStream(uint8_t genre, std::string flux, const std::string& code) {
   clientTcp_->StreamsDemandes = static_cast<uint8_t>(clientTcp_->StreamsDemandes & ~(1u << genre));
   clientTcp_->LibererStreamRecu();
   NotifierLireStream(flux, code, genre);
@@ -277,7 +277,7 @@ void TKvClientServeur::RecevoirStream(const AdresseConnexion& a, const uint8_t* 
   std::string flux;
   InflaterBorne(s->Octets, TailleMaxFluxInflate(genre), flux);
   const std::string code = s->CodeUtilisateur;
-  TerminerStream(genre, flux, code);
+  TerminerStream(genre, std::move(flux), code);
 }
 
 void TKvClientServeur::NotifierDesactivationTcp() {
@@ -290,7 +290,7 @@ void TKvClientServeur::NotifierDesactivationTcp() {
   if (SurDesactivationTcp) SurDesactivationTcp(this);
 }
 
-void TKvClientServeur::NotifierLireStream(const std::string& flux, const std::string& code, uint8_t genre) {
+void TKvClientServeur::NotifierLireStream(std::string& flux, const std::string& code, uint8_t genre) {
   if (SurLireStream) SurLireStream(this, flux, code, genre);
 }
 

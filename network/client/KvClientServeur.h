@@ -95,8 +95,9 @@ class TKvClientServeur : public TObjetInterfacable, public IInterlocuteurReseau 
       SurChangementModeExclusif;
   std::function<void(TKvClientServeur*, bool valeur, uint8_t genre, int32_t ident)> SurChangementVerrouModeExclusif;
   std::function<void(TKvClientServeur*, int32_t ident, uint8_t cause, double date)> DeconnexionApplicatif;
-  // Reads a stream received whole: the inflated bytes, the user code recorded with it, its kind.
-  std::function<void(TKvClientServeur*, const std::string& flux, const std::string& code, uint8_t genre)> SurLireStream;
+  // Reads a stream received whole: the inflated bytes, the user code recorded with it, its kind. The reader
+  // may take the bytes (a base's stream is the largest buffer the client holds; nothing reads them after).
+  std::function<void(TKvClientServeur*, std::string& flux, const std::string& code, uint8_t genre)> SurLireStream;
   // Writes the stream asked of us (deflated afterwards); false refuses it.
   std::function<bool(TKvClientServeur*, std::string& flux, const std::string& code, uint8_t genre)> SurPreparerStream;
   std::function<void(TKvClientServeur*, uint8_t genre, int32_t total, int32_t fait)> SurProgressionStream;
@@ -104,7 +105,7 @@ class TKvClientServeur : public TObjetInterfacable, public IInterlocuteurReseau 
 
   // Virtual operations, in slot order.
   virtual void NotifierDesactivationTcp();
-  virtual void NotifierLireStream(const std::string& flux, const std::string& code, uint8_t genre);
+  virtual void NotifierLireStream(std::string& flux, const std::string& code, uint8_t genre);
   virtual void RecevoirReponseRequete(const uint8_t* donnees, int32_t taille);
   virtual bool TraiterFinEnvoiProfilsServeurs(int32_t) { return true; }
   virtual bool TraiterFinEnvoiInfosUtilisateurs(int32_t) { return true; }
@@ -168,7 +169,7 @@ class TKvClientServeur : public TObjetInterfacable, public IInterlocuteurReseau 
   bool StreamAttendu(uint8_t genre) const;
   // Ends the stream of that kind: no longer asked, its record freed, and what was read (nothing
   // when it could not be) handed on as a received stream.
-  void TerminerStream(uint8_t genre, const std::string& flux, const std::string& code);
+  void TerminerStream(uint8_t genre, std::string flux, const std::string& code);
   uint8_t genreRecu_ = 0;  // the kind of the stream being received
 
   std::unique_ptr<TCommunicationIp> clientUdp_;

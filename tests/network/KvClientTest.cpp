@@ -250,7 +250,7 @@ TEST_F(KvClientTest, ReceivedOrdersOfRegisteredClassesAreExecutedOthersRefused) 
 TEST_F(KvClientTest, StreamsArriveInChunksOf4096) {
   std::vector<std::pair<std::string, uint8_t>> lus;
   std::vector<int32_t> progression;
-  canal.SurLireStream = [&](TKvClientServeur*, const std::string& f, const std::string&, uint8_t g) {
+  canal.SurLireStream = [&](TKvClientServeur*, std::string& f, const std::string&, uint8_t g) {
     lus.emplace_back(f, g);
   };
   canal.SurProgressionStream = [&](TKvClientServeur*, uint8_t, int32_t, int32_t fait) { progression.push_back(fait); };
@@ -308,7 +308,7 @@ std::string Pret(uint8_t genre, int32_t total) {
 
 TEST_F(KvClientTest, AStreamIsTakenOnlyWhenAskedAfterTheLogInOnThisConnection) {
   std::vector<uint8_t> lus;
-  canal.SurLireStream = [&](TKvClientServeur*, const std::string&, const std::string&, uint8_t g) { lus.push_back(g); };
+  canal.SurLireStream = [&](TKvClientServeur*, std::string&, const std::string&, uint8_t g) { lus.push_back(g); };
   // Pushed without being asked: nothing is asked back, nothing is read.
   pair.Envoyer(*pair.Derniere(), CM_STREAM_PRET, Pret(StreamBase, 20));
   pair.FluxAServir[StreamInfosUtilisateur] = Zlib("infos", 9);
@@ -337,7 +337,7 @@ TEST_F(KvClientTest, AStreamIsTakenOnlyWhenAskedAfterTheLogInOnThisConnection) {
 
 TEST_F(KvClientTest, AStreamNeverHoldsMoreThanItsKindMay) {
   std::vector<std::pair<std::string, uint8_t>> lus;
-  canal.SurLireStream = [&](TKvClientServeur*, const std::string& f, const std::string&, uint8_t g) {
+  canal.SurLireStream = [&](TKvClientServeur*, std::string& f, const std::string&, uint8_t g) {
     lus.emplace_back(f, g);
   };
   // A few kilobytes that inflate past what the user information may hold: read as nothing.
