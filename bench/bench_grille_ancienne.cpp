@@ -4,8 +4,9 @@
 // page image, against drawing the same recorded calls (rectangles, lines and texts at the heights
 // they ended at) without any fitting (counter `rapport`, the goal is at most 3); `pages_par_s`,
 // `blocs_par_page`, the rectangles drawn per page, and `mesures_par_bloc`, the texts measured (widths
-// and heights, fitting included) per rectangle drawn, and `calculs_par_bloc`, the widths of those the
-// font engine computed (the others were known from earlier in the run).
+// and heights, fitting included) per rectangle drawn, `calculs_par_bloc`, the widths of those not
+// known from earlier in the page, and `formes_par_bloc`, the texts, characters and pairs the font
+// engine shaped for them (the others' widths were summed from parts kept since).
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -109,6 +110,8 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
       destination.DefinirImage(&image);
     }
     InitialiserCanevas();
+    // Each print starts as the program's first one: no character or pair widths kept.
+    velcor::platform::Canevas::OublierAvances();
   };
   const auto finir = [&] {
     if (sortie == Sortie::Pdf) OrzPrinter().Abort();
@@ -120,8 +123,10 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
   commencer();
   destination.Enregistrement = &appels;
   const uint64_t mesuresAvant = MesuresTexteImprimante, calculsAvant = LargeursCalculees;
+  const uint64_t formesAvant = velcor::platform::Canevas::MesuresMoteurSommees;
   const int pages = dessiner();
   const uint64_t mesures = MesuresTexteImprimante - mesuresAvant, calculs = LargeursCalculees - calculsAvant;
+  const uint64_t formes = velcor::platform::Canevas::MesuresMoteurSommees - formesAvant;
   destination.Enregistrement = nullptr;
   finir();
   int64_t blocs = 0;
@@ -152,6 +157,7 @@ void Mesurer(benchmark::State& etat, bool planning, Sortie sortie) {
   etat.counters["blocs_par_page"] = static_cast<double>(blocs) / std::max(1, pages);
   etat.counters["mesures_par_bloc"] = static_cast<double>(mesures) / static_cast<double>(std::max<int64_t>(1, blocs));
   etat.counters["calculs_par_bloc"] = static_cast<double>(calculs) / static_cast<double>(std::max<int64_t>(1, blocs));
+  etat.counters["formes_par_bloc"] = static_cast<double>(formes) / static_cast<double>(std::max<int64_t>(1, blocs));
 }
 
 void BM_GrillesCentEnseignantsPdf(benchmark::State& etat) { Mesurer(etat, false, Sortie::Pdf); }

@@ -1,10 +1,19 @@
 #include "platform/ui/Canevas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QTextLayout>
+#include <atomic>
+#include <climits>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/core/Collation.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/TexteQt.h"
 
 namespace velcor::platform {
@@ -15,12 +24,16 @@ constexpr const char* kFamilleFixe = "DejaVu Sans Mono";
 
 int Signe(int v) { return (v > 0) - (v < 0); }
 
+// Every face name of the other system maps to the one family installed with the program.
+bool FamilleFixe(const Police& police) {
+  return police.Fixe || ComparerTexteSansCasse(police.Nom, "Courier New") == 0 ||
+         ComparerTexteSansCasse(police.Nom, "Courier") == 0;
+}
+
 }  // namespace
 
 QFont Police::VersQFont() const {
-  // Every face name of the other system maps to the one family installed with the program.
-  const bool fixe = Fixe || ComparerTexteSansCasse(Nom, "Courier New") == 0 || ComparerTexteSansCasse(Nom, "Courier") == 0;
-  QFont f(QString::fromLatin1(fixe ? kFamilleFixe : kFamilleSubstitution));
+  QFont f(QString::fromLatin1(FamilleFixe(*this) ? kFamilleFixe : kFamilleSubstitution));
   f.setPixelSize(std::max(1, std::abs(Hauteur)));
   f.setBold(Gras);
   f.setItalic(Italique);
@@ -32,9 +45,7 @@ QFont Police::VersQFont() const {
 }
 
 QFont PoliceImpression(const Police& police, const QPaintDevice& reference) {
-  const bool fixe = police.Fixe || ComparerTexteSansCasse(police.Nom, "Courier New") == 0 ||
-                    ComparerTexteSansCasse(police.Nom, "Courier") == 0;
-  QFont f(QString::fromLatin1(fixe ? kFamilleFixe : kFamilleSubstitution));
+  QFont f(QString::fromLatin1(FamilleFixe(police) ? kFamilleFixe : kFamilleSubstitution));
   f.setBold(police.Gras);
   f.setItalic(police.Italique);
   f.setUnderline(police.Souligne);
@@ -57,6 +68,7 @@ QFont PoliceImpression(const Police& police, const QPaintDevice& reference) {
 }
 
 void InstallerPolices() {
+  Canevas::OublierAvances();
   for (const char* nom : {"Arial", "MS Sans Serif", "System", "Tahoma", "Times New Roman", "Segoe UI"})
     QFont::insertSubstitution(QString::fromLatin1(nom), QString::fromLatin1(kFamilleSubstitution));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QString::fromLatin1(kFamilleFixe));
@@ -238,20 +250,201 @@ void Canevas::TextRect(const TRect& r, int x, int y, std::string_view texte) {
 
 int Canevas::TextWidth(std::string_view texte) const { return Metriques().horizontalAdvance(VersQString(texte)); }
 
+namespace {
+
+// What a print font's measures depend on: the fields PoliceImpression reads and the resolutions of
+// the device measured on.
+struct CleAvances {
+  int32_t Hauteur = 0;
+  int32_t Resolutions[4] = {};
+  uint8_t Style = 0;
+  bool operator==(const CleAvances&) const = default;
+};
+
+struct HacheCleAvances {
+  std::size_t operator()(const CleAvances& c) const {
+    uint64_t h = static_cast<uint32_t>(c.Hauteur) * 0x9E3779B97F4A7C15ull;
+    for (const int32_t r : c.Resolutions) h = (h ^ static_cast<uint32_t>(r)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ c.Style);
+  }
+};
+
+CleAvances CleDe(const Police& p, const QPaintDevice& d) {
+  CleAvances c;
+  c.Hauteur = p.Hauteur;
+  c.Resolutions[0] = d.logicalDpiX();
+  c.Resolutions[1] = d.logicalDpiY();
+  c.Resolutions[2] = d.physicalDpiX();
+  c.Resolutions[3] = d.physicalDpiY();
+  c.Style = static_cast<uint8_t>((p.Gras ? 1 : 0) | (p.Italique ? 2 : 0) | (p.Souligne ? 4 : 0) | (p.Barre ? 8 : 0) |
+                                 (FamilleFixe(p) ? 16 : 0));
+  return c;
+}
+
+constexpr int32_t kInconnue = INT32_MIN;
+constexpr int32_t kNonSommable = INT32_MIN + 1;
+
+// A character drawn as itself: not a control, not the soft hyphen (which shapes to nothing).
+bool CaractereSommable(unsigned char octet) {
+  const char32_t u = Cp1252VersUnicode(octet);
+  return u >= 0x20 && u != 0x7F && !(u >= 0x80 && u < 0xA0) && u != 0xAD;
+}
+
+// The parts of one font at one size on one device, in 1/64 of a dot.
+struct TableAvances {
+  QFont PoliceQt;
+  std::optional<QFontMetricsF> Metriques;
+  bool Sommable = false;  // the family installed, not a substitute
+  std::array<int32_t, 256> Caracteres;
+  // What each pair adds to its two characters, by first character (a row once one is seen).
+  std::array<std::unique_ptr<std::array<int32_t, 256>>, 256> Paires;
+  // Pairs shaped into other than two glyphs (the same at every size of a face): shared by the
+  // face's tables.
+  std::unordered_map<uint16_t, bool>* Liees = nullptr;
+};
+
+struct Avances {
+  std::mutex Verrou;
+  std::unordered_map<CleAvances, std::unique_ptr<TableAvances>, HacheCleAvances> Tables;
+  std::unordered_map<CleAvances, std::unordered_map<uint16_t, bool>, HacheCleAvances> LieesParFace;
+  bool Abonne = false;
+  // Raised when the font database changes (possibly while a measure is being taken): the tables
+  // are emptied at the next measure.
+  std::atomic<uint64_t> Generation{0};
+  uint64_t GenerationTables = 0;
+};
+
+Avances& LesAvances() {
+  static Avances a;
+  return a;
+}
+
+// Enough for every size a print tries; past it the tables start again.
+constexpr std::size_t kTablesMax = 512;
+
+int32_t En64(qreal v) { return static_cast<int32_t>(std::lround(v * 64)); }
+
+int32_t Mesure64(TableAvances& t, const QString& s) {
+  ++Canevas::MesuresMoteurSommees;
+  return En64(t.Metriques->horizontalAdvance(s));
+}
+
+TableAvances& TableDe(Avances& a, const Police& police, const QPaintDevice& reference) {
+  const CleAvances cle = CleDe(police, reference);
+  auto it = a.Tables.find(cle);
+  if (it != a.Tables.end()) return *it->second;
+  if (!a.Abonne) {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++LesAvances().Generation; });
+      a.Abonne = true;
+    }
+  }
+  if (a.Tables.size() >= kTablesMax) a.Tables.clear();
+  auto t = std::make_unique<TableAvances>();
+  t->PoliceQt = PoliceImpression(police, reference);
+  t->Metriques.emplace(t->PoliceQt, &reference);
+  t->Sommable = QFontInfo(t->PoliceQt).family() == t->PoliceQt.family();
+  t->Caracteres.fill(kInconnue);
+  CleAvances face = cle;
+  face.Hauteur = 0;
+  t->Liees = &a.LieesParFace[face];
+  return *a.Tables.emplace(cle, std::move(t)).first->second;
+}
+
+int32_t Caractere(TableAvances& t, unsigned char octet) {
+  int32_t& c = t.Caracteres[octet];
+  if (c == kInconnue) c = CaractereSommable(octet) ? Mesure64(t, VersQString(std::string_view(reinterpret_cast<const char*>(&octet), 1))) : kNonSommable;
+  return c;
+}
+
+// Shaped into two glyphs: not a ligature.
+bool DeuxGlyphes(const QString& s, const QFont& f) {
+  QTextLayout disposition(s, f);
+  disposition.beginLayout();
+  disposition.createLine();
+  disposition.endLayout();
+  qsizetype n = 0;
+  for (const QGlyphRun& g : disposition.glyphRuns()) n += g.glyphIndexes().size();
+  return n == 2;
+}
+
+int32_t Paire(TableAvances& t, unsigned char a, unsigned char b, int32_t ca, int32_t cb) {
+  auto& rangee = t.Paires[a];
+  if (!rangee) {
+    rangee = std::make_unique<std::array<int32_t, 256>>();
+    rangee->fill(kInconnue);
+  }
+  int32_t& connue = (*rangee)[b];
+  if (connue != kInconnue) return connue;
+  const uint16_t cle = static_cast<uint16_t>(a << 8 | b);
+  const char deux[2] = {static_cast<char>(a), static_cast<char>(b)};
+  const QString s = VersQString(std::string_view(deux, 2));
+  auto liee = t.Liees->find(cle);
+  if (liee == t.Liees->end()) {
+    ++Canevas::MesuresMoteurSommees;
+    liee = t.Liees->emplace(cle, !DeuxGlyphes(s, t.PoliceQt)).first;
+  }
+  connue = liee->second ? kNonSommable : Mesure64(t, s) - ca - cb;
+  return connue;
+}
+
+}  // namespace
+
+int Canevas::LargeurSommee(std::string_view texte) const {
+  if (reference_ == nullptr || texte.empty()) return TextWidth(texte);
+  {
+    Avances& a = LesAvances();
+    const std::lock_guard verrou(a.Verrou);
+    if (const uint64_t g = a.Generation.load(); g != a.GenerationTables) {
+      a.Tables.clear();
+      a.LieesParFace.clear();
+      a.GenerationTables = g;
+    }
+    TableAvances& t = TableDe(a, Font, *reference_);
+    int64_t somme = 0;
+    int32_t avant = 0;
+    bool sommable = t.Sommable;
+    for (std::size_t i = 0; sommable && i < texte.size(); ++i) {
+      const unsigned char o = static_cast<unsigned char>(texte[i]);
+      const int32_t c = Caractere(t, o);
+      if (c == kNonSommable) {
+        sommable = false;
+        break;
+      }
+      somme += c;
+      if (i > 0) {
+        const int32_t p = Paire(t, static_cast<unsigned char>(texte[i - 1]), o, avant, c);
+        if (p == kNonSommable) {
+          sommable = false;
+          break;
+        }
+        somme += p;
+      }
+      avant = c;
+    }
+    // Rounded as the font engine rounds a text's advance: to the nearest dot, halves up.
+    if (sommable) return static_cast<int>((somme + 32) >> 6);
+  }
+  ++MesuresMoteurSommees;
+  return TextWidth(texte);
+}
+
+void Canevas::OublierAvances() { ++LesAvances().Generation; }
+
 int Canevas::TextHeight(std::string_view texte) const {
   (void)texte;
   return Metriques().height();
 }
 
 std::size_t Canevas::DebutQuiTient(std::string_view texte, std::size_t maximum, std::string_view suffixe,
-                                   int largeur) const {
+                                   int largeur, bool sommee) const {
   maximum = std::min(maximum, texte.size());
   if (maximum == 0) return 0;
   std::string essai;
   auto mesure = [&](std::size_t n) {
     essai.assign(texte.substr(0, n));
     essai.append(suffixe);
-    return TextWidth(essai);
+    return sommee ? LargeurSommee(essai) : TextWidth(essai);
   };
   auto tient = [&](std::size_t n) { return mesure(n) <= largeur; };
   // The guess: each Windows-1252 byte is one character, whose advance the font gives alone.

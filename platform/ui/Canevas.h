@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,12 +115,28 @@ class Canevas {
   // The same, clipped to the rectangle.
   void TextRect(const TRect& r, int x, int y, std::string_view texte);
   int TextWidth(std::string_view texte) const;
+  // What TextWidth gives on a print canvas, summed instead of shaped: printer fonts are unhinted,
+  // so a text's advance is its characters' advances plus what each pair of neighbours adds
+  // (kerning), in 1/64 of a dot, rounded once for the whole text. Each character's and each
+  // pair's part is measured once for a font, size and device and kept for the program's run, so
+  // a text tried at many sizes (the fitting loops) is shaped by no one. A text with a character
+  // that is not drawn as itself (controls, soft hyphen) or a pair shaped into other than two
+  // glyphs (ligatures), and any text off a print canvas or in a family other than the one
+  // installed, is measured as TextWidth measures it.
+  int LargeurSommee(std::string_view texte) const;
+  // How many texts, characters and pairs the font engine shaped for LargeurSommee.
+  static inline std::atomic<uint64_t> MesuresMoteurSommees{0};
+  // Forgets the kept parts (the font database changes them); also done when fonts are installed
+  // or added.
+  static void OublierAvances();
   int TextHeight(std::string_view texte) const;
   // The longest beginning of the text, of at most `maximum` bytes, whose width once followed by
   // the suffix is at most `largeur`: its length, 0 when not even one byte fits. Widths are taken
   // to grow with the beginning's length: a guess from the characters' advances, then one or two
-  // measures (more only when the guess was off), instead of one measure per byte given up.
-  std::size_t DebutQuiTient(std::string_view texte, std::size_t maximum, std::string_view suffixe, int largeur) const;
+  // measures (more only when the guess was off), instead of one measure per byte given up. With
+  // `sommee`, the measures are LargeurSommee's (the same widths).
+  std::size_t DebutQuiTient(std::string_view texte, std::size_t maximum, std::string_view suffixe, int largeur,
+                            bool sommee = false) const;
 
   // Formatted text drawing. Answers the height of the drawn text; with DT_CALCRECT draws nothing and
   // sets the rectangle's right and bottom to the text's extent.

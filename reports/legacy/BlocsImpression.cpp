@@ -1,6 +1,7 @@
 #include "reports/legacy/BlocsImpression.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "courses/Cours.h"
@@ -53,7 +54,7 @@ struct TMotsOccurrence {
   std::vector<std::string> Suite;
 };
 
-TMotsOccurrence MotsDe(const TOccurrence& o) {
+TMotsOccurrence LireMots(const TOccurrence& o) {
   TMotsOccurrence mots;
   const std::set<uint32_t>* groupes[3] = {&o.Ressources.Enseignants, &o.Ressources.Classes, &o.Ressources.Salles};
   if (TableRessources != nullptr) {
@@ -98,6 +99,16 @@ TMotsOccurrence MotsDe(const TOccurrence& o) {
   return mots;
 }
 
+// The words kept while a block is fitted and written (null outside that scope), by occurrence.
+std::deque<std::pair<const TOccurrence*, TMotsOccurrence>>* motsRetenus = nullptr;
+
+const TMotsOccurrence& MotsDe(const TOccurrence& o, TMotsOccurrence& lus) {
+  if (motsRetenus == nullptr) return lus = LireMots(o);
+  for (const auto& [occurrence, mots] : *motsRetenus)
+    if (occurrence == &o) return mots;
+  return motsRetenus->emplace_back(&o, LireMots(o)).second;
+}
+
 // The lines of a block in the making: the pending line's text, weeks part and first flag.
 struct TLignesBloc {
   int32_t X1, Y1, X2;
@@ -131,6 +142,15 @@ struct TLignesBloc {
 };
 
 }  // namespace
+
+TMotsBlocRetenus::TMotsBlocRetenus() : proprietaire_(motsRetenus == nullptr) {
+  if (proprietaire_) motsRetenus = new std::deque<std::pair<const TOccurrence*, TMotsOccurrence>>();
+}
+TMotsBlocRetenus::~TMotsBlocRetenus() {
+  if (!proprietaire_) return;
+  delete motsRetenus;
+  motsRetenus = nullptr;
+}
 
 void LibelleMatiereImprime(uint32_t matiere, std::string& texte) {
   const TypeMatiere* m = Matiere(matiere);
@@ -264,7 +284,8 @@ void ComposerBloc(const TOccurrence& o, int32_t x1, int32_t x2, int32_t y1, int3
     b.Ligne = matiere;
     b.Premiere = true;
   }
-  const TMotsOccurrence mots = MotsDe(o);
+  TMotsOccurrence lus;
+  const TMotsOccurrence& mots = MotsDe(o, lus);
   // Counted lines only grow: past the ceiling the rest cannot change the answer.
   const auto passe = [&] { return !dessiner && lignes > plafond; };
   for (const auto& [groupe, nom] : mots.Noms) {
@@ -309,7 +330,8 @@ void ComposerBlocPlanning(const TOccurrence& o, int32_t x1, int32_t x2, int32_t 
     m.pop_back();
     ligne(m, true);
   }
-  const TMotsOccurrence mots = MotsDe(o);
+  TMotsOccurrence lus;
+  const TMotsOccurrence& mots = MotsDe(o, lus);
   std::string courante;
   int groupeCourant = -1;
   for (const auto& [groupe, nom] : mots.Noms) {
@@ -327,7 +349,8 @@ void ComposerBlocPlanning(const TOccurrence& o, int32_t x1, int32_t x2, int32_t 
 }
 
 void AjusterNomsBloc(const TOccurrence& o, int32_t largeur) {
-  const TMotsOccurrence mots = MotsDe(o);
+  TMotsOccurrence lus;
+  const TMotsOccurrence& mots = MotsDe(o, lus);
   const auto deborde = [&] {
     return std::any_of(mots.Noms.begin(), mots.Noms.end(),
                        [&](const auto& n) { return LargeurTexteImprimante(n.second) + HauteurPolice > largeur; });
@@ -564,7 +587,8 @@ void ImprimerRenvois(int32_t premier, int32_t jour, int32_t& numeroPage) {
       texte = TexteRenvoi(r.Renvoi) + semaines + matiere;
       ligne = texte;
     }
-    const TMotsOccurrence mots = MotsDe(r);
+    TMotsOccurrence lus;
+    const TMotsOccurrence& mots = MotsDe(r, lus);
     for (const auto& [groupe, nom] : mots.Noms) AjouterMotLigne(nom, texte, ligne);
     for (const std::string& mot : mots.Suite) AjouterMotLigne(mot, texte, ligne);
     texte += "; ";
@@ -594,6 +618,7 @@ int32_t ImprimerContenuJour(int32_t jour) {
       TracerCadre(x1, y1, x2, y2);
       BlocGrilleCourant = &b;
       PreparerOccurrences(b.Cours);
+      const TMotsBlocRetenus mots;
       HauteurPolice = base;
       FixerHauteurPolice(base);
       int32_t dy = 0;

@@ -38,6 +38,21 @@ std::string TexteMatiereBloc(uint32_t matiere);
 // The weeks of the occurrence as its block writes them; empty when they are not written.
 std::string TexteSemainesOccurrence(const TOccurrence& occurrence);
 
+// While one block is fitted and written, the words of its occurrences (resource names, weighting,
+// typology, memo) do not change with the size tried: within the scope of one of these they are read
+// once per occurrence of `TableOccurrences` and kept until the scope ends. `TableOccurrences` must
+// not be refilled within it.
+class TMotsBlocRetenus {
+ public:
+  TMotsBlocRetenus();
+  ~TMotsBlocRetenus();
+  TMotsBlocRetenus(const TMotsBlocRetenus&) = delete;
+  TMotsBlocRetenus& operator=(const TMotsBlocRetenus&) = delete;
+
+ private:
+  bool proprietaire_ = false;  // false within another one's scope, which keeps the words
+};
+
 // One centred line of a grid block: the weeks part (underlined, present when `largeurSemaines` > 0),
 // the subject part (bold, when `premiere` is set: the text up to its first ",") and the rest.
 void EcrireLigneBloc(const std::string& texte, const std::string& semaines, bool& premiere, int32_t x1, int32_t y1,

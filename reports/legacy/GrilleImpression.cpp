@@ -124,6 +124,7 @@ void DessinerBlocCours(const TBlocGrille& b, int32_t coursDuGroupe, int32_t x1, 
     BlocGrilleCourant = &b;
     CoursDuGroupeCourant = coursDuGroupe;
     PreparerOccurrences(b.Cours);
+    const TMotsBlocRetenus mots;
     const int32_t etendue = JoursEnColonnes() ? y2 - y1 : x2 - x1;
     const int32_t standard = std::min(HauteurPoliceBloc > 0 ? HauteurPoliceBloc : HauteurPolice, std::max(1, etendue));
     int32_t lignes = 0;

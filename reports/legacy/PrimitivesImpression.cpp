@@ -103,7 +103,7 @@ int32_t LargeurCourante(Canevas& c, const std::string& texte) {
     if (it != connues.end()) return it->second;
   }
   ++LargeursCalculees;
-  const int32_t l = c.TextWidth(texte);
+  const int32_t l = c.LargeurSommee(texte);
   if (!cle.empty()) {
     if (connues.size() >= kLargeursConnuesMax) connues.clear();
     connues.emplace(std::move(cle), l);
@@ -157,7 +157,7 @@ void FixerHauteurPoliceTitre(int32_t hauteur) { Toile().Font.Hauteur = hauteur; 
 void TronquerTexteLargeur(std::string& texte, int32_t largeur) {
   if (texte.empty() || LargeurTexteImprimante(texte) <= largeur) return;
   ++MesuresTexteImprimante;
-  texte.resize(Toile().DebutQuiTient(texte, texte.size(), "", largeur));
+  texte.resize(Toile().DebutQuiTient(texte, texte.size(), "", largeur, true));
 }
 
 bool AjusterPoliceLargeur(const std::string& texte, int32_t largeur) {

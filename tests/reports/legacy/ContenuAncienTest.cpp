@@ -554,6 +554,35 @@ TEST_F(ContenuAncien, GrilleDUnEnseignant) {
   AppliquerContenu(TContenuCours{});
 }
 
+// A block's words are read once for its fitting and writing, then dropped: two blocks of one grid
+// name their own teachers (the occurrences of both stand at the same places of the table), and a
+// teacher renamed between two grids is printed with the new name.
+TEST_F(ContenuAncien, MotsDesBlocsLusPourChaqueBloc) {
+  GrilleEssai();
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  Cours(0, 4, kEtatPlace, annee, {{p01_, annee}, {salle_, annee}});
+  Cours(20, 4, kEtatPlace, annee, {{p02_, annee}, {salle_, annee}});
+  RessourceImprimee = static_cast<int32_t>(salle_);
+  GenreImprime = kGenreSalle;
+  OublierMotsRessource();
+  const auto nomme = [&](const char* nom) {
+    const std::vector<std::string> textes = Textes();
+    return std::count_if(textes.begin(), textes.end(), [&](const std::string& t) { return t.find(nom) != std::string::npos; });
+  };
+  for (const char* dupont : {"Dupont", "Durand"}) {
+    appels_.clear();
+    CreerTableRenvois();
+    DessinerGrille();
+    LibererTableRenvois();
+    EXPECT_EQ(nomme(dupont), 1) << dupont;
+    EXPECT_EQ(nomme("Martin"), 1) << dupont;
+    XiAllerA(TableRessources, p01_);
+    EcrireChaineCourte(TableRessources->Nom, kLongueurNom, "Durand");
+    ASSERT_TRUE(XiModifier(TableRessources));
+  }
+  EXPECT_EQ(nomme("Dupont"), 0);
+}
+
 TEST_F(ContenuAncien, LibelleDansUneColonneSansLargeur) {
   // A label column of no width: the label is shortened to "." at size 1 and the fitting ends.
   OrzPrinter().Canvas().Font.Hauteur = 40;
