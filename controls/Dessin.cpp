@@ -180,9 +180,23 @@ bool TexteSimple(Canevas& canevas, std::string_view texte, unsigned f) {
   return std::none_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+// The screen font of a canvas font, the last one converted kept: the cells of a list are drawn one
+// after the other with the same few fonts, each by a canvas made for it, which would convert its
+// font and measure it for every cell.
+const QFont& PoliceEcran(const Police& police) {
+  static Police derniere;
+  static QFont convertie = derniere.VersQFont();
+  if (!(police == derniere)) {
+    convertie = police.VersQFont();
+    derniere = police;
+  }
+  return convertie;
+}
+
 void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view texte) {
   static TextesPrepares textes;
-  const QFont police = canevas.PoliceQt();
+  // A screen canvas (TexteSimple): its Qt font is the screen conversion of its font.
+  const QFont& police = PoliceEcran(canevas.Font);
   QPainter& p = canevas.Peintre();
   p.save();
   p.setClipRect(VersQRect(r), Qt::IntersectClip);
@@ -202,6 +216,9 @@ void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint1
   }
   if (!(f & DT_WORDBREAK)) f |= DT_SINGLELINE;
   f |= DT_NOPREFIX;
+  // An empty text draws nothing (its background is left as it is): the empty cells of a list, many
+  // in some, would each set up the formatted drawing for nothing.
+  if (texte.empty()) return;
   if (TexteSimple(canevas, texte, f)) {
     DessinerTextePrepare(canevas, r, texte);
     return;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,6 +146,11 @@ class TOrzCustomList : public QAbstractScrollArea {
   platform::TColor Color = platform::clWindow;
   TCreateBitmap CreateBitmap = cbIndicators;
   bool DefaulTOrzDrawing = true;
+  // The colour the list's own drawing filled a cell of this state with before its column's painter
+  // draws it (a cell of a data or heading row, not the creation row), none when it did not fill it
+  // (or filled it with the selection's colour): a painter filling the whole cell with that colour
+  // again would change no pixel.
+  std::optional<platform::TColor> FondDessine(TListOrzDrawState etat) const;
   bool Editable = true;
   bool ShowOrzHint = false;
   bool ShowOrzLigne = false;

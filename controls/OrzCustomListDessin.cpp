@@ -24,6 +24,17 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
   const bool vert = colonnesFixes || lignesFixes ? (options_ & goFixedVertLine) : (options_ & goVertLine);
   const bool horz = colonnesFixes || lignesFixes ? (options_ & goFixedHorzLine) : (options_ & goHorzLine);
   bool premiereDonnee = true;
+  // The painter's font and text pen, the same for every cell: each cell's painter draws between a
+  // save and a restore, so they are set once, and the pen again only when a cell's differs from the
+  // one set (setting a pen makes one and compares it, for every cell of a paint).
+  const QColor texteZone = palette().color(QPalette::WindowText);
+  p.setFont(font());
+  std::optional<QColor> plume;
+  const auto fixerPlume = [&](const QColor& c) {
+    if (plume && *plume == c) return;
+    p.setPen(c);
+    plume = c;
+  };
   int y = y0;
   for (int r = row0; r < row1 && y < yMax; ++r) {
     const int h = GetRowHeights(r);
@@ -47,8 +58,7 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
         const bool selectionnee = donnee && !(orzOptions_ & SansSelection) && LigneEstSelectionnee(ligneDonnee);
         if (selectionnee) etat |= gdSelected;
         const bool creation = (orzOptions_ & AvecCreation) && r == fixedRows_ - 1;
-        p.setFont(font());
-        QColor texte = palette().color(QPalette::WindowText);
+        QColor texte = texteZone;
         if (DefaulTOrzDrawing) {
           TColor fond = fondZone;
           if (selectionnee && c >= fixedCols_ && c < colCount_ - rightFixedCols_) {
@@ -59,13 +69,13 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
           }
           p.fillRect(cellule, VersQColor(fond));
         }
-        p.setPen(texte);
+        fixerPlume(texte);
         p.save();
         p.setClipRect(cellule);
         DessinerCellule(c, r, DepuisQRect(cellule), etat);
         p.restore();
         if (DefaulTOrzDrawing && (etat & gdFixed) && !creation) {
-          p.setPen(VersQColor(clBtnHighlight));
+          fixerPlume(VersQColor(clBtnHighlight));
           p.drawLine(cellule.left(), cellule.top(), cellule.right(), cellule.top());
           if ((options_ & goFixedVertLine) || c == col0) p.drawLine(cellule.left(), cellule.top(), cellule.left(), cellule.bottom());
         }
@@ -83,6 +93,12 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
     y += h + i.LigneV;
   }
   if (!premiereDonnee && SurRestaurerPointeurs) SurRestaurerPointeurs(this);
+}
+
+std::optional<TColor> TOrzCustomList::FondDessine(TListOrzDrawState etat) const {
+  // As PeindreZone fills a cell that is not the creation row's.
+  if (!DefaulTOrzDrawing || (etat & gdSelected)) return std::nullopt;
+  return (etat & gdFixed) ? FixedColor : Color;
 }
 
 void TOrzCustomList::paintEvent(QPaintEvent* e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -48,10 +49,14 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   n = std::min(n, static_cast<size_t>(kLongueurTexteCellule));
   const size_t place = textes.size();
   if (place > UINT32_MAX - 1 - n) throw std::length_error("CellulesImport: texts beyond 4 GB");
-  textes.push_back(static_cast<char>(n));
+  // Grown once by the whole text, then written in place: every cell of a preview comes here.
+  textes.resize(place + 1 + n);
+  char* p = textes.data() + place;
+  *p++ = static_cast<char>(n);
   for (std::string_view m : morceaux) {
     const size_t k = std::min(m.size(), n);
-    textes.append(m.data(), k);
+    std::memcpy(p, m.data(), k);
+    p += k;
     n -= k;
   }
   return static_cast<TexteCelluleImport>(place);
@@ -130,7 +135,7 @@ void LibererCellulesImport() {
   std::string(1, '\0').swap(textes);
 }
 
-void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, bool nonImportee) {
+void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee) {
   if (CellulesImport == nullptr) return;
   TypeCelluleImport& c = *CellulesImport;
   c.Ligne = ligne;
@@ -204,7 +209,7 @@ void DessinerTitreColonneImport(controls::TOrzStringList* liste, int colonne, in
 }
 
 void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int ligne, const platform::TRect& rect,
-                           controls::TListOrzDrawState) {
+                           controls::TListOrzDrawState etat) {
   if (CellulesImport == nullptr) return;
   TypeCelluleImport cellule;
   std::string_view texte;
@@ -228,7 +233,13 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
     canevas.Font.Gras = true;
     canevas.Font.Couleur = platform::clRed;
   }
-  controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
+  // The cell filled again only when the list has not filled it with that colour already (most
+  // cells: white ones of a list without selection).
+  const std::optional<platform::TColor> fond = liste->FondDessine(etat);
+  if (fond && platform::VersQColor(*fond) == platform::VersQColor(canevas.Brush.Couleur))
+    controls::DessinerTexteDecale(canevas, rect, 5, 2, texte, 0);
+  else
+    controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
 }
 
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {

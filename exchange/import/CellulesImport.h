@@ -63,7 +63,7 @@ int32_t CellulesAttendues(uint64_t octets);
 void TerminerCellulesImport();
 void LibererCellulesImport();
 // Fills the buffer (the text cut to 255 characters), inserts nothing.
-void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, bool nonImportee);
+void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee);
 void SignalerCellule(const std::string& premier, const std::string& second);
 // Inserts the buffer; the column count follows a cell inserted.
 void EnregistrerCellule();

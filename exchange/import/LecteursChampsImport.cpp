@@ -1,5 +1,6 @@
 #include "exchange/import/LecteursChampsImport.h"
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <climits>
@@ -281,7 +282,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   TypeLigneImportee& ligne = LigneImportee;
   // The cell recorded as read, a password masked; a column whose value is dropped as not imported.
   if (apercu)
-    PreparerCellule(l.Genre == Sorte::MotDePasse && !texte.empty() ? std::string(kMotDePasseMasque) : texte,
+    PreparerCellule(l.Genre == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
                     LigneCourante, colonne, l.Genre == Sorte::DureeAnnuelle);
   const auto noter = [&](TypeResultatLecture r, const Notes& notes) {
     if (apercu) Signaler(notes[r]);
@@ -318,7 +319,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       int32_t minutes = 0;
       const bool module = l.Genre == Sorte::DureeModule;
       const TypeResultatLecture r = duree(UniteDuree::Minutes, 0, module ? l.Maximum : BorneApport(), minutes);
-      if (r != RL_MalForme && !RognerTexte(texte).empty())
+      if (r != RL_MalForme && std::any_of(texte.begin(), texte.end(), [](char c) { return static_cast<uint8_t>(c) > ' '; }))
         ligne.*l.Entier = static_cast<int32_t>(static_cast<int64_t>(minutes) * 100 / 60);
       noter(r, module ? kNotesDureeModule : NotesApport());
       break;

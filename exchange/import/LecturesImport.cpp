@@ -15,17 +15,25 @@ namespace {
 
 bool BlancEnBout(std::string_view texte) { return !texte.empty() && (texte.front() == ' ' || texte.back() == ' '); }
 
+// The text without the blanks and control characters at its ends (as RognerTexte), in place.
+std::string_view Rogne(std::string_view texte) {
+  size_t debut = 0, fin = texte.size();
+  while (debut < fin && static_cast<uint8_t>(texte[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<uint8_t>(texte[fin - 1]) <= ' ') --fin;
+  return texte.substr(debut, fin - debut);
+}
+
 // Steps 1 to 3 of the text readers: the text trimmed, cut to the maximum (the cut taken from the
-// text as read, then trimmed).
-TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::string& t) {
+// text as read, then trimmed). A view of the text read: every cell of a file passes here.
+TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::string_view& t) {
   TypeResultatLecture resultat = RL_Correct;
-  t.clear();
+  t = {};
   if (!texte.empty()) {
     if (BlancEnBout(texte)) resultat = RL_BlancsEnBout;
-    t = RognerTexte(texte);
+    t = Rogne(texte);
   }
   if (maximum >= 0 && t.size() > static_cast<size_t>(maximum)) {
-    t = RognerTexte(texte.substr(0, static_cast<size_t>(maximum)));
+    t = Rogne(texte.substr(0, static_cast<size_t>(maximum)));
     resultat = RL_SurMaximum;
   }
   return resultat;
@@ -50,19 +58,19 @@ bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, int32_t maximum, std::string& destination) {
-  std::string t;
+  std::string_view t;
   const TypeResultatLecture resultat = Rogner(texte, maximum, t);
   if (t.size() < static_cast<size_t>(minimum < 0 ? 0 : minimum)) return RL_SousMinimum;
-  destination = t;
+  destination.assign(t);
   return resultat;
 }
 
 TypeResultatLecture LireEMail(std::string_view texte, int32_t maximum, std::string& destination) {
-  std::string t;
+  std::string_view t;
   const TypeResultatLecture resultat = Rogner(texte, maximum, t);
   // The text kept is tested however it was read: trimming or cutting never lets a malformed address in.
-  if (!t.empty() && (t.find('@') == std::string::npos || t.find('.') == std::string::npos)) return RL_MalForme;
-  destination = t;
+  if (!t.empty() && (t.find('@') == std::string_view::npos || t.find('.') == std::string_view::npos)) return RL_MalForme;
+  destination.assign(t);
   return resultat;
 }
 
@@ -82,11 +90,17 @@ TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t 
 }
 
 TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum) {
-  std::string t(texte);
-  // A comma and a point both stand for the decimal separator, as in durations.
-  for (char& c : t)
-    if (c == ',') c = '.';
-  std::string_view v = t;
+  // A comma and a point both stand for the decimal separator, as in durations (a number's few
+  // characters copied on the stack, a longer text into a string).
+  char pile[64];
+  std::string longue;
+  char* copie = pile;
+  if (texte.size() > sizeof pile) {
+    longue.resize(texte.size());
+    copie = longue.data();
+  }
+  for (size_t i = 0; i < texte.size(); ++i) copie[i] = texte[i] == ',' ? '.' : texte[i];
+  std::string_view v(copie, texte.size());
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   if (v.empty() || v.front() == '+' || v.find_first_of("eEnNiIxX") != std::string_view::npos) return RL_MalForme;
   double valeur = 0;
@@ -112,12 +126,12 @@ TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDa
 
 TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
                               int32_t maximum, int32_t& destination) {
-  std::string t = RognerTexte(texte);
+  std::string_view t = Rogne(texte);
   if (t.empty()) return RL_Correct;
   int64_t signe = 1;
   if (t.front() == '+' || t.front() == '-') {
     signe = t.front() == '-' ? -1 : 1;
-    t.erase(0, 1);
+    t.remove_prefix(1);
   }
   const int64_t pas = creneauxParHeure > 0 ? 60 / creneauxParHeure : 60;
   int64_t heures = 0, fraction = 0, echelle = 0;
