@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "foundation/XiArbre.h"
 #include "foundation/XiTri.h"
@@ -174,6 +175,24 @@ namespace {
 // two keys equal (a loading read from a source in key order): the tree is then built from their
 // numbers as they are, without sorting. Stops at the first pair out of order.
 bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses) {
+  // A key of cardinals alone (numbers, lines and columns) is compared inline, each segment as the
+  // 32-bit value its comparator reads: a call per segment and record cost most of the check.
+  bool cardinaux = true;
+  for (int32_t s = 0; s < ix.NombreSegments; ++s) cardinaux &= ix.Segments[s].Comparateur == ComparerCardinal;
+  if (cardinaux) {
+    for (std::size_t k = 1; k < adresses.size(); ++k) {
+      int32_t c = 0;
+      for (int32_t s = 0; s < ix.NombreSegments && c == 0; ++s) {
+        const int32_t d = ix.Segments[s].Decalage;
+        uint32_t a, b;
+        std::memcpy(&a, adresses[k - 1] + d, 4);
+        std::memcpy(&b, adresses[k] + d, 4);
+        c = (a > b) - (a < b);
+      }
+      if (c >= 0) return false;
+    }
+    return true;
+  }
   for (std::size_t k = 1; k < adresses.size(); ++k) {
     int32_t c = 0;
     for (int32_t s = 0; s < ix.NombreSegments && c == 0; ++s) {

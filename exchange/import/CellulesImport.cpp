@@ -62,6 +62,34 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   return static_cast<TexteCelluleImport>(place);
 }
 
+// One text (most cells' text): the same, without the pieces' loop.
+TexteCelluleImport StockerTexte(std::string_view texte) {
+  if (texte.empty()) return 0;
+  const size_t n = std::min(texte.size(), static_cast<size_t>(kLongueurTexteCellule));
+  const size_t place = textes.size();
+  if (place > UINT32_MAX - 1 - n) throw std::length_error("CellulesImport: texts beyond 4 GB");
+  textes.push_back(static_cast<char>(n));
+  textes.append(texte.data(), n);
+  return static_cast<TexteCelluleImport>(place);
+}
+
+// Whether a stored text is the pieces joined and cut as StockerTexte stores them.
+bool MemeTexte(std::string_view stocke, std::initializer_list<std::string_view> morceaux) {
+  size_t n = 0;
+  for (std::string_view m : morceaux) n += m.size();
+  if (std::min(n, static_cast<size_t>(kLongueurTexteCellule)) != stocke.size()) return false;
+  for (std::string_view m : morceaux) {
+    const size_t k = std::min(m.size(), stocke.size());
+    if (stocke.substr(0, k) != m.substr(0, k)) return false;
+    stocke.remove_prefix(k);
+  }
+  return true;
+}
+
+// The last note stored: a note the next cell repeats (a reader's same correction down a column)
+// takes its place again rather than room of its own.
+TexteCelluleImport derniereNote = 0;
+
 // The lines refused while the pass fills the table, with their notes: applied once it has read
 // its cells (the lines are never read again meanwhile).
 std::vector<std::pair<int32_t, std::string>> refusEnAttente;
@@ -76,7 +104,7 @@ bool ChercherCellule(int32_t ligne, int32_t colonne) {
 
 void MarquerLigneRefusee(int32_t ligne, const std::string& note) {
   // The line's cells share the note (the store's texts are never written again).
-  const TexteCelluleImport texte = StockerTexte({note});
+  const TexteCelluleImport texte = StockerTexte(note);
   for (bool b = ChercherCellule(ligne, 0); b && CellulesImport->Ligne == ligne; b = XiSuivant(CellulesImport, kIndexCellule)) {
     CellulesImport->LigneIgnoree = 1;
     CellulesImport->Message = texte;
@@ -103,6 +131,7 @@ int32_t CellulesAttendues(uint64_t octets) {
 void CreerCellulesImport(int32_t attendues) {
   DetruireTable();
   textes.resize(1);
+  derniereNote = 0;
   // A cell's text is its characters and their length: the source's bytes seldom fall short.
   if (attendues > 0) textes.reserve(static_cast<size_t>(attendues) * 4 + 1);
   ++GenerationCellulesImport;
@@ -132,6 +161,7 @@ void TerminerCellulesImport() {
 
 void LibererCellulesImport() {
   DetruireTable();
+  derniereNote = 0;
   std::string(1, '\0').swap(textes);
 }
 
@@ -143,14 +173,19 @@ void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, boo
   c.LigneIgnoree = 0;
   c.Signalee = 0;
   c.NonImportee = nonImportee ? 1 : 0;
-  c.Texte = StockerTexte({texte});
+  c.Texte = StockerTexte(texte);
   c.Message = 0;
 }
 
 void SignalerCellule(const std::string& premier, const std::string& second) {
   if (CellulesImport == nullptr) return;
   CellulesImport->Signalee = 1;
+  if (derniereNote != 0 && MemeTexte(VueTexteCellule(derniereNote), {premier, "\r\n", second})) {
+    CellulesImport->Message = derniereNote;
+    return;
+  }
   CellulesImport->Message = StockerTexte({premier, "\r\n", second});
+  derniereNote = CellulesImport->Message;
 }
 
 void EnregistrerCellule() {

@@ -113,6 +113,7 @@ TEST(Dessin, TopLeftTextFromItsKeptLayoutDrawsTheFormattedDrawingsPixels) {
       {"Un texte bien trop large pour sa cellule", false, false, 12, {10, 4, 60, 20}},
       {"  blancs  ", true, true, 9, {3, 3, 100, 25}},
       {"a&b %d %s \\ \"", false, false, 12, {1, 1, 119, 29}},
+      {"", true, false, 12, {2, 3, 118, 28}},
   };
   for (const bool deplace : {false, true}) {
     for (const Cas& c : cas) {

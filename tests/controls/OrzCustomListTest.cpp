@@ -81,8 +81,23 @@ class ListeEssai : public TOrzCustomList {
     const std::string texte = row < FixedRows() ? "Col " + std::to_string(col)
                               : col == 0        ? std::to_string(curseur)
                                                 : "ligne " + std::to_string(curseur) + "." + std::to_string(col);
+    if (noterPlumes) {
+      // The pen and font the cell's painter is given; then changed, as a painter may.
+      plumes.push_back({col, row, Canvas()->pen().color(), Canvas()->font()});
+      Canvas()->setPen(Qt::green);
+      Canvas()->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 30));
+    }
     Canvas()->drawText(VersQRect(r).adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, VersQString(texte));
   }
+
+ public:
+  struct Plume {
+    int Col, Row;
+    QColor Couleur;
+    QFont Police;
+  };
+  bool noterPlumes = false;
+  std::vector<Plume> plumes;
 };
 
 // A list of 4 columns, 20 data rows, 300 x 200 of client area.
@@ -234,6 +249,29 @@ TEST(TOrzCustomList, EventOrderOfAClickAndOfPainting) {
   attendu.insert(attendu.end(), passe.begin(), passe.end());
   EXPECT_EQ(peinture, attendu);
   EXPECT_EQ(f.liste->acces, 2 * 7);  // 175 pixels under the header: 7 rows of 25, per pass
+}
+
+// Each cell's painter starts with the list's font and the pen of its cell's state (the selection's
+// text colour on a selected row's scrolling cells, the window text elsewhere), whatever the painter
+// before it and the fixed cells' lines left set.
+TEST(TOrzCustomList, EachCellsPainterStartsWithTheListsFontAndThePenOfItsState) {
+  FixtureListe f;
+  f.liste->SetFixedCols(1);
+  f.liste->Presser(f.Cellule(2, 3), 0, false, {});
+  ASSERT_EQ(f.liste->Selection(), std::vector<int>{3});
+  f.liste->noterPlumes = true;
+  f.liste->grab();
+  ASSERT_GT(f.liste->plumes.size(), 20u);
+  const QColor texte = f.liste->palette().color(QPalette::WindowText);
+  ASSERT_NE(texte, VersQColor(clHighlightText));
+  int selectionnees = 0;
+  for (const ListeEssai::Plume& p : f.liste->plumes) {
+    const bool selectionnee = p.Row == f.Cellule(0, 3).Y && p.Col >= 1;
+    selectionnees += selectionnee;
+    EXPECT_EQ(p.Couleur, selectionnee ? VersQColor(clHighlightText) : texte) << p.Col << "," << p.Row;
+    EXPECT_EQ(p.Police, f.liste->font()) << p.Col << "," << p.Row;
+  }
+  EXPECT_EQ(selectionnees, 3);
 }
 
 TEST(TOrzCustomList, KeyboardNavigation) {

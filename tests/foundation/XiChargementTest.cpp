@@ -471,6 +471,47 @@ TEST(XiChargementTable, DesClesDejaEnOrdreCommeLeJumeau) {
   FinaliserModuleXi();
 }
 
+// A unique key of two cardinals (a line, then a column) loaded in its order is checked inline: in
+// order; a last pair equal; a pair out of order by its second field alone; one by its first field
+// (values past 2^31 included, unsigned) - the table answers as its twin built one insert at a time.
+TEST(XiChargementTable, UneCleDeDeuxCardinauxDejaEnOrdreCommeLeJumeau) {
+  InitialiserModuleXi();
+  struct Cellule {
+    uint32_t Ligne, Colonne, Valeur;
+  };
+  enum Variante { EnOrdre, EgalesALaFin, ColonnesInversees, LignesInversees };
+  for (Variante v : {EnOrdre, EgalesALaFin, ColonnesInversees, LignesInversees}) {
+    std::vector<Cellule> cellules;
+    for (uint32_t ligne = 1; ligne <= 40; ++ligne)
+      for (uint32_t colonne = 1; colonne <= 3; ++colonne)
+        cellules.push_back({ligne == 40 ? 0x80000000u : ligne, colonne, ligne * 10 + colonne});
+    const size_t n = cellules.size();
+    if (v == EgalesALaFin) cellules[n - 1].Colonne = cellules[n - 2].Colonne;
+    if (v == ColonnesInversees) std::swap(cellules[30].Colonne, cellules[31].Colonne);
+    if (v == LignesInversees) std::swap(cellules[n - 4], cellules[n - 1]);
+    Cellule* tables[2] = {};
+    for (Cellule*& t : tables) {
+      XiCreerTable(t, 0, sizeof(Cellule), 1);
+      XiDefinirIndexSegments(t, 1, true, {{&t->Ligne, 4, ComparerCardinal}, {&t->Colonne, 4, ComparerCardinal}});
+    }
+    XiDebutChargement(tables[1], static_cast<int32_t>(n));
+    for (const Cellule& c : cellules)
+      for (Cellule* t : tables) {
+        *t = c;
+        XiInserer(t);
+      }
+    XiFinChargement(tables[1]);
+    std::vector<uint32_t> ordres[2];
+    for (int k = 0; k < 2; ++k)
+      for (bool b = XiPremier(tables[k], 1); b; b = XiSuivant(tables[k], 1))
+        ordres[k].push_back(tables[k]->Valeur * 1000 + XiNumeroCourant(tables[k]));
+    EXPECT_EQ(ordres[1], ordres[0]) << v;
+    EXPECT_EQ(ordres[0].size(), v == EgalesALaFin ? n - 1 : n) << v;
+    for (Cellule* t : tables) XiDetruireTable(t);
+  }
+  FinaliserModuleXi();
+}
+
 TEST(XiChargementTable, TablePleineEtTableNonVide) {
   InitialiserModuleXi();
   Ligne* tables[2] = {};

@@ -130,6 +130,45 @@ TEST_F(CellulesImportTest, TextsBesideTheRecordsAndATableMadeAnew) {
   }
 }
 
+// A note the next flagged cell repeats shares its place: two notes equal once cut at 255
+// characters share it too, a different note between them or a new table stores its own, and each
+// cell reads its own note.
+TEST_F(CellulesImportTest, ANoteRepeatedByTheNextFlaggedCellSharesItsPlace) {
+  const std::string p1(250, 'a');
+  const auto noter = [](int32_t ligne, int32_t colonne, const std::string& premier, const std::string& second) {
+    PreparerCellule("t", ligne, colonne, false);
+    SignalerCellule(premier, second);
+    EnregistrerCellule();
+  };
+  noter(1, 1, "C", "trop long");
+  noter(1, 2, "C", "trop long");
+  noter(1, 3, "C", "trop longue");
+  noter(1, 4, "C", "trop long");
+  noter(2, 1, p1, "abcdef");
+  noter(2, 2, p1, "abcdXY");  // the same 255 characters once cut
+  noter(2, 3, p1, "ab");      // one character shorter: a note of its own
+  TerminerCellulesImport();
+  TypeCelluleImport c[8];
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(CelluleImport(1, k + 1, c[k]));
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(CelluleImport(2, k + 1, c[4 + k]));
+  EXPECT_EQ(c[1].Message, c[0].Message);
+  EXPECT_NE(c[2].Message, c[1].Message);
+  EXPECT_NE(c[3].Message, c[2].Message);
+  EXPECT_EQ(c[5].Message, c[4].Message);
+  EXPECT_NE(c[6].Message, c[5].Message);
+  EXPECT_EQ(MessageCellule(c[0]), "C\r\ntrop long");
+  EXPECT_EQ(MessageCellule(c[2]), "C\r\ntrop longue");
+  EXPECT_EQ(MessageCellule(c[3]), "C\r\ntrop long");
+  EXPECT_EQ(MessageCellule(c[4]), (p1 + "\r\nabc").substr(0, 255));
+  EXPECT_EQ(MessageCellule(c[6]), p1 + "\r\nab");
+
+  CreerCellulesImport();
+  Cellule(1, 1, "x", "trop long");
+  Cellule(1, 2, "y", "trop long");
+  EXPECT_EQ(Lue(1, 1), "x|C\r\ntrop long|010");
+  EXPECT_EQ(Lue(1, 2), "y|C\r\ntrop long|010");
+}
+
 TEST_F(CellulesImportTest, AColumnWithoutFieldIsRecordedInThePreviewOnly) {
   TOrzFichierImport importeur;
   bool continuer = true, ecrire = true;

@@ -108,6 +108,15 @@ TEST(PeintresImport, CellsArePaintedByTheirStateAndTitlesByTheirField) {
   EXPECT_GT(EncreDe(image, r(1, 0)).noires, 0);
   EXPECT_GT(EncreDe(image, r(0, 0)).noires, 0);
 
+  // The cells the list has already filled white are not filled again: the same pixels as a list
+  // that leaves every cell to its painter.
+  liste.DefaulTOrzDrawing = false;
+  const QImage seul = liste.grab().toImage();
+  for (int row = 1; row <= 3; ++row)
+    for (int col = 0; col < 4; ++col)
+      EXPECT_EQ(seul.copy(r(col, row)), image.copy(r(col, row))) << col << "," << row;
+  liste.DefaulTOrzDrawing = true;
+
   for (const auto& [c, p] : avant) c->Positions[0][0] = p;
   DonneeImportChoisie = nullptr;
   LibererCellulesImport();
