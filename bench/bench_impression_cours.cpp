@@ -1,8 +1,8 @@
 // The course list print of 10,000 courses ("all"), each linked to a class, a room and a teacher
-// on six weeks, three in four placed: one iteration fills the print rows (the print's sort, the
-// blocks of every course, the list's sort back), detailed by period and by session. Argument 0: the
-// print's way (the fill keeps what the pages need, rows made when drawn); 1: the plain path (every
-// row made at the fill); 2: the print's way, then every row made as the pages make them. The baselines,
+// on six weeks, three in four placed: one iteration fills the print rows, detailed by period and by
+// session. Argument 0: the print's way (the print's order worked out in memory, the fill keeping
+// what the pages need, rows made when drawn); 1: the plain path (the print's sort, every row made at
+// the fill, the list's sort back); 2: the print's way, then every row made as the pages make them. The baselines,
 // in the same run: the course sort alone (`TrierCours` in print mode) and one walk of the courses
 // and their links. The goal: each fill within three sorts plus one walk. Rows per second are the
 // items processed. Printed: duration, subject, teacher, group, room and period.
@@ -17,6 +17,7 @@
 #include "columns/TablesColonnes.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
+#include "foundation/Xi.h"
 #include "platform/ui/Imprimante.h"
 #include "reports/courses/EcrImpCoursListe.h"
 #include "screens/resources/TrisListes.h"
@@ -92,6 +93,21 @@ void BM_TrierCoursImpression(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TrierCoursImpression)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sort by the print's criteria and by the list's in turns, its order read after each: every
+// sort writes new keys and puts the list's index back in order, as the fill's two sorts do (the
+// sort above, by the same criteria each time, finds its keys written already). Time per sort.
+void BM_TrierCoursEnAlternance(benchmark::State& state) {
+  Construire();
+  uint8_t quel = 1;
+  for (auto _ : state) {
+    uint8_t niveaux = 3;
+    ecrans::TrierCours(niveaux, quel, false, false, false);
+    benchmark::DoNotOptimize(XiPremier(TableCours, kIndexCoursListe));
+    quel = quel == 1 ? 0 : 1;
+  }
+}
+BENCHMARK(BM_TrierCoursEnAlternance)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Baseline: one walk of the courses and their links.
 void BM_ParcoursCoursEtLiens(benchmark::State& state) {

@@ -352,6 +352,7 @@ void CompterSallesRepetees(const std::vector<uint32_t>& salles, std::vector<Sall
 // ---- The screen
 
 struct TFicheImpCoursListe::Bloc {
+  uint32_t Cours = 0;
   const std::vector<LienCoursCourant>* Liens = nullptr;  // every link of the course, as read once
   const std::vector<LienCoursCourant>* Imprimes = nullptr;  // those of the printed columns
   TypeDomaineHebdomadaire Semaines{};
@@ -508,6 +509,11 @@ void TFicheImpCoursListe::ViderLigneImpression(void* ligne) {
 
 // ---- The fill
 
+int32_t TFicheImpCoursListe::RangDeCours(uint32_t cours) const {
+  if (rangs_.empty()) return XiRangDuNumero(TableCours, cours, kIndexCoursListe);
+  return cours < rangs_.size() ? rangs_[cours] : 0;
+}
+
 uint32_t TFicheImpCoursListe::CoursDeRang(int32_t rang) const {
   if (ordre_.empty()) return XiNumeroAuRang(TableCours, rang, kIndexCoursListe);
   return rang >= 1 && static_cast<std::size_t>(rang) <= ordre_.size() ? ordre_[static_cast<std::size_t>(rang - 1)] : 0;
@@ -529,7 +535,7 @@ std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
     if (c->Genre == kGenreFraction) {
       const uint32_t entier = CoursEntierDe(cours);
       if (entier != 0) {
-        const int32_t r = XiRangDuNumero(TableCours, entier, kIndexCoursListe);
+        const int32_t r = RangDeCours(entier);
         if (r > 0) marquer(r);
       }
     }
@@ -538,7 +544,7 @@ std::vector<int32_t> TFicheImpCoursListe::CollecterCours() {
   const int choix = ChoixCourant();
   if (choix == listes::kChoixSelection) {
     for (uint32_t c : Selection ? Selection() : std::vector<uint32_t>{}) {
-      const int32_t r = XiRangDuNumero(TableCours, c, kIndexCoursListe);
+      const int32_t r = RangDeCours(c);
       if (r > 0) prendre(r);
     }
   } else {
@@ -559,33 +565,48 @@ void TFicheImpCoursListe::RemplirLignesImpression() {
   blocPrepare_ = 0;
   if (TableCours == nullptr) return;
   SauverPointeurCours();
-  // The list's order (both levels) and the course's position come back whatever happens.
+  // The print's way works the print's order out in memory: the list keeps its order. The plain path
+  // sorts the courses by the print's criteria, and the list's order (both levels) comes back on
+  // every exit; the course's position comes back whatever happens.
+  const bool trier = !LignesDifferees;
   struct Fin {
-    explicit Fin(TFicheImpCoursListe& fiche) : fiche(fiche) {
+    Fin(TFicheImpCoursListe& fiche, bool trier) : fiche(fiche), trier(trier) {
       textesRemplissage.Vider();
       textesRemplissage.Actif = true;
     }
     TFicheImpCoursListe& fiche;
+    bool trier;
     ~Fin() {
       fiche.ordre_.clear();
+      fiche.rangs_.clear();
       fiche.liensLus_.clear();
       fiche.blocPrepare_ = 0;
       textesRemplissage.Actif = false;
       textesRemplissage.Vider();
-      uint8_t niveaux = 3;
-      ecrans::TrierCours(niveaux, 0, true, false, true);
+      if (trier) {
+        uint8_t niveaux = 3;
+        ecrans::TrierCours(niveaux, 0, true, false, true);
+      }
       RestaurerPointeurCours();
     }
-  } fin(*this);
-  uint8_t niveaux = 3;
-  ecrans::TrierCours(niveaux, 1, true, false, false);
-  critereImpression_ = ecrans::CritereTriCourant(ecrans::GenreTri::Cours, 0);
-  // The print's order read once: every course's rank is then looked up in it (the fill changes no
-  // course's keys).
+  } fin(*this, trier);
+  couleurs_.clear();
   ordre_.clear();
-  ordre_.reserve(static_cast<std::size_t>(XiNombre(TableCours)));
-  for (bool b = XiPremier(TableCours, kIndexCoursListe); b; b = XiSuivant(TableCours, kIndexCoursListe))
-    ordre_.push_back(XiNumeroCourant(TableCours));
+  if (trier) {
+    uint8_t niveaux = 3;
+    ecrans::TrierCours(niveaux, 1, true, false, false);
+    // The print's order read once (the fill changes no course's keys).
+    ordre_.reserve(static_cast<std::size_t>(XiNombre(TableCours)));
+    for (bool b = XiPremier(TableCours, kIndexCoursListe); b; b = XiSuivant(TableCours, kIndexCoursListe))
+      ordre_.push_back(XiNumeroCourant(TableCours));
+  } else {
+    ordre_ = ecrans::OrdreTriCoursImpression(couleurs_);
+  }
+  critereImpression_ = ecrans::CritereTriImpression(ecrans::GenreTri::Cours, 0);
+  // Every course's rank is looked up in the print's order.
+  rangs_.assign(static_cast<std::size_t>(XiPlusHautNumero(TableCours)) + 1, 0);
+  for (std::size_t i = 0; i < ordre_.size(); ++i)
+    if (ordre_[i] < rangs_.size()) rangs_[ordre_[i]] = static_cast<int32_t>(i + 1);
   // Only the printed columns' values are computed.
   imprimees_.reset();
   for (const auto& [identifiant, largeur] : colonnes::ColonnesImprimees(kGenreListeCoursImprimee)) {
@@ -742,6 +763,7 @@ bool TFicheImpCoursListe::PreparerBloc(uint32_t bloc) {
     b.Imprimes = &LiensImprimes(*b.Liens, colonneProf_, colonneClasse_, colonneSalle_, liensImprimes_);
   }
   RessourcesSurSemaines(*b.Imprimes, p.SemainesRessources, colonneProf_, colonneClasse_, colonneSalle_, ressourcesBloc);
+  b.Cours = p.Cours;
   b.Semaines = p.Semaines;
   b.Enseignants = ressourcesBloc.Enseignants;
   b.Groupes = ressourcesBloc.Groupes;
@@ -946,7 +968,8 @@ void TFicheImpCoursListe::AjouterLigneCours(TypeLigneImpCours& l, const Bloc& b,
       const std::string regroupement = TexteRegroupementCoursCourant();
       EcrireChamp(l.Regroupement, regroupement);
       if (!regroupement.empty() && critereImpression_ == ecrans::kCritereRegroupement && !noirEtBlanc) {
-        l.FondColonne[cRegroupement] = c.CouleurRegroupement;
+        // The colour of the print's grouping order.
+        l.FondColonne[cRegroupement] = b.Cours < couleurs_.size() ? couleurs_[b.Cours] : c.CouleurRegroupement;
         l.CouleurTexteColonne[cRegroupement] = static_cast<int32_t>(platform::clWhite);
         l.StyleColonne[cRegroupement] |= kStyleGras;
       }

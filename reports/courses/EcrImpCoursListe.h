@@ -12,8 +12,10 @@
 //   1007 repeat the block values (0) | 1008..1013 states 0..5 printed (0 1 1 0 0 1)
 // Example, the defaults: 01 00 00 00 00 01 01 00 00 01. A state set read as empty is {placed}.
 //
-// The fill sorts the courses with the print's two criteria and always sorts them back with the
-// list's on its way out (also on an exception), so that the course list keeps its own order.
+// The fill takes the courses in the order the print's two criteria give them, worked out in memory:
+// the course list keeps its order, criteria and grouping colours. The plain path sorts the courses
+// with the print's criteria and always sorts them back with the list's on its way out (also on an
+// exception).
 //
 // The fill keeps per row only what the pages need: the row's block (its course by record number,
 // the weeks of its period and of its resources), its line in the block, its kind, span, sides,
@@ -21,7 +23,7 @@
 // and sessions. A row's texts and colours are made when its page draws it, from its course then
 // (a row whose course is gone by then prints blank). With the block values repeated a row starts
 // from the row before, so every row is made at the fill; the plain path (`LignesDifferees` false)
-// does so too, and both print the same pages.
+// does so too, and both ways print the same pages.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -192,7 +194,8 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
   const std::vector<TypeLigneImpCours>& LignesRemplies();
   // How many rows the last fill gave.
   std::size_t NombreLignesRemplies() const { return pagination_.size(); }
-  // The print's way (the default): rows made when drawn. False: every row made at the fill.
+  // The print's way (the default): the order worked out in memory, rows made when drawn. False: the
+  // courses sorted and sorted back, every row made at the fill.
   bool LignesDifferees = true;
   uint32_t NombreLignesRun() const override;
   void LireLigne(uint32_t ligne) override;
@@ -247,7 +250,12 @@ class TFicheImpCoursListe : public listes::TFicheImpression {
   // The course at a rank of the course list index: read from `ordre_` during a fill (the index
   // walked once), else looked up.
   uint32_t CoursDeRang(int32_t rang) const;
+  int32_t RangDeCours(uint32_t cours) const;
   std::vector<uint32_t> ordre_;
+  std::vector<int32_t> rangs_;
+  // The grouping colours of the print's order worked out in memory (by record number; empty when
+  // the courses were sorted).
+  std::vector<int32_t> couleurs_;
   // During a fill of many courses: every course's links, read at once (by record number).
   std::vector<std::vector<LienCoursCourant>> liensLus_;
   bool colonnePeriode_ = false, colonneProf_ = false, colonneClasse_ = false, colonneSalle_ = false;

@@ -1111,6 +1111,16 @@ int32_t En32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The current course's own keys under the current pair; the walks they need may reload the
+// buffer: the caller's unwritten changes are put back.
+std::pair<int32_t, int32_t> ClesPropresCoursCourant() {
+  const TypeCours avant = *TableCours;
+  const int32_t c1 = En32(CleTriCours(CritereTriCourant(GenreTri::Cours, 0), 1));
+  const int32_t c2 = En32(CleTriCours(CritereTriCourant(GenreTri::Cours, 1), 2));
+  *TableCours = avant;
+  return {c1, c2};
+}
+
 void EcrireCoursTrie() {
   if (passeComplete)
     XiModifierDiffere(TableCours);
@@ -1124,10 +1134,7 @@ struct TetesCours {
 
 bool EcrireFraction(void* d) {
   const auto* tetes = static_cast<const TetesCours*>(d);
-  const TypeCours avant = *TableCours;
-  const int32_t c1 = En32(CleTriCours(CritereTriCourant(GenreTri::Cours, 0), 1));
-  const int32_t c2 = En32(CleTriCours(CritereTriCourant(GenreTri::Cours, 1), 2));
-  *TableCours = avant;
+  const auto [c1, c2] = ClesPropresCoursCourant();
   TableCours->ClesTri[0] = tetes->Cle1;
   TableCours->ClesTri[1] = tetes->Cle2;
   TableCours->ClesTri[2] = tetes->Numero;
@@ -1141,18 +1148,27 @@ bool EcrireFraction(void* d) {
 constexpr int32_t kCouleurA = 0x8000FF, kCouleurB = 0xFF8000;
 
 // Colours of the groupings in the course list: alternate between two colours at each change of
-// head key 1, up to the courses without grouping.
-void ColorerRegroupements() {
-  int32_t couleur = kCouleurA;
-  int32_t precedente = 0;
+// head key 1, up to the courses without grouping. `Suivante` gives the colour of the next course in
+// the list's order, false from the first course without grouping on.
+struct AlternanceRegroupements {
+  int32_t couleur = kCouleurA, precedente = 0;
   bool premier = true;
-  std::vector<std::pair<uint32_t, int32_t>> couleurs;
-  for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe)) {
-    const int32_t tete = TableCours->ClesTri[0];
-    if (tete > 32766) break;
+  bool Suivante(int32_t tete, int32_t& c) {
+    if (tete > 32766) return false;
     if (!premier && tete != precedente) couleur = couleur == kCouleurA ? kCouleurB : kCouleurA;
     premier = false;
     precedente = tete;
+    c = couleur;
+    return true;
+  }
+};
+
+void ColorerRegroupements() {
+  AlternanceRegroupements alternance;
+  std::vector<std::pair<uint32_t, int32_t>> couleurs;
+  int32_t couleur = 0;
+  for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe)) {
+    if (!alternance.Suivante(TableCours->ClesTri[0], couleur)) break;
     if (TableCours->CouleurRegroupement != couleur) couleurs.emplace_back(XiNumeroCourant(TableCours), couleur);
   }
   for (const auto& [cours, c] : couleurs) {
@@ -1189,11 +1205,7 @@ void ColorerSelonPredecesseur() {
 void CalculerClesTriCoursCourant() {
   if (TableCours == nullptr) return;
   if (!passeComplete) PreparerContexte();
-  const TypeCours avant = *TableCours;
-  const int32_t c1 = En32(CleTriCours(CritereTriCourant(GenreTri::Cours, 0), 1));
-  const int32_t c2 = En32(CleTriCours(CritereTriCourant(GenreTri::Cours, 1), 2));
-  // The walks above may have reloaded the buffer: the caller's unwritten changes are put back.
-  *TableCours = avant;
+  const auto [c1, c2] = ClesPropresCoursCourant();
   const uint32_t numero = XiNumeroCourant(TableCours);
   TableCours->ClesTri[3] = c1;
   TableCours->ClesTri[4] = c2;
@@ -1262,6 +1274,102 @@ void TrierCours(uint8_t& attente, uint8_t quel, bool avecAttente, bool rafraichi
     auto& e = shell::ZoneDonnees.Emplacements[shell::kGenreCours];
     if (e.Descripteur.Liste != nullptr && e.Descripteur.Rafraichir) e.Descripteur.Rafraichir(true);
   }
+}
+
+namespace {
+
+// The keys a sort writes into a course, by record number.
+struct ClesCours {
+  int32_t Cles[5] = {};
+};
+struct PasseEnMemoire {
+  std::vector<ClesCours>* Cles;
+  TetesCours Tetes;
+};
+
+bool GarderFraction(void* d) {
+  auto& p = *static_cast<PasseEnMemoire*>(d);
+  const auto [c1, c2] = ClesPropresCoursCourant();
+  const uint32_t n = XiNumeroCourant(TableCours);
+  if (n < p.Cles->size()) (*p.Cles)[n] = {{p.Tetes.Cle1, p.Tetes.Cle2, p.Tetes.Numero, c1, c2}};
+  return false;
+}
+
+}  // namespace
+
+std::vector<uint32_t> OrdreTriCoursImpression(std::vector<int32_t>& couleurs) {
+  couleurs.clear();
+  std::vector<uint32_t> ordre;
+  if (TableCours == nullptr) return ordre;
+  auto& courants = criteresCourants[static_cast<int>(GenreTri::Cours)];
+  const auto avant = courants;
+  ChoisirCourant(GenreTri::Cours, 1);
+  SauverPointeurCours();
+  const uint32_t haut = XiPlusHautNumero(TableCours);
+  // The keys the courses hold, then those the sort would write over them.
+  std::vector<ClesCours> cles(static_cast<std::size_t>(haut) + 1);
+  std::vector<uint32_t> tetes;
+  couleurs.assign(static_cast<std::size_t>(haut) + 1, 0);
+  for (uint32_t n = 1; n <= haut; ++n) {
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
+    if (c == nullptr) continue;
+    ordre.push_back(n);
+    std::copy(c->ClesTri, c->ClesTri + 5, cles[n].Cles);
+    couleurs[n] = c->CouleurRegroupement;
+    if (c->Genre != kGenreFraction) tetes.push_back(n);
+  }
+  {
+    struct Fin {
+      ~Fin() { passeComplete = false; }
+    } fin;
+    PreparerContexte();
+    passeComplete = true;
+    for (uint32_t n : tetes) {
+      if (!XiAllerA(TableCours, n)) continue;
+      const auto [c1, c2] = ClesPropresCoursCourant();
+      cles[n] = {{c1, c2, static_cast<int32_t>(n), c1, c2}};
+      if (TableCours->Genre == kGenreCoursEntier) {
+        PasseEnMemoire p{&cles, {c1, c2, static_cast<int32_t>(n)}};
+        ParcourirFractionsDuCours(&GarderFraction, &p, false);
+      }
+    }
+  }
+  const bool parRegroupement = CritereTriCourant(GenreTri::Cours, 0) == 1;
+  RestaurerPointeurCours();
+  courants = avant;
+  // The list index's segments (the three marks descending, head keys, kind, own keys), then the
+  // record number.
+  struct Entree {
+    uint8_t Marques[3], Genre;
+    int32_t Cles[5];
+    uint32_t Numero;
+  };
+  std::vector<Entree> entrees;
+  entrees.reserve(ordre.size());
+  for (uint32_t n : ordre) {
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
+    Entree e{{c->Visible, c->DansPeriode, c->DansExtraction}, c->Genre, {}, n};
+    std::copy(cles[n].Cles, cles[n].Cles + 5, e.Cles);
+    entrees.push_back(e);
+  }
+  std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) {
+    for (int i = 0; i < 3; ++i)
+      if (a.Marques[i] != b.Marques[i]) return a.Marques[i] > b.Marques[i];
+    for (int i = 0; i < 3; ++i)
+      if (a.Cles[i] != b.Cles[i]) return a.Cles[i] < b.Cles[i];
+    if (a.Genre != b.Genre) return a.Genre < b.Genre;
+    for (int i = 3; i < 5; ++i)
+      if (a.Cles[i] != b.Cles[i]) return a.Cles[i] < b.Cles[i];
+    return a.Numero < b.Numero;
+  });
+  for (std::size_t i = 0; i < entrees.size(); ++i) ordre[i] = entrees[i].Numero;
+  // The grouping colours, as the sort by grouping gives them.
+  if (parRegroupement) {
+    AlternanceRegroupements alternance;
+    for (uint32_t n : ordre)
+      if (!alternance.Suivante(cles[n].Cles[0], couleurs[n])) break;
+  }
+  return ordre;
 }
 
 void TrierListesRessources() {

@@ -91,6 +91,13 @@ void TrierMatieres(uint8_t quel, bool avecAttente, bool rafraichir);
 std::vector<uint32_t> OrdreTriImpression(GenreTri genre, const std::vector<uint32_t>& relations, bool parRangs = true);
 // Nothing when `attente` is empty; it is emptied after the sort.
 void TrierCours(uint8_t& attente, uint8_t quel, bool avecAttente, bool rafraichir, bool garderSelection);
+// Every course in the order of the course list's index once sorted by the print's criteria (both
+// levels), worked out in memory: no key nor colour is written, the list keeps its order and its
+// current criteria. The keys are those that sort writes (a fraction with its whole course's head
+// keys; a fraction no whole course reaches with the keys it holds), equal keys in record number
+// order as the index keeps them. `couleurs` (by record number) gets the grouping colour each course
+// would have after that sort.
+std::vector<uint32_t> OrdreTriCoursImpression(std::vector<int32_t>& couleurs);
 
 // The keys of the current course under the current pair, into the record buffer (its fractions are
 // written with its head values); MettreAJourClesTriCours writes the course too.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,44 @@ TEST_F(ImpressionCoursListe, RowsMadeWhenDrawnPrintAsRowsMadeAtTheFill) {
       *TableCours = garde;
       ASSERT_TRUE(XiInserer(TableCours));
     }
+  }
+}
+
+// A fill that ends by an error leaves the course list as it was: its order, its keys, its current
+// criteria, both ways (the plain path sorts the courses back on its way out).
+TEST_F(ImpressionCoursListe, AFillEndedByAnErrorLeavesTheListsOrderAndKeys) {
+  const uint32_t p1 = Ressource(kGenreEnseignant, "Arnaud", 560);
+  const uint32_t p2 = Ressource(kGenreEnseignant, "Bernard", 576);
+  for (int i = 0; i < 6; ++i) LierCours(CoursDe(100 + i, kGenreCoursSimple, kEtatPlace), {i % 2 ? p1 : p2}, "[1..4]", 16 + 32 * i);
+  // The list by subject then teacher; the print by day and hour then teacher.
+  ecrans::FixerCritereTriEcran(ecrans::GenreTri::Cours, 12, 0);
+  uint8_t tous = 3;
+  ecrans::TrierCours(tous, 0, false, false, false);
+  const auto lire = [] {
+    std::vector<std::vector<int32_t>> e;
+    for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe))
+      e.push_back({static_cast<int32_t>(XiNumeroCourant(TableCours)), TableCours->ClesTri[0], TableCours->ClesTri[1],
+                   TableCours->ClesTri[3], TableCours->ClesTri[4], TableCours->CouleurRegroupement});
+    return e;
+  };
+  const auto avant = lire();
+  for (bool differees : {false, true}) {
+    SCOPED_TRACE(differees ? "the print's way" : "the plain path");
+    TFicheImpCoursListe f;
+    f.LignesDifferees = differees;
+    // The count reads the selection, the fill finds it gone.
+    bool perdue = false;
+    f.Selection = [&perdue]() -> std::vector<uint32_t> {
+      if (perdue) throw std::runtime_error("selection lost");
+      return {XiNumeroAuRang(TableCours, 1, kIndexCoursListe)};
+    };
+    f.Montrer();
+    f.Panneau().CliquerChoix(listes::kChoixSelection);
+    ASSERT_EQ(f.ChoixCourant(), listes::kChoixSelection);
+    perdue = true;
+    EXPECT_THROW(f.RemplirLignesImpression(), std::runtime_error);
+    EXPECT_EQ(lire(), avant);
+    EXPECT_EQ(ecrans::CritereTriCourant(ecrans::GenreTri::Cours, 0), 12);
   }
 }
 

@@ -2,6 +2,7 @@
 // rows, the criteria kept in the configuration, the keys stored in 32 bits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -362,6 +363,91 @@ TEST_F(TrisListesTest, ACourseKeyedAloneTakesItsGroupingColourFromTheCourseBefor
   TableCours->CouleurRegroupement = 12345;
   ASSERT_TRUE(XiModifier(TableCours));
   EXPECT_EQ(colorer(cours[2]), 12345);
+}
+
+// The print's order worked out in memory is the course list's index order after the sort by the
+// print's criteria, for every first criterion (with two second ones): split courses whose fractions
+// tie, a fraction no whole course reaches, courses the list does not show, their grouping colours;
+// the courses' keys and colours are left as they were.
+TEST_F(TrisListesTest, ThePrintOrderInMemoryIsTheCourseListOrderAfterThePrintSort) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  const uint32_t p1 = Ressource(kGenreEnseignant, "Bernard"), p2 = Ressource(kGenreEnseignant, "Albert");
+  const uint32_t classe = Ressource(kGenreClasse, "6A"), salle = Ressource(kGenreSalle, "S1", "", 30);
+  int32_t ident = 0;
+  const uint8_t etats[] = {kEtatPlace, kEtatAPlacer, kEtatVerrouille, kEtatEchec, kEtatNonPlacable};
+  for (int i = 0; i < 10; ++i) {
+    TypeCours c = test::CoursSimple(etats[i % 5], static_cast<uint32_t>(1 + (7 * i) % 9), matiere, ident,
+                                    static_cast<uint32_t>(1 + i % 3));
+    c.Regroupement = static_cast<uint32_t>(i % 4 == 0 ? 0 : 1 + i % 2);
+    c.Effectif = i % 3 == 0 ? 0 : 10 + i;
+    c.Mobile = static_cast<uint8_t>(i % 4 == 1 ? 1 : 0);
+    if (i == 7) c.Visible = 0;
+    if (i == 8) c.DansExtraction = 0;
+    std::vector<uint32_t> liens;
+    if (i % 2 == 0) liens.push_back(p1);
+    if (i % 3 == 0) liens.push_back(p2);
+    if (i % 2 == 1) liens.push_back(classe);
+    if (i % 4 != 3) liens.push_back(salle);
+    test::InsererCoursEtLiens(c, liens, ident);
+  }
+  // A split course whose two fractions tie on every key but their record numbers.
+  TypeCours e = test::CoursSimple(kEtatAPlacer, 0, matiere, ident, 2);
+  e.Genre = kGenreCoursEntier;
+  const uint32_t entier = test::InsererCoursEtLiens(e, {p2}, ident);
+  for (int f = 0; f < 2; ++f) {
+    TypeCours fr = test::CoursSimple(kEtatPlace, 4, matiere, ident, 1);
+    fr.Genre = kGenreFraction;
+    ASSERT_TRUE(LierFractionAuCoursEntier(entier, test::InsererCoursEtLiens(fr, {p2}, ident)));
+  }
+  // A fraction without its whole course keeps the keys it holds.
+  TypeCours orpheline = test::CoursSimple(kEtatPlace, 2, matiere, ident);
+  orpheline.Genre = kGenreFraction;
+  const int32_t gardees[5] = {5, -3, 999, 2, 2};
+  std::copy(gardees, gardees + 5, orpheline.ClesTri);
+  orpheline.CouleurRegroupement = 4242;
+  test::InsererCoursEtLiens(orpheline, {p1}, ident);
+
+  struct Etat {
+    std::vector<uint32_t> ordre;
+    std::vector<std::vector<int32_t>> cles;
+    bool operator==(const Etat&) const = default;
+  };
+  const auto lire = [] {
+    Etat e;
+    for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe))
+      e.ordre.push_back(XiNumeroCourant(TableCours));
+    for (bool ok = XiPremier(TableCours, 0); ok; ok = XiSuivant(TableCours, 0))
+      e.cles.push_back({TableCours->ClesTri[0], TableCours->ClesTri[1], TableCours->ClesTri[2], TableCours->ClesTri[3],
+                        TableCours->ClesTri[4], TableCours->CouleurRegroupement});
+    return e;
+  };
+  uint8_t attente = 3;
+  TrierCours(attente, 0, false, false, false);
+  int essais = 0;
+  for (uint8_t premier = 0; premier < 26; ++premier) {
+    for (uint8_t second : {uint8_t{2}, uint8_t{13}}) {
+      if (!CritereTriValide(GenreTri::Cours, premier)) continue;
+      SCOPED_TRACE(std::to_string(premier) + ", " + std::to_string(second));
+      ++essais;
+      FixerCritereTriImpression(GenreTri::Cours, premier, 0);
+      FixerCritereTriImpression(GenreTri::Cours, second, 1);
+      const Etat avant = lire();
+      std::vector<int32_t> couleurs;
+      const std::vector<uint32_t> ordre = OrdreTriCoursImpression(couleurs);
+      EXPECT_EQ(lire(), avant) << "nothing written";
+      EXPECT_EQ(CritereTriCourant(GenreTri::Cours, 0), CritereTriEcran(GenreTri::Cours, 0));
+      attente = 3;
+      TrierCours(attente, 1, false, false, false);
+      const Etat trie = lire();
+      EXPECT_EQ(ordre, trie.ordre);
+      std::size_t i = 0;
+      for (bool ok = XiPremier(TableCours, 0); ok; ok = XiSuivant(TableCours, 0), ++i)
+        EXPECT_EQ(couleurs[XiNumeroCourant(TableCours)], trie.cles[i][5]) << "colour of " << XiNumeroCourant(TableCours);
+      attente = 3;
+      TrierCours(attente, 0, false, false, false);
+    }
+  }
+  EXPECT_GT(essais, 15);
 }
 
 TEST_F(TrisListesTest, AFullSortByLastModifierOrdersTheCoursesAsOneKeyedAlone) {
