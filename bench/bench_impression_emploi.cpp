@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -51,6 +52,44 @@ void BM_CollecteCoursEtSemaines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CollecteCoursEtSemaines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same collection the way a run makes it once it reads every course's links: one pass of the
+// link index, the links put by resource, then each teacher's courses read with their link weeks.
+void BM_CollecteCoursEtSemainesEnUnePasse(benchmark::State& state) {
+  BaseEmploi base;
+  struct Lien {
+    uint32_t ressource, cours;
+    TypeDomaineHebdomadaire semaines;
+  };
+  std::vector<Lien> liens, parRessource;
+  std::vector<uint32_t> debut, place;
+  int64_t n = 0;
+  for (auto _ : state) {
+    n = 0;
+    liens.clear();
+    for (bool b = XiPremier(TableRelationsCours, kIndexRelationCoursGenre); b;
+         b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+      liens.push_back({TableRelationsCours->Ressource, TableRelationsCours->Cours, TableRelationsCours->Semaines});
+    uint32_t plusHaut = 0;
+    for (const Lien& l : liens) plusHaut = std::max(plusHaut, l.ressource);
+    debut.assign(static_cast<size_t>(plusHaut) + 2, 0);
+    for (const Lien& l : liens) ++debut[l.ressource + 1];
+    for (size_t r = 1; r < debut.size(); ++r) debut[r] += debut[r - 1];
+    place.assign(debut.begin(), debut.end() - 1);
+    parRessource.resize(liens.size());
+    for (const Lien& l : liens) parRessource[place[l.ressource]++] = l;
+    for (uint32_t r : base.enseignants) {
+      if (static_cast<size_t>(r) + 1 >= debut.size()) continue;
+      for (uint32_t k = debut[r]; k < debut[r + 1]; ++k) {
+        const Lien& l = parRessource[k];
+        if ((l.semaines & base.semaines).EstVide()) continue;
+        if (XiAllerA(TableCours, l.cours)) n += TableCours->Duree + l.semaines.Octets[0];
+      }
+    }
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_CollecteCoursEtSemainesEnUnePasse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Emploi(benchmark::State& state, bool parSeance, bool differees = true) {
   BaseEmploi base;
