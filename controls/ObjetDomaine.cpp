@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <algorithm>
@@ -45,6 +47,23 @@ void Parquer(QWidget* w) {
 void Placer(QWidget* w, int x, int y, int l, int h) {
   w->setGeometry(x, y, std::max(0, l), std::max(0, h));
   w->show();
+}
+
+// What a button needs to show its caption whole: the caption's advance in the button's font, what
+// the style draws around it (frame, margins, a default button's indicator) and two pixels of air
+// on each side. Zero for a button without caption.
+int LargeurPourLibelle(const QAbstractButton* b) {
+  if (b->text().isEmpty()) return 0;
+  const int texte = b->fontMetrics().horizontalAdvance(b->text()) + 4;
+  if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+    QStyleOptionButton o;
+    o.initFrom(p);
+    o.rect = QRect(0, 0, 200, 20);
+    if (p->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+    if (p->isFlat()) o.features |= QStyleOptionButton::Flat;
+    return texte + 200 - p->style()->subElementRect(QStyle::SE_PushButtonContents, &o, p).width();
+  }
+  return texte + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
 }
 
 void CouleurTexte(QPushButton* b, TColor c) {
@@ -367,8 +386,12 @@ void TObjetDomaine::SetBoutonDomaine(int i, const D& s) {
 void TObjetDomaine::SetLibelleBouton(int i, const std::string& texte) {
   if (i < 0 || i >= kNombreBoutonsDomaine) return;
   libellesBoutons_[static_cast<std::size_t>(i)] = texte.empty() ? std::string(kLibellesParDefaut[i]) : texte;
-  if (option_ != OdDefinition)
+  if (option_ != OdDefinition) {
     boutons_[static_cast<std::size_t>(i)]->setText(platform::VersQString(libellesBoutons_[static_cast<std::size_t>(i)]));
+    // A longer caption may need more of the row.
+    updateGeometry();
+    Disposer();
+  }
 }
 
 void TObjetDomaine::SetHintBoutons(const std::vector<std::string>& hints) {
@@ -694,6 +717,38 @@ int TObjetDomaine::HauteurMois() const {
   return h;
 }
 
+bool TObjetDomaine::LigneDeCommandes() const {
+  return orientation_ == ObHaut && option_ != OdSansBouton && option_ != OdDefinition;
+}
+
+int TObjetDomaine::BesoinsLigne::Total() const {
+  int t = Calendrier + Validation;
+  for (int b : Boutons) t += b + kLargeurCompagnons + 2;
+  return t;
+}
+
+TObjetDomaine::BesoinsLigne TObjetDomaine::Besoins() const {
+  BesoinsLigne b;
+  b.Libelle = labelCalendrier_->fontMetrics().horizontalAdvance(labelCalendrier_->text()) + 2;
+  // The label, the list wide enough for its numbers and its arrow, the "..." button.
+  b.Calendrier = b.Libelle + 1 + combo_->minimumSizeHint().width() + 19 + 1;
+  for (int i = 0; i < kNombreBoutonsDomaine; ++i)
+    b.Boutons[static_cast<std::size_t>(i)] = LargeurPourLibelle(boutons_[static_cast<std::size_t>(i)]);
+  if (option_ == OdNormal) b.Validation = 2 * std::max(LargeurPourLibelle(annuler_), LargeurPourLibelle(valider_));
+  return b;
+}
+
+QSize TObjetDomaine::minimumSizeHint() const {
+  const QSize base = TOrzCustomPanel::minimumSizeHint();
+  if (!LigneDeCommandes()) return base;
+  // The row, the gaps between its three parts and the panel's borders.
+  return QSize(Besoins().Total() + 2 * 4 + 3, std::max(0, base.height()));
+}
+
+QSize TObjetDomaine::sizeHint() const {
+  return TOrzCustomPanel::sizeHint().expandedTo(minimumSizeHint());
+}
+
 void TObjetDomaine::Disposer() {
   if (miseEnPlace_) return;
   miseEnPlace_ = true;
@@ -755,6 +810,7 @@ void TObjetDomaine::Empiler() {
 
 void TObjetDomaine::DisposerCommandes() {
   const int w = zoneCommandes_->width(), k = zoneCommandes_->height();
+  parBesoins_ = false;
   if (option_ == OdSansBouton) {
     Parquer(zoneCalendrier_);
     Parquer(zoneValidation_);
@@ -778,14 +834,52 @@ void TObjetDomaine::DisposerCommandes() {
     }
   } else {
     const int a = w / 12;
-    Placer(zoneCalendrier_, 0, 0, 3 * a, k - 1);
+    int xBoutons = 3 * a + a / 2, lBoutons = 6 * a;
     if (option_ == OdEdition) {
-      const int x = 3 * a + w / 48;
-      Placer(zoneBoutons_, x, 0, w - x, k - 1);
-      Parquer(zoneValidation_);
+      xBoutons = 3 * a + w / 48;
+      lBoutons = w - xBoutons;
+    }
+    // The proportional row, unless it would cut a caption: then each part as wide as its caption
+    // needs, what is left of the row shared among the preset buttons.
+    const BesoinsLigne besoins = Besoins();
+    const int lb = (lBoutons - 60) / 6;
+    // The six triples take 12 pixels more than the buttons' area: the area holds them whole as
+    // long as they stop short of Cancel.
+    const int lTriples = 6 * (lb + kLargeurCompagnons + 2);
+    parBesoins_ = 3 * a < besoins.Calendrier || (option_ == OdNormal && 2 * a < besoins.Validation) ||
+                  xBoutons + lTriples > (option_ == OdNormal ? w - 2 * a - 1 : w);
+    for (int b : besoins.Boutons) parBesoins_ = parBesoins_ || lb < b;
+    if (!parBesoins_) {
+      largeursBoutons_.fill(lb);
+      Placer(zoneCalendrier_, 0, 0, 3 * a, k - 1);
+      Placer(zoneBoutons_, xBoutons, 0, std::max(lBoutons, lTriples), k - 1);
+      if (option_ == OdEdition)
+        Parquer(zoneValidation_);
+      else
+        Placer(zoneValidation_, w - 2 * a - 1, 0, 2 * a, k - 1);
     } else {
-      Placer(zoneBoutons_, 3 * a + a / 2, 0, 6 * a, k - 1);
-      Placer(zoneValidation_, w - 2 * a - 1, 0, 2 * a, k - 1);
+      constexpr int kEcart = 4;
+      const int reste = w - 1 - besoins.Total() - 2 * kEcart;
+      // A row narrower than its needs (a panel placed by hand) shrinks every part alike.
+      const auto mesure = [&](int besoin) {
+        return reste >= 0 ? besoin : besoin * (w - 1 - 2 * kEcart) / std::max(1, besoins.Total());
+      };
+      const int surplus = std::max(0, reste) / kNombreBoutonsDomaine;
+      int lZone = 0;
+      for (int i = 0; i < kNombreBoutonsDomaine; ++i) {
+        largeursBoutons_[static_cast<std::size_t>(i)] = mesure(besoins.Boutons[static_cast<std::size_t>(i)]) + surplus;
+        lZone += largeursBoutons_[static_cast<std::size_t>(i)] + kLargeurCompagnons + 2;
+      }
+      const int lCalendrier = mesure(besoins.Calendrier);
+      largeurLibelle_ = mesure(besoins.Libelle);
+      Placer(zoneCalendrier_, 0, 0, lCalendrier, k - 1);
+      Placer(zoneBoutons_, lCalendrier + kEcart, 0, lZone, k - 1);
+      if (option_ == OdEdition) {
+        Parquer(zoneValidation_);
+      } else {
+        const int lValidation = mesure(besoins.Validation);
+        Placer(zoneValidation_, w - lValidation - 1, 0, lValidation, k - 1);
+      }
     }
   }
   DisposerCalendrier();
@@ -798,9 +892,12 @@ void TObjetDomaine::DisposerCommandes() {
 void TObjetDomaine::DisposerCalendrier() {
   const int w = zoneCalendrier_->width(), k = zoneCalendrier_->height();
   const int a = w / 8;
-  labelCalendrier_->setGeometry(1, 1, std::max(0, 3 * a - 1), std::max(0, k - 1));
+  // The label as wide as its text when the row is laid out by its captions' needs.
+  const int libelle = parBesoins_ ? largeurLibelle_ : 3 * a - 1;
+  labelCalendrier_->setGeometry(1, 1, std::max(0, libelle), std::max(0, k - 1));
   const int hauteur = std::max(0, orientation_ == ObDroite ? k - 8 : k - 6) + 6;
-  combo_->setGeometry(3 * a + 1, 0, std::max(0, 5 * a - 18), std::min(k, hauteur));
+  const int x = parBesoins_ ? libelle + 2 : 3 * a + 1;
+  combo_->setGeometry(x, 0, std::max(0, parBesoins_ ? w - 20 - x : 5 * a - 18), std::min(k, hauteur));
   calendrier2_->setGeometry(w - 19, 1, 18, combo_->height());
 }
 
@@ -833,11 +930,18 @@ void TObjetDomaine::DisposerBoutons() {
         Placer(m, x, y + hc / 2, kLargeurCompagnons, hc - hc / 2);
       }
     } else {
-      const int lb = (w - 60) / 6;
       // In OdEdition buttons 0 and 1 swap places.
       int rang = i;
       if (option_ == OdEdition && i <= 1) rang = 1 - i;
-      const int x = rang * (lb + kLargeurCompagnons + 2);
+      // In the row of commands, the widths the row's layout gave (equal, or each as its caption
+      // needs).
+      int lb = (w - 60) / 6, x = rang * (lb + kLargeurCompagnons + 2);
+      if (LigneDeCommandes()) {
+        const auto ordre = [this](int r) { return option_ == OdEdition && r <= 1 ? 1 - r : r; };
+        x = 0;
+        for (int r = 0; r < rang; ++r) x += largeursBoutons_[static_cast<std::size_t>(ordre(r))] + kLargeurCompagnons + 2;
+        lb = largeursBoutons_[static_cast<std::size_t>(i)];
+      }
       if (definition && i == BoutonP1) {
         Parquer(b);
       } else {

@@ -180,6 +180,9 @@ class TObjetDomaine : public TOrzCustomPanel {
 
   // Lays the panel out again (done on every resize).
   void Disposer();
+  // With the commands above the editors, the width their row needs to show every caption whole.
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -197,6 +200,15 @@ class TObjetDomaine : public TOrzCustomPanel {
   void PreModification(int numero);
   void PostModification(int numero);
   int NumeroEditeur(const TCustomDomaine* d) const;
+  // The row of commands above the editors, each part as wide as its caption needs (the calendar
+  // label and list, each preset button, Cancel and Validate); zero for parts not shown.
+  struct BesoinsLigne {
+    int Calendrier = 0, Libelle = 0, Validation = 0;
+    std::array<int, kNombreBoutonsDomaine> Boutons{};
+    int Total() const;
+  };
+  BesoinsLigne Besoins() const;
+  bool LigneDeCommandes() const;
   int HauteurMois() const;
   void ChangementCalendrier();
 
@@ -241,6 +253,12 @@ class TObjetDomaine : public TOrzCustomPanel {
   TColor couleurValidation_ = platform::clBlack;
   bool remplaceParBouton_ = false;
   bool miseEnPlace_ = false;
+  // The row laid out by its captions' needs, where the proportional layout would cut one; the
+  // preset buttons' widths in the row (equal in the proportional row) and the calendar label's
+  // width in the row by needs.
+  bool parBesoins_ = false;
+  std::array<int, kNombreBoutonsDomaine> largeursBoutons_{};
+  int largeurLibelle_ = 0;
 };
 
 }  // namespace velcor::controls

@@ -169,6 +169,13 @@ void ComportementSaisie::PerteFocus() {
   }
 }
 
+// The focus leaves the field, not only its window: a window that loses its activation (another
+// window or program activated, one shown late) keeps its field's focus for when it comes back, and
+// the entry stays open.
+namespace {
+bool QuitteLeChamp(const QFocusEvent* e) { return e->reason() != Qt::ActiveWindowFocusReason; }
+}  // namespace
+
 #define VELCOR_CHAMP_LIGNE(Classe, Base, avecPosition)                     \
   bool Classe::event(QEvent* e) {                                           \
     bool gere = false;                                                      \
@@ -176,7 +183,7 @@ void ComportementSaisie::PerteFocus() {
     return Base::event(e);                                                  \
   }                                                                         \
   void Classe::focusOutEvent(QFocusEvent* e) {                              \
-    PerteFocus();                                                           \
+    if (QuitteLeChamp(e)) PerteFocus();                                     \
     Base::focusOutEvent(e);                                                 \
   }                                                                         \
   void Classe::TraiterTouche(QKeyEvent* e) { keyPressEvent(e); }
@@ -313,7 +320,7 @@ void TChampsSaisieDate::TraiterTouche(QKeyEvent* e) { keyPressEvent(e); }
 
 void TChampsSaisieDate::focusOutEvent(QFocusEvent* e) {
   // The drop-down calendar takes the focus while it is open: that is not leaving the field.
-  if (!(calendarPopup() && calendarWidget()->isVisible())) PerteFocus();
+  if (QuitteLeChamp(e) && !(calendarPopup() && calendarWidget()->isVisible())) PerteFocus();
   QDateEdit::focusOutEvent(e);
 }
 

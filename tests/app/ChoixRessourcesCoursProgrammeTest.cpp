@@ -218,6 +218,15 @@ TEST_F(ChoixRessourcesCoursProgramme, TwoUnitsOfTheGroupChosenInThePopUpTravelAs
   QTimer::singleShot(0, [&] {
     ct::TFicheSelection* f = ct::FicheSelection();
     ASSERT_NE(f, nullptr);
+    // A check that fails below leaves this function: the window closes all the same, so that the
+    // program's wait for it ends.
+    struct Fermeture {
+      ct::TFicheSelection* f;
+      bool& vu;
+      ~Fermeture() {
+        if (!vu) f->BoutonAnnulerClick();
+      }
+    } fermeture{f, vu};
     ct::TOrzStringList* l = f->ListeSelection;
     EXPECT_EQ(f->windowTitle().toStdString(), TraduireCle("SupConstSalles1"));
     EXPECT_EQ(l->FixedRows(), 1) << "the titles' row";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Capture.h"
+#include "LibellesBoutons.h"
 #include "Souris.h"
 #include "platform/ui/Systeme.h"
 
@@ -299,4 +300,35 @@ TEST(ObjetDomaine, DispositionSelonLOrientationEtCapture) {
   EXPECT_TRUE(droite.p->BoutonInfo()->isVisibleTo(droite.p));
   EXPECT_FALSE(droite.p->BoutonPlus(BoutonR)->isVisibleTo(droite.p));
   Capturer(droite.fenetre, "objet_domaine_droite");
+}
+
+// The row of commands above the editors at the widths the program gives it: the proportional row
+// where it holds every caption, else each part as wide as its caption; the panel's minimum width
+// holds them all.
+TEST(ObjetDomaine, LesLibellesDeLaLigneDeCommandesRestentEntiers) {
+  for (const TypeOptionDomaine option : {OdNormal, OdEdition}) {
+    Panneau p(1, option, ObHaut);
+    p.p->SetNombreCalendriers(3);
+    p.p->SetItemIndexDomaines(1);
+    const int minimum = p.p->minimumSizeHint().width();
+    for (const int largeur : {312, 481, minimum, 1100}) {
+      p.p->setGeometry(0, 0, largeur, 70);
+      QApplication::processEvents();
+      int vus = 0;
+      const std::vector<std::string> coupes = libelles::Coupes(p.p, vus);
+      // The six presets (Cancel and Validate have no caption without the dictionary).
+      EXPECT_EQ(vus, 6) << largeur;
+      if (largeur >= minimum) {
+        EXPECT_TRUE(coupes.empty()) << largeur << " " << option << ": " << coupes.front();
+      }
+    }
+    // Wide enough, the proportional row: each preset (w - 60) / 6 of its six twelfths.
+    p.p->setGeometry(0, 0, 1100, 70);
+    if (option == OdNormal) {
+      for (int i = 0; i < kNombreBoutonsDomaine; ++i) EXPECT_EQ(p.p->BoutonPreset(i)->width(), (6 * (1098 / 12) - 60) / 6);
+    }
+    // A longer caption asks for more of the row.
+    p.p->SetLibelleBouton(2, "Premier trimestre complet");
+    EXPECT_GT(p.p->minimumSizeHint().width(), minimum);
+  }
 }

@@ -76,6 +76,20 @@ TEST(SaisieSurPlaceTexte, EachWayOfEnding) {
          taper(c, {Qt::Key_Escape});
        },
        false, tvRetour, "avant"},  // the key function named Enter although the entry went on
+      {"another window activated, then Enter", false, nullptr,
+       [&](QWidget* c, QWidget*) {
+         // The field's window loses its activation (a window shown late, another program): the
+         // entry goes on, and ends on its own keys.
+         QWidget ailleurs;
+         ailleurs.show();
+         QApplication::setActiveWindow(&ailleurs);
+         EXPECT_TRUE(EstSaisieSurPlaceEnCours());
+         EXPECT_EQ(EtatFinSaisie(), 0);
+         QApplication::setActiveWindow(c->window());
+         QTest::keyClicks(c, "w");
+         taper(c, {Qt::Key_Return});
+       },
+       true, tvRetour, "avantw"},
       {"trailing blanks trimmed", false, nullptr,
        [&](QWidget* c, QWidget*) { QTest::keyClicks(c, "  "); taper(c, {Qt::Key_Return}); }, true, tvRetour, "avant"},
   };

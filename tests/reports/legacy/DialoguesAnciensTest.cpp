@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ObjetDomaine.h"
 #include "controls/TexteCle.h"
 #include "courses/ModulesCours.h"
 #include "data/base/ConfigurationUtilisateur.h"
@@ -38,6 +39,7 @@
 #include "reports/legacy/TitresImpression.h"
 #include "reports/legacy/UtilitairesImpression.h"
 #include "reports/timetable/VclPrevi.h"
+#include "tests/controls/LibellesBoutons.h"
 #include "tests/data/DroitsTousAccordes.h"
 #include "tests/support/Demarrage.h"
 
@@ -448,6 +450,30 @@ TEST_F(DialoguesAnciens, ZoomGridResourceNameAndMockupLabels) {
   EXPECT_EQ(maquettePlanning->Items2().size(), 11u);
   EXPECT_EQ(maquettePlanning->Items2().front(), "8h");
   Controle<QPushButton>(*planning, "CancelBtn")->click();
+}
+
+// The period editor at the size each dialog opens with: every caption of its buttons whole (the
+// proportional row of the panel gave "Période 1" 25 pixels).
+TEST_F(DialoguesAnciens, ThePeriodEditorsButtonsShowTheirCaptionsWhole) {
+  const auto verifier = [&](TFicheDialogueAncien& f, const char* capture) {
+    QApplication::processEvents();
+    auto* domaine = dynamic_cast<controls::TObjetDomaine*>(f.Widget("DomaineImp"));
+    ASSERT_NE(domaine, nullptr);
+    ASSERT_TRUE(domaine->isVisible());
+    int vus = 0;
+    const std::vector<std::string> coupes = libelles::Coupes(domaine, vus);
+    EXPECT_TRUE(coupes.empty()) << capture << ": " << coupes.front();
+    // Six presets, Cancel and Validate.
+    EXPECT_EQ(vus, 8) << capture;
+    QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+    f.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/") + QString::fromLatin1(capture));
+  };
+  auto grilles = Ouvrir<TFicheParamImpORZPlanning>(LogiqueParamImpORZPlanning(contexte_, 2));
+  verifier(*grilles, "periode-dialogue-emplois.png");
+  Controle<QPushButton>(*grilles, "BtnAnnuler")->click();
+  auto plannings = Ouvrir<TFicheImprimerPlannings>(LogiqueImprimerPlannings(contexte_, 2));
+  verifier(*plannings, "periode-dialogue-plannings.png");
+  Controle<QPushButton>(*plannings, "CancelBtn")->click();
 }
 
 }  // namespace
