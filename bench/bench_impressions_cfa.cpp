@@ -3,11 +3,7 @@
 // padding to a page of 60 rows; the clock read once, as the print's walk reads it), against, in
 // the same run, computing the same teachers' services alone, the clock read at each computation
 // (`BM_ServicesCFA500`) and once for all (`BM_ServicesCFA500UnJour`). The goal is at most twice
-// the baseline. As the program prints, the fill keeps each teacher's record and row count and its
-// rows are made when a page reads them, its follow-up prepared and its service computed then
-// (`BM_LignesRealiseParSemaine500`); `…Faites` makes every row at the fill, the services computed
-// there; `BM_LignesLues…` then reads every row's texts and red marks, as the pages do: the whole
-// work of the rows either way.
+// the baseline.
 // Then the same print's rows paginated and printed into a PDF through the list report, one page a
 // teacher (counter `rapport`: its time over the plain drawing's, goal at most 1.5), against a plain
 // loop drawing the same cells (the column titles and every row's texts, four sides each) into the
@@ -60,37 +56,22 @@ void ServicesCFA500(benchmark::State& state, bool unJour) {
 void BM_ServicesCFA500(benchmark::State& state) { ServicesCFA500(state, false); }
 void BM_ServicesCFA500UnJour(benchmark::State& state) { ServicesCFA500(state, true); }
 
-// `differees`: the rows made when read, as the program's print makes them; else at the fill.
-// `lues`: every row then read with all its texts and red marks, as the pages read them.
-void LignesRealiseParSemaine500(benchmark::State& state, bool differees, bool lues) {
+void BM_LignesRealiseParSemaine500(benchmark::State& state) {
   ::bench::BaseCFA(kEnseignantsImpression);
   const std::vector<uint32_t> enseignants = Enseignants();
   services::TOptionsRealiseParSemaine o;
   o.Options = services::OptionsSuiviHebdomadaireParDefaut;
   for (auto _ : state) {
-    services::TTableLignesCFA t(services::kImpressionRealiseParSemaine, differees);
-    {
-      const JourServiceCFA jour;  // as the print's walk
-      for (uint32_t e : enseignants) {
-        XiAllerA(TableRessources, e);
-        services::AjouterLignesRealiseParSemaine(t, o, 60);
-      }
+    services::TTableLignesCFA t(services::kImpressionRealiseParSemaine);
+    const JourServiceCFA jour;  // as the print's walk
+    for (uint32_t e : enseignants) {
+      XiAllerA(TableRessources, e);
+      services::AjouterLignesRealiseParSemaine(t, o, 60);
     }
-    if (lues)
-      for (int32_t n = 1; n <= t.NombreLignes(); ++n) {
-        const services::TLigneImpressionCFA* l = t.Ligne(n);
-        for (size_t i = 0; i < l->Textes.size(); ++i) benchmark::DoNotOptimize(l->Textes[i]);
-        for (uint8_t r : l->Rouges) benchmark::DoNotOptimize(r);
-      }
     benchmark::DoNotOptimize(t.NombreLignes());
   }
   LibererToutesLesTables();
 }
-
-void BM_LignesRealiseParSemaine500(benchmark::State& state) { LignesRealiseParSemaine500(state, true, false); }
-void BM_LignesRealiseParSemaine500Faites(benchmark::State& state) { LignesRealiseParSemaine500(state, false, false); }
-void BM_LignesLuesRealiseParSemaine500(benchmark::State& state) { LignesRealiseParSemaine500(state, true, true); }
-void BM_LignesLuesRealiseParSemaine500Faites(benchmark::State& state) { LignesRealiseParSemaine500(state, false, true); }
 
 using Horloge = std::chrono::steady_clock;
 
@@ -181,7 +162,4 @@ void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
 BENCHMARK(BM_ServicesCFA500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServicesCFA500UnJour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesRealiseParSemaine500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LignesRealiseParSemaine500Faites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LignesLuesRealiseParSemaine500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LignesLuesRealiseParSemaine500Faites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpressionRealiseParSemaine500)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -198,7 +198,7 @@ bool TImpressionEnseignantsCFA::Executer(int32_t portee, const std::vector<uint3
         });
     if (!p.Possible) Rapport.LignesParPage = 0;
   }
-  Table = std::make_unique<services::TTableLignesCFA>(Description.Impression, Description.Hebdomadaire && LignesDifferees);
+  Table = std::make_unique<services::TTableLignesCFA>(Description.Impression);
   if (Rapport.LignesParPage == 0) {
     controls::OrzMessageDlg(true, Traduire("SupImpressionEspaceImpressionInsuffisant"),
                             Traduire("SupImpressionImpressionImpossible"), controls::GM_InformationOuConfirmation,

@@ -70,9 +70,6 @@ class TImpressionEnseignantsCFA {
   std::unique_ptr<services::TTableLignesCFA> Table;
   std::vector<services::TPageRealise> Pages;  // the weekly print, one per teacher
   const services::TLigneImpressionCFA* Courante = nullptr;
-  // The weekly print's rows made when their page reads them (true in the program); false makes
-  // every row at the fill, as the pages print the same.
-  bool LignesDifferees = true;
 
   // Fills the rows for the scope and prepares the pages; false with the refusal told (no room,
   // nothing to print). `apercu` previews after, printing otherwise; `rendre` false stops before.

@@ -96,35 +96,7 @@ std::string TTextesLigneCFA::operator[](size_t i) const {
   return texte;
 }
 
-// The weeks, totals rows and column counts of a set of options, worked out once for a run.
-struct TTableLignesCFA::TSemainesRealise {
-  TOptionsRealiseParSemaine Options;
-  std::vector<int32_t> Semaines, Totaux;  // the weeks printed, the totals rows' kinds printed
-  TypeDomaineHebdomadaire Selection;
-  std::array<int32_t, 2> Colonnes{};  // without, with the month columns
-};
-
-// A teacher's weekly rows as a deferred fill keeps them.
-struct TTableLignesCFA::TEnseignantRealise {
-  int32_t Premiere = 0, Lignes = 0;  // its first row; its rows with the blank rows ending its page
-  uint32_t Enseignant = 0;           // its record number
-  const TSemainesRealise* Semaines = nullptr;
-  bool Mensuel = false;  // its page has the month columns
-};
-
-TTableLignesCFA::TTableLignesCFA(int32_t impression, bool lignesDifferees)
-    : impression_(impression), format_(&FormatLigneCFA(impression)), differees_(lignesDifferees) {}
-TTableLignesCFA::TTableLignesCFA(TTableLignesCFA&&) noexcept = default;
-TTableLignesCFA& TTableLignesCFA::operator=(TTableLignesCFA&&) noexcept = default;
-TTableLignesCFA::~TTableLignesCFA() = default;
-
-void TTableLignesCFA::Vider() {
-  nombreLignes_ = 0;
-  if (lignes_.size() > 1) lignes_.resize(1);
-  reutilisees_ = !lignes_.empty();
-  if (blocs_.size() > 1) blocs_.resize(1);
-  libre_ = blocs_.empty() ? 0 : kOctetsBloc;
-}
+TTableLignesCFA::TTableLignesCFA(int32_t impression) : impression_(impression), format_(&FormatLigneCFA(impression)) {}
 
 const char* TTableLignesCFA::Garder(std::string_view texte, int32_t capacite) {
   const size_t n = std::min(texte.size(), static_cast<size_t>(std::max(capacite, 0)));
@@ -160,13 +132,9 @@ int32_t TTableLignesCFA::Ajouter(uint8_t genre, const std::vector<std::string>& 
 
 TLigneImpressionCFA& TTableLignesCFA::Nouvelle() {
   const auto n = static_cast<size_t>(nombreLignes_);
-  if (n / kLignesBloc >= lignes_.size()) {
-    lignes_.push_back(std::make_unique<TLigneImpressionCFA[]>(kLignesBloc));
-    reutilisees_ = false;
-  }
-  TLigneImpressionCFA& l = lignes_[n / kLignesBloc][n % kLignesBloc];
-  if (reutilisees_) l = TLigneImpressionCFA{};
-  l.Numero = ++nombreLignes_ + decalageNumeros_;
+  if (n % kLignesBloc == 0) lignes_.push_back(std::make_unique<TLigneImpressionCFA[]>(kLignesBloc));
+  TLigneImpressionCFA& l = lignes_.back()[n % kLignesBloc];
+  l.Numero = ++nombreLignes_;
   return l;
 }
 
@@ -197,29 +165,6 @@ void TTableLignesCFA::CompleterPage(int32_t lignesParPage) {
 
 const TLigneImpressionCFA* TTableLignesCFA::Ligne(int32_t n) const {
   if (n < 1 || n > NombreLignes()) return nullptr;
-  if (differees_) {
-    // The teacher whose rows hold row n, its rows made unless they are the ones made last.
-    const auto k = static_cast<int32_t>(std::upper_bound(premieres_.begin(), premieres_.end(), n) - premieres_.begin()) - 1;
-    const TEnseignantRealise& e = enseignants_[static_cast<size_t>(k)];
-    if (k != faitesPour_) {
-      if (!faites_) faites_ = std::make_unique<TTableLignesCFA>(impression_);
-      TTableLignesCFA& f = *faites_;
-      f.Vider();
-      f.decalageNumeros_ = e.Premiere - 1;
-      // Its own record, whatever the list's order now, its period ending on the fill's day; a
-      // teacher gone since prints blank rows.
-      if (TableRessources != nullptr) {
-        SauverPositionRessources();
-        const JourServiceCFA jour(jour_);
-        if (XiAllerA(TableRessources, e.Enseignant) && TableRessources->Genre == kGenreEnseignant)
-          EcrireLignesRealise(f, *e.Semaines, e.Mensuel);
-        RestaurerPositionRessources();
-      }
-      while (f.NombreLignes() < e.Lignes) f.AjouterChamps(kLigneBlancheCFA, nullptr, nullptr, nullptr, 0, 0);
-      faitesPour_ = k;
-    }
-    return faites_->Ligne(n - e.Premiere + 1);
-  }
   const auto i = static_cast<size_t>(n - 1);
   return &lignes_[i / kLignesBloc][i % kLignesBloc];
 }
@@ -389,36 +334,23 @@ constexpr std::array<ColonneSuivi, 12> kValeursSuivi{ColonneSuivi::Quotite, Colo
 
 }  // namespace
 
-const TTableLignesCFA::TSemainesRealise& TTableLignesCFA::SemainesRealise(const TOptionsRealiseParSemaine& o) {
-  if (!semaines_.empty()) {
-    const TOptionsRealiseParSemaine& d = semaines_.back()->Options;
-    if (d.Options == o.Options && d.SeulementSelection == o.SeulementSelection &&
-        d.SemainesSelectionnees == o.SemainesSelectionnees)
-      return *semaines_.back();
-  }
-  auto s = std::make_unique<TSemainesRealise>();
-  s->Options = o;
-  s->Semaines = SemainesRealiseParSemaine(o);
-  for (int32_t w : o.SemainesSelectionnees) s->Selection.Inclure(w, w);
-  for (int32_t genre : LignesTotauxSuivi(o.Options))
-    if (!o.SeulementSelection || genre == 2) s->Totaux.push_back(genre);
-  for (int32_t m = 0; m < 2; ++m) s->Colonnes[static_cast<size_t>(m)] = static_cast<int32_t>(ColonnesRealiseParSemaine(o.Options, m == 1).size());
-  semaines_.push_back(std::move(s));
-  return *semaines_.back();
-}
-
-// The current teacher's rows: its follow-up prepared and its service computed here. The week rows
-// hold numbers, written as texts when the print reads them, and the teacher's name once for all of
-// them; the totals rows hold their texts. `mensuel`: its page has the month columns.
-void TTableLignesCFA::EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRealise& s, bool mensuel) {
+TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o, int32_t lignesParPage) {
   const uint32_t enseignant = TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0;
   const TypeAffichageSuiviHebdomadaireProfesseur a = PreparerApportsSuiviHebdomadaire({enseignant});
   XiAllerA(TableRessources, enseignant);
   CalculerServiceEnseignantCFA(true);
+  TPageRealise page;
+  page.Mensuel = QuotiteMensuelleEnseignantCFA() > 0 && !o.SeulementSelection;
+  page.Colonnes = static_cast<int32_t>(ColonnesRealiseParSemaine(o.Options, page.Mensuel).size());
   const std::string nom = NomCompletEnseignant(true, true);
   const TDateTime premierJour = ParametresDeLaBase().PremiereDate();
 
-  const TFormatLigneCFA& format = *t.format_;
+  TypeDomaineHebdomadaire selection;
+  for (int32_t w : o.SemainesSelectionnees) selection.Inclure(w, w);
+
+  // The week rows hold numbers, written as texts when the print reads them; the teacher's name is
+  // kept once for all of them.
+  const TFormatLigneCFA& format = FormatLigneCFA(t.Impression());
   const size_t champs = format.Capacites.size();
   const int32_t capaciteNom = format.Capacites[kRpsEnseignant];
   const char* nomGarde = t.Garder(nom, capaciteNom);
@@ -426,7 +358,7 @@ void TTableLignesCFA::EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRea
   c[kRpsEnseignant] = {TChampLigneCFA::Texte, 0, static_cast<uint16_t>(std::min<size_t>(nom.size(), capaciteNom)), 0};
   std::array<const std::array<int32_t, 52>*, kValeursSuivi.size()> tableaux{};
   for (size_t i = 1; i < kValeursSuivi.size(); ++i) tableaux[i] = TableauSuivi(kValeursSuivi[i]);
-  for (int32_t w : s.Semaines) {
+  for (int32_t w : SemainesRealiseParSemaine(o)) {
     c[kRpsLibelle] = {TChampLigneCFA::Semaine, 0, 0, w};
     // A week outside the year has no value written.
     const bool valide = w >= 1 && w <= 52;
@@ -441,7 +373,7 @@ void TTableLignesCFA::EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRea
     rouges[kRougeSemaineTotal2] = CelluleSuiviRouge(ColonneSuivi::Total2, w, a) ? 1 : 0;
     int32_t dessus = 0, dessous = 0;
     c[kRpsNomMois] = c[kRpsHCM] = {};
-    if (mensuel) {
+    if (page.Mensuel) {
       int premiere = 0, scolaire = 0, calendaire = 0, derniere = 0;
       TMethodesCalendrier::MoisDeLaSemaine(w, premiere, scolaire, calendaire, derniere, premierJour);
       premiere = std::max(premiere, 1);
@@ -455,7 +387,8 @@ void TTableLignesCFA::EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRea
     t.AjouterChamps(kLigneEnseignantCFA, nomGarde, c.data(), rouges.data(), dessus, dessous);
   }
 
-  for (int32_t genre : s.Totaux) {
+  for (int32_t genre : LignesTotauxSuivi(o.Options)) {
+    if (o.SeulementSelection && genre != 2) continue;
     static constexpr const char* kLibelles[] = {"EcrQuotiteCFATitreLigneTotauxRealise", "SupConstS\xE9lection2",
                                                 "SupConstTotal1"};
     std::vector<std::string> x;
@@ -463,12 +396,12 @@ void TTableLignesCFA::EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRea
     x.push_back(nom);
     x.push_back(TraduireCle(kLibelles[genre - 1]));
     std::vector<uint8_t> rouges(8);
-    const TypeDomaineHebdomadaire semaines = SemainesLigneTotauxSuivi(genre, s.Selection);
+    const TypeDomaineHebdomadaire semaines = SemainesLigneTotauxSuivi(genre, selection);
     if (TMethodesDomaine::NombreSemaines(semaines) > 0) {
-      for (ColonneSuivi col : kValeursSuivi) {
-        std::string texte = TexteTotalSuivi(col, semaines, a);
+      for (ColonneSuivi c : kValeursSuivi) {
+        std::string texte = TexteTotalSuivi(c, semaines, a);
         // The gap is written over a set only when its sum is above 0.
-        if (col == ColonneSuivi::EcartT2 && (texte.empty() || texte[0] == '-' || texte == TCustomTime::MinutesEnTexte(0)))
+        if (c == ColonneSuivi::EcartT2 && (texte.empty() || texte[0] == '-' || texte == TCustomTime::MinutesEnTexte(0)))
           texte.clear();
         x.push_back(std::move(texte));
       }
@@ -478,38 +411,11 @@ void TTableLignesCFA::EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRea
       rouges[kRougeTotauxT3] = TotalSuiviRouge(ColonneSuivi::T3, semaines, a) ? 1 : 0;
       rouges[kRougeTotauxTotal] = TotalSuiviRouge(ColonneSuivi::Total1, semaines, a) ? 1 : 0;
       rouges[kRougeTotauxA2] = TotalA2SuiviRouge(semaines) ? 1 : 0;
-      if (mensuel) x.push_back(TexteHCMMoisCompletsSuivi(semaines));
+      if (page.Mensuel) x.push_back(TexteHCMMoisCompletsSuivi(semaines));
     }
     t.Ajouter(kLigneTotauxCFA, std::move(x), std::move(rouges));
   }
-}
-
-TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o, int32_t lignesParPage) {
-  const TTableLignesCFA::TSemainesRealise& s = t.SemainesRealise(o);
-  TPageRealise page;
-  page.Mensuel = QuotiteMensuelleEnseignantCFA() > 0 && !o.SeulementSelection;
-  page.Colonnes = s.Colonnes[page.Mensuel ? 1 : 0];
-  if (!t.differees_) {
-    TTableLignesCFA::EcrireLignesRealise(t, s, page.Mensuel);
-    t.CompleterPage(lignesParPage);
-    return page;
-  }
-  // Kept for its rows to be made when read: the teacher's record, its rows and the blank rows up
-  // to the next multiple of the rows per page; the day its period ends on, read once.
-  if (t.enseignants_.empty()) t.jour_ = JourCourantServiceCFA();
-  TTableLignesCFA::TEnseignantRealise e;
-  e.Premiere = t.NombreLignes() + 1;
-  e.Enseignant = TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0;
-  e.Semaines = &s;
-  e.Mensuel = page.Mensuel;
-  e.Lignes = static_cast<int32_t>(s.Semaines.size() + s.Totaux.size());
-  if (lignesParPage > 0) {
-    const int32_t reste = (e.Premiere - 1 + e.Lignes) % lignesParPage;
-    if (reste != 0) e.Lignes += lignesParPage - reste;
-  }
-  t.enseignants_.push_back(e);
-  t.premieres_.push_back(e.Premiere);
-  t.nombreLignes_ += e.Lignes;
+  t.CompleterPage(lignesParPage);
   return page;
 }
 

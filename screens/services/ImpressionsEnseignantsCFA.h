@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Calendrier.h"
 #include "foundation/Domaine.h"
 
 namespace velcor::services {
@@ -107,27 +106,13 @@ enum RougeRealiseParSemaine : int32_t {
   kRougeTotauxTotal, kRougeTotauxA2
 };
 
-struct TOptionsRealiseParSemaine;
-struct TPageRealise;
-
 // The row table of a run: rows are numbered 1, 2, 3 ... in the order they are added. Its rows keep
 // their texts in the table, which can be moved but not copied.
-//
-// With deferred rows (the weekly print's), the fill keeps per teacher only what its page needs:
-// the teacher's record number, its rows' count with the blank rows that end its page, whether the
-// page has the month columns, and the day its realised period ends on (read once). A teacher's rows
-// are made when one of them is read: its follow-up prepared and its service computed then, on that
-// day, as the fill would have made them. A record number, not a rank: a list sorted again between
-// the fill and the reading still prints each page's own teacher; a teacher gone by then prints
-// blank rows. A row read stays valid until a row of another teacher is read (a page holds one
-// teacher's rows). Such a table takes only weekly rows.
 class TTableLignesCFA {
  public:
-  explicit TTableLignesCFA(int32_t impression, bool lignesDifferees = false);
-  TTableLignesCFA(TTableLignesCFA&&) noexcept;
-  TTableLignesCFA& operator=(TTableLignesCFA&&) noexcept;
-  ~TTableLignesCFA();
-  bool LignesDifferees() const { return differees_; }
+  explicit TTableLignesCFA(int32_t impression);
+  TTableLignesCFA(TTableLignesCFA&&) = default;
+  TTableLignesCFA& operator=(TTableLignesCFA&&) = default;
   // A row of the table's kind with its texts cut to their capacities and its red marks (missing
   // ones empty or 0); answers its number.
   int32_t Ajouter(uint8_t genre, const std::vector<std::string>& textes, const std::vector<uint8_t>& rouges = {},
@@ -147,30 +132,10 @@ class TTableLignesCFA {
   int32_t Impression() const { return impression_; }
 
  private:
-  friend TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o,
-                                                     int32_t lignesParPage);
-  struct TSemainesRealise;
-  struct TEnseignantRealise;
   TLigneImpressionCFA& Nouvelle();
-  // Empty again, its first blocks kept for the rows made next.
-  void Vider();
-  const TSemainesRealise& SemainesRealise(const TOptionsRealiseParSemaine& o);
-  static void EcrireLignesRealise(TTableLignesCFA& t, const TSemainesRealise& s, bool mensuel);
 
   int32_t impression_;
   const TFormatLigneCFA* format_;
-  bool differees_ = false;
-  bool reutilisees_ = false;  // rows of a kept block are written over
-  int32_t decalageNumeros_ = 0;  // the number of a row less its rank here
-  // The weekly print's weeks and totals rows, per set of options met (one in a run).
-  std::vector<std::unique_ptr<TSemainesRealise>> semaines_;
-  // Deferred rows: the teachers in row order and their first rows, the day of the fill; the rows
-  // of the teacher read last.
-  std::vector<TEnseignantRealise> enseignants_;
-  std::vector<int32_t> premieres_;
-  TDateTime jour_ = 0;
-  mutable std::unique_ptr<TTableLignesCFA> faites_;
-  mutable int32_t faitesPour_ = -1;
   // The rows and the kept texts, in blocks that never move once made: a fill of thousands of rows
   // copies none of them again.
   std::vector<std::unique_ptr<TLigneImpressionCFA[]>> lignes_;

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,7 +57,6 @@
 #include "platform/ui/ImprimanteFactice.h"
 #include "platform/ui/Imprimante.h"
 #include "commands/CommandesFichier.h"
-#include "tests/support/MotsPdf.h"
 #include "tests/support/OutilsFichiers.h"
 #include <QTemporaryDir>
 #include <filesystem>
@@ -761,101 +759,6 @@ TEST_F(ApprentissageProgramme, TheWeeklyRowsReadAsTheFollowUpsCellsOfTheirOwnTea
   EXPECT_GT(ecrits, 104) << "the fixture writes values";
 }
 
-// Everything a weekly row holds: kind, number, month spans, every field's text and red mark.
-std::vector<std::string> ContenuLigne(const TLigneImpressionCFA* l) {
-  if (l == nullptr) return {"absente"};
-  std::vector<std::string> c{std::to_string(l->Numero), std::to_string(l->Genre), std::to_string(l->LignesDessus),
-                             std::to_string(l->LignesDessous), std::to_string(l->Textes.size()),
-                             std::to_string(l->Rouges.size())};
-  for (size_t i = 0; i < l->Textes.size(); ++i) c.push_back(l->Textes[i]);
-  for (uint8_t r : l->Rouges) c.push_back(std::to_string(r));
-  return c;
-}
-
-TEST_F(ApprentissageProgramme, TheWeeklyRowsMadeWhenReadAreTheRowsMadeAtTheFill) {
-  XiAllerA(TableRessources, enseignants_[0]);
-  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
-  XiAllerA(TableRessources, enseignants_[1]);
-  ASSERT_TRUE(ModifierMaxT1HebdoRessource(2500));  // VIDAL's 30 hours of T1 a week red
-  ViderMiseAJour(MiseAJourRessources);
-  struct Cas {
-    int32_t Portee;
-    std::vector<uint32_t> Selection;
-    bool SeulementSelection;
-    int32_t LignesParPage;
-  };
-  const uint32_t vidal = enseignants_[1];
-  for (const Cas& k : {Cas{kPorteeToutCFA, {}, false, 60}, Cas{kPorteeSelectionCFA, {vidal}, false, 60},
-                       Cas{kPorteeToutCFA, {}, true, 4}, Cas{kPorteeExtractionCFA, {}, false, 56}}) {
-    SCOPED_TRACE(testing::Message() << "scope " << k.Portee << " selected weeks " << k.SeulementSelection << " rows "
-                                    << k.LignesParPage);
-    TOptionsRealiseParSemaine o;
-    o.Options = OptionsSuiviHebdomadaireParDefaut;
-    o.SemainesSelectionnees = {5, 2};
-    o.SeulementSelection = k.SeulementSelection;
-    TTableLignesCFA faites(kImpressionRealiseParSemaine), differees(kImpressionRealiseParSemaine, true);
-    std::vector<TPageRealise> pagesFaites, pagesDifferees;
-    ParcourirEnseignantsCFA(k.Portee, k.Selection,
-                            [&] { pagesFaites.push_back(AjouterLignesRealiseParSemaine(faites, o, k.LignesParPage)); });
-    const uint32_t courant = XiNumeroCourant(TableRessources);
-    ParcourirEnseignantsCFA(k.Portee, k.Selection, [&] {
-      pagesDifferees.push_back(AjouterLignesRealiseParSemaine(differees, o, k.LignesParPage));
-    });
-    ASSERT_EQ(differees.NombreLignes(), faites.NombreLignes());
-    ASSERT_EQ(pagesDifferees.size(), pagesFaites.size());
-    for (size_t i = 0; i < pagesFaites.size(); ++i) {
-      EXPECT_EQ(pagesDifferees[i].Mensuel, pagesFaites[i].Mensuel) << i;
-      EXPECT_EQ(pagesDifferees[i].Colonnes, pagesFaites[i].Colonnes) << i;
-    }
-    // Read in order, then backwards (each teacher's rows made again), and out of the table.
-    for (int32_t n = 1; n <= faites.NombreLignes(); ++n)
-      EXPECT_EQ(ContenuLigne(differees.Ligne(n)), ContenuLigne(faites.Ligne(n))) << n;
-    for (int32_t n = faites.NombreLignes(); n >= 1; --n)
-      EXPECT_EQ(ContenuLigne(differees.Ligne(n)), ContenuLigne(faites.Ligne(n))) << n;
-    EXPECT_EQ(differees.Ligne(0), nullptr);
-    EXPECT_EQ(differees.Ligne(faites.NombreLignes() + 1), nullptr);
-    EXPECT_EQ(XiNumeroCourant(TableRessources), courant) << "reading rows leaves the current teacher";
-  }
-}
-
-TEST_F(ApprentissageProgramme, AWeeklyPageMadeWhenReadPrintsItsOwnTeacherOrBlankRowsWhenItIsGone) {
-  const uint32_t vidal = enseignants_[1];
-  ViderMiseAJour(MiseAJourRessources);
-  TOptionsRealiseParSemaine o;
-  o.Options = OptionsSuiviHebdomadaireParDefaut;
-  TTableLignesCFA t(kImpressionRealiseParSemaine, true);
-  const TCrochet<TDateTime()> horloge = DateDuJour;
-  int lectures = 0;
-  DateDuJour = [&] {
-    ++lectures;
-    return horloge();
-  };
-  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { AjouterLignesRealiseParSemaine(t, o, 60); });
-  ASSERT_EQ(t.NombreLignes(), 120);
-  // A teacher put first in the list after the fill: each page keeps its own teacher, by record.
-  const uint32_t aaron = Ressource(kGenreEnseignant, "AARON", 650);
-  essai::BaseProgramme::LigneListe(aaron, aaron);
-  ecrans::TrierEnseignants(0, false, true);
-  EXPECT_NE(t.Ligne(2)->Textes[kRpsEnseignant].find("BERTIN"), std::string::npos);
-  EXPECT_EQ(t.Ligne(2)->Textes[kRpsT1], "20h00");
-  EXPECT_NE(t.Ligne(61)->Textes[kRpsEnseignant].find("VIDAL"), std::string::npos);
-  EXPECT_EQ(t.Ligne(61)->Textes[kRpsT1], "30h00");
-  EXPECT_EQ(lectures, 1) << "the rows made on the fill's day";
-  DateDuJour = horloge;
-  // VIDAL removed before its page is read again (BERTIN's read meanwhile): its page's rows print
-  // blank, BERTIN's are still whole.
-  EXPECT_NE(t.Ligne(1)->Textes[kRpsEnseignant].find("BERTIN"), std::string::npos);
-  ASSERT_TRUE(XiAllerA(TableRessources, vidal));
-  ASSERT_TRUE(XiSupprimer(TableRessources));
-  for (int32_t n = 61; n <= 120; ++n) {
-    ASSERT_NE(t.Ligne(n), nullptr);
-    EXPECT_EQ(t.Ligne(n)->Genre, kLigneBlancheCFA) << n;
-    EXPECT_EQ(t.Ligne(n)->Numero, n);
-  }
-  EXPECT_NE(t.Ligne(1)->Textes[kRpsEnseignant].find("BERTIN"), std::string::npos);
-  EXPECT_EQ(t.Ligne(53)->Genre, kLigneTotauxCFA);
-}
-
 TEST_F(ApprentissageProgramme, TheRecapitulationAndTimeNotUsedRowsAreTheListsCells) {
   XiAllerA(TableRessources, enseignants_[1]);
   TTableLignesCFA recap(kImpressionRecapitulatifAnnuel);
@@ -889,11 +792,9 @@ class ImpressionsCFAProgramme : public ApprentissageProgramme {
     ApprentissageProgramme::TearDown();
   }
   // Prints the report of the mode for every teacher; the PDF's path, empty when nothing printed.
-  // `differees` false: the weekly rows made at the fill.
-  std::string Imprimer(int32_t mode, bool differees = true) {
+  std::string Imprimer(int32_t mode) {
     std::unique_ptr<ressources::TFicheImpressionEnseignantCFA> f = ressources::CreerImpressionEnseignantCFA(mode, nullptr);
     if (f == nullptr) return {};
-    f->Execution.LignesDifferees = differees;
     const size_t avant = platform::DocumentsFactices().size();
     if (!f->Execution.Executer(kPorteeToutCFA, {}, false)) return {};
     f->Execution.Liberer();
@@ -948,34 +849,6 @@ TEST_F(ImpressionsCFAProgramme, EachCentrePagePrintsItsReport) {
     if (mode == 11) EXPECT_NE(texte.find("Formateur"), std::string::npos);
     if (mode == 14) EXPECT_NE(texte.find("900h"), std::string::npos) << "VIDAL's realised T1";
   }
-  DeconnecterSuperviseur();
-}
-
-TEST_F(ImpressionsCFAProgramme, TheWeeklyPagesOfRowsMadeWhenDrawnAreThoseOfRowsMadeAtTheFill) {
-  ASSERT_TRUE(test::OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
-  ConnecterSuperviseur();
-  XiAllerA(TableRessources, enseignants_[0]);
-  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
-  ViderMiseAJour(MiseAJourRessources);
-  Montrer(12);
-  const std::string differees = Imprimer(12), faites = Imprimer(12, false);
-  ASSERT_FALSE(differees.empty());
-  ASSERT_FALSE(faites.empty());
-  // Every word with its position, page after page (but the time the page was printed).
-  ASSERT_EQ(Pages(differees), 2);
-  ASSERT_EQ(Pages(faites), 2);
-  const auto mots = [](const std::string& pdf, int page) {
-    std::vector<std::string> m;
-    const std::regex heure("[0-9]{2}:[0-9]{2}:[0-9]{2}");
-    for (const test::Mot& x : test::MotsPdf(pdf, page))
-      if (!std::regex_match(x.texte, heure))
-          m.push_back(x.texte + " " + std::to_string(x.x0) + " " + std::to_string(x.y0) + " " + std::to_string(x.x1) + " " +
-                    std::to_string(x.y1));
-    return m;
-  };
-  for (int page : {1, 2}) EXPECT_EQ(mots(differees, page), mots(faites, page)) << page;
-  EXPECT_NE(Page(differees, 2).find("VIDAL"), std::string::npos);
-  EXPECT_NE(Page(differees, 2).find("30h00"), std::string::npos);
   DeconnecterSuperviseur();
 }
 
