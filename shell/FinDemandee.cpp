@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 
 #include "foundation/Fiches.h"
@@ -22,12 +23,23 @@ void SurSignal(int) {
   [[maybe_unused]] const ssize_t n = ::write(tube[1], &octet, 1);
 }
 
+// Once the main window has closed, the windows the program still opens on its way out (a print
+// that goes on after its preview was closed, a dialog shown again after its print) are cancelled
+// in turn: each one's modal loop would otherwise keep the program from ending.
+QTimer* suite = nullptr;
+
 void TraiterDemande() {
   char octets[64];
   while (::read(tube[0], octets, sizeof octets) > 0) {
   }
   FermerToutesLesFiches(nullptr);
   if (EcranPrincipal) EcranPrincipal->close();
+  if (suite == nullptr && EcranPrincipal && !EcranPrincipal->isVisible()) {
+    suite = new QTimer(QCoreApplication::instance());
+    suite->setInterval(100);
+    QObject::connect(suite, &QTimer::timeout, [] { FermerToutesLesFiches(nullptr); });
+    suite->start();
+  }
 }
 
 }  // namespace

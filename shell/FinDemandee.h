@@ -3,6 +3,8 @@
 // the main thread as the user's own closing would be. Every form gets the Cancel result (a message
 // or dialog on screen leaves its modal loop), then the main window is asked to close, through its
 // close query. A request that comes before the main window exists closes what is on screen only.
+// Once the main window has closed, every window the program opens until it ends gets the Cancel
+// result as well.
 
 namespace velcor::shell {
 

@@ -142,6 +142,14 @@ void TFichePrevoir::BtnLancerImpressionClick() {
 // Escape and the window's close are "Fermer": no page stays waiting for a button that was not used.
 void TFichePrevoir::reject() { BtnTerminerClick(); }
 
+void TFichePrevoir::done(int resultat) {
+  if (resultat == QDialog::Rejected) {
+    BtnTerminerClick();
+    return;
+  }
+  QDialog::done(resultat);
+}
+
 void TFichePrevoir::closeEvent(QCloseEvent* e) {
   e->ignore();
   BtnTerminerClick();

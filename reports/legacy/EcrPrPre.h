@@ -40,6 +40,9 @@ class TFichePrevoir : public QDialog {
   void BtnSuivantClick();
   void BtnTerminerClick();
   void BtnLancerImpressionClick();
+  // A cancel result given from outside (the end of the program asked, every window cancelled) is
+  // "Fermer" as well: the pages left are not shown one by one.
+  void done(int resultat) override;
 
  protected:
   void showEvent(QShowEvent* e) override;

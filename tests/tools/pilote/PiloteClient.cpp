@@ -59,6 +59,8 @@
 //                            that pumps its messages goes on meanwhile); at most 30 s
 //   onglet W TEXT            a click on the tab of that text of W's tab bar
 //   menu W TITLE ITEM...     a click on the title of menu bar W, then on each item along the path
+//   quitter                  the program's end asked at once, as after the last action, whatever
+//                            windows are open (the actions after it never run)
 // An action that finds nothing to act on is tried again at each turn (30 s at most): windows
 // open when the program gets to them. Actions run one per turn of the program's loop, so that an
 // action can answer a modal window that the one before opened.
@@ -760,6 +762,12 @@ class TPilote : public QObject {
     // while: the next action waits for them.
     if (attenteProgramme_ || maintien) return;
     const auto& a = actions_[prochaine_];
+    // The end asked now, windows still open (an action still waiting in one of them).
+    if (a[0] == "quitter") {
+      fini_ = true;
+      Terminer(0);
+      return;
+    }
     if (attente_.isValid() == false) attente_.start();
     ++enCours_;
     const size_t rang = prochaine_++;
