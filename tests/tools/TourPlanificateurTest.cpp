@@ -402,4 +402,31 @@ TEST_F(TourPlanificateur, AKeyboardUserReachesTheEstablishmentSettingsThroughThe
   EXPECT_EQ(sortie.find("fenetre=QDialog", ouverte + 1), std::string::npos) << "closed by Escape\n" << sortie;
 }
 
+// The end asked while the older path's page preview waits in its modal loop: its print goes on
+// to draw the pages left and shows its dialog again once the preview is closed, each a window of
+// its own to close. The program ends.
+TEST_F(TourPlanificateur, TheEndAskedWhileAnOlderPrintPreviewWaitsEndsTheProgram) {
+  Demarrer();
+  attenteClient = 240000;
+  const QStringList apercuAncien = {
+      "onglet\tOngletDonnees\tEnseignants",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffDonneeEnListe",
+      "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffPlanningEnListe",
+      // The planning shown, its menu item enabled.
+      "pause\t2000",
+      "menu\t@QMenuBar\tFichier\tImprimer les plannings...",
+      "pause\t2000",
+      "clic\t@QDialog/BtnPrevoir",
+      "actif\tFichePrevoir\t180000",
+      "capture\t" + Image("q1-apercu-ancien.png") + "\tFichePrevoir",
+      "quitter",
+  };
+  // A printer the system knows: the fake printers, in the test's folder.
+  qputenv("VELCOR_IMPRIMANTE_FACTICE", QByteArray::fromStdString((dossier / "imprimante").string()));
+  const std::string sortie = Session(apercuAncien);
+  qunsetenv("VELCOR_IMPRIMANTE_FACTICE");
+  EXPECT_TRUE(Contient(sortie, "fin=0")) << sortie;
+}
+
 }  // namespace
