@@ -142,6 +142,10 @@ struct TextesRun {
   std::unordered_map<uint64_t, std::string> Textes;
   std::unordered_map<uint32_t, bool> Imprimables;  // by subject
   std::unordered_map<const char*, std::string> Traductions;  // by key
+  // The last text and subject asked (elements of the maps above keep their place).
+  uint64_t CleDernierTexte = 0;
+  const std::string* DernierTexte = nullptr;
+  const std::pair<const uint32_t, bool>* DerniereMatiere = nullptr;
   // The weeks whose seven days are holidays, and those whose day j (1..7) is one, over every week;
   // read again when the holidays' table changes.
   bool FeriesLus = false;
@@ -160,16 +164,37 @@ struct TextesRun {
   // The same links by resource: resource r's are ParRessource[DebutRessource[r]..DebutRessource[r + 1]),
   // in course order, as a walk of the link index by resource and course finds them.
   struct LienRessource {
+    uint64_t Semaines = 0;
     uint32_t Cours = 0;
     uint8_t Genre = 0;
-    TypeDomaineHebdomadaire Semaines;
   };
   std::vector<uint32_t> DebutRessource;
   std::vector<LienRessource> ParRessource;
 
-  void Vider() {
+  // The room of the entries of a run's resources, given back when the next run starts, and the
+  // lists' working room, for the entries of the next resource.
+  std::vector<StockEntreesEmploi> Stocks;
+  TListeCours::Travail Travail;
+
+  void RendreStock(StockEntreesEmploi&& s) {
+    s.Entrees.clear();
+    s.Modeles.clear();
+    s.Details.clear();
+    s.Valeurs.clear();
+    Stocks.push_back(std::move(s));
+  }
+  StockEntreesEmploi PrendreStock() {
+    if (Stocks.empty()) return {};
+    StockEntreesEmploi s = std::move(Stocks.back());
+    Stocks.pop_back();
+    return s;
+  }
+  // Emptied for a run (the room kept for the next one), or freed at the end of a fill.
+  void Vider(bool liberer) {
     Textes.clear();
     Imprimables.clear();
+    DernierTexte = nullptr;
+    DerniereMatiere = nullptr;
     Traductions.clear();
     FeriesLus = false;
     CoursCherches = 0;
@@ -177,10 +202,15 @@ struct TextesRun {
     Debut.clear();
     Nombre.clear();
     Liens.clear();
-    Liens.shrink_to_fit();
     DebutRessource.clear();
     ParRessource.clear();
+    if (!liberer) return;
+    for (auto* v : {&Debut, &Nombre, &DebutRessource}) v->shrink_to_fit();
+    Liens.shrink_to_fit();
     ParRessource.shrink_to_fit();
+    Stocks.clear();
+    Stocks.shrink_to_fit();
+    Travail = TListeCours::Travail{};
   }
 } textesRun;
 
@@ -197,8 +227,10 @@ bool MatiereImprimable(uint32_t matiere) {
     return imprimable;
   };
   if (!textesRun.Actif) return lire();
+  if (textesRun.DerniereMatiere != nullptr && textesRun.DerniereMatiere->first == matiere) return textesRun.DerniereMatiere->second;
   auto [it, nouveau] = textesRun.Imprimables.try_emplace(matiere);
   if (nouveau) it->second = lire();
+  textesRun.DerniereMatiere = &*it;
   return it->second;
 }
 
@@ -216,8 +248,12 @@ template <typename Lire>
 std::string TexteRun(uint64_t sorte, uint32_t choix, uint32_t numero, Lire lire) {
   if (!textesRun.Actif) return lire();
   const uint64_t cle = (sorte << 56) | (static_cast<uint64_t>(choix & 0xFFu) << 40) | numero;
+  // The same text is often asked again at once (a resource's courses of one subject).
+  if (textesRun.DernierTexte != nullptr && textesRun.CleDernierTexte == cle) return *textesRun.DernierTexte;
   auto [it, nouveau] = textesRun.Textes.try_emplace(cle);
   if (nouveau) it->second = lire();
+  textesRun.CleDernierTexte = cle;
+  textesRun.DernierTexte = &it->second;
   return it->second;
 }
 
@@ -276,12 +312,15 @@ std::string LibelleSalleOptions(uint32_t r, const OptionsCDR& o) {
   });
 }
 
-// The weeks of a set as a mask (bit w for week w), and its first and last week (0 when empty).
-uint64_t MasqueSemaines(const TypeDomaineHebdomadaire& s) {
+// The 7 bytes of a set of weeks as one number (bit w for week w).
+uint64_t OctetsSemaines(const TypeDomaineHebdomadaire& s) {
+  static_assert(std::endian::native == std::endian::little);
   uint64_t m = 0;
-  for (int i = 0; i < kTailleDomaine; ++i) m |= static_cast<uint64_t>(s.Octets[i]) << (8 * i);
-  return m & (((uint64_t{1} << (kDerniereSemaineDomaine + 1)) - 1) & ~uint64_t{1});
+  std::memcpy(&m, s.Octets, kTailleDomaine);
+  return m;
 }
+// The weeks of a set as a mask (weeks 1-52), and its first and last week (0 when empty).
+uint64_t MasqueSemaines(const TypeDomaineHebdomadaire& s) { return OctetsSemaines(s) & kMasqueSemainesDomaine; }
 TypeDomaineHebdomadaire DomaineDuMasque(uint64_t m) {
   TypeDomaineHebdomadaire s;
   for (int i = 0; i < kTailleDomaine; ++i) s.Octets[i] = static_cast<uint8_t>(m >> (8 * i));
@@ -359,7 +398,7 @@ void LireLiensDuRun() {
     const uint32_t c = TableRelationsCours->Cours;
     if (c == 0 || c >= n) continue;
     if (textesRun.Nombre[c]++ == 0) textesRun.Debut[c] = static_cast<uint32_t>(textesRun.Liens.size());
-    textesRun.Liens.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
+    textesRun.Liens.push_back({OctetsSemaines(TableRelationsCours->Semaines), TableRelationsCours->Ressource, TableRelationsCours->Genre});
   }
   XiRestaurerPosition(TableRelationsCours);
   // Sorted by resource, keeping the course order within each.
@@ -374,7 +413,7 @@ void LireLiensDuRun() {
   for (uint32_t c = 0; c < n; ++c)
     for (uint32_t k = textesRun.Debut[c], fin = k + textesRun.Nombre[c]; k < fin; ++k) {
       const TListeCours::LienListe& l = textesRun.Liens[k];
-      textesRun.ParRessource[place[l.Ressource]++] = {c, l.Genre, l.Semaines};
+      textesRun.ParRessource[place[l.Ressource]++] = {l.Semaines, c, l.Genre};
     }
 }
 
@@ -390,17 +429,16 @@ bool LiensDuRunAJour() {
 // A resource's courses with the weeks of its links to each that meet the weeks asked, in course
 // order, as `ParcourirRelationsRessource` gives them: the links of one course and kind joined, then
 // kept when they meet those weeks.
-void CoursDeLaRessourceDuRun(uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
-                             std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& liens) {
+void CoursDeLaRessourceDuRun(uint32_t ressource, uint64_t semaines, std::vector<std::pair<uint32_t, uint64_t>>& liens) {
   const std::vector<uint32_t>& debut = textesRun.DebutRessource;
   if (static_cast<size_t>(ressource) + 1 >= debut.size()) return;
   const auto* l = textesRun.ParRessource.data();
   for (uint32_t k = debut[ressource], fin = debut[ressource + 1]; k < fin;) {
-    TypeDomaineHebdomadaire s = l[k].Semaines;
+    uint64_t s = l[k].Semaines;
     const uint32_t cours = l[k].Cours;
     const uint8_t genre = l[k].Genre;
     for (++k; k < fin && l[k].Cours == cours && l[k].Genre == genre; ++k) s |= l[k].Semaines;
-    if ((s & semaines).EstVide()) continue;
+    if ((s & semaines & kMasqueSemainesDomaine) == 0) continue;
     if (!liens.empty() && liens.back().first == cours) liens.back().second |= s;
     else liens.emplace_back(cours, s);
   }
@@ -523,27 +561,34 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
     : Genre(genre), Ressource(ressource), Options(options), Semaines(semaines), DateDebut(debut), DateFin(fin),
       ComptabiliserJoursFeries(feries) {
   ParPlace = Opt(Options, 0);
+  if (textesRun.Actif) {
+    // The room of the run's last list and of its resources' entries before this run.
+    t_ = std::move(textesRun.Travail);
+    t_.Vider();
+    stock_ = textesRun.PrendreStock();
+  }
   if (TableCours == nullptr || TableRessources == nullptr || semaines.EstVide()) return;
   const bool eleve = genre == shell::kGenreEleves;
   const std::vector<uint32_t> ressources = RessourcesAImprimer(ressource, Options, eleve);
   PlusieursRessources = ressources.size() > 1;
   const bool composants = PlusieursRessources && (genre == shell::kGenreDiplomes || genre == shell::kGenreRegroupements);
-  debutLiens_.assign(1, 0);
+  t_.debutLiens_.assign(1, 0);
   XiSauverPosition(TableCours);
-  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
+  std::vector<std::pair<uint32_t, uint64_t>>& liens = t_.coursRessource_;
   for (size_t i = 0; i < ressources.size(); ++i) {
     liens.clear();
-    if (LiensDuRunAJour()) CoursDeLaRessourceDuRun(ressources[i], semaines, liens);
+    if (LiensDuRunAJour()) CoursDeLaRessourceDuRun(ressources[i], OctetsSemaines(semaines), liens);
     else ParcourirRelationsRessource(ressources[i], [](void* d) -> uint8_t {
-      auto& l = *static_cast<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>*>(d);
-      if (!l.empty() && l.back().first == TableRelationsCours->Cours) l.back().second |= TableRelationsCours->Semaines;
-      else l.emplace_back(TableRelationsCours->Cours, TableRelationsCours->Semaines);
+      auto& l = *static_cast<std::vector<std::pair<uint32_t, uint64_t>>*>(d);
+      const uint64_t s = OctetsSemaines(TableRelationsCours->Semaines);
+      if (!l.empty() && l.back().first == TableRelationsCours->Cours) l.back().second |= s;
+      else l.emplace_back(TableRelationsCours->Cours, s);
       return 0;
     }, &liens, false, false, false, semaines);
     stock_.Modeles.reserve(stock_.Modeles.size() + liens.size());
-    for (std::vector<uint64_t>* v : {&semainesModeles_, &liensDernierDetail_}) v->reserve(v->size() + liens.size());
-    for (std::vector<uint32_t>* v : {&debutLiens_, &dernierDetail_}) v->reserve(v->size() + liens.size() + 1);
-    liensConstants_.reserve(liensConstants_.size() + liens.size());
+    for (std::vector<uint64_t>* v : {&t_.semainesModeles_, &t_.liensDernierDetail_}) v->reserve(v->size() + liens.size());
+    for (std::vector<uint32_t>* v : {&t_.debutLiens_, &t_.dernierDetail_}) v->reserve(v->size() + liens.size() + 1);
+    t_.liensConstants_.reserve(t_.liensConstants_.size() + liens.size());
     for (const auto& [cours, lien] : liens)
       AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, cours, lien);
   }
@@ -551,6 +596,21 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
   std::sort(Regroupements.begin(), Regroupements.end());
   Regroupements.erase(std::unique(Regroupements.begin(), Regroupements.end()), Regroupements.end());
   Ordonner(fusion);
+}
+
+TListeCours::~TListeCours() {
+  if (textesRun.Actif) textesRun.Travail = std::move(t_);
+}
+
+void TListeCours::Travail::Vider() {
+  for (auto* v : {&semainesModeles_, &liensDernierDetail_}) v->clear();
+  for (auto* v : {&debutLiens_, &dernierDetail_, &groupes_, &divisions_, &detail_, &salles_, &sites_, &semaine_}) v->clear();
+  for (auto* v : {&rangTexte_, &parTexte_, &rangDuTexte_}) v->clear();
+  liens_.clear();
+  liensConstants_.clear();
+  coursRessource_.clear();
+  cles_.clear();
+  triees_.clear();
 }
 
 const std::vector<TypeEntreeListeCours>& TListeCours::Entrees() const {
@@ -563,38 +623,49 @@ const std::vector<TypeEntreeListeCours>& TListeCours::Entrees() const {
   return entrees_;
 }
 
-void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours, const TypeDomaineHebdomadaire& lien) {
+void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours, uint64_t lien) {
   if (!XiAllerA(TableCours, cours)) return;
-  const TypeCours c = *TableCours;
+  // The record read in place; for a grouping the presence walk moves the table: a copy then.
+  TypeCours copie;
+  const TypeCours* lu = TableCours;
+  if (Genre == shell::kGenreRegroupements) {
+    copie = *TableCours;
+    lu = &copie;
+  }
+  const TypeCours& c = *lu;
   if (c.Genre == kGenreCoursEntier) return;  // the parent of a split course: its fractions are listed
   if (c.Etat > 5 || ((Options[58] >> c.Etat) & 1u) == 0) return;
   if (!MatiereImprimable(c.Matiere)) return;
   const TParametresBase& p = ParametresDeLaBase();
   const bool placee = EtatPlace(c.Etat) && c.Place < static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
   const bool parSeances = !placee && c.Mobile != kModeFixe;
-  TypeDomaineHebdomadaire semaines;
+  // The weeks as their 7 bytes in one number.
+  const uint64_t imprimees = OctetsSemaines(Semaines);
+  uint64_t semaines = 0;
   if (parSeances) {
     // Counted by sessions: only when all its weeks lie inside the print weeks.
-    if (!(c.DomaineSemaines - Semaines).EstVide()) return;
-    semaines = c.DomaineSemaines & Semaines;
+    if ((OctetsSemaines(c.DomaineSemaines) & ~imprimees & kMasqueSemainesDomaine) != 0) return;
+    semaines = OctetsSemaines(c.DomaineSemaines) & imprimees;
   } else if (Genre != shell::kGenreRegroupements) {
     // The resource's own links in the course, as the walk that found the course read them.
-    semaines = lien & (placee ? c.SemainesPlacees : c.DomaineSemaines) & Semaines;
+    semaines = lien & OctetsSemaines(placee ? c.SemainesPlacees : c.DomaineSemaines) & imprimees;
   } else {
-    semaines = SemainesPresenceRessourceCours(ressource, cours, placee, true, false) & Semaines;
+    semaines = OctetsSemaines(SemainesPresenceRessourceCours(ressource, cours, placee, true, false)) & imprimees;
   }
   const int32_t jour = placee ? p.JourDuCreneau(static_cast<int32_t>(c.Place)) : 0;
   if (!ComptabiliserJoursFeries && !parSeances) {
-    semaines -= SemainesToutesFeriees(semaines);
-    if (placee) semaines -= SemainesFerieesLeJour(jour, semaines);
+    semaines &= ~OctetsSemaines(SemainesToutesFeriees(DomaineDuMasque(semaines)));
+    if (placee) semaines &= ~OctetsSemaines(SemainesFerieesLeJour(jour, DomaineDuMasque(semaines)));
   }
   if (placee) {
-    const int32_t premiere = PremiereSemaine(semaines);
-    if (premiere != 0 && DateDebut != 0 && DateDebut > DateDuJour(jour, premiere)) semaines.Exclure(premiere);
-    const int32_t derniere = DerniereSemaine(semaines);
-    if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere)) semaines.Exclure(derniere);
+    uint64_t m = semaines & kMasqueSemainesDomaine;
+    const int32_t premiere = m == 0 ? 0 : std::countr_zero(m);
+    if (premiere != 0 && DateDebut != 0 && DateDebut > DateDuJour(jour, premiere)) semaines &= ~(uint64_t{1} << premiere);
+    m = semaines & kMasqueSemainesDomaine;
+    const int32_t derniere = m == 0 ? 0 : 63 - std::countl_zero(m);
+    if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere)) semaines &= ~(uint64_t{1} << derniere);
   }
-  if (semaines.EstVide()) return;
+  if ((semaines & kMasqueSemainesDomaine) == 0) return;
   TypeEntreeListeCours& e = stock_.Modeles.emplace_back();
   e.RangComposant = rang;
   e.Cours = cours;
@@ -614,27 +685,24 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
   if (parSeances) e.NombreSeances = static_cast<int32_t>(c.NombreSemaines);
   e.Site = c.Site;
   // Counted by sessions, the weeks as they are (their 7 bytes); otherwise weeks 1-52 only.
-  uint64_t brut = 0;
-  for (int i = 0; i < kTailleDomaine; ++i) brut |= static_cast<uint64_t>(semaines.Octets[i]) << (8 * i);
-  semainesModeles_.push_back(parSeances ? brut : MasqueSemaines(semaines));
+  t_.semainesModeles_.push_back(parSeances ? semaines : semaines & kMasqueSemainesDomaine);
   LireLiensModele(cours);
   // When each link meets all the model's weeks or none of them, every entry of the model meets the
   // same links: its detail is worked out once.
-  const uint64_t toutes = semainesModeles_.back() & kMasqueSemainesDomaine;
+  const uint64_t toutes = t_.semainesModeles_.back() & kMasqueSemainesDomaine;
   bool memes = true;
-  for (uint32_t k = debutLiens_[debutLiens_.size() - 2]; k < liens_.size() && memes; ++k) {
-    const uint64_t communes = masquesLiens_[k] & toutes;
+  for (uint32_t k = t_.debutLiens_[t_.debutLiens_.size() - 2]; k < t_.liens_.size() && memes; ++k) {
+    const uint64_t communes = t_.liens_[k].Semaines & toutes;
     memes = communes == 0 || communes == toutes;
   }
-  liensConstants_.push_back(memes ? 1 : 0);
-  liensDernierDetail_.push_back(0);
-  dernierDetail_.push_back(UINT32_MAX);
+  t_.liensConstants_.push_back(memes ? 1 : 0);
+  t_.liensDernierDetail_.push_back(0);
+  t_.dernierDetail_.push_back(UINT32_MAX);
 }
 
 // The course's links, appended as the model's (from the run's table of every course's links once
 // it is read, else searched in the link index).
 void TListeCours::LireLiensModele(uint32_t cours) {
-  const size_t avant = liens_.size();
   LiensDuRunAJour();
   if (textesRun.Actif && !textesRun.LiensLus && TableRelationsCours != nullptr &&
       ++textesRun.CoursCherches > kCoursAvantLiensEnUnePasse)
@@ -642,7 +710,7 @@ void TListeCours::LireLiensModele(uint32_t cours) {
   if (textesRun.Actif && textesRun.LiensLus) {
     if (cours < textesRun.Nombre.size()) {
       const auto debut = textesRun.Liens.begin() + textesRun.Debut[cours];
-      liens_.insert(liens_.end(), debut, debut + textesRun.Nombre[cours]);
+      t_.liens_.insert(t_.liens_.end(), debut, debut + textesRun.Nombre[cours]);
     }
   } else if (TableRelationsCours != nullptr) {
     XiSauverPosition(TableRelationsCours);
@@ -651,75 +719,73 @@ void TListeCours::LireLiensModele(uint32_t cours) {
     XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
     for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == cours;
          b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-      liens_.push_back({TableRelationsCours->Ressource, TableRelationsCours->Genre, TableRelationsCours->Semaines});
+      t_.liens_.push_back({OctetsSemaines(TableRelationsCours->Semaines), TableRelationsCours->Ressource, TableRelationsCours->Genre});
     XiRestaurerPosition(TableRelationsCours);
   }
-  for (size_t i = avant; i < liens_.size(); ++i) masquesLiens_.push_back(MasqueSemaines(liens_[i].Semaines));
-  debutLiens_.push_back(static_cast<uint32_t>(liens_.size()));
+  t_.debutLiens_.push_back(static_cast<uint32_t>(t_.liens_.size()));
 }
 
 // An entry of model m over those weeks; its detail lists from the model's links meeting them, the
 // detail of the model's entry before kept when it met the same links.
-void TListeCours::AjouterEntree(uint32_t m, uint64_t semaines) {
-  if (liensConstants_[m] != 0 && dernierDetail_[m] != UINT32_MAX) {
-    stock_.Entrees.push_back({semaines, m, dernierDetail_[m]});
-    return;
-  }
-  const uint32_t debut = debutLiens_[m], fin = debutLiens_[m + 1];
+void TListeCours::AjouterEntree(uint32_t m, uint64_t semaines) { stock_.Entrees.push_back({semaines, m, DetailEntree(m, semaines)}); }
+
+uint32_t TListeCours::DetailEntree(uint32_t m, uint64_t semaines) {
+  if (t_.liensConstants_[m] != 0 && t_.dernierDetail_[m] != UINT32_MAX) return t_.dernierDetail_[m];
+  const uint32_t debut = t_.debutLiens_[m], fin = t_.debutLiens_[m + 1];
   const uint64_t s = semaines & kMasqueSemainesDomaine;
   uint64_t rencontres = 0;
   const bool memo = fin - debut <= 64;
   if (memo)
     for (uint32_t k = debut; k < fin; ++k)
-      if ((masquesLiens_[k] & s) != 0) rencontres |= uint64_t{1} << (k - debut);
-  if (!memo || dernierDetail_[m] == UINT32_MAX || liensDernierDetail_[m] != rencontres) {
+      if ((t_.liens_[k].Semaines & s) != 0) rencontres |= uint64_t{1} << (k - debut);
+  if (!memo || t_.dernierDetail_[m] == UINT32_MAX || t_.liensDernierDetail_[m] != rencontres) {
     const bool enseignants = Genre == shell::kGenreEnseignants;
-    groupes_.clear();
-    divisions_.clear();
-    detail_.clear();
-    salles_.clear();
-    sites_.clear();
+    t_.groupes_.clear();
+    t_.divisions_.clear();
+    t_.detail_.clear();
+    t_.salles_.clear();
+    t_.sites_.clear();
     for (uint32_t k = debut; k < fin; ++k) {
-      if ((masquesLiens_[k] & s) == 0) continue;
-      const LienListe& lien = liens_[k];
+      if ((t_.liens_[k].Semaines & s) == 0) continue;
+      const LienListe& lien = t_.liens_[k];
       const uint32_t r = lien.Ressource;
       switch (lien.Genre) {
         case kGenreEnseignant:
-          if (!enseignants && Opt(Options, 20)) AjouterUnique(detail_, r);
+          if (!enseignants && Opt(Options, 20)) AjouterUnique(t_.detail_, r);
           break;
         case kGenreGroupe:
-          AjouterUnique(groupes_, r);
+          AjouterUnique(t_.groupes_, r);
           if (enseignants) Regroupements.push_back(r);
           break;
         case kGenreClasse:
         case kGenreTD:
-        case kGenreOption: AjouterUnique(divisions_, r); break;
+        case kGenreOption: AjouterUnique(t_.divisions_, r); break;
         case kGenreSalle:
-          if (Opt(Options, 33)) AjouterUnique(salles_, r);
+          if (Opt(Options, 33)) AjouterUnique(t_.salles_, r);
           break;
         default: break;
       }
     }
-    if (enseignants && Opt(Options, 29)) detail_ = groupes_.empty() ? divisions_ : groupes_;
+    if (enseignants && Opt(Options, 29)) t_.detail_ = t_.groupes_.empty() ? t_.divisions_ : t_.groupes_;
     if (Opt(Options, 48)) {
       // The sites of the rooms of those weeks, else the course's own.
       XiSauverPosition(TableRessources);
-      for (uint32_t salle : salles_)
-        if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(sites_, TableRessources->Salle.Site);
+      for (uint32_t salle : t_.salles_)
+        if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(t_.sites_, TableRessources->Salle.Site);
       XiRestaurerPosition(TableRessources);
       const uint32_t site = stock_.Modeles[m].Site;
-      if (sites_.empty() && site != 0) sites_.push_back(site);
+      if (t_.sites_.empty() && site != 0) t_.sites_.push_back(site);
     }
     DetailEntreeEmploi& d = stock_.Details.emplace_back();
     d.Debut = static_cast<uint32_t>(stock_.Valeurs.size());
-    d.Ressources = static_cast<uint16_t>(detail_.size());
-    d.Salles = static_cast<uint16_t>(salles_.size());
-    d.Sites = static_cast<uint16_t>(sites_.size());
-    for (const std::vector<uint32_t>* v : {&detail_, &salles_, &sites_}) stock_.Valeurs.insert(stock_.Valeurs.end(), v->begin(), v->end());
-    dernierDetail_[m] = static_cast<uint32_t>(stock_.Details.size() - 1);
-    liensDernierDetail_[m] = rencontres;
+    d.Ressources = static_cast<uint16_t>(t_.detail_.size());
+    d.Salles = static_cast<uint16_t>(t_.salles_.size());
+    d.Sites = static_cast<uint16_t>(t_.sites_.size());
+    for (const std::vector<uint32_t>* v : {&t_.detail_, &t_.salles_, &t_.sites_}) stock_.Valeurs.insert(stock_.Valeurs.end(), v->begin(), v->end());
+    t_.dernierDetail_[m] = static_cast<uint32_t>(stock_.Details.size() - 1);
+    t_.liensDernierDetail_[m] = rencontres;
   }
-  stock_.Entrees.push_back({semaines, m, dernierDetail_[m]});
+  return t_.dernierDetail_[m];
 }
 
 // The entries in print order. By subject: component, subject text, dates, slot, weeks; by place:
@@ -730,27 +796,26 @@ void TListeCours::Ordonner(bool fusion) {
   const size_t nm = modeles.size();
   // The subject texts ranked once (case aside, equal texts sharing a rank): the comparisons then
   // read two numbers instead of comparing two texts letter by letter.
-  std::vector<int32_t> rangTexte(nm);
+  std::vector<int32_t>& rangTexte = t_.rangTexte_;
   {
-    std::unordered_map<std::string_view, int32_t> distincts;
-    std::vector<std::string_view> textes;
-    for (size_t i = 0; i < nm; ++i) {
-      auto [it, nouveau] = distincts.try_emplace(modeles[i].TexteMatiere, static_cast<int32_t>(textes.size()));
-      if (nouveau) textes.push_back(it->first);
-      rangTexte[i] = it->second;
-    }
-    std::vector<int32_t> parTexte(textes.size());
-    for (size_t i = 0; i < parTexte.size(); ++i) parTexte[i] = static_cast<int32_t>(i);
+    std::vector<int32_t>& parTexte = t_.parTexte_;
+    parTexte.resize(nm);
+    for (size_t i = 0; i < nm; ++i) parTexte[i] = static_cast<int32_t>(i);
     std::sort(parTexte.begin(), parTexte.end(), [&](int32_t a, int32_t b) {
-      return CompareTexte(textes[static_cast<size_t>(a)], textes[static_cast<size_t>(b)]) < 0;
+      const std::string &x = modeles[static_cast<size_t>(a)].TexteMatiere, &y = modeles[static_cast<size_t>(b)].TexteMatiere;
+      const int c = x == y ? 0 : CompareTexte(x, y);
+      return c != 0 ? c < 0 : a < b;
     });
-    std::vector<int32_t> rangDuTexte(textes.size());
+    rangTexte.resize(nm);
     int32_t rang = 0;
-    for (size_t k = 0; k < parTexte.size(); ++k) {
-      if (k > 0 && CompareTexte(textes[static_cast<size_t>(parTexte[k - 1])], textes[static_cast<size_t>(parTexte[k])]) != 0) ++rang;
-      rangDuTexte[static_cast<size_t>(parTexte[k])] = rang;
+    for (size_t k = 0; k < nm; ++k) {
+      const std::string &x = modeles[static_cast<size_t>(parTexte[k])].TexteMatiere;
+      if (k > 0) {
+        const std::string& y = modeles[static_cast<size_t>(parTexte[k - 1])].TexteMatiere;
+        if (x != y && CompareTexte(y, x) != 0) ++rang;
+      }
+      rangTexte[static_cast<size_t>(parTexte[k])] = rang;
     }
-    for (int32_t& r : rangTexte) r = rangDuTexte[static_cast<size_t>(r)];
   }
   const bool parSemaine = Opt(Options, 11);
   const TParametresBase& p = ParametresDeLaBase();
@@ -761,9 +826,7 @@ void TListeCours::Ordonner(bool fusion) {
   for (const TypeEntreeListeCours& m : modeles) joursDeSemaine = joursDeSemaine && (!m.Placee || (m.Jour >= 1 && m.Jour <= 7));
   // The full order as numbers: component, subject rank, first and last day (from the print's
   // first week), slot, weeks counted.
-  struct Cle {
-    int32_t Rang, Texte, Debut, Fin, Creneau, Semaines;
-  };
+  using Cle = CleOrdre;
   auto avant = [this](const Cle& a, const Cle& b) {
     if (a.Rang != b.Rang) return a.Rang < b.Rang;
     if (!ParPlace && a.Texte != b.Texte) return a.Texte < b.Texte;
@@ -781,14 +844,14 @@ void TListeCours::Ordonner(bool fusion) {
     };
     // The courses counted by sessions (one entry each, over their weeks) in order; the others in
     // their order within a week.
-    std::vector<std::pair<Cle, uint32_t>> seances;
-    std::vector<uint32_t> semaine;
+    std::vector<std::pair<Cle, uint32_t>>& seances = t_.cles_;
+    std::vector<uint32_t>& semaine = t_.semaine_;
     for (uint32_t m = 0; m < nm; ++m) {
       if (!modeles[m].ParSeances) {
         semaine.push_back(m);
         continue;
       }
-      const uint64_t s = semainesModeles_[m] & kMasqueSemainesDomaine;
+      const uint64_t s = t_.semainesModeles_[m] & kMasqueSemainesDomaine;
       const int32_t premiere = s == 0 ? 0 : std::countr_zero(s), derniere = s == 0 ? 0 : 63 - std::countl_zero(s);
       seances.push_back({Cle{modeles[m].RangComposant, rangTexte[m], premierOuvre + 7 * (premiere - 1),
                              dernierOuvre + 7 * (derniere - 1), modeles[m].Creneau, std::popcount(s)},
@@ -796,11 +859,19 @@ void TListeCours::Ordonner(bool fusion) {
     }
     std::stable_sort(seances.begin(), seances.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
     std::stable_sort(semaine.begin(), semaine.end(), [&](uint32_t a, uint32_t b) { return avant(cleSemaine(a, 1), cleSemaine(b, 1)); });
-    stock_.Entrees.reserve(seances.size() + static_cast<size_t>(std::popcount(MasqueSemaines(Semaines))) * semaine.size());
+    // One entry per session counted and per week of each other course: written in place.
+    size_t nombre = seances.size();
+    for (uint32_t m : semaine) nombre += static_cast<size_t>(std::popcount(t_.semainesModeles_[m]));
+    std::vector<EntreeCompacteEmploi>& entrees = stock_.Entrees;
+    entrees.resize(nombre);
+    EntreeCompacteEmploi* sortie = entrees.data();
+    const size_t nSeances = seances.size();
     size_t k = 0;
     auto seancesAvant = [&](const Cle* cle) {
-      for (; k < seances.size() && (cle == nullptr || avant(seances[k].first, *cle)); ++k)
-        AjouterEntree(seances[k].second, semainesModeles_[seances[k].second]);
+      for (; k < nSeances && (cle == nullptr || avant(seances[k].first, *cle)); ++k) {
+        const uint32_t m = seances[k].second;
+        *sortie++ = {t_.semainesModeles_[m], m, DetailEntree(m, t_.semainesModeles_[m])};
+      }
     };
     // Group by group (a component, and by subject its subject), week by week, the courses in their
     // order within the week.
@@ -811,29 +882,39 @@ void TListeCours::Ordonner(bool fusion) {
       for (; h < semaine.size() && modeles[semaine[h]].RangComposant == tete.RangComposant &&
              (ParPlace || rangTexte[semaine[h]] == rangTexte[semaine[g]]);
            ++h)
-        union_ |= semainesModeles_[semaine[h]];
+        union_ |= t_.semainesModeles_[semaine[h]];
+      // The group's models with their weeks, and their detail once it is the same for all their
+      // entries, side by side for the walk of the weeks.
+      std::vector<Travail::ModeleSemaine>& groupe = t_.groupeModeles_;
+      groupe.clear();
+      for (size_t i = g; i < h; ++i) groupe.push_back({t_.semainesModeles_[semaine[i]], semaine[i], UINT32_MAX});
       for (uint64_t u = union_; u != 0; u &= u - 1) {
         const int32_t w = std::countr_zero(u);
         const uint64_t bit = uint64_t{1} << w;
-        for (size_t i = g; i < h; ++i) {
-          const uint32_t m = semaine[i];
-          if ((semainesModeles_[m] & bit) == 0) continue;
-          if (k < seances.size()) {
+        for (Travail::ModeleSemaine& x : groupe) {
+          if ((x.Semaines & bit) == 0) continue;
+          const uint32_t m = x.Modele;
+          if (k < nSeances) {
             const Cle cle = cleSemaine(m, w);
             seancesAvant(&cle);
           }
-          if (liensConstants_[m] != 0 && dernierDetail_[m] != UINT32_MAX) stock_.Entrees.push_back({bit, m, dernierDetail_[m]});
-          else AjouterEntree(m, bit);
+          if (x.Detail != UINT32_MAX) {
+            *sortie++ = {bit, m, x.Detail};
+            continue;
+          }
+          *sortie++ = {bit, m, DetailEntree(m, bit)};
+          if (t_.liensConstants_[m] != 0) x.Detail = t_.dernierDetail_[m];
         }
       }
       g = h;
     }
     seancesAvant(nullptr);
+    assert(sortie == entrees.data() + entrees.size());
     return;
   }
   // Made model by model, then sorted by their ranks.
   for (uint32_t m = 0; m < nm; ++m) {
-    const uint64_t semaines = semainesModeles_[m];
+    const uint64_t semaines = t_.semainesModeles_[m];
     if (modeles[m].ParSeances || !parSemaine) {
       if (modeles[m].ParSeances) {
         AjouterEntree(m, semaines);
@@ -853,7 +934,8 @@ void TListeCours::Ordonner(bool fusion) {
   std::vector<EntreeCompacteEmploi>& entrees = stock_.Entrees;
   if (fusion && joursDeSemaine) {
     // Sorted by their keys as numbers.
-    std::vector<std::pair<Cle, uint32_t>> cles(entrees.size());
+    std::vector<std::pair<Cle, uint32_t>>& cles = t_.cles_;
+    cles.resize(entrees.size());
     for (size_t i = 0; i < entrees.size(); ++i) {
       const uint32_t m = entrees[i].Modele;
       const TypeEntreeListeCours& e = modeles[m];
@@ -864,10 +946,10 @@ void TListeCours::Ordonner(bool fusion) {
                  static_cast<uint32_t>(i)};
     }
     std::stable_sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
-    std::vector<EntreeCompacteEmploi> triees;
-    triees.reserve(entrees.size());
+    std::vector<EntreeCompacteEmploi>& triees = t_.triees_;
+    triees.clear();
     for (const auto& c : cles) triees.push_back(entrees[c.second]);
-    entrees = std::move(triees);
+    entrees.swap(triees);
     return;
   }
   std::vector<TDateTime> debut(entrees.size()), fin(entrees.size());
@@ -923,22 +1005,52 @@ uint32_t LignesParPageEmploi() {
 
 std::string NomSite(uint32_t site) { return SitesDeLaBase().NomDuSite(site); }
 
-// One resource's part of a run: its entries, the choices it was filled with, its rows.
+// Where a page of a resource's part starts: `Decalage` rows into block `Bloc` (see `BlocEmploi`).
+struct DebutPageEmploi {
+  uint32_t Bloc = 0, Decalage = 0;
+};
+
+// One resource's part of a run: its entries, the choices it was filled with, where its pages start.
 struct RessourceEmploi {
   StockEntreesEmploi Stock;
   OptionsCDR Options{};
   uint8_t Genre = 0;          // the kind printed
   uint8_t GenreDonnees = 0;   // the run's kind, which names the detail lines
   bool ParPlace = false, Plusieurs = false;
+  bool Prologue = false;      // a grouping's own row first
   uint32_t Ressource = 0, Eleve = 0, Enseignant = 0;
   uint32_t PremiereLigne = 0, NombreLignes = 0;  // its rows: PremiereLigne + 1 .. PremiereLigne + NombreLignes
+  uint32_t RangDebut = 0;     // the rank of its first row within its page
   int32_t Pages = 0;
+  std::vector<uint32_t> Regroupements;  // a teacher's groupings, listed after the entries
+  std::vector<DebutPageEmploi> DebutsPages;
+  // What the pages need of each model (its component and subject; a line more when counted by
+  // sessions and listed by subject) and of each detail (its lines), read at each entry.
+  struct ModeleBloc {
+    int32_t Composant = 0;
+    uint32_t Matiere = 0;
+    uint32_t LigneEnPlus = 0;
+  };
+  std::vector<ModeleBloc> Modeles;
+  std::vector<uint16_t> LignesDetails;
+  void PreparerBlocs() {
+    Modeles.resize(Stock.Modeles.size());
+    for (size_t m = 0; m < Modeles.size(); ++m) {
+      const TypeEntreeListeCours& e = Stock.Modeles[m];
+      Modeles[m] = {e.RangComposant, e.Matiere, e.ParSeances && !ParPlace ? 1u : 0u};
+    }
+    LignesDetails.resize(Stock.Details.size());
+    for (size_t d = 0; d < LignesDetails.size(); ++d) {
+      const DetailEntreeEmploi& x = Stock.Details[d];
+      LignesDetails[d] = std::max<uint16_t>({1, x.Ressources, x.Salles, x.Sites});
+    }
+  }
 };
 
 enum : uint8_t { kDrapeauSuite = 1, kDrapeauGroupe = 2, kDrapeauAvecNom = 4 };
 
-// A row kept small: its kind and what it shows: an entry of its resource's part of the run (with
-// the line of a continuation row), a grouping (kind 5), nothing (kind 0).
+// A row as its kind and what it shows: an entry of its resource's part of the run (with the line
+// of a continuation row), a grouping (kind 5), nothing (kind 0).
 struct LigneCompacteEmploi {
   uint32_t Entree = 0;
   uint8_t Genre = kLigneEmploiVide;
@@ -946,24 +1058,129 @@ struct LigneCompacteEmploi {
   uint16_t Ligne = 0;
 };
 
-// The rows of a run when they are made as they are drawn; the last two made.
+// A resource's rows come in blocks: block 0 a grouping's own row, block 1 + i those of entry i (the
+// page before ended when they do not fit in it, then the headings, the entry row and its further
+// lines), the last block a teacher's groupings; then blank rows to the end of the page. A block's
+// rows follow from its entry and the rank of its first row within its page alone: the fill counts
+// them and keeps where each page starts; a page's rows are laid out again from there when it is drawn.
+struct BlocEmploi {
+  uint32_t Vides = 0;     // blank rows ending the page before
+  uint8_t Composant = 0;  // a component's heading: 1, continued: 2
+  uint8_t Groupe = 0;     // a group's heading and a blank row: 1, continued: 2
+  uint8_t Blanc = 0;      // a blank row before the groupings
+  uint32_t Lignes = 0;    // the entry row and its further lines, or the grouping rows
+  uint32_t Total() const {
+    return Vides + (Composant != 0 ? 1u : 0u) + (Groupe != 0 ? 2u : 0u) + Blanc + Lignes;
+  }
+};
+
+// Block b of r when its first row takes rank `rang` in its page.
+[[gnu::always_inline]] inline BlocEmploi BlocDeRessourceEmploi(const RessourceEmploi& r, uint32_t b, uint32_t rang, uint32_t parPage) {
+  BlocEmploi x;
+  const StockEntreesEmploi& st = r.Stock;
+  const size_t n = st.Entrees.size();
+  if (b == 0) {
+    x.Lignes = r.Prologue ? 1 : 0;
+    return x;
+  }
+  if (b > n) {
+    const auto nr = static_cast<uint32_t>(r.Regroupements.size());
+    if (nr == 0) return x;
+    if (rang != 0 && nr + 1 <= parPage && parPage < nr + 1 + rang) {
+      x.Vides = parPage - rang;
+      rang = 0;
+    }
+    x.Blanc = rang != 0 ? 1 : 0;
+    x.Lignes = nr;
+    return x;
+  }
+  const size_t i = b - 1;
+  const EntreeCompacteEmploi& e = st.Entrees[i];
+  const RessourceEmploi::ModeleBloc& m = r.Modeles[e.Modele];
+  const int32_t precedent = i == 0 ? -1 : r.Modeles[st.Entrees[i - 1].Modele].Composant;
+  const bool change = m.Composant != precedent;
+  // A group opens at the first entry, a component's (when several), by subject a subject's, by
+  // place a period's.
+  const bool nouveau = i == 0 || (r.Plusieurs && change) ||
+                       (r.ParPlace ? st.NouvellePeriode(i) : r.Modeles[st.Entrees[i - 1].Modele].Matiere != m.Matiere);
+  const uint32_t lignes = r.LignesDetails[e.Detail] + m.LigneEnPlus;
+  const uint32_t entete = nouveau ? (r.Plusieurs ? 3 : 2) : 0;
+  // An entry and its headings stay on one page: the page ended first when they do not fit.
+  if (rang != 0 && parPage < lignes + rang + entete) {
+    x.Vides = parPage - rang;
+    rang = 0;
+  }
+  if (nouveau || rang == 0) {
+    if (r.Plusieurs && (change || rang == 0)) x.Composant = change ? 1 : 2;
+    x.Groupe = nouveau ? 1 : 2;
+  }
+  x.Lignes = lignes;
+  return x;
+}
+
+// From block b (an entry's, not the first) to `fin`: the blocks of the entries that go on with
+// the group of the entry before and fit on the page the rank `rang` is in, under no heading, hold
+// their lines alone; their lines added to `lignes`, the first other block returned.
+uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin, uint32_t parPage, uint32_t& rangPage,
+                             uint32_t& lignesFaites) {
+  const EntreeCompacteEmploi* entrees = r.Stock.Entrees.data();
+  const RessourceEmploi::ModeleBloc* modeles = r.Modeles.data();
+  const uint16_t* lignesDetails = r.LignesDetails.data();
+  uint32_t rang = rangPage, lignes = lignesFaites;
+  const RessourceEmploi::ModeleBloc* p = &modeles[entrees[b - 2].Modele];
+  for (; b < fin; ++b) {
+    const EntreeCompacteEmploi& e = entrees[b - 1];
+    const RessourceEmploi::ModeleBloc* m = &modeles[e.Modele];
+    const uint32_t n = lignesDetails[e.Detail] + m->LigneEnPlus;
+    if (rang == 0 || m->Matiere != p->Matiere || m->Composant != p->Composant || rang + n > parPage) break;
+    lignes += n;
+    rang = rang + n == parPage ? 0 : rang + n;
+    p = m;
+  }
+  rangPage = rang;
+  lignesFaites = lignes;
+  return b;
+}
+
+// Row k of block b of r.
+LigneCompacteEmploi LigneDuBlocEmploi(const RessourceEmploi& r, uint32_t b, const BlocEmploi& x, uint32_t k) {
+  if (k < x.Vides) return {};
+  k -= x.Vides;
+  if (b == 0) return {r.Ressource, kLigneEmploiRegroupement, 0, 0};
+  if (b > r.Stock.Entrees.size()) {
+    if (k < x.Blanc) return {};
+    return {r.Regroupements[k - x.Blanc], kLigneEmploiRegroupement, kDrapeauAvecNom, 0};
+  }
+  const uint32_t entree = b - 1;
+  if (x.Composant != 0) {
+    if (k == 0) return {entree, kLigneEmploiEnTeteRessource, static_cast<uint8_t>(x.Composant == 2 ? kDrapeauSuite : 0), 0};
+    --k;
+  }
+  if (x.Groupe != 0) {
+    if (k == 0)
+      return {entree, r.Plusieurs ? kLigneEmploiEnTeteGroupe : kLigneEmploiEnTeteRessource,
+              static_cast<uint8_t>(kDrapeauGroupe | (x.Groupe == 2 ? kDrapeauSuite : 0)), 0};
+    if (k == 1) return {};
+    k -= 2;
+  }
+  if (k == 0) return {entree, kLigneEmploiEntree, 0, 0};
+  return {entree, kLigneEmploiSuite, 0, static_cast<uint16_t>(k)};
+}
+
+// The rows of a run when they are made as they are drawn: the resources' parts, the rows of the
+// page last laid out, the last two rows made.
 struct RunEmploi {
   std::vector<RessourceEmploi> Ressources;
-  std::vector<LigneCompacteEmploi> Lignes;
+  uint32_t NombreLignes = 0;
   uint32_t LignesParPage = 1;
+  size_t RessourcePage = SIZE_MAX;
+  uint32_t PageFaite = 0;
+  std::vector<LigneCompacteEmploi> LignesPage;
   std::array<TypeLigneImpEmploi, 2> Faites;
   std::array<uint32_t, 2> NumerosFaits{};
   size_t ProchaineFaite = 0;
-  // Emptied for a run (the rows' room kept for the next one), or freed.
-  void Vider(bool liberer) {
-    Ressources.clear();
-    Lignes.clear();
-    if (liberer) {
-      Ressources.shrink_to_fit();
-      Lignes.shrink_to_fit();
-    }
-    NumerosFaits = {};
-  }
+  // Emptied for a run, or freed.
+  void Vider(bool liberer);
 } runEmploi;
 
 // The course's own texts, read once for its entries when one of their columns is printed.
@@ -1116,18 +1333,33 @@ void FaireLigneEmploi(const RessourceEmploi& r, const LigneCompacteEmploi& d, Ty
   TextesLigneEntree(r, i, 0, l);
 }
 
+void RunEmploi::Vider(bool liberer) {
+  // The resources' entries keep their room for the next run's (given back with it when freed).
+  if (!liberer)
+    for (RessourceEmploi& r : Ressources) textesRun.RendreStock(std::move(r.Stock));
+  Ressources.clear();
+  LignesPage.clear();
+  if (liberer) {
+    Ressources.shrink_to_fit();
+    LignesPage.shrink_to_fit();
+  }
+  NombreLignes = 0;
+  RessourcePage = SIZE_MAX;
+  NumerosFaits = {};
+}
+
 }  // namespace
 
 void CreerTableLignesImpEmploi() {
   TableLignesImpEmploi.clear();
+  textesRun.Vider(false);
   runEmploi.Vider(false);
   horaires.clear();
   durees.clear();
-  textesRun.Vider();
   textesRun.Actif = true;
 }
 void TerminerRemplissageEmploi() {
-  textesRun.Vider();
+  textesRun.Vider(true);
   textesRun.Actif = false;
   horaires.clear();
   durees.clear();
@@ -1139,23 +1371,64 @@ void LibererTableLignesImpEmploi() {
   runEmploi.Vider(true);
 }
 
-uint32_t NombreLignesImpEmploi() { return static_cast<uint32_t>(TableLignesImpEmploi.size() + runEmploi.Lignes.size()); }
+uint32_t NombreLignesImpEmploi() { return static_cast<uint32_t>(TableLignesImpEmploi.size()) + runEmploi.NombreLignes; }
+
+namespace {
+
+// The rows of page k of resource part r laid out from where the fill found the page starts.
+void DisposerPageEmploi(const RessourceEmploi& r, uint32_t k, uint32_t parPage, std::vector<LigneCompacteEmploi>& lignes) {
+  lignes.clear();
+  const uint32_t debut = k == 0 ? 0 : k * parPage - r.RangDebut;
+  const uint32_t fin = std::min(k * parPage + parPage - r.RangDebut, r.NombreLignes);
+  if (debut >= fin) return;
+  const size_t voulues = fin - debut;
+  const auto blocs = static_cast<uint32_t>(r.Stock.Entrees.size() + 2);
+  uint32_t b = blocs, decalage = 0, rang = 0;
+  if (k < r.DebutsPages.size()) {
+    b = r.DebutsPages[k].Bloc;
+    decalage = r.DebutsPages[k].Decalage;
+    rang = (r.RangDebut + debut - decalage) % parPage;
+  }
+  while (lignes.size() < voulues) {
+    if (b >= blocs) {
+      lignes.emplace_back();
+      continue;
+    }
+    const BlocEmploi x = BlocDeRessourceEmploi(r, b, rang, parPage);
+    const uint32_t t = x.Total();
+    for (uint32_t j = decalage; j < t && lignes.size() < voulues; ++j) lignes.push_back(LigneDuBlocEmploi(r, b, x, j));
+    rang = (rang + t) % parPage;
+    decalage = 0;
+    ++b;
+  }
+}
+
+}  // namespace
 
 const TypeLigneImpEmploi* LigneImpEmploi(uint32_t numero) {
   if (!TableLignesImpEmploi.empty())
     return numero >= 1 && numero <= TableLignesImpEmploi.size() ? &TableLignesImpEmploi[numero - 1] : nullptr;
   RunEmploi& run = runEmploi;
-  if (numero < 1 || numero > run.Lignes.size()) return nullptr;
+  if (numero < 1 || numero > run.NombreLignes) return nullptr;
   for (size_t k = 0; k < run.Faites.size(); ++k)
     if (run.NumerosFaits[k] == numero) return &run.Faites[k];
-  const size_t k = run.ProchaineFaite;
-  run.ProchaineFaite = (k + 1) % run.Faites.size();
-  const LigneCompacteEmploi& d = run.Lignes[numero - 1];
   // The resource part whose rows hold this one.
   const auto partie = std::upper_bound(run.Ressources.begin(), run.Ressources.end(), numero - 1,
                                        [](uint32_t n, const RessourceEmploi& x) { return n < x.PremiereLigne; });
   if (partie == run.Ressources.begin()) return nullptr;
   const RessourceEmploi& r = *(partie - 1);
+  const auto indice = static_cast<size_t>(partie - 1 - run.Ressources.begin());
+  const uint32_t q = numero - 1 - r.PremiereLigne, parPage = run.LignesParPage;
+  const uint32_t page = (r.RangDebut + q) / parPage;
+  if (run.RessourcePage != indice || run.PageFaite != page) {
+    DisposerPageEmploi(r, page, parPage, run.LignesPage);
+    run.RessourcePage = indice;
+    run.PageFaite = page;
+  }
+  const uint32_t dans = q - (page == 0 ? 0 : page * parPage - r.RangDebut);
+  const LigneCompacteEmploi d = dans < run.LignesPage.size() ? run.LignesPage[dans] : LigneCompacteEmploi{};
+  const size_t k = run.ProchaineFaite;
+  run.ProchaineFaite = (k + 1) % run.Faites.size();
   TypeLigneImpEmploi& l = run.Faites[k];
   l = TypeLigneImpEmploi{};
   l.Numero = numero;
@@ -1164,7 +1437,7 @@ const TypeLigneImpEmploi* LigneImpEmploi(uint32_t numero) {
   XiSauverPosition(TableRessources);
   FaireLigneEmploi(r, d, l, textes);
   XiRestaurerPosition(TableRessources);
-  l.PageDansRessource = static_cast<int32_t>((numero - 1 - r.PremiereLigne) / run.LignesParPage) + 1;
+  l.PageDansRessource = static_cast<int32_t>(q / parPage) + 1;
   l.PagesRessource = r.Pages;
   run.NumerosFaits[k] = numero;
   return &l;
@@ -1181,7 +1454,7 @@ void AjouterLigneVideEmploi() {
     NouvelleLigneEmploi();
     return;
   }
-  runEmploi.Lignes.emplace_back();
+  ++runEmploi.NombreLignes;
 }
 
 void CompleterPageEmploi() {
@@ -1243,68 +1516,48 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   r.GenreDonnees = etat.GenreDonnees;
   r.ParPlace = liste.ParPlace;
   r.Plusieurs = liste.PlusieursRessources;
+  r.Prologue = genre == shell::kGenreRegroupements && Opt(o, 44);
+  if (genre == shell::kGenreEnseignants && Opt(o, 44)) r.Regroupements = std::move(liste.Regroupements);
   r.Ressource = ressource;
   r.Eleve = eleve;
   r.Enseignant = enseignant;
   r.PremiereLigne = NombreLignesImpEmploi();
-  const StockEntreesEmploi& st = r.Stock;
+  r.RangDebut = RangDansPage();
+  r.PreparerBlocs();
   TextesCoursEmploi textesCours;
-  // The rank of the next row within its page, followed here rather than worked out at each row.
-  uint32_t rang = RangDansPage();
-  auto suivante = [&] {
-    if (++rang == parPage) rang = 0;
-  };
-  // Each row kept as it is appended, or made whole there, before the next one is.
-  std::vector<LigneCompacteEmploi>& compactes = runEmploi.Lignes;
-  auto ligne = [&](uint8_t g, uint32_t entree, uint8_t drapeaux = 0, uint16_t k = 0) __attribute__((always_inline)) {
-    if (differe) compactes.push_back({entree, g, drapeaux, k});
-    else FaireLigneEmploi(r, {entree, g, drapeaux, k}, NouvelleLigneEmploi(), textesCours);
-    suivante();
-  };
-  auto vide = [&] {
-    AjouterLigneVideEmploi();
-    suivante();
-  };
-  auto completer = [&] {
-    while (rang != 0) vide();
-  };
-  if (genre == shell::kGenreRegroupements && Opt(o, 44)) ligne(kLigneEmploiRegroupement, ressource);
-  const bool plusieurs = r.Plusieurs;
-  const size_t n = st.Entrees.size();
-  if (differe) PrevoirLignes(compactes, 2 * n + 8);
-  else PrevoirLignes(TableLignesImpEmploi, 2 * n + 8);
-  int32_t composantPrecedent = -1;
-  for (size_t i = 0; i < n; ++i) {
-    const EntreeCompacteEmploi& x = st.Entrees[i];
-    const TypeEntreeListeCours& e = st.Modeles[x.Modele];
-    const auto entree = static_cast<uint32_t>(i);
-    const bool nouveau = st.NouveauGroupe(i, r.ParPlace, plusieurs);
-    const DetailEntreeEmploi& d = st.Details[x.Detail];
-    const int32_t lignes = std::max<int32_t>({1, d.Ressources, d.Salles, d.Sites}) + (e.ParSeances && !r.ParPlace ? 1 : 0);
-    const int32_t entete = nouveau ? (plusieurs ? 3 : 2) : 0;
-    // An entry and its headings stay on one page: the page ended first when they do not fit.
-    if (rang != 0 && parPage < static_cast<uint32_t>(lignes) + rang + static_cast<uint32_t>(entete)) completer();
-    const bool hautDePage = rang == 0;
-    if (nouveau || hautDePage) {
-      const bool continuation = !nouveau;
-      const bool composantChange = e.RangComposant != composantPrecedent;
-      if (plusieurs && (composantChange || hautDePage)) ligne(kLigneEmploiEnTeteRessource, entree, composantChange ? 0 : kDrapeauSuite);
-      ligne(plusieurs ? kLigneEmploiEnTeteGroupe : kLigneEmploiEnTeteRessource, entree,
-            kDrapeauGroupe | (continuation ? kDrapeauSuite : 0));
-      vide();
+  const auto blocs = static_cast<uint32_t>(r.Stock.Entrees.size() + 2);
+  if (!differe) PrevoirLignes(TableLignesImpEmploi, 2 * blocs + 8);
+  uint32_t lignes = 0, rang = r.RangDebut;
+  for (uint32_t b = 0; b < blocs; ++b) {
+    // By subject, the entries that go on with the group before and fit on their page under no
+    // heading are their lines alone.
+    if (differe && !r.ParPlace && b >= 2 && b < blocs - 1) {
+      b = SuiteDeGroupeEmploi(r, b, blocs - 1, parPage, rang, lignes);
+      if (b == blocs - 1) {
+        --b;
+        continue;
+      }
     }
-    composantPrecedent = e.RangComposant;
-    ligne(kLigneEmploiEntree, entree);
-    // Continuation rows: the further lines.
-    for (int32_t k = 1; k < lignes; ++k) ligne(kLigneEmploiSuite, entree, 0, static_cast<uint16_t>(k));
+    const BlocEmploi x = BlocDeRessourceEmploi(r, b, rang, parPage);
+    const uint32_t t = x.Total();
+    if (differe) {
+      // The pages starting within the block (the part's first row starts one).
+      for (uint32_t q = rang == 0 || r.DebutsPages.empty() ? 0 : parPage - rang; q < t; q += parPage) r.DebutsPages.push_back({b, q});
+    } else {
+      for (uint32_t k = 0; k < t; ++k) FaireLigneEmploi(r, LigneDuBlocEmploi(r, b, x, k), NouvelleLigneEmploi(), textesCours);
+    }
+    lignes += t;
+    // The rank after the block (most blocks end on the page they start on).
+    for (rang += t; rang >= parPage;) rang -= parPage;
   }
-  if (genre == shell::kGenreEnseignants && Opt(o, 44) && !liste.Regroupements.empty()) {
-    const auto nr = static_cast<uint32_t>(liste.Regroupements.size());
-    if (rang != 0 && nr + 1 <= parPage && parPage < nr + 1 + rang) completer();
-    if (rang != 0) vide();
-    for (uint32_t g : liste.Regroupements) ligne(kLigneEmploiRegroupement, g, kDrapeauAvecNom);
+  // The last page completed.
+  if (rang != 0) {
+    const uint32_t vides = parPage - rang;
+    if (!differe)
+      for (uint32_t k = 0; k < vides; ++k) NouvelleLigneEmploi();
+    lignes += vides;
   }
-  completer();
+  if (differe) runEmploi.NombreLignes += lignes;
   // Page n of N within the resource.
   r.NombreLignes = NombreLignesImpEmploi() - r.PremiereLigne;
   r.Pages = static_cast<int32_t>(r.NombreLignes / parPage);

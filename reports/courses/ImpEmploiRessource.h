@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Calendrier.h"
@@ -131,33 +132,58 @@ class TListeCours {
   const std::vector<TypeEntreeListeCours>& Entrees() const;
   StockEntreesEmploi& Stock() { return stock_; }
 
-  // A link of a course as the entries read it: its resource, the link's kind and weeks.
+  // A link of a course as the entries read it: its resource, the link's kind and weeks (their 7
+  // bytes as one number).
   struct LienListe {
+    uint64_t Semaines = 0;
     uint32_t Ressource = 0;
     uint8_t Genre = 0;
-    TypeDomaineHebdomadaire Semaines;
   };
+  // The order of an entry as numbers: component, subject rank, first and last day (from the
+  // print's first week), slot, weeks counted.
+  struct CleOrdre {
+    int32_t Rang, Texte, Debut, Fin, Creneau, Semaines;
+  };
+  // A list's working room: each model's weeks, its links (liens_[debutLiens_[m]..debutLiens_[m + 1]))
+  // and the detail its last entry took, with the links that entry met;
+  // the room of the entries' detail and order. A run lends it from one resource's list to the next.
+  struct Travail {
+    std::vector<uint64_t> semainesModeles_;
+    std::vector<uint32_t> debutLiens_;
+    std::vector<LienListe> liens_;
+    std::vector<uint8_t> liensConstants_;
+    std::vector<uint64_t> liensDernierDetail_;
+    std::vector<uint32_t> dernierDetail_;
+    std::vector<uint32_t> groupes_, divisions_, detail_, salles_, sites_;
+    std::vector<std::pair<uint32_t, uint64_t>> coursRessource_;
+    std::vector<int32_t> rangTexte_, parTexte_, rangDuTexte_;
+    std::vector<std::pair<CleOrdre, uint32_t>> cles_;
+    std::vector<uint32_t> semaine_;
+    std::vector<EntreeCompacteEmploi> triees_;
+    struct ModeleSemaine {
+      uint64_t Semaines;
+      uint32_t Modele, Detail;
+    };
+    std::vector<ModeleSemaine> groupeModeles_;
+    void Vider();
+  };
+  TListeCours(const TListeCours&) = delete;
+  TListeCours& operator=(const TListeCours&) = delete;
+  ~TListeCours();
 
  private:
-  void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t cours, const TypeDomaineHebdomadaire& lien);
+  void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t cours, uint64_t lien);
   void LireLiensModele(uint32_t cours);
   void AjouterEntree(uint32_t modele, uint64_t semaines);
+  // The detail of an entry of that model over those weeks (the one its entry before took when it
+  // met the same links).
+  uint32_t DetailEntree(uint32_t modele, uint64_t semaines);
   void Ordonner(bool fusion);
   StockEntreesEmploi stock_;
   mutable std::vector<TypeEntreeListeCours> entrees_;
   mutable bool entreesFaites_ = false;
   int32_t courant_ = -1;
-  // Each model's weeks, its links (Liens[DebutLiens[m]..DebutLiens[m + 1]) with their weeks as
-  // numbers) and the detail its last entry took, with the links that entry met.
-  std::vector<uint64_t> semainesModeles_;
-  std::vector<uint32_t> debutLiens_;
-  std::vector<LienListe> liens_;
-  std::vector<uint64_t> masquesLiens_;
-  std::vector<uint8_t> liensConstants_;
-  std::vector<uint64_t> liensDernierDetail_;
-  std::vector<uint32_t> dernierDetail_;
-  // Kept between entries so as not to allocate them for each one.
-  std::vector<uint32_t> groupes_, divisions_, detail_, salles_, sites_;
+  Travail t_;
 };
 
 struct TypeLigneImpEmploi {

@@ -347,9 +347,10 @@ TEST_F(ImpEmploiTest, ARunOfManyCoursesMakesTheRowsOfCoursesReadOneByOne) {
 
 // Rows kept small and made as they are drawn are the rows made whole at the fill, on the same data:
 // by subject and by place, by period and by session (whose entries are put in order week by week
-// rather than sorted), for a teacher and for a diploma with its parts, with every optional column;
-// a holiday, courses counted by sessions, an unplaced course, a course of three teachers, a course
-// of two parts; a course added in the middle of a run prints with its teacher.
+// rather than sorted), for a teacher, a diploma with its parts and a grouping, with every optional
+// column, read in order and backwards, at 7 rows a page and at 4 (an entry then running over a
+// page); a holiday, courses counted by sessions, an unplaced course, a course of three teachers, a
+// course of two parts; a course added in the middle of a run prints with its teacher.
 TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
   Ferie(Jour(1, 2));
   const uint32_t francais = Matiere(44, "francais");
@@ -374,27 +375,33 @@ TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
            l.TextePonderation + "|" + l.TexteMemo + "|" + l.TexteTypologie + "|" + std::to_string(l.Eleve) + "|" +
            std::to_string(l.Enseignant);
   };
+  // The rows read in order, then each again from the last to the first (a page laid out again
+  // for a row of another page).
   auto lignes = [&] {
     std::vector<std::string> v;
     for (uint32_t i = 1; i <= NombreLignesImpEmploi(); ++i) v.push_back(texte(*LigneImpEmploi(i)));
     EXPECT_EQ(LigneImpEmploi(NombreLignesImpEmploi() + 1), nullptr);
+    for (uint32_t i = NombreLignesImpEmploi(); i >= 1; --i) EXPECT_EQ(texte(*LigneImpEmploi(i)), v[i - 1]) << "row " << i;
     return v;
   };
   struct Genre {
     uint8_t genre;
     std::vector<uint32_t> ressources;
   };
-  const Genre genres[] = {{shell::kGenreEnseignants, {martin, albert}}, {shell::kGenreDiplomes, {classe, td}}};
+  const Genre genres[] = {{shell::kGenreEnseignants, {martin, albert}},
+                          {shell::kGenreDiplomes, {classe, td}},
+                          {shell::kGenreRegroupements, {groupe}}};
   OptionsImpCoursDeRessource& o = EtatImpressionEmploi.Options;
   o[58] = static_cast<uint8_t>(o[58] | (1u << kEtatAPlacer));
   o[37] = o[38] = o[39] = 1;
+  // At 4 rows a page an entry of three teachers under its headings runs over the next page.
   for (const Genre& g : genres)
-    for (int cas = 0; cas < 8; ++cas) {
+    for (int cas = 0; cas < 16; ++cas) {
       o[0] = static_cast<uint8_t>(cas & 1);
       o[11] = static_cast<uint8_t>((cas >> 1) & 1);
       for (int k : {29, 33, 44, 45, 46, 47, 48}) o[static_cast<size_t>(k)] = static_cast<uint8_t>((cas >> 2) & 1);
       EtatImpressionEmploi.GenreDonnees = g.genre;
-      EtatImpressionEmploi.LignesParPage = 7;
+      EtatImpressionEmploi.LignesParPage = cas < 8 ? 7 : 4;
       auto remplir = [&](bool differees) {
         EtatImpressionEmploi.LignesDifferees = differees;
         CreerTableLignesImpEmploi();
