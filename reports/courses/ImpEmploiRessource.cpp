@@ -153,6 +153,11 @@ struct TextesRun {
   TDateTime PremiereDateFeries = 0;
   TypeDomaineHebdomadaire SemainesFeriees;
   std::array<TypeDomaineHebdomadaire, 8> SemainesFerieesJour{};
+  // The dates of day j (0..7) of week w (0..63) worked out in the run, with the first date they
+  // were worked out from.
+  TDateTime PremiereDateDates = 0;
+  std::array<uint64_t, 8> DatesLues{};
+  std::array<TDateTime, 8 * 64> Dates{};
   // Every course's links, read in one pass of the link index once a run has searched the links of
   // enough courses one by one: a course's links are Liens[Debut[c]..Debut[c] + Nombre[c]). A change
   // of the links' table drops them.
@@ -195,6 +200,7 @@ struct TextesRun {
     Imprimables.clear();
     DernierTexte = nullptr;
     DerniereMatiere = nullptr;
+    DatesLues.fill(0);
     Traductions.clear();
     FeriesLus = false;
     CoursCherches = 0;
@@ -314,10 +320,12 @@ std::string LibelleSalleOptions(uint32_t r, const OptionsCDR& o) {
 
 // The 7 bytes of a set of weeks as one number (bit w for week w).
 uint64_t OctetsSemaines(const TypeDomaineHebdomadaire& s) {
-  static_assert(std::endian::native == std::endian::little);
-  uint64_t m = 0;
-  std::memcpy(&m, s.Octets, kTailleDomaine);
-  return m;
+  static_assert(std::endian::native == std::endian::little && kTailleDomaine == 7);
+  // Bytes 0-3 and 3-6 read as two numbers (no copy through memory that a wider read would wait on).
+  uint32_t bas = 0, haut = 0;
+  std::memcpy(&bas, s.Octets, 4);
+  std::memcpy(&haut, s.Octets + 3, 4);
+  return bas | (static_cast<uint64_t>(haut) << 24);
 }
 // The weeks of a set as a mask (weeks 1-52), and its first and last week (0 when empty).
 uint64_t MasqueSemaines(const TypeDomaineHebdomadaire& s) { return OctetsSemaines(s) & kMasqueSemainesDomaine; }
@@ -341,7 +349,21 @@ std::vector<int32_t> SemainesDe(const TypeDomaineHebdomadaire& s) {
 }
 
 TDateTime DateDuJour(int32_t jour, int32_t semaine) {
-  return TJourTS::DateDuJourDeSemaine(jour, semaine, ParametresDeLaBase().PremiereDate());
+  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
+  if (!textesRun.Actif || jour < 0 || jour > 7 || semaine < 0 || semaine > 63) return TJourTS::DateDuJourDeSemaine(jour, semaine, premiere);
+  // Within a run each day's date is worked out once (the base's calendar stays as it is).
+  if (textesRun.PremiereDateDates != premiere) {
+    textesRun.DatesLues.fill(0);
+    textesRun.PremiereDateDates = premiere;
+  }
+  const auto j = static_cast<size_t>(jour);
+  const uint64_t bit = uint64_t{1} << semaine;
+  TDateTime& d = textesRun.Dates[j * 64 + static_cast<size_t>(semaine)];
+  if ((textesRun.DatesLues[j] & bit) == 0) {
+    d = TJourTS::DateDuJourDeSemaine(jour, semaine, premiere);
+    textesRun.DatesLues[j] |= bit;
+  }
+  return d;
 }
 
 // The weeks whose seven days are all public holidays.
@@ -798,17 +820,20 @@ void TListeCours::Ordonner(bool fusion) {
   // read two numbers instead of comparing two texts letter by letter.
   std::vector<int32_t>& rangTexte = t_.rangTexte_;
   {
+    // Most often every model has the same text: one rank.
+    bool memes = true;
+    for (size_t i = 1; i < nm && memes; ++i) memes = modeles[i].TexteMatiere == modeles[0].TexteMatiere;
     std::vector<int32_t>& parTexte = t_.parTexte_;
-    parTexte.resize(nm);
-    for (size_t i = 0; i < nm; ++i) parTexte[i] = static_cast<int32_t>(i);
+    parTexte.resize(memes ? 0 : nm);
+    for (size_t i = 0; i < parTexte.size(); ++i) parTexte[i] = static_cast<int32_t>(i);
     std::sort(parTexte.begin(), parTexte.end(), [&](int32_t a, int32_t b) {
       const std::string &x = modeles[static_cast<size_t>(a)].TexteMatiere, &y = modeles[static_cast<size_t>(b)].TexteMatiere;
       const int c = x == y ? 0 : CompareTexte(x, y);
       return c != 0 ? c < 0 : a < b;
     });
-    rangTexte.resize(nm);
+    rangTexte.assign(nm, 0);
     int32_t rang = 0;
-    for (size_t k = 0; k < nm; ++k) {
+    for (size_t k = 0; k < parTexte.size(); ++k) {
       const std::string &x = modeles[static_cast<size_t>(parTexte[k])].TexteMatiere;
       if (k > 0) {
         const std::string& y = modeles[static_cast<size_t>(parTexte[k - 1])].TexteMatiere;
@@ -857,20 +882,25 @@ void TListeCours::Ordonner(bool fusion) {
                              dernierOuvre + 7 * (derniere - 1), modeles[m].Creneau, std::popcount(s)},
                          m});
     }
-    std::stable_sort(seances.begin(), seances.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
-    std::stable_sort(semaine.begin(), semaine.end(), [&](uint32_t a, uint32_t b) { return avant(cleSemaine(a, 1), cleSemaine(b, 1)); });
-    // One entry per session counted and per week of each other course: written in place.
+    // Equal keys in the order the models were made (a sort needing no room of its own).
+    std::sort(seances.begin(), seances.end(), [&](const auto& a, const auto& b) {
+      return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
+    });
+    std::sort(semaine.begin(), semaine.end(), [&](uint32_t a, uint32_t b) {
+      const Cle x = cleSemaine(a, 1), y = cleSemaine(b, 1);
+      return avant(x, y) || (!avant(y, x) && a < b);
+    });
+    // One entry per session counted and per week of each other course.
     size_t nombre = seances.size();
     for (uint32_t m : semaine) nombre += static_cast<size_t>(std::popcount(t_.semainesModeles_[m]));
     std::vector<EntreeCompacteEmploi>& entrees = stock_.Entrees;
-    entrees.resize(nombre);
-    EntreeCompacteEmploi* sortie = entrees.data();
+    entrees.reserve(nombre);
     const size_t nSeances = seances.size();
     size_t k = 0;
     auto seancesAvant = [&](const Cle* cle) {
       for (; k < nSeances && (cle == nullptr || avant(seances[k].first, *cle)); ++k) {
         const uint32_t m = seances[k].second;
-        *sortie++ = {t_.semainesModeles_[m], m, DetailEntree(m, t_.semainesModeles_[m])};
+        entrees.push_back({t_.semainesModeles_[m], m, DetailEntree(m, t_.semainesModeles_[m])});
       }
     };
     // Group by group (a component, and by subject its subject), week by week, the courses in their
@@ -899,17 +929,16 @@ void TListeCours::Ordonner(bool fusion) {
             seancesAvant(&cle);
           }
           if (x.Detail != UINT32_MAX) {
-            *sortie++ = {bit, m, x.Detail};
+            entrees.push_back({bit, m, x.Detail});
             continue;
           }
-          *sortie++ = {bit, m, DetailEntree(m, bit)};
+          entrees.push_back({bit, m, DetailEntree(m, bit)});
           if (t_.liensConstants_[m] != 0) x.Detail = t_.dernierDetail_[m];
         }
       }
       g = h;
     }
     seancesAvant(nullptr);
-    assert(sortie == entrees.data() + entrees.size());
     return;
   }
   // Made model by model, then sorted by their ranks.
@@ -945,7 +974,9 @@ void TListeCours::Ordonner(bool fusion) {
                      (e.Placee ? e.Jour : dernierOuvre) + 7 * (derniere - 1), e.Creneau, e.ParSeances ? std::popcount(s) : 0},
                  static_cast<uint32_t>(i)};
     }
-    std::stable_sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
+    std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
+      return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
+    });
     std::vector<EntreeCompacteEmploi>& triees = t_.triees_;
     triees.clear();
     for (const auto& c : cles) triees.push_back(entrees[c.second]);
@@ -1128,13 +1159,23 @@ uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin,
   const uint16_t* lignesDetails = r.LignesDetails.data();
   uint32_t rang = rangPage, lignes = lignesFaites;
   const RessourceEmploi::ModeleBloc* p = &modeles[entrees[b - 2].Modele];
-  for (; b < fin; ++b) {
+  while (b < fin && rang != 0) {
     const EntreeCompacteEmploi& e = entrees[b - 1];
     const RessourceEmploi::ModeleBloc* m = &modeles[e.Modele];
     const uint32_t n = lignesDetails[e.Detail] + m->LigneEnPlus;
-    if (rang == 0 || m->Matiere != p->Matiere || m->Composant != p->Composant || rang + n > parPage) break;
-    lignes += n;
-    rang = rang + n == parPage ? 0 : rang + n;
+    if (m->Matiere != p->Matiere || m->Composant != p->Composant || rang + n > parPage) break;
+    // The entries after it of the same group and lines, as many as the page still holds.
+    const uint32_t place = std::min((parPage - rang) / n, fin - b);
+    uint32_t c = 1;
+    for (; c < place; ++c) {
+      const EntreeCompacteEmploi& x = entrees[b + c - 1];
+      const RessourceEmploi::ModeleBloc* y = &modeles[x.Modele];
+      if (y->Matiere != m->Matiere || y->Composant != m->Composant || lignesDetails[x.Detail] + y->LigneEnPlus != n) break;
+    }
+    lignes += c * n;
+    rang += c * n;
+    if (rang == parPage) rang = 0;
+    b += c;
     p = m;
   }
   rangPage = rang;
