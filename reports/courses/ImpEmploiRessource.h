@@ -212,8 +212,8 @@ struct EtatImpEmploi {
   bool ComptabiliserJoursFeries = false;
   // The attention line of a mail run: for teachers, for students.
   bool AttentionEnseignant = false, AttentionEleve = false;
-  // Rows kept small and made when drawn (`LigneImpEmploi`), the table `TableLignesImpEmploi` then
-  // left empty; false makes every row whole at the fill, into that table.
+  // Rows made when drawn (`LigneImpEmploi`): the fill keeps where each page starts, the table
+  // `TableLignesImpEmploi` is left empty; false makes every row whole at the fill, into that table.
   bool LignesDifferees = false;
 };
 extern EtatImpEmploi EtatImpressionEmploi;
