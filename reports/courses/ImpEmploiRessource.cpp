@@ -186,6 +186,7 @@ struct TextesRun {
     s.Modeles.clear();
     s.Details.clear();
     s.Valeurs.clear();
+    s.Suites.clear();
     Stocks.push_back(std::move(s));
   }
   StockEntreesEmploi PrendreStock() {
@@ -542,10 +543,7 @@ bool StockEntreesEmploi::NouvellePeriode(size_t i) const {
          a.NombreSeances != b.NombreSeances;
 }
 
-int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const {
-  const DetailEntreeEmploi& d = Details[Entrees[i].Detail];
-  return std::max<int32_t>({1, d.Ressources, d.Salles, d.Sites});
-}
+int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const { return LignesDetail(Details[Entrees[i].Detail]); }
 
 std::string StockEntreesEmploi::TexteDureeGroupe(size_t courant, const OptionsCDR& options) const {
   int64_t minutes = 0, ponderees = 0;
@@ -886,10 +884,15 @@ void TListeCours::Ordonner(bool fusion) {
     std::sort(seances.begin(), seances.end(), [&](const auto& a, const auto& b) {
       return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
     });
-    std::sort(semaine.begin(), semaine.end(), [&](uint32_t a, uint32_t b) {
-      const Cle x = cleSemaine(a, 1), y = cleSemaine(b, 1);
-      return avant(x, y) || (!avant(y, x) && a < b);
-    });
+    {
+      std::vector<std::pair<Cle, uint32_t>>& cles = t_.clesSemaine_;
+      cles.clear();
+      for (uint32_t m : semaine) cles.push_back({cleSemaine(m, 1), m});
+      std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
+        return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
+      });
+      for (size_t i = 0; i < cles.size(); ++i) semaine[i] = cles[i].second;
+    }
     // One entry per session counted and per week of each other course.
     size_t nombre = seances.size();
     for (uint32_t m : semaine) nombre += static_cast<size_t>(std::popcount(t_.semainesModeles_[m]));
@@ -918,6 +921,24 @@ void TListeCours::Ordonner(bool fusion) {
       std::vector<Travail::ModeleSemaine>& groupe = t_.groupeModeles_;
       groupe.clear();
       for (size_t i = g; i < h; ++i) groupe.push_back({t_.semainesModeles_[semaine[i]], semaine[i], UINT32_MAX});
+      // By subject, a group whose courses share their subject and their detail's lines, every
+      // entry of a course meeting the same links, makes a run of alike entries (unless an entry
+      // counted by sessions falls among them).
+      bool pareilles = !ParPlace;
+      for (size_t i = g; i < h && pareilles; ++i) {
+        const uint32_t m = semaine[i];
+        pareilles = t_.liensConstants_[m] != 0 && modeles[m].Matiere == tete.Matiere;
+      }
+      if (pareilles) {
+        uint16_t lignes = 0;
+        for (Travail::ModeleSemaine& x : groupe) {
+          x.Detail = DetailEntree(x.Modele, x.Semaines);
+          const uint16_t l = StockEntreesEmploi::LignesDetail(stock_.Details[x.Detail]);
+          if (lignes != 0 && l != lignes) pareilles = false;
+          lignes = l;
+        }
+      }
+      const size_t premiere = entrees.size(), seancesAvantGroupe = k;
       for (uint64_t u = union_; u != 0; u &= u - 1) {
         const int32_t w = std::countr_zero(u);
         const uint64_t bit = uint64_t{1} << w;
@@ -936,6 +957,8 @@ void TListeCours::Ordonner(bool fusion) {
           if (t_.liensConstants_[m] != 0) x.Detail = t_.dernierDetail_[m];
         }
       }
+      if (pareilles && k == seancesAvantGroupe && entrees.size() > premiere + 1)
+        stock_.Suites.push_back({static_cast<uint32_t>(premiere), static_cast<uint32_t>(entrees.size())});
       g = h;
     }
     seancesAvant(nullptr);
@@ -1071,10 +1094,7 @@ struct RessourceEmploi {
       Modeles[m] = {e.RangComposant, e.Matiere, e.ParSeances && !ParPlace ? 1u : 0u};
     }
     LignesDetails.resize(Stock.Details.size());
-    for (size_t d = 0; d < LignesDetails.size(); ++d) {
-      const DetailEntreeEmploi& x = Stock.Details[d];
-      LignesDetails[d] = std::max<uint16_t>({1, x.Ressources, x.Salles, x.Sites});
-    }
+    for (size_t d = 0; d < LignesDetails.size(); ++d) LignesDetails[d] = StockEntreesEmploi::LignesDetail(Stock.Details[d]);
   }
 };
 
@@ -1153,7 +1173,8 @@ struct BlocEmploi {
 // the group of the entry before and fit on the page the rank `rang` is in, under no heading, hold
 // their lines alone; their lines added to `lignes`, the first other block returned.
 uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin, uint32_t parPage, uint32_t& rangPage,
-                             uint32_t& lignesFaites) {
+                             uint32_t& lignesFaites, size_t& suite) {
+  const std::vector<SuiteEntreesEmploi>& suites = r.Stock.Suites;
   const EntreeCompacteEmploi* entrees = r.Stock.Entrees.data();
   const RessourceEmploi::ModeleBloc* modeles = r.Modeles.data();
   const uint16_t* lignesDetails = r.LignesDetails.data();
@@ -1164,10 +1185,14 @@ uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin,
     const RessourceEmploi::ModeleBloc* m = &modeles[e.Modele];
     const uint32_t n = lignesDetails[e.Detail] + m->LigneEnPlus;
     if (m->Matiere != p->Matiere || m->Composant != p->Composant || rang + n > parPage) break;
-    // The entries after it of the same group and lines, as many as the page still holds.
+    // The entries after it of the same group and lines, as many as the page still holds (those
+    // of a run of alike entries known without reading them).
     const uint32_t place = std::min((parPage - rang) / n, fin - b);
-    uint32_t c = 1;
-    for (; c < place; ++c) {
+    const uint32_t i = b - 1;
+    while (suite < suites.size() && suites[suite].Fin <= i) ++suite;
+    const bool pareille = suite < suites.size() && suites[suite].Debut <= i;
+    uint32_t c = pareille ? std::min(place, suites[suite].Fin - i) : 1;
+    for (; !pareille && c < place; ++c) {
       const EntreeCompacteEmploi& x = entrees[b + c - 1];
       const RessourceEmploi::ModeleBloc* y = &modeles[x.Modele];
       if (y->Matiere != m->Matiere || y->Composant != m->Composant || lignesDetails[x.Detail] + y->LigneEnPlus != n) break;
@@ -1569,11 +1594,12 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   const auto blocs = static_cast<uint32_t>(r.Stock.Entrees.size() + 2);
   if (!differe) PrevoirLignes(TableLignesImpEmploi, 2 * blocs + 8);
   uint32_t lignes = 0, rang = r.RangDebut;
+  size_t suite = 0;
   for (uint32_t b = 0; b < blocs; ++b) {
     // By subject, the entries that go on with the group before and fit on their page under no
     // heading are their lines alone.
     if (differe && !r.ParPlace && b >= 2 && b < blocs - 1) {
-      b = SuiteDeGroupeEmploi(r, b, blocs - 1, parPage, rang, lignes);
+      b = SuiteDeGroupeEmploi(r, b, blocs - 1, parPage, rang, lignes, suite);
       if (b == blocs - 1) {
         --b;
         continue;

@@ -21,6 +21,7 @@
 // 200 | 3 weighting 50 | 4 typology 75 | 5 subject 100 | 6 teachers or groups 100 | 7 rooms 100 |
 // 8 sites 100 | 9 memo 150; the others scaled to the page's width less column 0.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -74,11 +75,20 @@ struct DetailEntreeEmploi {
   uint32_t Debut = 0;  // in `Valeurs`: the detail resources, then the rooms, then the sites
   uint16_t Ressources = 0, Salles = 0, Sites = 0;
 };
+// Entries Debut..Fin - 1 of one subject and component, each with as many detail lines.
+struct SuiteEntreesEmploi {
+  uint32_t Debut = 0, Fin = 0;
+};
 struct StockEntreesEmploi {
   std::vector<TypeEntreeListeCours> Modeles;
   std::vector<EntreeCompacteEmploi> Entrees;
   std::vector<DetailEntreeEmploi> Details;
   std::vector<uint32_t> Valeurs;
+  // By subject, week by week: runs of entries known to be alike (not every such run).
+  std::vector<SuiteEntreesEmploi> Suites;
+
+  // The lines an entry of that detail takes (before the line of a course counted by sessions).
+  static uint16_t LignesDetail(const DetailEntreeEmploi& d) { return std::max<uint16_t>({1, d.Ressources, d.Salles, d.Sites}); }
 
   const TypeEntreeListeCours& Modele(size_t i) const { return Modeles[Entrees[i].Modele]; }
   TypeDomaineHebdomadaire SemainesEntree(size_t i) const;
@@ -157,7 +167,7 @@ class TListeCours {
     std::vector<uint32_t> groupes_, divisions_, detail_, salles_, sites_;
     std::vector<std::pair<uint32_t, uint64_t>> coursRessource_;
     std::vector<int32_t> rangTexte_, parTexte_, rangDuTexte_;
-    std::vector<std::pair<CleOrdre, uint32_t>> cles_;
+    std::vector<std::pair<CleOrdre, uint32_t>> cles_, clesSemaine_;
     std::vector<uint32_t> semaine_;
     std::vector<EntreeCompacteEmploi> triees_;
     struct ModeleSemaine {
