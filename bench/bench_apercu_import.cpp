@@ -164,6 +164,19 @@ void BM_CellulesSeules(benchmark::State& state) {
 }
 BENCHMARK(BM_CellulesSeules)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
+// The preview's reading alone: every cell read by its field reader, recorded and indexed, without
+// the paint (what the preview does around the importer).
+void BM_LectureSeule(benchmark::State& state) {
+  Demarrer();
+  for (auto _ : state) {
+    CreerCellulesImport(CellulesAttendues(std::filesystem::file_size(Fichier())));
+    Importer(true);
+    TerminerCellulesImport();
+  }
+  LibererCellulesImport();
+}
+BENCHMARK(BM_LectureSeule)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
 void BM_ImportateurSeul(benchmark::State& state) {
   Demarrer();
   for (auto _ : state) Importer(false);

@@ -1550,6 +1550,7 @@ void XiDebutChargement(const void* table, int32_t attendus) {
   if (t == nullptr || t->Nombre != 0 || t->PlusHaut != 0) return;
   Compter();
   t->Chargement = 1;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].ChargeEnOrdre = 0;
   if (attendus <= 0 || t->Reserve != nullptr || t->NombrePages != 0) return;
   if (t->Maximum != -1) attendus = std::min(attendus, t->Maximum);
   // Pages of megabytes are taken in one large block: each page of its own would be faulted in by
@@ -1578,6 +1579,70 @@ void XiFinChargement(const void* table) {
     t->Version = NouvelleVersion();
     t->VersionEnRetard = 0;
   }
+}
+
+int32_t XiInsererLotEnChargement(const void* table, const void* enregistrements, int32_t nombre) {
+  TableXi* t = EnteteXi(table);
+  if (t == nullptr) return 0;
+  int32_t inseres = 0;
+  const auto* source = static_cast<const uint8_t*>(enregistrements);
+  const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
+  while (nombre > 0) {
+    xi_pas::RendreCouranteInline(t);
+    const uint32_t plusHaut = t->PlusHaut;
+    const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+    const uint32_t avantDerniere = t->NombrePages > 0 ? static_cast<uint32_t>(t->NombrePages - 1) * parPage : 0;
+    // The common case of XiInsererEnChargement (xi_pas::AjouterEnFin), for the run of records the
+    // last page has room for.
+    if (t->Chargement && t->Marche.Index < 0 && plusHaut != 0 && t->Nombre != t->Maximum &&
+        t->Nombre == static_cast<int32_t>(plusHaut) && plusHaut < static_cast<uint32_t>(t->Capacite) &&
+        plusHaut >= avantDerniere) {
+      const uint32_t s = plusHaut - avantDerniere;
+      uint32_t n = std::min({static_cast<uint32_t>(nombre), parPage - s, static_cast<uint32_t>(t->Capacite) - plusHaut});
+      if (t->Maximum >= 0) n = std::min(n, static_cast<uint32_t>(t->Maximum - t->Nombre));
+      PageXi& page = t->Pages[t->NombrePages - 1];
+      uint8_t* adresse = page.Octets + static_cast<std::size_t>(s) * taille;
+      std::memcpy(adresse, source, n * taille);
+      for (uint32_t k = s; k < s + n; ++k) page.Occupation[k / 64] |= uint64_t{1} << (k % 64);
+      page.Nombre += static_cast<int32_t>(n);
+      t->Comptes[t->NombrePages] += static_cast<int32_t>(n);
+      t->PlusHaut = plusHaut + n;
+      t->Nombre += static_cast<int32_t>(n);
+      t->NumeroCourant = t->PlusHaut;
+      t->AdresseCourante = adresse + static_cast<std::size_t>(n - 1) * taille;
+      t->VersionEnRetard = 1;
+      ViderCacheRang(t);
+      XiIndexDoublon = 0;
+      StatutXi = XiTrouve;
+      source += static_cast<std::size_t>(n) * taille;
+      nombre -= static_cast<int32_t>(n);
+      inseres += static_cast<int32_t>(n);
+      continue;
+    }
+    // Any other case (the first record, a new page, the loading ended): one record through
+    // XiInserer, the buffer put back after.
+    uint8_t court[256];
+    std::vector<uint8_t> grand;
+    uint8_t* tampon = court;
+    if (taille > sizeof court) {
+      grand.resize(taille);
+      tampon = grand.data();
+    }
+    std::memcpy(tampon, t->Tampon, taille);
+    std::memcpy(t->Tampon, source, taille);
+    const int32_t statut = XiInserer(table) ? (++inseres, StatutXi) : StatutXi;
+    std::memcpy(t->Tampon, tampon, taille);
+    StatutXi = statut;
+    source += taille;
+    --nombre;
+  }
+  return inseres;
+}
+
+void XiChargementEnOrdre(const void* table, int32_t index) {
+  TableXi* t = EnteteXi(table);
+  if (t == nullptr || !t->Chargement || index < 1 || index >= t->NombreIndex) return;
+  t->Index[index].ChargeEnOrdre = 1;
 }
 
 bool XiEnChargement(const void* table) {

@@ -174,6 +174,7 @@ struct IndexXi {
   uint8_t Marques = 0;           // the tree marks each entry whose key equals the one before it
   uint8_t Partiel = 0;           // EnRetard by changed keys alone: the tree is in order but for the
                                  // records it lists (ArbreXi::NumerosChanges)
+  uint8_t ChargeEnOrdre = 0;     // the loading's records came in this index's order (XiChargementEnOrdre)
 };
 
 struct PageXi {
@@ -700,6 +701,20 @@ inline bool XiInsererEnChargement(const void* table) {
   xi_pas::RendreCouranteInline(t);
   return xi_pas::AjouterEnFin(t) || XiInserer(table);
 }
+
+// `nombre` records lying one after the other at `enregistrements` (each of the table's record
+// size) inserted in their order, as XiInsererEnChargement of each in the buffer would, a refused
+// one left out: a reader that gathers its records a few at a time appends each run of them to the
+// last page at once. The buffer is left as it was; the last record inserted is current (the status
+// that of the last record). Answers how many were inserted.
+int32_t XiInsererLotEnChargement(const void* table, const void* enregistrements, int32_t nombre);
+// A loading's reader that knows its records came in strictly increasing order of index `index`'s
+// key (no two equal) says so before the loading ends: that index is then built from the records'
+// numbers as they lie, without its keys being compared (an index that must be built in order
+// anyway, the records appended in that order). Said of a table not being loaded, or of a loading
+// whose records were not all appended behind each other, it is ignored; said wrongly, the index is
+// out of order (checked where assertions are on).
+void XiChargementEnOrdre(const void* table, int32_t index);
 
 inline bool XiSuivant(const void* table, int32_t index) {
   TableXi* t = XiEntete(table);

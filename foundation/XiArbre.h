@@ -625,6 +625,11 @@ struct ArbreXi {
   // nodes are filled to seven eighths, evenly, so that the insertions that follow seldom split them.
   template <class AdresseDe>
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
+    BatirDepuis([numeros](std::size_t j) { return numeros[j]; }, n, egaux, adresseDe);
+  }
+  // The same, entry j's number given by numeroDe(j) (numbers 1..n as they lie, without a list).
+  template <class NumeroDe, class AdresseDe>
+  void BatirDepuis(NumeroDe numeroDe, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
     Effacer();
     constexpr std::size_t kParFeuille = kFeuille - kFeuille / 8, kParNoeud = kNoeud - kNoeud / 8;
     std::vector<uint32_t> niveau;
@@ -647,10 +652,11 @@ struct ArbreXi {
       f.Precedente = k > 0 ? x - 1 : kAucun;
       f.Suivante = k + 1 < feuilles ? x + 1 : kAucun;
       f.Egaux = egaux != nullptr ? BitsDesOctets(egaux + debut, fin - debut) : 0;
-      if (fin > debut) std::memcpy(f.Numeros, numeros + debut, (fin - debut) * 4);
       for (std::size_t j = debut; j < fin; ++j) {
-        FeuilleDe[numeros[j]] = x;
-        adresses[j - debut] = adresseDe(numeros[j]);
+        const uint32_t numero = numeroDe(j);
+        f.Numeros[j - debut] = numero;
+        FeuilleDe[numero] = x;
+        adresses[j - debut] = adresseDe(numero);
       }
       niveau.push_back(x);
       debut = fin;

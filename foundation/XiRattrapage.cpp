@@ -1,6 +1,7 @@
 #include "foundation/XiRattrapage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -179,6 +180,26 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
   // 32-bit value its comparator reads: a call per segment and record cost most of the check.
   bool cardinaux = true;
   for (int32_t s = 0; s < ix.NombreSegments; ++s) cardinaux &= ix.Segments[s].Comparateur == ComparerCardinal;
+  if (cardinaux && ix.NombreSegments >= 1 && ix.NombreSegments <= 2) {
+    // One or two fields: the key as one 64-bit value, the former record's kept from one step to
+    // the next (each record read once).
+    const int32_t d0 = ix.Segments[0].Decalage;
+    const int32_t d1 = ix.NombreSegments == 2 ? ix.Segments[1].Decalage : -1;
+    const auto cle = [d0, d1](const uint8_t* e) {
+      uint32_t a, b = 0;
+      std::memcpy(&a, e + d0, 4);
+      if (d1 >= 0) std::memcpy(&b, e + d1, 4);
+      return uint64_t{a} << 32 | b;
+    };
+    if (adresses.empty()) return true;
+    uint64_t avant = cle(adresses[0]);
+    for (std::size_t k = 1; k < adresses.size(); ++k) {
+      const uint64_t v = cle(adresses[k]);
+      if (v <= avant) return false;
+      avant = v;
+    }
+    return true;
+  }
   if (cardinaux) {
     for (std::size_t k = 1; k < adresses.size(); ++k) {
       int32_t c = 0;
@@ -204,6 +225,15 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
   return true;
 }
 
+// Whether index i's keys strictly increase in number order (what a reader telling the order of its
+// loading vouches for).
+[[maybe_unused]] bool EnOrdreStrict(TableXi* t, int32_t i) {
+  std::vector<uint32_t> numeros;
+  std::vector<const uint8_t*> adresses;
+  RecordsEnUsage(t, numeros, adresses);
+  return DejaEnOrdre(t->Index[i], adresses);
+}
+
 }  // namespace
 
 [[gnu::noinline]] void RattraperIndex(TableXi* t, bool tous) {
@@ -221,6 +251,32 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
     t->IndexEnRetard = 0;
     for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
     if (chargement || t->VersionEnRetard) xi_pas::TirerVersion(t);
+    return;
+  }
+  // A loading whose reader told the order of every index to build, its records numbered 1..n
+  // without a gap: each tree is built from the numbers as they lie, no key read.
+  bool enSuite = chargement && t->Nombre == static_cast<int32_t>(t->PlusHaut);
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    if (aFaire(t->Index[i])) enSuite &= t->Index[i].ChargeEnOrdre != 0;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].ChargeEnOrdre = 0;
+  if (enSuite) {
+    const auto n = static_cast<std::size_t>(t->Nombre);
+    std::vector<uint8_t> egaux;
+    for (int32_t i = 1; i < t->NombreIndex; ++i) {
+      IndexXi& ix = t->Index[i];
+      if (!aFaire(ix)) continue;
+      ix.EnRetard = 0;
+      ix.Curseur = CurseurXi{};
+      ArbreXi& a = *ix.Arbre;
+      if (ix.Marques) egaux.assign(n, 0);
+      a.FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
+      a.BatirDepuis([](std::size_t j) { return static_cast<uint32_t>(j + 1); }, n, ix.Marques ? egaux.data() : nullptr,
+                    [t](uint32_t numero) { return xi_pas::Adresse(t, numero); });
+      assert(EnOrdreStrict(t, i));
+    }
+    t->IndexEnRetard = 0;
+    for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
+    xi_pas::TirerVersion(t);
     return;
   }
   std::vector<uint32_t> numeros;

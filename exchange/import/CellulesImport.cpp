@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -37,8 +38,61 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
 }
 
 // The table's texts, each its length (a byte) then its characters; place 0 holds the empty text.
-// Cleared with the table and its room kept for the next preview; freed with the table.
-std::string textes(1, '\0');
+// Emptied with the table and its room kept for the next preview; freed with the table. Every
+// cell of a preview writes here: a plain buffer whose end is moved once per text.
+class MagasinTextes {
+ public:
+  size_t Taille() const { return taille_; }
+  std::string_view Vue() const { return {octets_.get(), taille_}; }
+  // n more bytes at the end, their place answered (their bytes to be written).
+  char* Etendre(size_t n) {
+    if (capacite_ - taille_ < n) [[unlikely]]
+      Agrandir(taille_ + n);
+    char* p = octets_.get() + taille_;
+    taille_ += n;
+    return p;
+  }
+  void Vider(size_t reserve) {
+    taille_ = 0;
+    if (reserve > capacite_) Agrandir(reserve);
+    if (capacite_ == 0) Agrandir(1);
+    octets_[0] = '\0';
+    taille_ = 1;
+  }
+  void Liberer() {
+    octets_.reset();
+    capacite_ = 0;
+    Vider(0);
+  }
+
+ private:
+  [[gnu::noinline]] void Agrandir(size_t voulue) {
+    const size_t capacite = std::max({voulue, capacite_ * 2, size_t{64}});
+    std::unique_ptr<char[]> octets(new char[capacite]);
+    if (taille_ > 0 && octets_) std::memcpy(octets.get(), octets_.get(), taille_);
+    octets_ = std::move(octets);
+    capacite_ = capacite;
+  }
+  std::unique_ptr<char[]> octets_;
+  size_t taille_ = 0;
+  size_t capacite_ = 0;
+};
+MagasinTextes textes;
+
+// A cell's few characters copied inline (most texts are short: a call per text cost more).
+inline void CopierTexte(char* d, const char* s, size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else if (n < 4) {
+    for (size_t i = 0; i < n; ++i) d[i] = s[i];
+  } else {
+    std::memcpy(d, s, n);
+  }
+}
 
 // The pieces, one after the other and the whole cut to 255 characters, added to the store: their
 // place there (0 for an empty text, which takes no room).
@@ -47,11 +101,9 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   for (std::string_view m : morceaux) n += m.size();
   if (n == 0) return 0;
   n = std::min(n, static_cast<size_t>(kLongueurTexteCellule));
-  const size_t place = textes.size();
+  const size_t place = textes.Taille();
   if (place > UINT32_MAX - 1 - n) throw std::length_error("CellulesImport: texts beyond 4 GB");
-  // Grown once by the whole text, then written in place: every cell of a preview comes here.
-  textes.resize(place + 1 + n);
-  char* p = textes.data() + place;
+  char* p = textes.Etendre(1 + n);
   *p++ = static_cast<char>(n);
   for (std::string_view m : morceaux) {
     const size_t k = std::min(m.size(), n);
@@ -62,14 +114,18 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   return static_cast<TexteCelluleImport>(place);
 }
 
+[[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
+
 // One text (most cells' text): the same, without the pieces' loop.
 TexteCelluleImport StockerTexte(std::string_view texte) {
   if (texte.empty()) return 0;
   const size_t n = std::min(texte.size(), static_cast<size_t>(kLongueurTexteCellule));
-  const size_t place = textes.size();
-  if (place > UINT32_MAX - 1 - n) throw std::length_error("CellulesImport: texts beyond 4 GB");
-  textes.push_back(static_cast<char>(n));
-  textes.append(texte.data(), n);
+  const size_t place = textes.Taille();
+  if (place > UINT32_MAX - 1 - n) [[unlikely]]
+    TextesTropLongs();
+  char* p = textes.Etendre(1 + n);
+  p[0] = static_cast<char>(n);
+  CopierTexte(p + 1, texte.data(), n);
   return static_cast<TexteCelluleImport>(place);
 }
 
@@ -94,6 +150,27 @@ TexteCelluleImport derniereNote = 0;
 // its cells (the lines are never read again meanwhile).
 std::vector<std::pair<int32_t, std::string>> refusEnAttente;
 
+// The cells a pass recorded and not yet appended to the table: they go to it a run at a time
+// (XiInsererLotEnChargement), at the latest when the pass ends or a cell is read.
+constexpr int kCellulesParLot = 64;
+TypeCelluleImport lot[kCellulesParLot];
+static_assert(sizeof(TypeCelluleImport) % 2 == 0, "a run lies at the table's record size (an even size)");
+int cellulesEnLot = 0;
+// Whether the pass appends its cells (the table's loading, from its creation to its end here).
+bool enChargement = false;
+// Whether the pass's cells came in strictly increasing (line, column) order so far, and the last
+// one's key: then the table's index is built from their order as they lie.
+bool cellulesEnOrdre = true;
+bool premiereCellule = true;
+uint64_t derniereCle = 0;
+
+void VerserLot() {
+  if (cellulesEnLot == 0) return;
+  const int n = cellulesEnLot;
+  cellulesEnLot = 0;
+  XiInsererLotEnChargement(CellulesImport, lot, n);
+}
+
 // Seeks the first cell not below (line, column); true when one lies there or after.
 bool ChercherCellule(int32_t ligne, int32_t colonne) {
   CellulesImport->Ligne = ligne;
@@ -114,6 +191,11 @@ void MarquerLigneRefusee(int32_t ligne, const std::string& note) {
 
 void DetruireTable() {
   refusEnAttente.clear();
+  cellulesEnLot = 0;
+  enChargement = false;
+  cellulesEnOrdre = true;
+  premiereCellule = true;
+  derniereCle = 0;
   if (CellulesImport == nullptr) return;
   XiDetruireTable(CellulesImport);
   CellulesImport = nullptr;
@@ -130,10 +212,9 @@ int32_t CellulesAttendues(uint64_t octets) {
 
 void CreerCellulesImport(int32_t attendues) {
   DetruireTable();
-  textes.resize(1);
-  derniereNote = 0;
   // A cell's text is its characters and their length: the source's bytes seldom fall short.
-  if (attendues > 0) textes.reserve(static_cast<size_t>(attendues) * 4 + 1);
+  textes.Vider(attendues > 0 ? static_cast<size_t>(attendues) * 4 + 1 : 0);
+  derniereNote = 0;
   ++GenerationCellulesImport;
   XiCreerTable(CellulesImport, 0, static_cast<int32_t>(sizeof(TypeCelluleImport)), 1);
   XiDefinirIndex(CellulesImport, kIndexCellule, 2, true);
@@ -149,12 +230,18 @@ void CreerCellulesImport(int32_t attendues) {
   if (octets >= bloc)
     attendues = static_cast<int32_t>((octets + bloc - 1) / bloc * bloc / static_cast<int64_t>(sizeof(TypeCelluleImport)) + 1);
   XiDebutChargement(CellulesImport, attendues);
+  enChargement = XiEnChargement(CellulesImport);
   refusEnAttente.clear();
 }
 
 void TerminerCellulesImport() {
   if (CellulesImport == nullptr) return;
-  if (XiEnChargement(CellulesImport)) XiFinChargement(CellulesImport);
+  VerserLot();
+  enChargement = false;
+  if (XiEnChargement(CellulesImport)) {
+    if (cellulesEnOrdre) XiChargementEnOrdre(CellulesImport, kIndexCellule);
+    XiFinChargement(CellulesImport);
+  }
   for (const auto& [ligne, note] : refusEnAttente) MarquerLigneRefusee(ligne, note);
   refusEnAttente.clear();
 }
@@ -162,7 +249,7 @@ void TerminerCellulesImport() {
 void LibererCellulesImport() {
   DetruireTable();
   derniereNote = 0;
-  std::string(1, '\0').swap(textes);
+  textes.Liberer();
 }
 
 void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee) {
@@ -190,9 +277,20 @@ void SignalerCellule(const std::string& premier, const std::string& second) {
 
 void EnregistrerCellule() {
   if (CellulesImport == nullptr) return;
-  const int32_t colonne = CellulesImport->Colonne;
-  // The pass appends its cells (XiInserer's common case of a loading, inline).
-  if (XiInsererEnChargement(CellulesImport)) AjusterNombreColonnesImport(colonne);
+  const TypeCelluleImport& c = *CellulesImport;
+  if (!enChargement) {
+    if (XiInserer(CellulesImport)) AjusterNombreColonnesImport(c.Colonne);
+    return;
+  }
+  // The pass appends its cells, a run at a time; a loading refuses none (a second cell of a line
+  // and column is dropped when the table is indexed).
+  const uint64_t cle = uint64_t{static_cast<uint32_t>(c.Ligne)} << 32 | static_cast<uint32_t>(c.Colonne);
+  cellulesEnOrdre &= premiereCellule || cle > derniereCle;
+  premiereCellule = false;
+  derniereCle = cle;
+  lot[cellulesEnLot++] = c;
+  AjusterNombreColonnesImport(c.Colonne);
+  if (cellulesEnLot == kCellulesParLot) VerserLot();
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {
@@ -203,7 +301,7 @@ void IgnorerLigneImport(int32_t ligne, const std::string& raison) {
   if (CellulesImport == nullptr) return;
   std::string note = TexteNote(TraduireCle("SupImportErreurLigneIgnoree"), raison);
   // While the pass appends its cells a seek would build the index at every refused line.
-  if (XiEnChargement(CellulesImport)) {
+  if (enChargement || XiEnChargement(CellulesImport)) {
     refusEnAttente.emplace_back(ligne, std::move(note));
     return;
   }
@@ -279,7 +377,7 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
 
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {
   if (CellulesImport == nullptr) return false;
-  if (XiEnChargement(CellulesImport) || !refusEnAttente.empty()) TerminerCellulesImport();
+  if (enChargement || XiEnChargement(CellulesImport) || !refusEnAttente.empty()) TerminerCellulesImport();
   const uint32_t courant = XiNumeroCourant(CellulesImport);
   const bool trouve = ChercherCellule(ligne, colonne) && StatutXi == XiTrouve;
   if (trouve) cellule = *CellulesImport;
@@ -288,8 +386,9 @@ bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {
 }
 
 std::string_view VueTexteCellule(TexteCelluleImport texte) {
-  if (texte == 0 || texte >= textes.size()) return {};
-  return std::string_view(textes).substr(texte + 1, static_cast<uint8_t>(textes[texte]));
+  const std::string_view magasin = textes.Vue();
+  if (texte == 0 || texte >= magasin.size()) return {};
+  return magasin.substr(texte + 1, static_cast<uint8_t>(magasin[texte]));
 }
 std::string TexteCellule(const TypeCelluleImport& cellule) { return std::string(VueTexteCellule(cellule.Texte)); }
 std::string MessageCellule(const TypeCelluleImport& cellule) { return std::string(VueTexteCellule(cellule.Message)); }

@@ -65,7 +65,9 @@ void LibererCellulesImport();
 // Fills the buffer (the text cut to 255 characters), inserts nothing.
 void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee);
 void SignalerCellule(const std::string& premier, const std::string& second);
-// Inserts the buffer; the column count follows a cell inserted.
+// Inserts the buffer; the column count follows a cell inserted. While a pass appends its cells
+// they reach the table a few at a time: the table is whole once the pass ends
+// (TerminerCellulesImport) or a cell is read (CelluleImport).
 void EnregistrerCellule();
 void AjusterNombreColonnesImport(int32_t colonne);
 // Every recorded cell of the line is marked refused and its note becomes "SupImportErreurLigneIgnoree"

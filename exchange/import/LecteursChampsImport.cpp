@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
@@ -191,11 +192,8 @@ constexpr Notes kNotesNaissanceEleve = {NoteLecture{}, Corrigee("SupImportErreur
 constexpr Notes kNotesDomaine = {NoteLecture{}, NoteLecture{}, NoteLecture{}, Ignoree("SupImportErreurFormatDomaine"), NoteLecture{}, NoteLecture{}};
 constexpr Notes kNotesPeriode = {NoteLecture{}, NoteLecture{}, NoteLecture{}, Ignoree("SupImportErreurFormatDomaineCalendrier"), NoteLecture{}, NoteLecture{}};
 
-Notes NotesEMail() {
-  Notes n = kNotesTexte;
-  n[RL_MalForme] = Ignoree("SupImportErreurEMailMalForme");
-  return n;
-}
+constexpr Notes kNotesEMail = {NoteLecture{}, NoteLecture{}, Corrigee("SupImportErreurChampTropLong"),
+                               Ignoree("SupImportErreurEMailMalForme"), NoteLecture{}, Corrigee("SupImportErreurBlancsEnBoutDeChaine")};
 Notes NotesApport() {
   return {NoteLecture{}, Corrigee("SupImportErreurValeurNegative"),
           Corrigee(Reglages.ApportProfesseurAnnuel != 0 ? "SupImportErreurSeuilAnnuelDepasse" : "SupImportErreurSeuilHebdoDepasse"),
@@ -277,13 +275,16 @@ bool ProprietaireInconnu(const std::string& code) {
   return code != reseau::CodeUtilisateurConnecte;
 }
 
+// A reader of one sort: the routine of each column is made for its sort, so that a cell goes
+// straight to its reading.
+template <Sorte S>
 void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne, const std::string& texte) {
   const bool apercu = Apercu(composant);
   TypeLigneImportee& ligne = LigneImportee;
   // The cell recorded as read, a password masked; a column whose value is dropped as not imported.
   if (apercu)
-    PreparerCellule(l.Genre == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
-                    LigneCourante, colonne, l.Genre == Sorte::DureeAnnuelle);
+    PreparerCellule(S == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
+                    LigneCourante, colonne, S == Sorte::DureeAnnuelle);
   const auto noter = [&](TypeResultatLecture r, const Notes& notes) {
     if (apercu) Signaler(notes[r]);
   };
@@ -292,12 +293,12 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   };
   // Asked only of the readers it concerns: it looks the user up.
   const auto administrateur = [] { return reseau::UtilisateurCourantAdministreProfilServeur(); };
-  switch (l.Genre) {
+  switch (S) {
     case Sorte::Texte:
       noter(LireTexte(texte, l.Minimum, l.Maximum, ligne.*l.Texte), kNotesTexte);
       break;
     case Sorte::EMail:
-      noter(LireEMail(texte, l.Maximum, ligne.*l.Texte), NotesEMail());
+      noter(LireEMail(texte, l.Maximum, ligne.*l.Texte), kNotesEMail);
       break;
     case Sorte::PasJour:
       noter(duree(UniteDuree::Pas, 0, Geometrie.CreneauxParJour, ligne.*l.Entier), kNotesPasJour);
@@ -317,11 +318,11 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
     case Sorte::Apport: {
       // Minutes in both passes, so that the notes tell what is imported; stored in hundredths.
       int32_t minutes = 0;
-      const bool module = l.Genre == Sorte::DureeModule;
+      constexpr bool module = S == Sorte::DureeModule;
       const TypeResultatLecture r = duree(UniteDuree::Minutes, 0, module ? l.Maximum : BorneApport(), minutes);
       if (r != RL_MalForme && std::any_of(texte.begin(), texte.end(), [](char c) { return static_cast<uint8_t>(c) > ' '; }))
         ligne.*l.Entier = static_cast<int32_t>(static_cast<int64_t>(minutes) * 100 / 60);
-      noter(r, module ? kNotesDureeModule : NotesApport());
+      if (apercu) Signaler(module ? kNotesDureeModule[r] : NotesApport()[r]);
       break;
     }
     case Sorte::Effectif:
@@ -393,13 +394,23 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   if (apercu) EnregistrerCellule();
 }
 
+template <Sorte S>
+TRoutineColonne Routine(const Lecteur& l) {
+  return [&l](TOrzFichierImportExport& composant, int32_t colonne, int32_t, int32_t, int32_t, bool&, std::string& texte,
+              bool&) { Lire<S>(l, composant, colonne, texte); };
+}
+
+template <size_t... G>
+constexpr std::array<TRoutineColonne (*)(const Lecteur&), sizeof...(G)> Routines(std::index_sequence<G...>) {
+  return {&Routine<static_cast<Sorte>(G)>...};
+}
+constexpr auto kRoutines = Routines(std::make_index_sequence<static_cast<size_t>(Sorte::PeriodeCalendrier) + 1>());
+
 }  // namespace
 
 TRoutineColonne LecteurImport(std::string_view nom) {
   for (const Lecteur& l : kLecteurs)
-    if (nom == l.Nom)
-      return [&l](TOrzFichierImportExport& composant, int32_t colonne, int32_t, int32_t, int32_t, bool&, std::string& texte,
-                  bool&) { Lire(l, composant, colonne, texte); };
+    if (nom == l.Nom) return kRoutines[static_cast<size_t>(l.Genre)](l);
   return nullptr;
 }
 

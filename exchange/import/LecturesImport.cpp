@@ -1,6 +1,7 @@
 #include "exchange/import/LecturesImport.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -164,8 +165,10 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
     }
     int64_t valeur = minutes;
     if (unite == UniteDuree::Pas) {
-      valeur = minutes / pas;
-      if (dernier && minutes % pas != 0) resultat = RL_NonMultiplePas;
+      // Every character divides: in 32 bits while the minutes fit (they do but for long texts).
+      const bool court = minutes <= UINT32_MAX;
+      valeur = court ? static_cast<uint32_t>(minutes) / static_cast<uint32_t>(pas) : minutes / pas;
+      if (dernier && minutes - valeur * pas != 0) resultat = RL_NonMultiplePas;
     }
     valeur *= signe;
     if ((signe > 0 || dernier) && valeur > maximum) {

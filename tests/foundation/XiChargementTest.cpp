@@ -419,6 +419,45 @@ INSTANTIATE_TEST_SUITE_P(Cas, XiClesChangees,
                                            Retouche::Suppression),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// Records appended in runs (XiInsererLotEnChargement) leave what appending each in the buffer
+// (XiInsererEnChargement) leaves: runs of one record, of a few, of a page and more (a page holds
+// 1,024 of these records; the first record and each new page go their own way), the buffer kept,
+// the same current record, the same table once loaded (numbers, bytes, index orders, duplicates
+// dropped).
+TEST_P(XiChargement, DesLotsLaissentCeQueLaissentLesAjoutsUnAUn) {
+  const Cas& cas = GetParam();
+  for (const int32_t parLot : {1, 3, 64, 2000}) {
+    std::mt19937 alea(static_cast<uint32_t>(parLot));
+    const int n = cas.Lignes != 0 ? cas.Lignes : 2500;
+    std::vector<Ligne> lignes;
+    for (int k = 0; k < n; ++k) lignes.push_back(Tirer(alea, cas, k));
+    Ligne* un = CreerLignes();
+    Ligne* lot = CreerLignes();
+    XiDebutChargement(un);
+    XiDebutChargement(lot);
+    for (const Ligne& l : lignes) {
+      *un = l;
+      XiInsererEnChargement(un);
+    }
+    Ligne tampon{};
+    tampon.B = 0xDEADBEEF;
+    for (int k = 0; k < n; k += parLot) {
+      const int32_t m = std::min(parLot, n - k);
+      *lot = tampon;
+      EXPECT_EQ(XiInsererLotEnChargement(lot, &lignes[static_cast<std::size_t>(k)], m), m);
+      EXPECT_EQ(std::memcmp(lot, &tampon, sizeof(Ligne)), 0) << "the buffer is left as it was";
+      EXPECT_EQ(XiNumeroCourant(lot), static_cast<uint32_t>(k + m));
+    }
+    EXPECT_EQ(XiNumeroCourant(lot), XiNumeroCourant(un));
+    XiFinChargement(un);
+    XiFinChargement(lot);
+    ASSERT_EQ(XiNombre(lot), XiNombre(un)) << cas.Nom << " " << parLot;
+    EXPECT_EQ(Etat(lot), Etat(un)) << cas.Nom << " " << parLot;
+    XiDetruireTable(un);
+    XiDetruireTable(lot);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cas, XiChargement,
                          ::testing::Values(Cas{"cles uniques distinctes", 0, false, false},
                                            Cas{"doublons dans un index unique", 400, false, false},
@@ -507,6 +546,100 @@ TEST(XiChargementTable, UneCleDeDeuxCardinauxDejaEnOrdreCommeLeJumeau) {
         ordres[k].push_back(tables[k]->Valeur * 1000 + XiNumeroCourant(tables[k]));
     EXPECT_EQ(ordres[1], ordres[0]) << v;
     EXPECT_EQ(ordres[0].size(), v == EgalesALaFin ? n - 1 : n) << v;
+    for (Cellule* t : tables) XiDetruireTable(t);
+  }
+  FinaliserModuleXi();
+}
+
+// A run appended to a table that fills up, or to a table not being loaded, leaves out the records
+// refused and inserts the others, as inserting each would: the count it answers, the statuses, the
+// table's order.
+TEST(XiChargementTable, UnLotDansUneTablePleineOuHorsChargement) {
+  InitialiserModuleXi();
+  struct Cas {
+    int32_t Maximum;
+    bool Chargement;
+    std::vector<uint32_t> Cles;
+    int32_t Inseres;
+  };
+  for (const Cas& c : {Cas{3, true, {5, 3, 5, 9, 7}, 4}, Cas{0, false, {5, 3, 5, 9, 3, 7}, 4}, Cas{2, false, {1, 2, 3}, 2}}) {
+    Ligne* tables[2] = {};
+    for (Ligne*& t : tables) {
+      XiCreerTable(t, c.Maximum, sizeof(Ligne), 1);
+      XiDefinirIndexSegments(t, 1, true, {{&t->B, 4, ComparerCardinal}});
+      if (c.Chargement) XiDebutChargement(t);
+    }
+    std::vector<Ligne> lignes;
+    for (uint32_t b : c.Cles) {
+      lignes.push_back(Ligne{});
+      lignes.back().B = b;
+    }
+    int32_t statut = 0;
+    for (const Ligne& l : lignes) {
+      *tables[0] = l;
+      XiInsererEnChargement(tables[0]);
+      statut = StatutXi;
+    }
+    EXPECT_EQ(XiInsererLotEnChargement(tables[1], lignes.data(), static_cast<int32_t>(lignes.size())), c.Inseres);
+    EXPECT_EQ(StatutXi, statut) << "the status of the last record";
+    std::vector<uint32_t> ordres[2];
+    for (int k = 0; k < 2; ++k) {
+      XiFinChargement(tables[k]);
+      for (bool b = XiPremier(tables[k], 1); b; b = XiSuivant(tables[k], 1))
+        ordres[k].push_back(tables[k]->B * 10 + XiNumeroCourant(tables[k]));
+    }
+    EXPECT_EQ(ordres[1], ordres[0]);
+    EXPECT_EQ(XiNombre(tables[1]), XiNombre(tables[0]));
+    for (Ligne* t : tables) XiDetruireTable(t);
+  }
+  FinaliserModuleXi();
+}
+
+// A loading's reader that tells the order of its unique index has it built from its records as
+// they lie: large and small tables, keys past 2^31, answer as their twin built one insert at a
+// time. Told of a table not being loaded, of an index not told alone (another unique index to
+// build beside it), or of a loading that lost a record, the index is built as usual and answers
+// the same.
+TEST(XiChargementTable, UnOrdreDitParLeLecteurBatitLIndexCommeLeJumeau) {
+  InitialiserModuleXi();
+  struct Cellule {
+    uint32_t Ligne, Colonne, Valeur;
+  };
+  enum Variante { Grande, Petite, HorsChargement, DeuxIndex, Supprime };
+  for (Variante v : {Grande, Petite, HorsChargement, DeuxIndex, Supprime}) {
+    std::vector<Cellule> cellules;
+    const uint32_t lignes = v == Petite ? 4 : 3000;
+    for (uint32_t ligne = 1; ligne <= lignes; ++ligne)
+      for (uint32_t colonne = 1; colonne <= 3; ++colonne)
+        cellules.push_back({ligne == lignes ? 0x80000000u : ligne, colonne, (lignes - ligne) * 10 + colonne});
+    Cellule* tables[2] = {};
+    for (Cellule*& t : tables) {
+      XiCreerTable(t, 0, sizeof(Cellule), 2);
+      XiDefinirIndexSegments(t, 1, true, {{&t->Ligne, 4, ComparerCardinal}, {&t->Colonne, 4, ComparerCardinal}});
+      if (v == DeuxIndex) XiDefinirIndexSegments(t, 2, true, {{&t->Valeur, 4, ComparerCardinal}});
+      else XiDefinirIndexSegments(t, 2, false, {{&t->Valeur, 4, ComparerCardinal}});
+    }
+    if (v != HorsChargement) XiDebutChargement(tables[1], static_cast<int32_t>(cellules.size()));
+    for (const Cellule& c : cellules)
+      for (Cellule* t : tables) {
+        *t = c;
+        XiInserer(t);
+      }
+    if (v == Supprime)
+      for (Cellule* t : tables) {
+        XiAllerA(t, 5);
+        XiSupprimer(t);
+      }
+    XiChargementEnOrdre(tables[1], 1);
+    XiFinChargement(tables[1]);
+    for (int32_t index : {1, 2}) {
+      std::vector<uint32_t> ordres[2];
+      for (int k = 0; k < 2; ++k)
+        for (bool b = XiPremier(tables[k], index); b; b = XiSuivant(tables[k], index))
+          ordres[k].push_back(tables[k]->Valeur * 100000 + XiNumeroCourant(tables[k]));
+      EXPECT_EQ(ordres[1], ordres[0]) << v << " index " << index;
+      EXPECT_EQ(ordres[0].size(), cellules.size() - (v == Supprime ? 1 : 0)) << v;
+    }
     for (Cellule* t : tables) XiDetruireTable(t);
   }
   FinaliserModuleXi();

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -167,6 +169,72 @@ TEST_F(CellulesImportTest, ANoteRepeatedByTheNextFlaggedCellSharesItsPlace) {
   Cellule(1, 2, "y", "trop long");
   EXPECT_EQ(Lue(1, 1), "x|C\r\ntrop long|010");
   EXPECT_EQ(Lue(1, 2), "y|C\r\ntrop long|010");
+}
+
+// A pass appends its cells a run at a time and, when they came in (line, column) order, has the
+// index built from their order as they lie. Each sequence recorded so must read back as the same
+// cells recorded one by one into a table already indexed: the same cells in the same index order,
+// texts, notes, flags, refused lines and column count. Runs longer than one lot, a duplicate, a
+// cell out of order, lines refused during the pass, and a table read in the middle of the pass.
+TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
+  struct Pas {
+    int32_t Ligne, Colonne;
+    const char* Note = nullptr;
+  };
+  const auto lignes = [](int32_t premiere, int32_t derniere, int32_t colonnes) {
+    std::vector<Pas> pas;
+    for (int32_t l = premiere; l <= derniere; ++l)
+      for (int32_t c = 1; c <= colonnes; ++c) pas.push_back({l, c, (l + c) % 7 == 0 ? "note" : nullptr});
+    return pas;
+  };
+  const auto suite = [](std::vector<Pas> a, const std::vector<Pas>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Pas lue{-1, -1};  // a cell read here, in the middle of the pass
+  const std::vector<std::pair<const char*, std::vector<Pas>>> cas = {
+      {"in order, several runs", lignes(1, 100, 3)},
+      {"one cell", {{7, 2}}},
+      {"a duplicate", suite(lignes(1, 30, 3), suite({{30, 3, "doublon"}}, lignes(31, 40, 3)))},
+      {"a line out of order", suite(lignes(10, 40, 2), suite(lignes(5, 5, 2), lignes(41, 60, 2)))},
+      {"lines refused", suite(lignes(1, 50, 4), {{-2, 20}, {-2, 49}, {-2, 51}})},
+      {"read in the middle", suite(lignes(1, 40, 3), suite({lue}, lignes(41, 80, 3)))},
+  };
+  for (const auto& [nom, cellules] : cas) {
+    SCOPED_TRACE(nom);
+    std::vector<std::string> lus[2];
+    int32_t colonnes[2] = {};
+    for (int mode = 0; mode < 2; ++mode) {
+      // 0: the table indexed before the first cell, each inserted one by one; 1: a pass's loading.
+      CreerCellulesImport(mode == 0 ? 0 : CellulesAttendues(uint64_t{1} << 16));
+      if (mode == 0) TerminerCellulesImport();
+      NombreColonnesImport = 0;
+      int k = 0;
+      for (const Pas& p : cellules) {
+        if (p.Ligne == -1) {
+          Lue(1, 1);
+        } else if (p.Ligne == -2) {
+          IgnorerLigneImport(p.Colonne, "refus " + std::to_string(p.Colonne));
+        } else {
+          PreparerCellule("t" + std::to_string(k++), p.Ligne, p.Colonne, p.Colonne == 2);
+          if (p.Note != nullptr) SignalerCellule("C", p.Note);
+          EnregistrerCellule();
+        }
+      }
+      TerminerCellulesImport();
+      colonnes[mode] = NombreColonnesImport;
+      for (bool b = XiPremier(CellulesImport, 1); b && XiNumeroCourant(CellulesImport) != 0;
+           b = XiSuivant(CellulesImport, 1)) {
+        const TypeCelluleImport& c = *CellulesImport;
+        lus[mode].push_back(std::to_string(c.Ligne) + "," + std::to_string(c.Colonne) + ":" + TexteCellule(c) + "|" +
+                            MessageCellule(c) + "|" + std::to_string(c.LigneIgnoree) + std::to_string(c.Signalee) +
+                            std::to_string(c.NonImportee) + "#" + std::to_string(XiNumeroCourant(CellulesImport)));
+      }
+    }
+    EXPECT_EQ(lus[1], lus[0]);
+    EXPECT_EQ(colonnes[1], colonnes[0]);
+    EXPECT_FALSE(lus[0].empty());
+  }
 }
 
 TEST_F(CellulesImportTest, AColumnWithoutFieldIsRecordedInThePreviewOnly) {
