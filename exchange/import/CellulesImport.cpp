@@ -289,7 +289,7 @@ void EnregistrerCellule() {
   premiereCellule = false;
   derniereCle = cle;
   lot[cellulesEnLot++] = c;
-  AjusterNombreColonnesImport(c.Colonne);
+  if (c.Colonne > NombreColonnesImport) NombreColonnesImport = c.Colonne;
   if (cellulesEnLot == kCellulesParLot) VerserLot();
 }
 

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <deque>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 
 #include "data/base/CommandesParametresBase.h"
@@ -203,17 +203,19 @@ Notes NotesApport() {
 // The text of the default calendar ("D\xE9faut"), which a diploma may name without note.
 constexpr const char kCleCalendrierDefaut[] = "SupConstD\xE9" "faut2";
 
-// The note texts looked up once per preview (the language stays while a preview reads).
+// The note texts looked up once per preview (the language stays while a preview reads): a few
+// keys, each met at every flagged cell, the last met first (a deque: the texts answered stay where
+// they are while others are added).
 const std::string& TexteCle(const char* cle) {
   static uint32_t generation = 0;
-  static std::unordered_map<const char*, std::string> textes;
+  static std::deque<std::pair<const char*, std::string>> textes;
   if (generation != GenerationCellulesImport) {
     textes.clear();
     generation = GenerationCellulesImport;
   }
-  auto t = textes.find(cle);
-  if (t == textes.end()) t = textes.emplace(cle, TraduireCle(cle)).first;
-  return t->second;
+  for (auto t = textes.rbegin(); t != textes.rend(); ++t)
+    if (t->first == cle) return t->second;
+  return textes.emplace_back(cle, TraduireCle(cle)).second;
 }
 
 void Signaler(const NoteLecture& note) {
