@@ -3,7 +3,9 @@
 // padding to a page of 60 rows; the clock read once, as the print's walk reads it), against, in
 // the same run, computing the same teachers' services alone, the clock read at each computation
 // (`BM_ServicesCFA500`) and once for all (`BM_ServicesCFA500UnJour`). The goal is at most twice
-// the baseline.
+// the baseline. The fill keeps each teacher's computed values and makes its rows when read: the
+// same fill making every row (`...UneParUne`), and both with every row's fields then read (`...Lues`),
+// show what reading costs.
 // Then the same print's rows paginated and printed into a PDF through the list report, one page a
 // teacher (counter `rapport`: its time over the plain drawing's, goal at most 1.5), against a plain
 // loop drawing the same cells (the column titles and every row's texts, four sides each) into the
@@ -56,22 +58,39 @@ void ServicesCFA500(benchmark::State& state, bool unJour) {
 void BM_ServicesCFA500(benchmark::State& state) { ServicesCFA500(state, false); }
 void BM_ServicesCFA500UnJour(benchmark::State& state) { ServicesCFA500(state, true); }
 
-void BM_LignesRealiseParSemaine500(benchmark::State& state) {
+// `differees`: the program's way (each teacher's values kept in a block, rows made when read), else
+// every row made at the fill; `lues`: every field of every row then read, as the pages read them.
+void LignesRealiseParSemaine500(benchmark::State& state, bool differees, bool lues) {
   ::bench::BaseCFA(kEnseignantsImpression);
   const std::vector<uint32_t> enseignants = Enseignants();
   services::TOptionsRealiseParSemaine o;
   o.Options = services::OptionsSuiviHebdomadaireParDefaut;
+  o.LignesDifferees = differees;
   for (auto _ : state) {
     services::TTableLignesCFA t(services::kImpressionRealiseParSemaine);
-    const JourServiceCFA jour;  // as the print's walk
-    for (uint32_t e : enseignants) {
-      XiAllerA(TableRessources, e);
-      services::AjouterLignesRealiseParSemaine(t, o, 60);
+    t.ReserverEnseignants(enseignants.size());  // as the print's walk
+    {
+      const JourServiceCFA jour;
+      for (uint32_t e : enseignants) {
+        XiAllerA(TableRessources, e);
+        services::AjouterLignesRealiseParSemaine(t, o, 60);
+      }
     }
+    if (lues)
+      for (int32_t n = 1; n <= t.NombreLignes(); ++n) {
+        const services::TLigneImpressionCFA* l = t.Ligne(n);
+        for (size_t i = 0; i < l->Textes.size(); ++i) benchmark::DoNotOptimize(l->Textes[i]);
+        benchmark::DoNotOptimize(l->Rouges[0]);
+      }
     benchmark::DoNotOptimize(t.NombreLignes());
   }
   LibererToutesLesTables();
 }
+
+void BM_LignesRealiseParSemaine500(benchmark::State& state) { LignesRealiseParSemaine500(state, true, false); }
+void BM_LignesRealiseParSemaine500UneParUne(benchmark::State& state) { LignesRealiseParSemaine500(state, false, false); }
+void BM_LignesRealiseParSemaine500Lues(benchmark::State& state) { LignesRealiseParSemaine500(state, true, true); }
+void BM_LignesRealiseParSemaine500UneParUneLues(benchmark::State& state) { LignesRealiseParSemaine500(state, false, true); }
 
 using Horloge = std::chrono::steady_clock;
 
@@ -162,4 +181,7 @@ void BM_ImpressionRealiseParSemaine500(benchmark::State& state) {
 BENCHMARK(BM_ServicesCFA500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServicesCFA500UnJour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesRealiseParSemaine500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesRealiseParSemaine500UneParUne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesRealiseParSemaine500Lues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesRealiseParSemaine500UneParUneLues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpressionRealiseParSemaine500)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -213,6 +213,8 @@ bool TImpressionEnseignantsCFA::Executer(int32_t portee, const std::vector<uint3
                                                                  static_cast<int32_t>(Rapport.LignesParPage)));
       else if (Description.Ligne)
         Description.Ligne(*Table);
+    }, [&](size_t enseignants) {
+      if (Description.Hebdomadaire) Table->ReserverEnseignants(enseignants);
     });
   };
   controls::PatienterPendant(Traduire("SupConstTraitement_en_cours...6"), remplir);

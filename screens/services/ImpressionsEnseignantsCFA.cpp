@@ -71,10 +71,23 @@ namespace {
 // in one. Rows come in blocks of 512 (about 50 KB).
 constexpr size_t kOctetsBloc = 64 * 1024, kLignesBloc = 512;
 
+// A field's kind as a row keeps it: the kinds of TChampLigneCFA, a value as Valeur plus its column,
+// a totals row's sum as kGenreTotal plus its column.
+constexpr uint8_t kGenreTotal = 0x20;
+
 std::string LibelleSemaineRealise(int32_t w) {
   const TDateTime premier = ParametresDeLaBase().PremiereDate();
   if (w == 1) return platform::DateCourte(premier);
   return TMethodesCalendrier::LibelleSemaine(w, SemainesCalendairesUtilisateur(), premier);
+}
+
+// A weekly totals row's cell from its sum, by the follow-up's rule.
+std::string TexteTotalRealise(ColonneSuivi c, int32_t somme) {
+  std::string texte = TexteSommeTotalSuivi(c, somme);
+  // The gap is written over a set only when its sum is above 0.
+  if (c == ColonneSuivi::EcartT2 && (texte.empty() || texte[0] == '-' || texte == TCustomTime::MinutesEnTexte(0)))
+    texte.clear();
+  return texte;
 }
 
 }  // namespace
@@ -89,7 +102,12 @@ std::string TTextesLigneCFA::operator[](size_t i) const {
     case TChampLigneCFA::Semaine: texte = LibelleSemaineRealise(n); break;
     case TChampLigneCFA::Mois: texte = TMethodesCalendrier::NomDuMois(n, false, false); break;
     case TChampLigneCFA::Apport: texte = TexteApportSuivi(n); break;
-    default: texte = TexteValeurSuivi(static_cast<ColonneSuivi>(genres_[i] - TChampLigneCFA::Valeur), n); break;
+    default:
+      if (genres_[i] >= kGenreTotal)
+        texte = TexteTotalRealise(static_cast<ColonneSuivi>(genres_[i] - kGenreTotal), n);
+      else
+        texte = TexteValeurSuivi(static_cast<ColonneSuivi>(genres_[i] - TChampLigneCFA::Valeur), n);
+      break;
   }
   // Every field a number writes holds a value's capacity.
   if (texte.size() > static_cast<size_t>(kValeur)) texte.resize(static_cast<size_t>(kValeur));
@@ -131,9 +149,11 @@ int32_t TTableLignesCFA::Ajouter(uint8_t genre, const std::vector<std::string>& 
 }
 
 TLigneImpressionCFA& TTableLignesCFA::Nouvelle() {
-  const auto n = static_cast<size_t>(nombreLignes_);
+  const auto n = static_cast<size_t>(stockees_);
   if (n % kLignesBloc == 0) lignes_.push_back(std::make_unique<TLigneImpressionCFA[]>(kLignesBloc));
+  if (segments_.empty() || segments_.back().Bloc >= 0) segments_.push_back({nombreLignes_ + 1, -1, stockees_});
   TLigneImpressionCFA& l = lignes_.back()[n % kLignesBloc];
+  ++stockees_;
   l.Numero = ++nombreLignes_;
   return l;
 }
@@ -165,8 +185,192 @@ void TTableLignesCFA::CompleterPage(int32_t lignesParPage) {
 
 const TLigneImpressionCFA* TTableLignesCFA::Ligne(int32_t n) const {
   if (n < 1 || n > NombreLignes()) return nullptr;
+  // Pages read their rows in order: the segment of the last row read is tried first.
+  size_t s = dernierSegment_;
+  if (s >= segments_.size() || segments_[s].Premiere > n || (s + 1 < segments_.size() && segments_[s + 1].Premiere <= n)) {
+    const auto apres = std::upper_bound(segments_.begin(), segments_.end(), n,
+                                        [](int32_t x, const TSegment& g) { return x < g.Premiere; });
+    s = static_cast<size_t>(apres - segments_.begin()) - 1;
+    dernierSegment_ = s;
+  }
+  const TSegment& g = segments_[s];
+  if (g.Bloc < 0) {
+    const auto i = static_cast<size_t>(g.Stockee + (n - g.Premiere));
+    return &lignes_[i / kLignesBloc][i % kLignesBloc];
+  }
   const auto i = static_cast<size_t>(n - 1);
-  return &lignes_[i / kLignesBloc][i % kLignesBloc];
+  if (faites_.size() <= i / kLignesBloc) faites_.resize(i / kLignesBloc + 1);
+  std::unique_ptr<TLigneImpressionCFA[]>& f = faites_[i / kLignesBloc];
+  if (!f) f = std::make_unique<TLigneImpressionCFA[]>(kLignesBloc);
+  TLigneImpressionCFA& l = f[i % kLignesBloc];
+  if (l.Numero == 0) {
+    FaireLigneRealise(blocsRealise_[static_cast<size_t>(g.Bloc)], n - g.Premiere, l);
+    l.Numero = n;
+  }
+  return &l;
+}
+
+// ---- The weekly print's teacher blocks ----
+
+namespace {
+
+constexpr std::array<ColonneSuivi, 12> kValeursSuivi{ColonneSuivi::Quotite, ColonneSuivi::T1,     ColonneSuivi::T2Th,
+                                                     ColonneSuivi::T2,      ColonneSuivi::T2Realise, ColonneSuivi::EcartT2,
+                                                     ColonneSuivi::T3,      ColonneSuivi::A1,     ColonneSuivi::Total1,
+                                                     ColonneSuivi::HSS,     ColonneSuivi::A2,     ColonneSuivi::Total2};
+constexpr const char* kLibellesTotaux[] = {"EcrQuotiteCFATitreLigneTotauxRealise", "SupConstS\xE9lection2",
+                                           "SupConstTotal1"};
+
+}  // namespace
+
+void TTableLignesCFA::ReserverEnseignants(size_t enseignants) {
+  if (enseignants <= capaciteBlocs_) return;
+  auto nouveau = std::make_unique_for_overwrite<TBlocRealiseCFA[]>(enseignants);
+  std::copy_n(blocsRealise_.get(), nombreBlocs_, nouveau.get());
+  blocsRealise_ = std::move(nouveau);
+  capaciteBlocs_ = enseignants;
+}
+
+int32_t TTableLignesCFA::ContexteRealise(const TOptionsRealiseParSemaine& o) {
+  const TDateTime premier = ParametresDeLaBase().PremiereDate();
+  if (!contextes_.empty()) {
+    const TContexteRealise& x = contextes_.back();
+    if (x.Options == o.Options && x.SeulementSelection == o.SeulementSelection &&
+        x.SemainesSelectionnees == o.SemainesSelectionnees && x.Premier == premier)
+      return static_cast<int32_t>(contextes_.size() - 1);
+  }
+  TContexteRealise& x = contextes_.emplace_back();
+  x.Options = o.Options;
+  x.SeulementSelection = o.SeulementSelection;
+  x.SemainesSelectionnees = o.SemainesSelectionnees;
+  x.Premier = premier;
+  x.Semaines = SemainesRealiseParSemaine(o);
+  for (int32_t genre : LignesTotauxSuivi(o.Options))
+    if (!o.SeulementSelection || genre == 2) x.Totaux.push_back(genre);
+  for (int32_t w : o.SemainesSelectionnees) x.Selection.Inclure(w, w);
+  for (int32_t mensuel = 0; mensuel < 2; ++mensuel)
+    x.Colonnes[static_cast<size_t>(mensuel)] = static_cast<int32_t>(ColonnesRealiseParSemaine(o.Options, mensuel != 0).size());
+  const int32_t capacite = format_->Capacites[kRpsLibelle];
+  for (size_t g = 0; g < x.Libelles.size(); ++g) {
+    const std::string libelle = TraduireCle(kLibellesTotaux[g]);
+    x.LongueursLibelles[g] = static_cast<uint8_t>(std::min<size_t>(libelle.size(), static_cast<size_t>(capacite)));
+    x.Libelles[g] = Garder(libelle, capacite);
+  }
+  // The month of each week, its first and last week in the year.
+  for (int32_t w = 1; w <= 52; ++w) {
+    int premiere = 0, scolaire = 0, calendaire = 0, derniere = 0;
+    TMethodesCalendrier::MoisDeLaSemaine(w, premiere, scolaire, calendaire, derniere, premier);
+    TMoisSemaine& m = x.Mois[static_cast<size_t>(w - 1)];
+    m.Dessus = w - std::max(premiere, 1);
+    m.Dessous = std::min(derniere, 52) - w;
+    m.Calendaire = calendaire;
+    m.Scolaire = scolaire;
+  }
+  return static_cast<int32_t>(contextes_.size() - 1);
+}
+
+const TTableLignesCFA::TSemainesTotal& TTableLignesCFA::SemainesTotalContexte(int32_t contexte, int32_t genre) {
+  TContexteRealise& x = contextes_[static_cast<size_t>(contexte)];
+  TSemainesTotal& t = x.SemainesTotaux[static_cast<size_t>(std::clamp(genre, 1, 3) - 1)];
+  const TypeDomaineHebdomadaire semaines = SemainesLigneTotauxSuivi(genre, x.Selection);
+  if (!t.Fait || !(t.Semaines == semaines)) {
+    t.Semaines = semaines;
+    t.AvecSemaines = TMethodesDomaine::NombreSemaines(semaines) > 0;
+    t.Masque = MasqueSemainesSuivi(semaines);
+    t.Mois = MoisCompletsSuivi(semaines);
+    t.Fait = true;
+  }
+  return t;
+}
+
+void TTableLignesCFA::GarderNomBloc(TBlocRealiseCFA& b, std::string_view nom) {
+  const TContexteRealise& x = contextes_[static_cast<size_t>(b.Contexte)];
+  std::array<char, kChampsMaxCFA * 32> suite;
+  const size_t n = std::min(nom.size(), static_cast<size_t>(format_->Capacites[kRpsEnseignant]));
+  std::copy_n(nom.data(), n, suite.data());
+  size_t fin = n;
+  for (int32_t genre : x.Totaux) {
+    const auto g = static_cast<size_t>(genre - 1);
+    std::copy_n(x.Libelles[g], x.LongueursLibelles[g], suite.data() + fin);
+    fin += x.LongueursLibelles[g];
+  }
+  b.Nom = Garder(std::string_view(suite.data(), fin), static_cast<int32_t>(fin));
+  b.LongueurNom = static_cast<uint8_t>(n);
+}
+
+TBlocRealiseCFA& TTableLignesCFA::NouveauBloc() {
+  if (nombreBlocs_ == capaciteBlocs_) ReserverEnseignants(std::max<size_t>(16, 2 * capaciteBlocs_));
+  return blocsRealise_[nombreBlocs_];
+}
+
+void TTableLignesCFA::AjouterBloc(int32_t lignesParPage) {
+  TBlocRealiseCFA& b = blocsRealise_[nombreBlocs_];
+  const TContexteRealise& x = contextes_[static_cast<size_t>(b.Contexte)];
+  int32_t lignes = static_cast<int32_t>(x.Semaines.size() + x.Totaux.size());
+  if (lignesParPage > 0) lignes += (lignesParPage - (nombreLignes_ + lignes) % lignesParPage) % lignesParPage;
+  b.Lignes = lignes;
+  if (lignes == 0) return;
+  segments_.push_back({nombreLignes_ + 1, static_cast<int32_t>(nombreBlocs_), 0});
+  ++nombreBlocs_;
+  nombreLignes_ += lignes;
+}
+
+void TTableLignesCFA::FaireLigneRealise(const TBlocRealiseCFA& b, int32_t rang, TLigneImpressionCFA& l) const {
+  const TContexteRealise& x = contextes_[static_cast<size_t>(b.Contexte)];
+  TTextesLigneCFA& t = l.Textes;
+  t.nombre_ = static_cast<uint8_t>(std::min(format_->Capacites.size(), kChampsMaxCFA));
+  l.Rouges.nombre_ = static_cast<uint8_t>(std::min(static_cast<size_t>(format_->NombreRouges), kRougesMaxCFA));
+  const auto semaines = static_cast<int32_t>(x.Semaines.size());
+  if (rang >= semaines + static_cast<int32_t>(x.Totaux.size())) {
+    l.Genre = kLigneBlancheCFA;
+    return;
+  }
+  const auto champ = [&t](int32_t i, uint8_t genre, int32_t nombre) {
+    t.genres_[static_cast<size_t>(i)] = genre;
+    t.nombres_[static_cast<size_t>(i)] = nombre;
+  };
+  t.textes_ = b.Nom;
+  champ(kRpsEnseignant, TChampLigneCFA::Texte, b.LongueurNom);
+  if (rang < semaines) {
+    l.Genre = kLigneEnseignantCFA;
+    const int32_t w = x.Semaines[static_cast<size_t>(rang)];
+    champ(kRpsLibelle, TChampLigneCFA::Semaine, w);
+    // A week outside the year has no value written.
+    if (w < 1 || w > 52) return;
+    const auto i = static_cast<size_t>(w - 1);
+    champ(kRpsApport, TChampLigneCFA::Apport, b.Apports[i]);
+    for (size_t k = 0; k < TBlocRealiseCFA::kValeurs; ++k)
+      champ(kRpsT1 + static_cast<int32_t>(k), static_cast<uint8_t>(TChampLigneCFA::Valeur + static_cast<uint8_t>(kValeursSuivi[k + 1])),
+            b.Valeurs[k][i]);
+    l.Rouges.octets_[kRougeSemaineT1] = static_cast<uint8_t>((b.RougesT1 >> i) & 1);
+    l.Rouges.octets_[kRougeSemaineTotal2] = static_cast<uint8_t>((b.RougesTotal2 >> i) & 1);
+    if (b.Mensuel) {
+      const TMoisSemaine& m = x.Mois[i];
+      l.LignesDessus = m.Dessus;
+      l.LignesDessous = m.Dessous;
+      champ(kRpsNomMois, TChampLigneCFA::Mois, m.Calendaire);
+      const int32_t hcm = m.Scolaire >= 1 && m.Scolaire <= 13 ? b.HCM[static_cast<size_t>(m.Scolaire - 1)] : 0;
+      champ(kRpsHCM, static_cast<uint8_t>(TChampLigneCFA::Valeur + static_cast<uint8_t>(ColonneSuivi::HCM)), hcm);
+    }
+    return;
+  }
+  l.Genre = kLigneTotauxCFA;
+  const auto k = static_cast<size_t>(rang - semaines);
+  // The labels follow the name in the order of the totals rows.
+  int32_t debut = b.LongueurNom;
+  for (size_t j = 0; j < k; ++j) debut += x.LongueursLibelles[static_cast<size_t>(x.Totaux[j] - 1)];
+  const TBlocRealiseCFA::Total& total = b.Totaux[k];
+  champ(kRpsLibelle, TChampLigneCFA::Texte, debut * 256 + x.LongueursLibelles[static_cast<size_t>(total.Genre - 1)]);
+  if (!total.AvecSemaines) return;
+  const auto somme = [&total](ColonneSuivi c) { return total.Sommes[static_cast<size_t>(c)]; };
+  for (size_t j = 0; j < kValeursSuivi.size(); ++j)
+    champ(kRpsApport + static_cast<int32_t>(j), static_cast<uint8_t>(kGenreTotal + static_cast<uint8_t>(kValeursSuivi[j])),
+          somme(kValeursSuivi[j]));
+  for (int32_t r = kRougeTotauxApport; r <= kRougeTotauxA2; ++r)
+    l.Rouges.octets_[static_cast<size_t>(r)] = static_cast<uint8_t>((total.Rouges >> r) & 1);
+  // A totals row writes the complementary hours of its whole months across both month columns.
+  if (b.Mensuel)
+    champ(kRpsNomMois, static_cast<uint8_t>(kGenreTotal + static_cast<uint8_t>(ColonneSuivi::HCM)), somme(ColonneSuivi::HCM));
 }
 
 // ---- Scope ----
@@ -189,7 +393,8 @@ std::vector<uint32_t> EnseignantsPorteeCFA(int32_t portee, const std::vector<uin
   return enseignants;
 }
 
-void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& selection, const std::function<void()>& ligne) {
+void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& selection, const std::function<void()>& ligne,
+                             const std::function<void(size_t)>& avant) {
   if (TableRessources == nullptr) return;
   SauverPositionRessources();
   struct Fin {
@@ -201,7 +406,9 @@ void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& select
   ecrans::TrierEnseignants(1, false, false);
   // Every teacher's realised period ends on the day the walk started.
   const JourServiceCFA jour;
-  for (uint32_t e : EnseignantsPorteeCFA(portee, selection))
+  const std::vector<uint32_t> enseignants = EnseignantsPorteeCFA(portee, selection);
+  if (avant) avant(enseignants.size());
+  for (uint32_t e : enseignants)
     if (XiAllerA(TableRessources, e) && TableRessources->Genre == kGenreEnseignant) ligne();
 }
 
@@ -316,40 +523,38 @@ std::vector<int32_t> ColonnesRealiseParSemaine(int32_t options, bool mensuel) {
 
 int32_t LargeurColonneRealise(int32_t colonne) { return colonne == 14 ? 60 : 160; }
 
-bool TotalA2SuiviRouge(const TypeDomaineHebdomadaire& semaines) {
-  const ResultatsCFA& r = ::ServiceCFA;
-  int32_t a2 = 0;
-  for (int32_t w = 1; w <= 52; ++w)
-    if (semaines.Contient(w)) a2 += r.A2[static_cast<size_t>(w - 1)];
-  const auto C = [](int32_t centiemes) { return TCustomTime::CentiemesEnMinutes(centiemes); };
-  return a2 > C(r.T1Ajuste) + C(r.T2Ajuste) + C(r.T3Ajuste) + r.SA1 + r.SA2;
+bool TotalA2SuiviRouge(const SommesSuivi& sommes, const LimitesTotauxSuivi& l) {
+  return sommes[static_cast<size_t>(ColonneSuivi::A2)] > l.T1 + l.T2 + l.T3 + l.SA1 + l.SA2;
 }
+
+bool TotalA2SuiviRouge(const TypeDomaineHebdomadaire& semaines) {
+  return TotalA2SuiviRouge(SommesTotalSuivi(semaines, {}, 0), LimitesTotauxSuiviCourantes());
+}
+
 
 namespace {
 
-constexpr std::array<ColonneSuivi, 12> kValeursSuivi{ColonneSuivi::Quotite, ColonneSuivi::T1,     ColonneSuivi::T2Th,
-                                                     ColonneSuivi::T2,      ColonneSuivi::T2Realise, ColonneSuivi::EcartT2,
-                                                     ColonneSuivi::T3,      ColonneSuivi::A1,     ColonneSuivi::Total1,
-                                                     ColonneSuivi::HSS,     ColonneSuivi::A2,     ColonneSuivi::Total2};
+// A totals row's red marks as bits by RougeRealiseParSemaine.
+uint8_t RougesTotalRealise(const SommesSuivi& sommes, const LimitesTotauxSuivi& limites) {
+  uint32_t bits = 0;
+  const auto marquer = [&bits](int32_t r, bool oui) { bits |= static_cast<uint32_t>(oui) << r; };
+  marquer(kRougeTotauxApport, TotalSuiviRouge(ColonneSuivi::Quotite, sommes, limites));
+  marquer(kRougeTotauxT1, TotalSuiviRouge(ColonneSuivi::T1, sommes, limites));
+  marquer(kRougeTotauxT2Reel, TotalSuiviRouge(ColonneSuivi::T2Realise, sommes, limites));
+  marquer(kRougeTotauxT3, TotalSuiviRouge(ColonneSuivi::T3, sommes, limites));
+  marquer(kRougeTotauxTotal, TotalSuiviRouge(ColonneSuivi::Total1, sommes, limites));
+  marquer(kRougeTotauxA2, TotalA2SuiviRouge(sommes, limites));
+  return static_cast<uint8_t>(bits);
+}
 
-}  // namespace
-
-TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o, int32_t lignesParPage) {
-  const uint32_t enseignant = TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0;
-  const TypeAffichageSuiviHebdomadaireProfesseur a = PreparerApportsSuiviHebdomadaire({enseignant});
-  XiAllerA(TableRessources, enseignant);
-  CalculerServiceEnseignantCFA(true);
-  TPageRealise page;
-  page.Mensuel = QuotiteMensuelleEnseignantCFA() > 0 && !o.SeulementSelection;
-  page.Colonnes = static_cast<int32_t>(ColonnesRealiseParSemaine(o.Options, page.Mensuel).size());
-  const std::string nom = NomCompletEnseignant(true, true);
+// The former way: every row made and kept at the fill.
+void AjouterLignesRealiseUneParUne(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o, int32_t lignesParPage,
+                                   const TypeAffichageSuiviHebdomadaireProfesseur& a, const TPageRealise& page,
+                                   const std::string& nom) {
   const TDateTime premierJour = ParametresDeLaBase().PremiereDate();
-
   TypeDomaineHebdomadaire selection;
   for (int32_t w : o.SemainesSelectionnees) selection.Inclure(w, w);
 
-  // The week rows hold numbers, written as texts when the print reads them; the teacher's name is
-  // kept once for all of them.
   const TFormatLigneCFA& format = FormatLigneCFA(t.Impression());
   const size_t champs = format.Capacites.size();
   const int32_t capaciteNom = format.Capacites[kRpsEnseignant];
@@ -389,33 +594,67 @@ TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRe
 
   for (int32_t genre : LignesTotauxSuivi(o.Options)) {
     if (o.SeulementSelection && genre != 2) continue;
-    static constexpr const char* kLibelles[] = {"EcrQuotiteCFATitreLigneTotauxRealise", "SupConstS\xE9lection2",
-                                                "SupConstTotal1"};
     std::vector<std::string> x;
     x.reserve(champs);
     x.push_back(nom);
-    x.push_back(TraduireCle(kLibelles[genre - 1]));
+    x.push_back(TraduireCle(kLibellesTotaux[genre - 1]));
     std::vector<uint8_t> rouges(8);
     const TypeDomaineHebdomadaire semaines = SemainesLigneTotauxSuivi(genre, selection);
     if (TMethodesDomaine::NombreSemaines(semaines) > 0) {
-      for (ColonneSuivi c : kValeursSuivi) {
-        std::string texte = TexteTotalSuivi(c, semaines, a);
-        // The gap is written over a set only when its sum is above 0.
-        if (c == ColonneSuivi::EcartT2 && (texte.empty() || texte[0] == '-' || texte == TCustomTime::MinutesEnTexte(0)))
-          texte.clear();
-        x.push_back(std::move(texte));
-      }
-      rouges[kRougeTotauxApport] = TotalSuiviRouge(ColonneSuivi::Quotite, semaines, a) ? 1 : 0;
-      rouges[kRougeTotauxT1] = TotalSuiviRouge(ColonneSuivi::T1, semaines, a) ? 1 : 0;
-      rouges[kRougeTotauxT2Reel] = TotalSuiviRouge(ColonneSuivi::T2Realise, semaines, a) ? 1 : 0;
-      rouges[kRougeTotauxT3] = TotalSuiviRouge(ColonneSuivi::T3, semaines, a) ? 1 : 0;
-      rouges[kRougeTotauxTotal] = TotalSuiviRouge(ColonneSuivi::Total1, semaines, a) ? 1 : 0;
-      rouges[kRougeTotauxA2] = TotalA2SuiviRouge(semaines) ? 1 : 0;
-      if (page.Mensuel) x.push_back(TexteHCMMoisCompletsSuivi(semaines));
+      const SommesSuivi sommes = SommesTotalSuivi(semaines, a, page.Mensuel ? MoisCompletsSuivi(semaines) : 0);
+      for (ColonneSuivi c : kValeursSuivi) x.push_back(TexteTotalRealise(c, sommes[static_cast<size_t>(c)]));
+      const uint8_t marques = RougesTotalRealise(sommes, LimitesTotauxSuiviCourantes());
+      for (int32_t r = kRougeTotauxApport; r <= kRougeTotauxA2; ++r) rouges[static_cast<size_t>(r)] = (marques >> r) & 1;
+      if (page.Mensuel) x.push_back(TexteTotalRealise(ColonneSuivi::HCM, sommes[static_cast<size_t>(ColonneSuivi::HCM)]));
     }
     t.Ajouter(kLigneTotauxCFA, std::move(x), std::move(rouges));
   }
   t.CompleterPage(lignesParPage);
+}
+
+// The program's way: the teacher's computed values kept in one block, its rows made when read.
+void AjouterBlocRealise(TTableLignesCFA& t, int32_t contexte, int32_t lignesParPage,
+                        const TypeAffichageSuiviHebdomadaireProfesseur& a, const TPageRealise& page, std::string_view nom) {
+  TBlocRealiseCFA& b = t.NouveauBloc();
+  b.Contexte = contexte;
+  b.Mensuel = page.Mensuel;
+  t.GarderNomBloc(b, nom);
+  b.Apports = a.Apports;
+  for (size_t k = 0; k < TBlocRealiseCFA::kValeurs; ++k) b.Valeurs[k] = *TableauSuivi(kValeursSuivi[k + 1]);
+  b.HCM = ::ServiceCFA.HCM;
+  b.RougesT1 = RougesSemainesSuivi(ColonneSuivi::T1, a);
+  b.RougesTotal2 = RougesSemainesSuivi(ColonneSuivi::Total2, a);
+  const std::vector<int32_t>& totaux = t.TotauxContexte(contexte);
+  const LimitesTotauxSuivi limites = LimitesTotauxSuiviCourantes();
+  for (size_t k = 0; k < totaux.size() && k < b.Totaux.size(); ++k) {
+    TBlocRealiseCFA::Total& total = b.Totaux[k];
+    total.Genre = static_cast<uint8_t>(totaux[k]);
+    const TTableLignesCFA::TSemainesTotal& semaines = t.SemainesTotalContexte(contexte, totaux[k]);
+    total.AvecSemaines = semaines.AvecSemaines;
+    total.Rouges = 0;
+    if (!total.AvecSemaines) continue;
+    total.Sommes = SommesTotalSuivi(semaines.Masque, a, page.Mensuel ? semaines.Mois : 0);
+    total.Rouges = RougesTotalRealise(total.Sommes, limites);
+  }
+  t.AjouterBloc(lignesParPage);
+}
+
+}  // namespace
+
+TPageRealise AjouterLignesRealiseParSemaine(TTableLignesCFA& t, const TOptionsRealiseParSemaine& o, int32_t lignesParPage) {
+  const uint32_t enseignant = TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0;
+  // The follow-up's title for one teacher is its name as the rows show it.
+  TypeAffichageSuiviHebdomadaireProfesseur a = PreparerApportsSuiviHebdomadaire({enseignant});
+  XiAllerA(TableRessources, enseignant);
+  CalculerServiceEnseignantCFA(true);
+  TPageRealise page;
+  page.Mensuel = QuotiteMensuelleEnseignantCFA() > 0 && !o.SeulementSelection;
+  const int32_t contexte = t.ContexteRealise(o);
+  page.Colonnes = t.ColonnesContexte(contexte, page.Mensuel);
+  if (o.LignesDifferees)
+    AjouterBlocRealise(t, contexte, lignesParPage, a, page, a.Titre);
+  else
+    AjouterLignesRealiseUneParUne(t, o, lignesParPage, a, page, a.Titre);
   return page;
 }
 

@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Calendrier.h"
 #include "foundation/Domaine.h"
+#include "screens/services/SuiviHebdomadaireCFA.h"
 
 namespace velcor::services {
 
@@ -106,6 +108,32 @@ enum RougeRealiseParSemaine : int32_t {
   kRougeTotauxTotal, kRougeTotauxA2
 };
 
+struct TOptionsRealiseParSemaine;
+
+// What the weekly print keeps of one teacher at the fill: the values its rows show, as the fill
+// computed them (its follow-up's contributions, its service's week values and monthly
+// complementary hours, the week cells' red marks, its totals rows as sums with their red marks).
+// Its rows are made from it when read, so a teacher changed after the fill prints the fill's values.
+struct TBlocRealiseCFA {
+  static constexpr size_t kValeurs = 11;  // T1 .. Total 2, in the rows' order
+  struct Total {
+    SommesSuivi Sommes;  // by ColonneSuivi
+    uint8_t Genre;       // 1 realised period, 2 selected weeks, 3 year
+    bool AvecSemaines;   // false: over no week, only the name and the label are written
+    uint8_t Rouges;      // bit by RougeRealiseParSemaine
+  };
+  const char* Nom;  // kept in the table, cut to its field
+  uint8_t LongueurNom;
+  bool Mensuel;
+  int32_t Contexte;  // the fill's weeks and totals rows (the table's)
+  int32_t Lignes;    // rows, the blank rows ending the page included
+  std::array<int32_t, 52> Apports;  // hundredths or kApportsDifferents, by week - 1
+  std::array<std::array<int32_t, 52>, kValeurs> Valeurs;  // minutes, by week - 1
+  std::array<int32_t, 13> HCM;  // minutes, by school month - 1
+  uint64_t RougesT1, RougesTotal2;  // bit week - 1
+  std::array<Total, 3> Totaux;
+};
+
 // The row table of a run: rows are numbered 1, 2, 3 ... in the order they are added. Its rows keep
 // their texts in the table, which can be moved but not copied.
 class TTableLignesCFA {
@@ -127,21 +155,83 @@ class TTableLignesCFA {
   // Blank rows up to the next multiple of `lignesParPage` (nothing when already there).
   void CompleterPage(int32_t lignesParPage);
   int32_t NombreLignes() const { return nombreLignes_; }
-  // Row n (1..count), or nullptr.
+  // Row n (1..count), or nullptr. A row made from a teacher's block when first read is kept: every
+  // row answered stays valid while the table lives.
   const TLigneImpressionCFA* Ligne(int32_t n) const;
   int32_t Impression() const { return impression_; }
 
+  // ---- The weekly print's teacher blocks ----
+  // Room for the blocks of `enseignants` teachers, made at once (a fill knows its scope).
+  void ReserverEnseignants(size_t enseignants);
+  // The weeks, totals rows and month spans of teachers filled with these options, worked out once
+  // for all the teachers that share them; answers its index for `TBlocRealiseCFA::Contexte`.
+  int32_t ContexteRealise(const TOptionsRealiseParSemaine& o);
+  // A new block to fill (valid until the next one), then its rows added: its week and totals rows,
+  // then blank rows to the end of the page.
+  TBlocRealiseCFA& NouveauBloc();
+  void AjouterBloc(int32_t lignesParPage);
+  // A context's totals rows' kinds in order, and the name of a block's teacher kept with the labels
+  // of those rows after it (cut to their fields), for `TBlocRealiseCFA::Nom`.
+  const std::vector<int32_t>& TotauxContexte(int32_t contexte) const { return contextes_[static_cast<size_t>(contexte)].Totaux; }
+  // How many columns a page of the context shows (ColonnesRealiseParSemaine's count).
+  int32_t ColonnesContexte(int32_t contexte, bool mensuel) const {
+    return contextes_[static_cast<size_t>(contexte)].Colonnes[mensuel ? 1 : 0];
+  }
+  void GarderNomBloc(TBlocRealiseCFA& b, std::string_view nom);
+  // The weeks of a context's totals row of that kind (the realised period is the last
+  // computation's), and, worked out once while those weeks stay the same, their mask and the months
+  // wholly within them.
+  struct TSemainesTotal {
+    TypeDomaineHebdomadaire Semaines;
+    bool AvecSemaines = false;
+    std::array<int32_t, 52> Masque{};
+    TypeEnsembleMois Mois = 0;
+    bool Fait = false;
+  };
+  const TSemainesTotal& SemainesTotalContexte(int32_t contexte, int32_t genre);
+
  private:
+  struct TMoisSemaine {
+    int32_t Dessus = 0, Dessous = 0, Calendaire = 0, Scolaire = 0;
+  };
+  struct TContexteRealise {
+    int32_t Options = 0;
+    bool SeulementSelection = false;
+    std::vector<int32_t> SemainesSelectionnees;
+    TDateTime Premier = 0;
+    std::vector<int32_t> Semaines;  // the week rows in order
+    std::vector<int32_t> Totaux;    // the totals rows' kinds in order
+    std::array<int32_t, 2> Colonnes{};  // a page's columns without and with the month columns
+    TypeDomaineHebdomadaire Selection;
+    std::array<const char*, 3> Libelles{};  // the totals rows' labels, kept, by kind - 1
+    std::array<uint8_t, 3> LongueursLibelles{};
+    std::array<TMoisSemaine, 52> Mois{};  // by week - 1
+    std::array<TSemainesTotal, 3> SemainesTotaux{};  // by kind - 1
+  };
+  // A run of rows: stored ones (`Bloc` < 0, from stored row `Stockee`) or a teacher block's.
+  struct TSegment {
+    int32_t Premiere = 0, Bloc = -1, Stockee = 0;
+  };
+
   TLigneImpressionCFA& Nouvelle();
+  void FaireLigneRealise(const TBlocRealiseCFA& b, int32_t rang, TLigneImpressionCFA& l) const;
 
   int32_t impression_;
   const TFormatLigneCFA* format_;
-  // The rows and the kept texts, in blocks that never move once made: a fill of thousands of rows
-  // copies none of them again.
+  // The stored rows and the kept texts, in blocks that never move once made: a fill of thousands of
+  // rows copies none of them again.
   std::vector<std::unique_ptr<TLigneImpressionCFA[]>> lignes_;
-  int32_t nombreLignes_ = 0;
+  int32_t nombreLignes_ = 0, stockees_ = 0;
   std::vector<std::unique_ptr<char[]>> blocs_;
   size_t libre_ = 0;  // what is left of the last text block
+  std::vector<TSegment> segments_;
+  mutable size_t dernierSegment_ = 0;
+  // The teachers' blocks (trivially copied when the store grows), their contexts, and the rows made
+  // from them when read, by row number, in blocks that never move.
+  std::unique_ptr<TBlocRealiseCFA[]> blocsRealise_;
+  size_t nombreBlocs_ = 0, capaciteBlocs_ = 0;
+  std::vector<TContexteRealise> contextes_;
+  mutable std::vector<std::unique_ptr<TLigneImpressionCFA[]>> faites_;
 };
 
 // Scope choices of the print panel.
@@ -153,7 +243,9 @@ std::vector<uint32_t> EnseignantsPorteeCFA(int32_t portee, const std::vector<uin
 // The frame's walk: sorts the teachers with the stored print criterion, makes each teacher of the
 // scope current in turn for `ligne`, then sorts again with the current criterion and refreshes the
 // list; the resource table's current record is kept. The clock is read once for the whole walk.
-void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& selection, const std::function<void()>& ligne);
+// `avant`, when given, learns how many teachers the walk will visit at most, before the first.
+void ParcourirEnseignantsCFA(int32_t portee, const std::vector<uint32_t>& selection, const std::function<void()>& ligne,
+                             const std::function<void(size_t)>& avant = {});
 
 // The width factor: the printable width (page less margins, millimetres) in tenths of a millimetre
 // over the sum of the relative widths of the columns shown; 1 when that sum is 0.
@@ -177,6 +269,9 @@ struct TOptionsRealiseParSemaine {
   int32_t Options = 0;          // the follow-up's settings bits
   bool SeulementSelection = false;  // the effective option: only the follow-up list's selected weeks
   std::vector<int32_t> SemainesSelectionnees;  // in selection order
+  // The program's way: each teacher's values kept in one block at the fill, its rows made from the
+  // block when read. False makes and keeps every row at the fill.
+  bool LignesDifferees = true;
 };
 // The weeks printed: the selected ones with the option, else 1 to 52.
 std::vector<int32_t> SemainesRealiseParSemaine(const TOptionsRealiseParSemaine& o);
@@ -207,5 +302,6 @@ int32_t LargeurColonneRealise(int32_t colonne);
 // The red mark of a totals row's A2: over the adjusted T1, T2 and T3 plus the year's A1 and A2,
 // all in minutes, as the Total is.
 bool TotalA2SuiviRouge(const TypeDomaineHebdomadaire& semaines);
+bool TotalA2SuiviRouge(const SommesSuivi& sommes, const LimitesTotauxSuivi& limites);
 
 }  // namespace velcor::services

@@ -23,13 +23,6 @@ bool SemaineSuiviValide(int32_t semaine) { return semaine >= 1 && semaine <= 52;
 std::string CentiemesSuivi(int32_t centiemes) { return TCustomTime::CentiemesEnTexte(centiemes, false, true, {}); }
 std::string MinutesPositivesSuivi(int32_t minutes) { return minutes > 0 ? TCustomTime::MinutesEnTexte(minutes) : std::string(); }
 
-int32_t SommeSuivi(const SemainesCFA& t, const TypeDomaineHebdomadaire& semaines) {
-  int32_t s = 0;
-  for (int32_t w = 1; w <= 52; ++w)
-    if (semaines.Contient(w)) s += t[IndiceSuivi(w)];
-  return s;
-}
-
 // The status share of a teacher: its status's contribution over the status's application weeks.
 int32_t PartStatutSuivi(uint32_t enseignant) {
   if (TableRessources == nullptr || TableStatuts == nullptr) return 0;
@@ -187,15 +180,52 @@ std::string TexteCelluleSuivi(ColonneSuivi c, int32_t semaine) {
   return TexteValeurSuivi(c, (*t)[IndiceSuivi(semaine)]);
 }
 
+
+namespace {
+
+inline bool Total2Rouge(int32_t total2, int32_t apport) {
+  // The texts are "H<letter>MM", the contribution's minutes rounded from its hundredths, the total
+  // written only above 0 and the contribution always (with "-" below 0, "xx" where it differs):
+  // they read the same exactly when both are the same positive hours and minutes. Compared as
+  // numbers so that the weekly print's rows need not write either text.
+  if (apport < 0 || total2 <= 0) return true;
+  return apport / 100 != total2 / 60 || (apport % 100 * 60 + 50) / 100 != total2 % 60;
+}
+
+// A week cell's red mark; `maxT1` the teacher's T1 limit per week in minutes, 0 without one.
+inline bool RougeSemaineSuivi(ColonneSuivi c, size_t i, int32_t maxT1, const TypeAffichageSuiviHebdomadaireProfesseur& a) {
+  if (c == ColonneSuivi::T1) return maxT1 > 0 && ::ServiceCFA.T1[i] > maxT1;
+  if (c == ColonneSuivi::Total2) return Total2Rouge(::ServiceCFA.Total2[i], a.Apports[i]);
+  return false;
+}
+
+int32_t MaxT1SemaineSuivi(ColonneSuivi c) {
+  if (c != ColonneSuivi::T1) return 0;
+  const int32_t max = T1MaxSemaineEnseignantCFA();
+  return max > 0 ? TCustomTime::CentiemesEnMinutes(max) : 0;
+}
+
+}  // namespace
+
 bool CelluleSuiviRouge(ColonneSuivi c, int32_t semaine, const TypeAffichageSuiviHebdomadaireProfesseur& a) {
   if (!SemaineSuiviValide(semaine)) return false;
-  if (c == ColonneSuivi::T1) {
-    const int32_t max = T1MaxSemaineEnseignantCFA();
-    return max > 0 && ::ServiceCFA.T1[IndiceSuivi(semaine)] > TCustomTime::CentiemesEnMinutes(max);
-  }
-  if (c == ColonneSuivi::Total2)
-    return Total2SuiviRouge(::ServiceCFA.Total2[IndiceSuivi(semaine)], a.Apports[IndiceSuivi(semaine)]);
-  return false;
+  return RougeSemaineSuivi(c, IndiceSuivi(semaine), MaxT1SemaineSuivi(c), a);
+}
+
+bool Total2SuiviRouge(int32_t total2, int32_t apport) { return Total2Rouge(total2, apport); }
+
+uint64_t RougesSemainesSuivi(ColonneSuivi c, const TypeAffichageSuiviHebdomadaireProfesseur& a) {
+  const int32_t maxT1 = MaxT1SemaineSuivi(c);
+  uint64_t bits = 0;
+  // One loop per column, so that each runs without the column's test.
+  const auto marquer = [&](ColonneSuivi x) {
+    for (size_t i = 0; i < 52; ++i) bits |= static_cast<uint64_t>(RougeSemaineSuivi(x, i, maxT1, a)) << i;
+  };
+  if (c == ColonneSuivi::T1)
+    marquer(ColonneSuivi::T1);
+  else if (c == ColonneSuivi::Total2)
+    marquer(ColonneSuivi::Total2);
+  return bits;
 }
 
 const SemainesCFA* TableauSuivi(ColonneSuivi c) {
@@ -228,14 +258,6 @@ std::string TexteApportSuivi(int32_t apport) {
   return apport == kApportsDifferents ? std::string("xx") : CentiemesSuivi(apport);
 }
 
-bool Total2SuiviRouge(int32_t total2, int32_t apport) {
-  // The texts are "H<letter>MM", the contribution's minutes rounded from its hundredths, the total
-  // written only above 0 and the contribution always (with "-" below 0, "xx" where it differs):
-  // they read the same exactly when both are the same positive hours and minutes. Compared as
-  // numbers so that the weekly print's rows need not write either text.
-  if (apport < 0 || total2 <= 0) return true;
-  return apport / 100 != total2 / 60 || (apport % 100 * 60 + 50) / 100 != total2 % 60;
-}
 
 TypeDomaineHebdomadaire SemainesLigneTotauxSuivi(int32_t genre, const TypeDomaineHebdomadaire& selection) {
   switch (genre) {
@@ -246,52 +268,98 @@ TypeDomaineHebdomadaire SemainesLigneTotauxSuivi(int32_t genre, const TypeDomain
   }
 }
 
+TypeEnsembleMois MoisCompletsSuivi(const TypeDomaineHebdomadaire& semaines) {
+  return TMethodesDomaine::MoisComplets(semaines, true, ParametresDeLaBase().PremiereDate());
+}
+
+SemainesCFA MasqueSemainesSuivi(const TypeDomaineHebdomadaire& semaines) {
+  SemainesCFA masque;
+  for (int32_t w = 1; w <= 52; ++w) masque[IndiceSuivi(w)] = semaines.Contient(w) ? -1 : 0;
+  return masque;
+}
+
+SommesSuivi SommesTotalSuivi(const TypeDomaineHebdomadaire& semaines, const TypeAffichageSuiviHebdomadaireProfesseur& a,
+                             TypeEnsembleMois mois) {
+  return SommesTotalSuivi(MasqueSemainesSuivi(semaines), a, mois);
+}
+
+SommesSuivi SommesTotalSuivi(const SemainesCFA& masque, const TypeAffichageSuiviHebdomadaireProfesseur& a,
+                             TypeEnsembleMois mois) {
+  SommesSuivi s{};
+  const auto x = [](ColonneSuivi c) { return static_cast<size_t>(c); };
+  constexpr ColonneSuivi kValeurs[] = {ColonneSuivi::T1,      ColonneSuivi::T2Th, ColonneSuivi::T2,     ColonneSuivi::T2Realise,
+                                       ColonneSuivi::EcartT2, ColonneSuivi::T3,   ColonneSuivi::A1,     ColonneSuivi::Total1,
+                                       ColonneSuivi::HSS,     ColonneSuivi::A2,   ColonneSuivi::Total2};
+  // Every column sums through the mask, without a branch.
+  int32_t apports = 0;
+  for (size_t i = 0; i < 52; ++i) apports += (a.Apports[i] > 0 ? a.Apports[i] : 0) & masque[i];
+  s[x(ColonneSuivi::Quotite)] = apports;
+  for (ColonneSuivi c : kValeurs) {
+    const SemainesCFA& t = *TableauSuivi(c);
+    int32_t somme = 0;
+    for (size_t i = 0; i < 52; ++i) somme += t[i] & masque[i];
+    s[x(c)] = somme;
+  }
+  for (int32_t m = 1; m <= 13; ++m)
+    if (mois & (1u << (m - 1))) s[x(ColonneSuivi::HCM)] += ::ServiceCFA.HCM[static_cast<size_t>(m - 1)];
+  return s;
+}
+
+std::string TexteSommeTotalSuivi(ColonneSuivi c, int32_t somme) {
+  switch (c) {
+    case ColonneSuivi::Semaine: return {};
+    case ColonneSuivi::Quotite: return somme > 0 ? CentiemesSuivi(somme) : std::string();
+    case ColonneSuivi::EcartT2: return TCustomTime::MinutesEnTexte(somme);
+    default: return MinutesPositivesSuivi(somme);
+  }
+}
+
 std::string TexteApportSemainesSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a,
                                      const TypeDomaineHebdomadaire& semaines) {
-  int32_t somme = 0;
-  for (int32_t w = 1; w <= 52; ++w)
-    if (semaines.Contient(w) && a.Apports[IndiceSuivi(w)] > 0) somme += a.Apports[IndiceSuivi(w)];
-  return somme > 0 ? CentiemesSuivi(somme) : std::string();
+  return TexteSommeTotalSuivi(ColonneSuivi::Quotite, SommesTotalSuivi(semaines, a, 0)[static_cast<size_t>(ColonneSuivi::Quotite)]);
 }
 
 std::string TexteHCMMoisCompletsSuivi(const TypeDomaineHebdomadaire& semaines) {
-  const TypeEnsembleMois mois = TMethodesDomaine::MoisComplets(semaines, true, ParametresDeLaBase().PremiereDate());
-  int32_t somme = 0;
-  for (int32_t m = 1; m <= 13; ++m)
-    if (mois & (1u << (m - 1))) somme += ::ServiceCFA.HCM[static_cast<size_t>(m - 1)];
-  return MinutesPositivesSuivi(somme);
+  return TexteSommeTotalSuivi(ColonneSuivi::HCM,
+                              SommesTotalSuivi(semaines, {}, MoisCompletsSuivi(semaines))[static_cast<size_t>(ColonneSuivi::HCM)]);
 }
 
 std::string TexteTotalSuivi(ColonneSuivi c, const TypeDomaineHebdomadaire& semaines,
                             const TypeAffichageSuiviHebdomadaireProfesseur& a) {
   if (TMethodesDomaine::NombreSemaines(semaines) == 0) return {};
-  if (c == ColonneSuivi::Quotite) return TexteApportSemainesSuivi(a, semaines);
-  if (c == ColonneSuivi::HCM) return TexteHCMMoisCompletsSuivi(semaines);
-  const SemainesCFA* t = TableauSuivi(c);
-  if (t == nullptr) return {};
-  const int32_t somme = SommeSuivi(*t, semaines);
-  return c == ColonneSuivi::EcartT2 ? TCustomTime::MinutesEnTexte(somme) : MinutesPositivesSuivi(somme);
+  const TypeEnsembleMois mois = c == ColonneSuivi::HCM ? MoisCompletsSuivi(semaines) : 0;
+  return TexteSommeTotalSuivi(c, SommesTotalSuivi(semaines, a, mois)[static_cast<size_t>(c)]);
+}
+
+LimitesTotauxSuivi LimitesTotauxSuiviCourantes() {
+  const ResultatsCFA& r = ::ServiceCFA;
+  auto C = [](int32_t centiemes) { return TCustomTime::CentiemesEnMinutes(centiemes); };
+  LimitesTotauxSuivi l;
+  l.T1 = C(r.T1Ajuste);
+  l.T2 = C(r.T2Ajuste);
+  l.T3 = C(r.T3Ajuste);
+  l.Service = r.ServiceAjuste;
+  l.SA1 = r.SA1;
+  l.SA2 = r.SA2;
+  return l;
+}
+
+bool TotalSuiviRouge(ColonneSuivi c, const SommesSuivi& s, const LimitesTotauxSuivi& l) {
+  const auto somme = [&s](ColonneSuivi x) { return s[static_cast<size_t>(x)]; };
+  switch (c) {
+    case ColonneSuivi::Quotite: return somme(ColonneSuivi::Quotite) > l.Service;
+    case ColonneSuivi::T1: return somme(ColonneSuivi::T1) > l.T1;
+    case ColonneSuivi::T2Realise: return somme(ColonneSuivi::T2Realise) > somme(ColonneSuivi::T2Th);
+    case ColonneSuivi::T3: return somme(ColonneSuivi::T3) > l.T3;
+    case ColonneSuivi::Total1: return somme(ColonneSuivi::Total1) > l.T1 + l.T2 + l.T3 + l.SA1;
+    default: return false;
+  }
 }
 
 bool TotalSuiviRouge(ColonneSuivi c, const TypeDomaineHebdomadaire& semaines,
                      const TypeAffichageSuiviHebdomadaireProfesseur& a) {
   if (TMethodesDomaine::NombreSemaines(semaines) == 0) return false;
-  const ResultatsCFA& r = ::ServiceCFA;
-  auto C = [](int32_t centiemes) { return TCustomTime::CentiemesEnMinutes(centiemes); };
-  switch (c) {
-    case ColonneSuivi::Quotite: {
-      int32_t somme = 0;
-      for (int32_t w = 1; w <= 52; ++w)
-        if (semaines.Contient(w) && a.Apports[IndiceSuivi(w)] > 0) somme += a.Apports[IndiceSuivi(w)];
-      return somme > r.ServiceAjuste;
-    }
-    case ColonneSuivi::T1: return SommeSuivi(r.T1, semaines) > C(r.T1Ajuste);
-    case ColonneSuivi::T2Realise: return SommeSuivi(r.T2Reel, semaines) > SommeSuivi(r.T2Conv, semaines);
-    case ColonneSuivi::T3: return SommeSuivi(r.T3, semaines) > C(r.T3Ajuste);
-    case ColonneSuivi::Total1:
-      return SommeSuivi(r.Total1, semaines) > C(r.T1Ajuste) + C(r.T2Ajuste) + C(r.T3Ajuste) + r.SA1;
-    default: return false;
-  }
+  return TotalSuiviRouge(c, SommesTotalSuivi(semaines, a, 0), LimitesTotauxSuiviCourantes());
 }
 
 std::vector<MoisSuiviCFA> MoisHCMSuivi() {

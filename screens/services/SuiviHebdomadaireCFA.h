@@ -60,6 +60,8 @@ std::vector<int32_t> LignesTotauxSuivi(int32_t options);
 std::string TexteApportSemaineSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a, int32_t semaine);
 std::string TexteCelluleSuivi(ColonneSuivi c, int32_t semaine);
 bool CelluleSuiviRouge(ColonneSuivi c, int32_t semaine, const TypeAffichageSuiviHebdomadaireProfesseur& a);
+// The same for every week at once: bit week - 1.
+uint64_t RougesSemainesSuivi(ColonneSuivi c, const TypeAffichageSuiviHebdomadaireProfesseur& a);
 // The same from the numbers: a value column's minutes by week - 1 (nullptr for the other
 // columns), a value cell's text by its column's rule, a shown contribution's text ("xx" where the
 // teachers differ), and whether a week's Total 2 is red: its text differs from the contribution's.
@@ -77,6 +79,27 @@ std::string TexteTotalSuivi(ColonneSuivi c, const TypeDomaineHebdomadaire& semai
 bool TotalSuiviRouge(ColonneSuivi c, const TypeDomaineHebdomadaire& semaines,
                      const TypeAffichageSuiviHebdomadaireProfesseur& a);
 std::string TexteHCMMoisCompletsSuivi(const TypeDomaineHebdomadaire& semaines);
+// The same made in two steps, for rows that keep their totals as numbers: every sum of a total row
+// over weeks by column (the positive contributions in hundredths, the values and the complementary
+// hours of the months wholly within the weeks, `mois`, in minutes), a total cell's text from its
+// sum, and its red mark from the row's sums.
+using SommesSuivi = std::array<int32_t, static_cast<size_t>(ColonneSuivi::HCM) + 1>;
+TypeEnsembleMois MoisCompletsSuivi(const TypeDomaineHebdomadaire& semaines);
+SommesSuivi SommesTotalSuivi(const TypeDomaineHebdomadaire& semaines, const TypeAffichageSuiviHebdomadaireProfesseur& a,
+                             TypeEnsembleMois mois);
+// The same over the weeks as a mask (all ones in a week of the set, by week - 1), for rows that sum
+// over the same weeks teacher after teacher.
+std::array<int32_t, 52> MasqueSemainesSuivi(const TypeDomaineHebdomadaire& semaines);
+SommesSuivi SommesTotalSuivi(const std::array<int32_t, 52>& masque, const TypeAffichageSuiviHebdomadaireProfesseur& a,
+                             TypeEnsembleMois mois);
+std::string TexteSommeTotalSuivi(ColonneSuivi c, int32_t somme);
+// The limits of the marks (minutes; the adjusted service in hundredths), from the accounting of the
+// current teacher.
+struct LimitesTotauxSuivi {
+  int32_t T1 = 0, T2 = 0, T3 = 0, Service = 0, SA1 = 0, SA2 = 0;
+};
+LimitesTotauxSuivi LimitesTotauxSuiviCourantes();
+bool TotalSuiviRouge(ColonneSuivi c, const SommesSuivi& sommes, const LimitesTotauxSuivi& limites);
 
 // A month of the HCM column: its weeks (one merged cell), its name, whether every week of it is in
 // the realised period and its complementary hours.

@@ -151,6 +151,17 @@ class ApprentissageProgramme : public essai::BaseProgramme {
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
     BaseProgramme::TearDown();
   }
+  // The weekly print's settings with week 2 selected, BERTIN given a monthly quota. The hours stand
+  // as they were accumulated: no total is computed again from the (absent) courses.
+  TOptionsRealiseParSemaine RealiseMensuelPourBertin() {
+    XiAllerA(TableRessources, enseignants_[0]);
+    EXPECT_TRUE(ModifierQuotiteMensuelleRessource(14000));
+    ViderMiseAJour(MiseAJourRessources);
+    TOptionsRealiseParSemaine o;
+    o.Options = OptionsSuiviHebdomadaireParDefaut;
+    o.SemainesSelectionnees = {2};
+    return o;
+  }
   void Heures(uint32_t enseignant, int categorie, int semaine, int32_t minutes) {
     TFixedArrayOfValeurHebdomadaire w;
     TFixedArrayOfValeurMensuelle m;
@@ -649,13 +660,7 @@ TEST_F(ApprentissageProgramme, ThePrintScopesWalkTheListWithoutTouchingTheRelati
 }
 
 TEST_F(ApprentissageProgramme, TheWeeklyPrintGivesEachTeacherItsWeeksTotalsAndAPage) {
-  XiAllerA(TableRessources, enseignants_[0]);
-  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
-  // The hours stand as they were accumulated: no total is computed again from the (absent) courses.
-  ViderMiseAJour(MiseAJourRessources);
-  TOptionsRealiseParSemaine o;
-  o.Options = OptionsSuiviHebdomadaireParDefaut;
-  o.SemainesSelectionnees = {2};
+  TOptionsRealiseParSemaine o = RealiseMensuelPourBertin();
   TTableLignesCFA t(kImpressionRealiseParSemaine);
   std::vector<TPageRealise> pages;
   ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { pages.push_back(AjouterLignesRealiseParSemaine(t, o, 60)); });
@@ -757,6 +762,133 @@ TEST_F(ApprentissageProgramme, TheWeeklyRowsReadAsTheFollowUpsCellsOfTheirOwnTea
     }
   }
   EXPECT_GT(ecrits, 104) << "the fixture writes values";
+}
+
+// Every field of two tables' rows: kind, number, every text, red marks, the month's rows above and
+// below.
+void AttendreLignesEgales(const TTableLignesCFA& attendu, const TTableLignesCFA& t, const std::string& cas) {
+  ASSERT_EQ(t.NombreLignes(), attendu.NombreLignes()) << cas;
+  for (int32_t n = 1; n <= attendu.NombreLignes(); ++n) {
+    const TLigneImpressionCFA& a = *attendu.Ligne(n);
+    const TLigneImpressionCFA& l = *t.Ligne(n);
+    const std::string ou = cas + ", row " + std::to_string(n);
+    EXPECT_EQ(l.Numero, n) << ou;
+    EXPECT_EQ(l.Genre, a.Genre) << ou;
+    ASSERT_EQ(l.Textes.size(), a.Textes.size()) << ou;
+    for (size_t i = 0; i < a.Textes.size(); ++i) EXPECT_EQ(l.Textes[i], a.Textes[i]) << ou << ", field " << i;
+    EXPECT_TRUE(std::equal(l.Rouges.begin(), l.Rouges.end(), a.Rouges.begin(), a.Rouges.end())) << ou;
+    EXPECT_EQ(l.LignesDessus, a.LignesDessus) << ou;
+    EXPECT_EQ(l.LignesDessous, a.LignesDessous) << ou;
+  }
+}
+
+TEST_F(ApprentissageProgramme, TheWeeklyRowsMadeWhenReadAreTheRowsMadeAtTheFill) {
+  // BERTIN has the month columns, VIDAL not; hours of every category, contributions that change
+  // over the year and a weekly T1 limit give red marks, gaps of both signs and empty cells.
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierMaxT1HebdoRessource(1500));
+  TypeDomaineHebdomadaire automne;
+  automne.Inclure(5, 14);
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteHebdomadaireProfesseur(2000, automne));
+  XiAllerA(TableRessources, enseignants_[1]);
+  ASSERT_TRUE(ModifierQuotiteHebdomadaireProfesseur(0, automne));
+  for (int semaine : {3, 9, 20, 33, 47}) {
+    Heures(enseignants_[0], 1, semaine, 6 * kHeureCFA);
+    Heures(enseignants_[0], 2, semaine, 3 * kHeureCFA);
+    Heures(enseignants_[1], 4, semaine, 5 * kHeureCFA);
+    Heures(enseignants_[0], 4, semaine + 1, 2 * kHeureCFA);
+  }
+  ViderMiseAJour(MiseAJourRessources);
+  struct Cas {
+    const char* nom;
+    int32_t options, optionsSecond;  // the second teacher's settings may differ
+    bool seulementSelection;
+    std::vector<int32_t> semaines;
+    int32_t lignesParPage;
+    int32_t periodeSecond;  // the second teacher's realised period mode
+    bool ligneAvant;        // a row stored before the teachers' rows
+  };
+  const int32_t tout = OptionsSuiviHebdomadaireParDefaut;
+  const int32_t sansTotaux = tout & ~(kSuiviTotalRealise | kSuiviTotalSelection | kSuiviTotalAnnee);
+  const std::vector<Cas> cas{
+      {"all weeks", tout, tout, false, {}, 60, 1, false},
+      {"a selection, all weeks", tout, tout, false, {9, 2}, 60, 1, false},
+      {"the selected weeks only", tout, tout, true, {9, 2, 33}, 4, 1, false},
+      {"pages shorter than a teacher", tout, tout, false, {2}, 7, 1, true},
+      {"no totals, no page", sansTotaux, sansTotaux, false, {}, 0, 1, false},
+      {"settings changed between teachers", tout, kSuiviTotalAnnee, false, {2}, 60, 1, true},
+      {"another realised period for the second", tout, tout, false, {}, 60, 0, false},
+      {"another realised period, the year only", kSuiviTotalRealise | kSuiviTotalAnnee, kSuiviTotalRealise, false, {}, 60, 2,
+       false},
+  };
+  for (const Cas& c : cas) {
+    TTableLignesCFA attendu(kImpressionRealiseParSemaine), t(kImpressionRealiseParSemaine);
+    for (TTableLignesCFA* table : {&attendu, &t}) {
+      // A day within the year: the realised period's modes give different weeks.
+      const JourServiceCFA jour(platform::EncoderDate(2008, 11, 17));
+      if (c.ligneAvant) table->Ajouter(kLigneEnseignantCFA, {"Titre"});
+      TOptionsRealiseParSemaine o;
+      o.SeulementSelection = c.seulementSelection;
+      o.SemainesSelectionnees = c.semaines;
+      o.LignesDifferees = table == &t;
+      for (size_t k = 0; k < enseignants_.size(); ++k) {
+        o.Options = k == 0 ? c.options : c.optionsSecond;
+        ParametresCFA.PeriodeRealise = k == 0 ? 1 : c.periodeSecond;
+        XiAllerA(TableRessources, enseignants_[k]);
+        const TPageRealise p = AjouterLignesRealiseParSemaine(*table, o, c.lignesParPage);
+        EXPECT_EQ(p.Mensuel, k == 0 && !c.seulementSelection) << c.nom;
+      }
+      if (c.ligneAvant) table->CompleterPage(c.lignesParPage + 1);
+      ParametresCFA.PeriodeRealise = 1;
+    }
+    AttendreLignesEgales(attendu, t, c.nom);
+  }
+  // The fixture gives what the comparison needs: red marks of both kinds, month spans, blank rows.
+  TTableLignesCFA t(kImpressionRealiseParSemaine);
+  TOptionsRealiseParSemaine o;
+  o.Options = tout;
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { AjouterLignesRealiseParSemaine(t, o, 60); });
+  int32_t rougesSemaine = 0, rougesTotaux = 0, blanches = 0, etendues = 0;
+  for (int32_t n = 1; n <= t.NombreLignes(); ++n) {
+    const TLigneImpressionCFA& l = *t.Ligne(n);
+    rougesSemaine += l.Genre == kLigneEnseignantCFA ? l.Rouges[kRougeSemaineT1] : 0;
+    rougesTotaux += l.Genre == kLigneTotauxCFA ? l.Rouges[kRougeTotauxT1] + l.Rouges[kRougeTotauxA2] : 0;
+    blanches += l.Genre == kLigneBlancheCFA ? 1 : 0;
+    etendues += l.LignesDessus > 0 ? 1 : 0;
+  }
+  EXPECT_GT(rougesSemaine, 0);
+  EXPECT_GT(rougesTotaux, 0);
+  EXPECT_EQ(blanches, 10);
+  EXPECT_GT(etendues, 20);
+}
+
+TEST_F(ApprentissageProgramme, AWeeklyPrintShowsItsFillsValuesWhenATeacherChangesBeforeItsRowsAreRead) {
+  TOptionsRealiseParSemaine o = RealiseMensuelPourBertin();
+  TTableLignesCFA t(kImpressionRealiseParSemaine), avant(kImpressionRealiseParSemaine),
+      apres(kImpressionRealiseParSemaine);
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { AjouterLignesRealiseParSemaine(t, o, 60); });
+  o.LignesDifferees = false;
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { AjouterLignesRealiseParSemaine(avant, o, 60); });
+  // Between the fill and the drawing: hours, contributions and the monthly quota change.
+  Heures(enseignants_[0], 0, 2, 5 * kHeureCFA);
+  Heures(enseignants_[1], 4, 3, 2 * kHeureCFA);
+  TypeDomaineHebdomadaire semaines;
+  semaines.Inclure(1, 10);
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteHebdomadaireProfesseur(1000, semaines));
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(7000));
+  ViderMiseAJour(MiseAJourRessources);
+  ParcourirEnseignantsCFA(kPorteeToutCFA, {}, [&] { AjouterLignesRealiseParSemaine(apres, o, 60); });
+  AttendreLignesEgales(avant, t, "read after the change");
+  int32_t differents = 0;
+  for (int32_t n = 1; n <= avant.NombreLignes(); ++n)
+    for (size_t i = 0; i < avant.Ligne(n)->Textes.size(); ++i)
+      differents += avant.Ligne(n)->Textes[i] != apres.Ligne(n)->Textes[i] ? 1 : 0;
+  EXPECT_GT(differents, 10) << "a fill after the change shows it";
 }
 
 TEST_F(ApprentissageProgramme, TheRecapitulationAndTimeNotUsedRowsAreTheListsCells) {
