@@ -1,13 +1,16 @@
 #include "controls/Dessin.h"
 
-#include <QHash>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QStaticText>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/TexteQt.h"
@@ -130,36 +133,133 @@ namespace {
 
 // The layouts of the one-line texts drawn at the top left of a cell, by font: a list draws the same
 // few texts in many cells at every paint, and drawing a text lays it out and shapes it anew each
-// time (most of a list's paint). A laid-out text draws the same glyphs at the same places.
+// time (most of a list's paint). A laid-out text draws the same glyphs at the same places. Each is
+// kept under its bytes, so that a text already laid out is found without converting it.
+struct TextePrepare {
+  QStaticText Mise;
+  // Where its glyphs may put ink, from its top-left corner: the font's bounding box of the text
+  // (which covers every pixel it draws), a pixel wider on each side for the baseline's rounding;
+  // empty for a decorated font (its lines run past the glyphs).
+  QRect Encre;
+  // Its glyphs drawn once in one colour on a transparent picture, cut to the pixels they cover
+  // (fully opaque or fully transparent pixels only), which draws the same pixels as the glyphs (see
+  // DessinerTextePrepare), placed at `Origine` from the text's top-left corner; null until the text
+  // is drawn a second time in that colour, or when it draws no pixel.
+  QImage Image;
+  QPoint Origine;
+  QRgb CouleurImage = 0;
+  int Usages = 0;
+  bool SansImage = false;  // its glyphs are not drawn in whole pixels
+};
+
 class TextesPrepares {
  public:
-  const QStaticText& Texte(const QFont& police, const QString& texte) {
+  TextePrepare& Texte(const QFont& police, std::string_view texte) {
     Famille* f = nullptr;
     for (Famille& g : familles_)
       if (g.Police == police) f = &g;
     if (f == nullptr) {
-      if (familles_.size() >= kPolices) familles_.clear();
+      if (familles_.size() >= kPolices) {
+        familles_.clear();
+        octetsImages_ = 0;
+      }
       familles_.push_back({police, {}});
       f = &familles_.back();
     }
     auto it = f->Textes.find(texte);
     if (it == f->Textes.end()) {
-      if (f->Textes.size() >= kTextes) f->Textes.clear();
-      QStaticText t(texte);
-      t.setTextFormat(Qt::PlainText);
-      t.setPerformanceHint(QStaticText::AggressiveCaching);
-      t.prepare(QTransform(), police);
-      it = f->Textes.insert(texte, t);
+      if (f->Textes.size() >= kTextes) {
+        for (const auto& [cle, u] : f->Textes) octetsImages_ -= static_cast<size_t>(u.Image.sizeInBytes());
+        f->Textes.clear();
+      }
+      const QString chaine = VersQString(texte);
+      TextePrepare t{QStaticText(chaine), QRect()};
+      t.Mise.setTextFormat(Qt::PlainText);
+      t.Mise.setPerformanceHint(QStaticText::AggressiveCaching);
+      t.Mise.prepare(QTransform(), police);
+      if (!police.underline() && !police.strikeOut() && !police.overline()) {
+        const QFontMetrics m(police);
+        t.Encre = m.boundingRect(chaine).translated(0, m.ascent()).adjusted(-1, -1, 1, 1);
+      }
+      it = f->Textes.emplace(std::string(texte), std::move(t)).first;
     }
-    return it.value();
+    return it->second;
+  }
+
+  // The picture of the text's glyphs in an opaque colour: made when the text is drawn again in
+  // that colour, false when it cannot stand for the glyphs.
+  bool Image(const QFont& police, TextePrepare& t, const QColor& couleur) {
+    if (t.SansImage) return false;
+    if (!t.Image.isNull() && t.CouleurImage == couleur.rgba()) return true;
+    if (++t.Usages < 2) return false;
+    t.Usages = 0;
+    // Drawn on a picture kept from one text to the next (a new picture would make its own paint
+    // engine each time), with room around the box to see ink outside it.
+    constexpr int kTour = 4;
+    const QRect boite(QPoint(kTour, kTour), t.Encre.size());
+    const QRect zone = boite.adjusted(-kTour, -kTour, kTour, kTour);
+    if (brouillon_.width() < zone.width() || brouillon_.height() < zone.height())
+      brouillon_ = QImage(std::max(zone.width(), brouillon_.width()), std::max(zone.height(), brouillon_.height()),
+                          QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter q(&brouillon_);
+      q.setCompositionMode(QPainter::CompositionMode_Source);
+      q.fillRect(zone, Qt::transparent);
+      q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      q.setClipRect(zone);
+      q.setFont(police);
+      q.setPen(couleur);
+      q.drawStaticText(QPointF(kTour - t.Encre.left(), kTour - t.Encre.top()), t.Mise);
+    }
+    // Whole pixels only (glyphs drawn without smoothing), all inside the box, and the pixels they
+    // cover.
+    int gauche = zone.right() + 1, droite = -1, haut = zone.bottom() + 1, bas = -1;
+    for (int y = zone.top(); y <= zone.bottom() && !t.SansImage; ++y) {
+      const QRgb* ligne = reinterpret_cast<const QRgb*>(brouillon_.constScanLine(y));
+      for (int x = zone.left(); x <= zone.right(); ++x) {
+        const int a = qAlpha(ligne[x]);
+        if (a == 0) continue;
+        if (a != 255 || !boite.contains(x, y)) {
+          t.SansImage = true;
+          break;
+        }
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+        haut = std::min(haut, y);
+        bas = std::max(bas, y);
+      }
+    }
+    if (t.SansImage || droite < 0) {
+      t.SansImage = true;
+      return false;
+    }
+    const QRect couvert(QPoint(gauche, haut), QPoint(droite, bas));
+    QImage image = brouillon_.copy(couvert);
+    octetsImages_ += static_cast<size_t>(image.sizeInBytes()) - static_cast<size_t>(t.Image.sizeInBytes());
+    t.Image = std::move(image);
+    t.Origine = t.Encre.topLeft() + couvert.topLeft() - boite.topLeft();
+    t.CouleurImage = couleur.rgba();
+    if (octetsImages_ > kOctetsImages) {
+      for (Famille& f : familles_)
+        for (auto& [cle, u] : f.Textes) u.Image = QImage();
+      octetsImages_ = 0;
+    }
+    return !t.Image.isNull();
   }
 
  private:
   static constexpr size_t kPolices = 16;
-  static constexpr qsizetype kTextes = 4096;
+  static constexpr size_t kTextes = 4096;
+  static constexpr size_t kOctetsImages = size_t{8} << 20;
+  size_t octetsImages_ = 0;
+  QImage brouillon_;
+  struct Hachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   struct Famille {
     QFont Police;
-    QHash<QString, QStaticText> Textes;
+    std::unordered_map<std::string, TextePrepare, Hachage, std::equal_to<>> Textes;
   };
   std::vector<Famille> familles_;
 };
@@ -180,17 +280,33 @@ bool TexteSimple(Canevas& canevas, std::string_view texte, unsigned f) {
   return std::none_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
-// The screen font of a canvas font, the last one converted kept: the cells of a list are drawn one
-// after the other with the same few fonts, each by a canvas made for it, which would convert its
-// font and measure it for every cell.
+// The screen fonts of canvas fonts, the last few converted kept: the cells of a list are drawn one
+// after the other with the same few fonts (plain, bold, italic), each by a canvas made for it, which
+// would convert its font and measure it for every cell.
 const QFont& PoliceEcran(const Police& police) {
-  static Police derniere;
-  static QFont convertie = derniere.VersQFont();
-  if (!(police == derniere)) {
-    convertie = police.VersQFont();
-    derniere = police;
-  }
-  return convertie;
+  static constexpr std::size_t kGardees = 4;
+  static std::array<std::pair<Police, QFont>, kGardees> converties;
+  static std::size_t nombre = 0, prochaine = 0;
+  for (std::size_t k = 0; k < nombre; ++k)
+    if (converties[k].first == police) return converties[k].second;
+  auto& place = converties[nombre < kGardees ? nombre++ : prochaine++ % kGardees];
+  place = {police, police.VersQFont()};
+  return place.second;
+}
+
+// A picture of glyphs drawn in whole opaque pixels puts the same pixels as the glyphs where it is
+// drawn over what is there, pixel for pixel, at a whole pixel's move of one pixel per pixel.
+bool ImageEquivalente(const QPainter& p, const QColor& couleur) {
+  if (couleur.alpha() != 255 || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
+    return false;
+  // To the device's pixels (a device of more pixels than points scales).
+  const QTransform& m = p.deviceTransform();
+  return m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) && m.dy() == std::floor(m.dy());
+}
+
+// The painter's pen draws text in this colour.
+bool PlumeDeCouleur(const QPen& plume, const QColor& couleur) {
+  return plume.style() != Qt::NoPen && plume.brush().style() == Qt::SolidPattern && plume.color() == couleur;
 }
 
 void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view texte) {
@@ -198,11 +314,29 @@ void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view tex
   // A screen canvas (TexteSimple): its Qt font is the screen conversion of its font.
   const QFont& police = PoliceEcran(canevas.Font);
   QPainter& p = canevas.Peintre();
+  TextePrepare& t = textes.Texte(police, texte);
+  const QRect cadre = VersQRect(r);
+  const QColor couleur = VersQColor(canevas.Font.Couleur);
+  const QPointF position(r.Left, r.Top);
+  // A text whose ink stays inside its rectangle loses nothing to the rectangle's clip.
+  const bool dedans = !TextesToujoursDecoupes && !t.Encre.isEmpty() && cadre.contains(t.Encre.translated(cadre.topLeft()));
+  if (!TextesToujoursDecoupes && !t.Encre.isEmpty() && ImageEquivalente(p, couleur) && textes.Image(police, t, couleur)) {
+    const QRect image(cadre.topLeft() + t.Origine, t.Image.size());
+    if (cadre.contains(image)) {
+      p.drawImage(image.topLeft(), t.Image);
+      return;
+    }
+  }
+  // Drawn with the painter's own font and pen, it changes nothing of the painter's state.
+  if (dedans && p.font() == police && PlumeDeCouleur(p.pen(), couleur)) {
+    p.drawStaticText(position, t.Mise);
+    return;
+  }
   p.save();
-  p.setClipRect(VersQRect(r), Qt::IntersectClip);
+  if (!dedans) p.setClipRect(cadre, Qt::IntersectClip);
   p.setFont(police);
-  p.setPen(VersQColor(canevas.Font.Couleur));
-  p.drawStaticText(QPointF(r.Left, r.Top), textes.Texte(police, VersQString(texte)));
+  p.setPen(couleur);
+  p.drawStaticText(position, t.Mise);
   p.restore();
 }
 

@@ -44,6 +44,9 @@ std::vector<std::string> EcrireCouleursPersonnalisees(const std::array<TColor, 1
 // kHauteurMinimumTexteADroite pixels) rather than cut at its start.
 inline constexpr int kHauteurMinimumTexteADroite = 8;
 void DessinerTexte(platform::Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format);
+// A one-line text on a screen is clipped to its rectangle only when its glyphs may leave it (false),
+// or always (true): the same pixels either way.
+inline bool TextesToujoursDecoupes = false;
 // Lowers the canvas font's height, one pixel at a time down to `hauteurMinimum`, until the text
 // fits in `largeur` pixels: a title in a cell of fixed width stays whole with any font.
 void AjusterPoliceALaLargeur(platform::Canevas& canevas, std::string_view texte, int largeur, int hauteurMinimum);

@@ -38,6 +38,9 @@ TOrzCustomList::TOrzCustomList(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
   viewport()->setMouseTracking(true);
+  // The paint fills every pixel of the viewport itself (paintEvent), once.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   ChargerCurseurs();
   EnsembleInitialiser(selection_);
   ReinitialiserPositions();

@@ -146,6 +146,10 @@ class TOrzCustomList : public QAbstractScrollArea {
   platform::TColor Color = platform::clWindow;
   TCreateBitmap CreateBitmap = cbIndicators;
   bool DefaulTOrzDrawing = true;
+  // How a paint fills: grouped (true), each row's cells by one fill and the lines between cells once
+  // for a zone, the viewport's background only where the cells do not cover it; false fills cell by
+  // cell over the whole viewport filled first. Both give the same pixels.
+  bool PeintureGroupee = true;
   // The colour the list's own drawing filled a cell of this state with before its column's painter
   // draws it (a cell of a data or heading row, not the creation row), none when it did not fill it
   // (or filled it with the selection's colour): a painter filling the whole cell with that colour
@@ -311,6 +315,10 @@ class TOrzCustomList : public QAbstractScrollArea {
   int RowY(int row, const TInfosDessin& infos) const;
   void PeindreZone(QPainter& p, const QRect& clip, int col0, int col1, int x0, int xMax, int row0, int row1, int y0,
                    int yMax, bool colonnesFixes, bool lignesFixes, const TInfosDessin& infos);
+  // What a zone's fills and lines cover, empty when a width or height is negative.
+  QRect EtendueZone(int col0, int col1, int x0, int xMax, int row0, int row1, int y0, int yMax,
+                    const TInfosDessin& infos) const;
+  std::vector<std::pair<int, int>> positionsZone_;  // left edge and width of a zone's columns, while painting
 
   int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, rightFixedCols_ = 0, fixedRows_ = 1;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24, defaultMinColWidth_ = 5, lineWidth_ = 1;

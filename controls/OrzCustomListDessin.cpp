@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "controls/ExceptionApplication.h"
@@ -14,6 +15,24 @@ using namespace platform;
 
 // ---- painting ----
 
+QRect TOrzCustomList::EtendueZone(int col0, int col1, int x0, int xMax, int row0, int row1, int y0, int yMax,
+                                  const TInfosDessin& i) const {
+  if (x0 >= xMax || y0 >= yMax) return {};
+  int x = x0;
+  for (int c = col0; c < col1 && x < xMax; ++c) {
+    const int w = GetColWidths(c);
+    if (w < 0) return {};
+    x += w + i.LigneH;
+  }
+  int y = y0;
+  for (int r = row0; r < row1 && y < yMax; ++r) {
+    const int h = GetRowHeights(r);
+    if (h < 0) return {};
+    y += h + i.LigneV;
+  }
+  return QRect(QPoint(x0, y0), QPoint(std::min(x, xMax) - 1, std::min(y, yMax) - 1));
+}
+
 void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int col1, int x0, int xMax, int row0,
                                  int row1, int y0, int yMax, bool colonnesFixes, bool lignesFixes,
                                  const TInfosDessin& i) {
@@ -23,6 +42,38 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
       colonnesFixes || lignesFixes ? clBlack : (Color == clSilver ? clGray : clSilver);
   const bool vert = colonnesFixes || lignesFixes ? (options_ & goFixedVertLine) : (options_ & goVertLine);
   const bool horz = colonnesFixes || lignesFixes ? (options_ & goFixedHorzLine) : (options_ & goHorzLine);
+  const QColor couleurVert = VersQColor(vert ? couleurLigne : fondZone);
+  const QColor couleurHorz = VersQColor(horz ? couleurLigne : fondZone);
+  // Grouped, a row's cells are filled by one rectangle (its cells only differ by the selection's
+  // colour, filled again over the selected columns) and the lines between cells are drawn once for
+  // the zone after its rows: a cell's painter draws inside its cell only (it is clipped), so the
+  // gaps end with the same pixels, and every cell is filled before its painter draws as before.
+  // Where the zone's columns stand, the same for every row.
+  std::vector<std::pair<int, int>>& colonnes = positionsZone_;
+  colonnes.clear();
+  int xFin = x0;
+  bool tailles = true;  // no negative width or height, so that rows and columns follow each other
+  for (int c = col0; c < col1 && xFin < xMax; ++c) {
+    const int w = GetColWidths(c);
+    tailles = tailles && w >= 0;
+    colonnes.emplace_back(xFin, w);
+    xFin += w + i.LigneH;
+  }
+  for (int r = row0, y = y0; tailles && r < row1 && y < yMax; ++r) {
+    const int h = GetRowHeights(r);
+    tailles = h >= 0;
+    y += h + i.LigneV;
+  }
+  const bool groupee = PeintureGroupee && tailles;
+  // The selected cells of a row: the scrolling columns among the zone's.
+  int premiereSelection = -1, finSelection = -1;
+  for (std::size_t k = 0; k < colonnes.size(); ++k) {
+    const int c = col0 + static_cast<int>(k);
+    if (c < fixedCols_ || c >= colCount_ - rightFixedCols_) continue;
+    if (premiereSelection < 0) premiereSelection = colonnes[k].first;
+    finSelection = std::min(colonnes[k].first + colonnes[k].second, xMax);
+  }
+  const int finCellules = colonnes.empty() ? x0 : std::min(colonnes.back().first + colonnes.back().second, xMax);
   bool premiereDonnee = true;
   // The painter's font and text pen, the same for every cell: each cell's painter draws between a
   // save and a restore, so they are set once, and the pen again only when a cell's differs from the
@@ -38,6 +89,7 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
   int y = y0;
   for (int r = row0; r < row1 && y < yMax; ++r) {
     const int h = GetRowHeights(r);
+    const int hauteur = std::min(h, yMax - y);
     const bool donnee = fixedRows_ == 0 || r >= fixedRows_;
     if (donnee) {
       if (premiereDonnee) {
@@ -48,27 +100,25 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
         SurAvancer(this, {col0, r});
       }
     }
-    int x = x0;
-    for (int c = col0; c < col1 && x < xMax; ++c) {
-      const int w = GetColWidths(c);
-      const QRect cellule(x, y, std::min(w, xMax - x), std::min(h, yMax - y));
+    const bool selectionnee = donnee && !(orzOptions_ & SansSelection) && LigneEstSelectionnee(r - fixedRows_ + 1);
+    const bool creation = (orzOptions_ & AvecCreation) && r == fixedRows_ - 1;
+    if (groupee && DefaulTOrzDrawing) {
+      p.fillRect(QRect(x0, y, finCellules - x0, hauteur), VersQColor(creation ? CreateColor : fondZone));
+      if (selectionnee && premiereSelection >= 0)
+        p.fillRect(QRect(premiereSelection, y, finSelection - premiereSelection, hauteur), VersQColor(clHighlight));
+    }
+    for (std::size_t k = 0; k < colonnes.size(); ++k) {
+      const int c = col0 + static_cast<int>(k);
+      const auto [x, w] = colonnes[k];
+      const QRect cellule(x, y, std::min(w, xMax - x), hauteur);
       if (cellule.intersects(clip)) {
         TListOrzDrawState etat = (colonnesFixes || lignesFixes) ? gdFixed : 0;
-        const int ligneDonnee = r - fixedRows_ + 1;
-        const bool selectionnee = donnee && !(orzOptions_ & SansSelection) && LigneEstSelectionnee(ligneDonnee);
         if (selectionnee) etat |= gdSelected;
-        const bool creation = (orzOptions_ & AvecCreation) && r == fixedRows_ - 1;
         QColor texte = texteZone;
-        if (DefaulTOrzDrawing) {
-          TColor fond = fondZone;
-          if (selectionnee && c >= fixedCols_ && c < colCount_ - rightFixedCols_) {
-            fond = clHighlight;
-            texte = VersQColor(clHighlightText);
-          } else if (creation) {
-            fond = CreateColor;
-          }
-          p.fillRect(cellule, VersQColor(fond));
-        }
+        const bool surligne = selectionnee && c >= fixedCols_ && c < colCount_ - rightFixedCols_;
+        if (surligne) texte = VersQColor(clHighlightText);
+        if (DefaulTOrzDrawing && !groupee)
+          p.fillRect(cellule, VersQColor(surligne ? clHighlight : creation ? CreateColor : fondZone));
         fixerPlume(texte);
         p.save();
         p.setClipRect(cellule);
@@ -81,18 +131,23 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
         }
       }
       // Lines in the gap after the cell.
-      if (i.LigneH > 0) {
-        p.fillRect(QRect(x + w, y, i.LigneH, std::min(h + i.LigneV, yMax - y)),
-                   VersQColor(vert ? couleurLigne : fondZone));
-      }
-      x += w + i.LigneH;
+      if (i.LigneH > 0 && !groupee) p.fillRect(QRect(x + w, y, i.LigneH, std::min(h + i.LigneV, yMax - y)), couleurVert);
     }
-    if (i.LigneV > 0) {
-      p.fillRect(QRect(x0, y + h, std::min(x, xMax) - x0, i.LigneV), VersQColor(horz ? couleurLigne : fondZone));
-    }
+    if (i.LigneV > 0 && !groupee) p.fillRect(QRect(x0, y + h, std::min(xFin, xMax) - x0, i.LigneV), couleurHorz);
     y += h + i.LigneV;
   }
   if (!premiereDonnee && SurRestaurerPointeurs) SurRestaurerPointeurs(this);
+  if (!groupee || y == y0) return;
+  // The lines of the zone: down every column's gap, then along every row's (over the columns' at
+  // their crossings, as row by row).
+  if (i.LigneH > 0)
+    for (const auto& [x, w] : colonnes) p.fillRect(QRect(x + w, y0, i.LigneH, std::min(y, yMax) - y0), couleurVert);
+  if (i.LigneV > 0)
+    for (int r = row0, yl = y0; r < row1 && yl < yMax; ++r) {
+      const int h = GetRowHeights(r);
+      p.fillRect(QRect(x0, yl + h, std::min(xFin, xMax) - x0, i.LigneV), couleurHorz);
+      yl += h + i.LigneV;
+    }
 }
 
 std::optional<TColor> TOrzCustomList::FondDessine(TListOrzDrawState etat) const {
@@ -107,6 +162,31 @@ void TOrzCustomList::paintEvent(QPaintEvent* e) {
   const QRect clip = e->rect();
   const TInfosDessin i = CalculerInfosDessin();
   const int finScroll = colCount_ - rightFixedCols_;
+  // The viewport does not fill its own background: the list fills it where its cells do not cover
+  // it (the bands left of the grid, a hole between columns), and everywhere when the cells are
+  // not filled by the list or not grouped, before the cells as the viewport did.
+  QRegion fondVue = e->region();
+  if (PeintureGroupee && DefaulTOrzDrawing) {
+    fondVue -= EtendueZone(0, fixedCols_, 0, i.LargeurFixe, 0, fixedRows_, 0, i.HauteurFixe, i);
+    fondVue -= EtendueZone(topLeft_.X, finScroll, i.LargeurFixe - pixelOffset_, i.LimiteFixesDroite, 0, fixedRows_, 0,
+                        i.HauteurFixe, i);
+    fondVue -= EtendueZone(0, fixedCols_, 0, i.LargeurFixe, topLeft_.Y, rowCount_, i.HauteurFixe, i.HauteurClient, i);
+    fondVue -= EtendueZone(topLeft_.X, finScroll, i.LargeurFixe - pixelOffset_, i.LimiteFixesDroite, topLeft_.Y,
+                        rowCount_, i.HauteurFixe, i.HauteurClient, i) &
+            QRect(i.LargeurFixe, 0, i.LimiteFixesDroite - i.LargeurFixe, i.HauteurClient);
+    if (rightFixedCols_ > 0) {
+      fondVue -= EtendueZone(finScroll, colCount_, i.LimiteFixesDroite, i.LargeurClient, 0, fixedRows_, 0, i.HauteurFixe, i);
+      fondVue -= EtendueZone(finScroll, colCount_, i.LimiteFixesDroite, i.LargeurClient, topLeft_.Y, rowCount_,
+                          i.HauteurFixe, i.HauteurClient, i);
+    }
+  }
+  if (!fondVue.isEmpty()) {
+    const QBrush pinceau = viewport()->palette().brush(viewport()->backgroundRole());
+    const bool motif = pinceau.style() != Qt::SolidPattern;
+    if (motif) p.setBrushOrigin(-viewport()->mapToGlobal(QPoint(0, 0)));
+    for (const QRect& r : fondVue) p.fillRect(r, pinceau);
+    if (motif) p.setBrushOrigin(QPointF());
+  }
   try {
     // Header rows: fixed, scrolling, right fixed columns; then the scrolling rows the same way.
     PeindreZone(p, clip, 0, fixedCols_, 0, i.LargeurFixe, 0, fixedRows_, 0, i.HauteurFixe, true, true, i);

@@ -87,7 +87,7 @@ void Canevas::MettreAJourPolice() const {
   if (policeValide_ && policeConvertie_ == Font) return;
   policeConvertie_ = Font;
   policeQt_ = reference_ ? PoliceImpression(Font, *reference_) : Font.VersQFont();
-  metriques_.emplace(policeQt_, reference_ ? reference_ : peintre_.device());
+  metriques_.emplace(*policeQt_, reference_ ? reference_ : peintre_.device());
   metriquesF_.reset();
   avances_.fill(-1);
   policeValide_ = true;
@@ -97,7 +97,7 @@ double Canevas::Avance(unsigned char octet) const {
   MettreAJourPolice();
   double& avance = avances_[octet];
   if (avance < 0) {
-    if (!metriquesF_) metriquesF_.emplace(policeQt_, reference_ ? reference_ : peintre_.device());
+    if (!metriquesF_) metriquesF_.emplace(*policeQt_, reference_ ? reference_ : peintre_.device());
     const char c = static_cast<char>(octet);
     const QString caractere = VersQString(std::string_view(&c, 1));
     avance = caractere.isEmpty() ? 0 : metriquesF_->horizontalAdvance(caractere.at(0));
@@ -107,7 +107,7 @@ double Canevas::Avance(unsigned char octet) const {
 
 QFont Canevas::PoliceQt() const {
   MettreAJourPolice();
-  return policeQt_;
+  return *policeQt_;
 }
 
 const QFontMetrics& Canevas::Metriques() const {

@@ -156,7 +156,7 @@ class Canevas {
   // The last font converted and its metrics: texts are measured far more often than fonts change.
   mutable bool policeValide_ = false;
   mutable Police policeConvertie_;
-  mutable QFont policeQt_;
+  mutable std::optional<QFont> policeQt_;  // made when first converted: a default font costs a lock of the application's font
   mutable std::optional<QFontMetrics> metriques_;
   // The advance of each Windows-1252 character alone in that font, measured when first needed
   // (negative: not yet), for the guesses of DebutQuiTient.

@@ -1,6 +1,10 @@
 #include "controls/Dessin.h"
 
 #include <QImage>
+#include <QPainter>
+#include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace velcor::controls;
@@ -227,4 +231,91 @@ TEST(Dessin, ARightAlignedNumberTooWideForItsCellKeepsItsFirstFigure) {
     c.DrawText(r, "0h00", DT_SINGLELINE | DT_RIGHT | DT_NOPREFIX);
   });
   EXPECT_EQ(court, attendu);
+}
+
+namespace {
+
+// A background of stripes, so that a pixel drawn where the text draws none, or blended with what
+// lies under it, shows.
+QImage FondRaye(QImage::Format format) {
+  QImage image(160, 40, format);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, ((x + y) * 11) % 256));
+  return image;
+}
+
+}  // namespace
+
+// A text at a cell's top left is clipped to its rectangle only when its glyphs may leave it, and,
+// drawn again in the same colour, drawn from a picture of its glyphs: the same pixels as a text
+// always clipped and drawn as glyphs, for every character, style and size, a text wider than its
+// cell or touching its edges, a painter moved by whole or half pixels, scaled, half transparent,
+// a colour not opaque, and a colour changed between two drawings of the same text.
+TEST(Dessin, ATextDrawnUnclippedOrFromItsPictureGivesTheClippedGlyphsPixels) {
+  std::string tous;
+  for (int c = 0x20; c < 0x100; ++c)
+    if (c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D) tous += static_cast<char>(c);
+  std::vector<std::string> textes;
+  for (std::size_t i = 0; i < tous.size(); i += 12) textes.push_back(tous.substr(i, 12));
+  textes.push_back("jgpq_\xC9\xC0\xD1\xDF");
+  textes.push_back("fff W\xC6\x8C");
+  struct Peintre {
+    const char* Nom;
+    std::function<void(QPainter&)> Regler;
+    TColor Couleur;
+  };
+  const Peintre peintres[] = {
+      {"plain", [](QPainter&) {}, clBlack},
+      {"moved", [](QPainter& p) { p.translate(7, 3); }, clRed},
+      {"half pixel", [](QPainter& p) { p.translate(0.5, 0); }, clBlack},
+      {"scaled", [](QPainter& p) { p.scale(2, 2); }, clNavy},
+      {"half transparent", [](QPainter& p) { p.setOpacity(0.5); }, clBlack},
+  };
+  const TRect cellules[] = {{4, 3, 156, 38}, {10, 2, 40, 20}, {0, 0, 160, 40}};
+  const int hauteurs[] = {8, 11, 14};
+  int cas = 0;
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const Peintre& peintre : peintres)
+      for (const int style : {0, 1, 2, 3})
+        for (const int hauteur : hauteurs)
+          for (const TRect& cellule : cellules)
+            for (const std::string& texte : textes) {
+              const auto dessiner = [&](bool decoupe, TColor couleur) {
+                QImage image = FondRaye(format);
+                QPainter p(&image);
+                peintre.Regler(p);
+                Canevas c(p);
+                c.Font.Hauteur = hauteur;
+                c.Font.Gras = style & 1;
+                c.Font.Italique = style & 2;
+                c.Font.Couleur = couleur;
+                TextesToujoursDecoupes = decoupe;
+                DessinerTexte(c, cellule, texte, DT_LEFT);
+                TextesToujoursDecoupes = false;
+                return image;
+              };
+              const QImage attendu = dessiner(true, peintre.Couleur);
+              for (int fois = 0; fois < 3; ++fois)
+                ASSERT_EQ(dessiner(false, peintre.Couleur), attendu)
+                    << peintre.Nom << " style " << style << " " << hauteur << "px cell " << cellule.Left << ","
+                    << cellule.Right << " #" << fois << " '" << texte << "'";
+              ++cas;
+            }
+  EXPECT_GT(cas, 1000);
+  // The same text in another colour, then back: each drawing its own colour's pixels.
+  for (const TColor couleur : {clBlack, clRed, clBlack, TColor{0x00336699}}) {
+    const auto dessiner = [&](bool decoupe) {
+      QImage image = FondRaye(QImage::Format_RGB32);
+      QPainter p(&image);
+      Canevas c(p);
+      c.Font.Couleur = couleur;
+      TextesToujoursDecoupes = decoupe;
+      DessinerTexte(c, TRect{4, 3, 156, 38}, "Couleur chang\xE9" "e", DT_LEFT);
+      TextesToujoursDecoupes = false;
+      return image;
+    };
+    const QImage attendu = dessiner(true);
+    for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(dessiner(false), attendu) << std::hex << couleur;
+  }
 }

@@ -5,9 +5,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "Capture.h"
+#include "controls/Dessin.h"
 #include "controls/Fantome.h"
 #include "controls/OrzCustomList.h"
 #include "platform/core/TexteQt.h"
@@ -472,4 +474,91 @@ TEST(TOrzCustomList, ColumnSizingAndMovingWithTheMouse) {
   QTest::mouseMove(v, VersQRect(l.RectangleCellule(0, 4)).center());
   QTest::mouseRelease(v, Qt::LeftButton, {}, VersQRect(l.RectangleCellule(0, 4)).center());
   EXPECT_EQ(l.deplacements, (std::vector<std::pair<int, int>>{{2, 3}, {-2, -4}}));
+}
+
+namespace {
+
+// A list whose cells are texts drawn by the cell routines, in plain, bold and italic, black, red
+// and the selection's colour, on white or grey, some wider than their cell, some empty.
+class ListeTextes : public TOrzCustomList {
+ public:
+  using TOrzCustomList::TOrzCustomList;
+
+ protected:
+  void DessinerCellule(int col, int row, const TRect& r, TListOrzDrawState etat) override {
+    static const char* const textes[] = {"", "Nom", "\xC9l\xE8ve \xE0 l'\xE9tude", "jgpq_",
+                                         "Un texte bien trop large pour sa cellule", "W", "ID4999"};
+    Canevas c(*Canvas());
+    const int n = row * 5 + col;
+    c.Font.Gras = row < FixedRows() || n % 7 == 3;
+    c.Font.Italique = n % 5 == 2;
+    c.Font.Couleur = (etat & gdSelected) ? clHighlightText : n % 3 == 0 ? clRed : clBlack;
+    c.Brush.Couleur = n % 4 == 1 ? RGB(225, 225, 225) : clWhite;
+    const std::string texte = textes[n % 7];
+    if (n % 4 == 1)
+      DessinerTexteCellule(c, r, 5, 2, texte, 0);
+    else
+      DessinerTexteDecale(c, r, 5, 2, texte, 0);
+  }
+};
+
+}  // namespace
+
+// A paint that fills each row's cells at once, draws the lines between cells once per zone, leaves
+// the viewport's background to the list where the cells do not cover it and draws texts unclipped
+// or from pictures of their glyphs gives the pixels of the paint cell by cell, every text clipped:
+// fixed columns and rows, right fixed columns, selected rows, the creation row, thick lines, no
+// lines, a silver list, rows of no and of double height, the bands right of and below the grid in
+// another background colour, a list leaving its cells to their painter.
+TEST(TOrzCustomList, AGroupedPaintGivesThePixelsOfThePaintCellByCell) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(ListeTextes&)> Regler;
+  };
+  const Cas cas[] = {
+      {"fixed column, selection", [](ListeTextes&) {}},
+      {"right fixed, scrolled, thick lines",
+       [](ListeTextes& l) {
+         l.SetRightFixedCols(1);
+         l.SetListLineWidth(2);
+         l.SetLeftCol(2);
+       }},
+      {"creation row, no lines, silver",
+       [](ListeTextes& l) {
+         l.SetOrzOptions(AvecMultiSelec | AvecCreation);
+         l.SetFixedRows(2);
+         l.SetOptions(goRangeSelect);
+         l.Color = clSilver;
+       }},
+      {"row heights, bands, yellow base",
+       [](ListeTextes& l) {
+         l.FixerHauteurLigne(3, 0);
+         l.FixerHauteurLigne(5, 40);
+         QPalette palette = l.viewport()->palette();
+         palette.setColor(QPalette::Base, Qt::yellow);
+         l.viewport()->setPalette(palette);
+         l.SetTopRow(25);
+       }},
+      {"cells left to their painter", [](ListeTextes& l) { l.DefaulTOrzDrawing = false; }},
+  };
+  for (const Cas& c : cas) {
+    QWidget fenetre;
+    fenetre.resize(620, 330);
+    auto* l = new ListeTextes(&fenetre);
+    l->setGeometry(5, 5, 600, 300);
+    l->SetColCount(6);
+    l->SetFixedCols(1);
+    for (int col = 0; col < 6; ++col) l->FixerLargeurColonneGrille(col, 60 + 15 * col);
+    l->ActualiserLignes(30, 0, 0);
+    c.Regler(*l);
+    for (const int ligne : {2, 3, 27}) l->SelectionnerLigne(ligne);
+    fenetre.show();
+    l->PeintureGroupee = false;
+    TextesToujoursDecoupes = true;
+    const QImage cellule = fenetre.grab().toImage();
+    l->PeintureGroupee = true;
+    TextesToujoursDecoupes = false;
+    for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(fenetre.grab().toImage(), cellule) << c.Nom << " #" << fois;
+    if (&c == &cas[0]) Capturer(fenetre, "liste-peinture-groupee");
+  }
 }
