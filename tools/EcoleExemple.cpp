@@ -32,6 +32,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Calendriers.h"
@@ -51,6 +52,7 @@
 #include "foundation/NetBases.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
+#include "tools/ModuleLangueOutil.h"
 #include "tools/SectionGeneraleOutil.h"
 
 namespace {
@@ -196,6 +198,9 @@ void Generer() {
   Geometrie.CreneauxParHeure = 2;
   Geometrie.CreneauxParJour = 20;
   Geometrie.PlacesParSemaine = 100;
+  // The slot labels of that day, as the program makes a new base's: its hour separator comes from
+  // the dictionary.
+  LibellesHeuresParDefaut();
   CreerToutesLesTables();
   InscrireToutesLesTables();
   ParametresDeLaBase().SetJoursOuvres(62);  // bits 1 to 5: Monday to Friday
@@ -427,6 +432,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s existe d\xC3\xA9j\xC3\xA0.\n", destination.c_str());
     return 1;
   }
+  velcor::outils::ChoisirModuleLangue();
   InitialiserModules(DemarrageCours());
   InstallerSectionGeneraleOutil();
   Generer();
