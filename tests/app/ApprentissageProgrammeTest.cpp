@@ -61,6 +61,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include "accounting/CumulsSousFamilles.h"
 #include "accounting/QuotitesProfesseurs.h"
 #include "accounting/ServiceCFA.h"
@@ -573,6 +574,8 @@ TEST_F(ApprentissageProgramme, TheFollowUpOptionsAreUpgradedFromOlderFiles) {
 }
 
 TEST_F(ApprentissageProgramme, TheSupervisionListsRemainingVolumesByTheKindChosen) {
+  // The modes as the teachers page sets them up when it is first opened.
+  ecrans::InitialiserModesEnseignant();
   EXPECT_TRUE(ecrans::ModeEnseignantDisponible(13));
   TFicheListeProfesseursCFA* l = Montrer(13);
   ASSERT_NE(l, nullptr);
@@ -918,8 +921,11 @@ class ImpressionsCFAProgramme : public ApprentissageProgramme {
     ApprentissageProgramme::SetUp();
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
     ViderMiseAJour(MiseAJourRessources);
+    // The centre prints start from no print settings kept, as on first use.
+    parametres_.emplace();
   }
   void TearDown() override {
+    parametres_.reset();
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
     ApprentissageProgramme::TearDown();
   }
@@ -948,6 +954,7 @@ class ImpressionsCFAProgramme : public ApprentissageProgramme {
     return i == std::string::npos ? -1 : std::atoi(info.c_str() + i + 6);
   }
   QTemporaryDir dossier_;
+  std::optional<essai::ParametresImpressionMisDeCote> parametres_;
 };
 
 TEST_F(ImpressionsCFAProgramme, EachCentrePagePrintsItsReport) {

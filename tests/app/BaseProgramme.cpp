@@ -6,6 +6,7 @@
 #include "courses/PeriodeTravail.h"
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
+#include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "courses/Matieres.h"
 #include "data/tables/Ressources.h"
@@ -22,6 +23,7 @@
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/UtilisateurConnecte.h"
+#include "reports/lists/ParametresImpression.h"
 
 namespace velcor::essai {
 
@@ -37,11 +39,29 @@ std::ostream& operator<<(std::ostream& o, const RequeteRecue& r) {
   return o << std::dec;
 }
 
+ParametresImpressionMisDeCote::ParametresImpressionMisDeCote()
+    : table_(listes::TableParametresImpressionCreee()), bloc_(listes::BlocParametresImpression()) {
+  listes::CreerTableParametresImpression();
+}
+
+ParametresImpressionMisDeCote::~ParametresImpressionMisDeCote() {
+  if (!table_) {
+    listes::LibererTableParametresImpression();
+    return;
+  }
+  listes::CreerTableParametresImpression();
+  listes::LireBlocParametresImpression(bloc_);
+}
+
 void BaseProgramme::SetUp() {
   programme_.emplace(Liaison);
   Liaison = {};
   Liaison.MarquerBaseModifiee = [] {};
   geometrie_ = Geometrie;
+  // The base's settings are the test's own, given as a base being read gives them: nobody is told
+  // of their change, whatever base an earlier test opened and finished reading.
+  chargement_ = ParametresDeLaBase().Chargement();
+  ParametresDeLaBase().SetChargement(true);
   VersionBaseCourante();
   CreerToutesLesTables();
   InscrireToutesLesTables();
@@ -64,7 +84,12 @@ void BaseProgramme::TearDown() {
   if (programme_) Liaison = *programme_;
   programme_.reset();
   LibererToutesLesTables();
+  // The lists a test showed lived in its own windows, gone by now: the data area shows no kind and
+  // keeps no list, as when the program starts.
+  for (shell::TypeEmplacementGenreDonnees& e : shell::ZoneDonnees.Emplacements) e.Descripteur = {};
+  shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
   Geometrie = geometrie_;
+  ParametresDeLaBase().SetChargement(chargement_);
   // The selection's slot sets sized by the grid the next test starts from, as a base loading sizes
   // them by its own: sized by this test's grid, a larger one next would clear past their end.
   InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);

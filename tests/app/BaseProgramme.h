@@ -41,6 +41,20 @@ std::ostream& operator<<(std::ostream& o, const RequeteRecue& r);
 // Four bytes of a little-endian int32, as the requests and answers carry them.
 std::string Int32Octets(int32_t x);
 
+// The print settings the report screens keep (the program's table of them), set aside with an empty
+// table in their place, as on first use, and given back when this ends.
+class ParametresImpressionMisDeCote {
+ public:
+  ParametresImpressionMisDeCote();
+  ~ParametresImpressionMisDeCote();
+  ParametresImpressionMisDeCote(const ParametresImpressionMisDeCote&) = delete;
+  ParametresImpressionMisDeCote& operator=(const ParametresImpressionMisDeCote&) = delete;
+
+ private:
+  bool table_ = false;
+  std::vector<uint8_t> bloc_;
+};
+
 class BaseProgramme : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -89,6 +103,7 @@ class BaseProgramme : public ::testing::Test {
  private:
   std::optional<LiaisonServeur> programme_;
   GeometrieGrille geometrie_{};
+  bool chargement_ = true;
   std::unique_ptr<reseau::TKvClient> canal_;
   reseau::TKvClient* canalAvant_ = nullptr;
 };

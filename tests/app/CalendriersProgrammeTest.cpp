@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QImage>
 #include <QTemporaryDir>
+#include <optional>
 #include <regex>
 
 #include "controls/VclDialogue.h"
@@ -305,10 +306,10 @@ class ImpressionCalendriers : public Calendriers {
   void SetUp() override {
     Calendriers::SetUp();
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier_.path().toStdString()));
-    listes::CreerTableParametresImpression();
+    parametres_.emplace();
   }
   void TearDown() override {
-    listes::LibererTableParametresImpression();
+    parametres_.reset();
     platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
     Calendriers::TearDown();
   }
@@ -327,6 +328,8 @@ class ImpressionCalendriers : public Calendriers {
       }
     return n;
   }
+  // The program's print settings set aside: the calendar prints start from none kept.
+  std::optional<ParametresImpressionMisDeCote> parametres_;
   QTemporaryDir dossier_;
 };
 

@@ -16,6 +16,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "data/tables/Eleves.h"
+#include "foundation/Fiches.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -891,11 +892,17 @@ TEST_F(CoursDeRessourceProgramme, TheDiplomasScreenCountsItsPartsWhileTheListSho
 TEST_F(CoursDeRessourceProgramme, TheStudentsScreenCountsTheListsMarkedStudentsAndAllVisibleOnes) {
   QTemporaryDir dossier;
   platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  // No students' list is shown: a list an earlier page left for freeing goes, as the next window's
+  // creation frees it, and the extraction is the marked students.
+  LibererDifferes();
+  ASSERT_EQ(FicheListeEleves, nullptr);
   const uint32_t marque = EleveDeClasse("Durand", "Ana", "", classe_);
-  EleveDeClasse("Petit", "Leo", "", classe_);
-  ASSERT_TRUE(XiAllerA(TableEleves, marque));
-  TableEleves->Marque = 1;
-  ASSERT_TRUE(XiModifier(TableEleves));
+  const uint32_t autre = EleveDeClasse("Petit", "Leo", "", classe_);
+  for (const uint32_t e : {marque, autre}) {
+    ASSERT_TRUE(XiAllerA(TableEleves, e));
+    TableEleves->Marque = e == marque ? 1 : 0;  // a new student comes marked
+    ASSERT_TRUE(XiModifier(TableEleves));
+  }
   EXPECT_EQ(impcours::RessourcesDeLaPorteeCDR(shell::kGenreEleves, 2), std::vector<uint32_t>{marque});
   EXPECT_EQ(impcours::RessourcesDeLaPorteeCDR(shell::kGenreEleves, 1).size(), 2u);
   shell::ZoneDonnees.GenreCourant = shell::kGenreEleves;

@@ -76,7 +76,16 @@ class GrilleZoomProgramme : public essai::BaseProgramme {
     GrilleCinqJoursDixCreneaux();
     // The selection's slot sets are sized by the grid's geometry.
     InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+    // The diplomas page opens on the mode it remembers: the one it has when the program starts,
+    // whatever a page shown before chose.
+    memorise_ = DonneeClasse.ModeMemorise;
+    DonneeClasse.ModeMemorise = EtatDonneeClasse{}.ModeMemorise;
   }
+  void TearDown() override {
+    DonneeClasse.ModeMemorise = memorise_;
+    BaseProgramme::TearDown();
+  }
+  uint8_t memorise_ = 0;
 };
 
 TEST_F(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesWeekOnTheZoomWindow) {

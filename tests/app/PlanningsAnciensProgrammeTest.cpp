@@ -33,10 +33,20 @@ using namespace rapports::ancien;
 
 class PlanningsAnciensProgramme : public BaseProgramme {
  protected:
+  // The print choices start as when the program starts: another print run before may have left its
+  // own.
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    RemettreChoixImpression();
+  }
   void TearDown() override {
     MasquerPlanning();
     OrzCanvasDestination().SetSurImprimante(false);
     OrzPrinter().RemplacerPilote(platform::PiloteDuProcessus());
+    RemettreChoixImpression();
+    BaseProgramme::TearDown();
+  }
+  static void RemettreChoixImpression() {
     ChoixRessourcesImpression = 0;
     GenreImpressionPlanning = 0;
     GenreImprime = 0;
@@ -44,7 +54,6 @@ class PlanningsAnciensProgramme : public BaseProgramme {
     FamilleImpression = 0;
     AfficherPagesApercu = true;
     RessourcesPlanningImprimees.clear();
-    BaseProgramme::TearDown();
   }
 };
 

@@ -62,6 +62,8 @@ class RechercheSallesProgramme : public essai::BaseProgramme {
     m_.DetruireTablesRecherche();
     InitialiserDescriptionCours(kDomaineComplet, m_.DescriptionRecherche);
     m_.ModeCours = false;
+    // No course's own rooms counted in the weeks, as the window sets up a search of rooms.
+    m_.InitialiserCumulCours();
     m_.PorteeRecherche = 2;
     m_.EffectifRequis = 0;
     m_.SiteRecherche = 0;

@@ -56,6 +56,9 @@ class ServicesProgramme : public essai::BaseProgramme {
     periode_ = SemainesPeriode;
     DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[1..6]"));
     memorise_ = ecrans::DonneeProfesseur.ModeMemorise;
+    // The preferences window opens on the tab last shown: here on the one it shows first after
+    // the program's start.
+    ecrans::EtatOnglets().Position = 0;
     page_ = new QWidget;
     page_->resize(1200, 600);
     // No course of an earlier test stays described.
@@ -74,6 +77,7 @@ class ServicesProgramme : public essai::BaseProgramme {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete page_;
     ecrans::DonneeProfesseur.ModeMemorise = memorise_;
+    ecrans::EtatOnglets().Position = 0;
     DefinirSemainesPeriode(periode_);
     RemettreServices();
     BaseProgramme::TearDown();
