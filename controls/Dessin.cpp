@@ -319,13 +319,17 @@ void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view tex
   const QColor couleur = VersQColor(canevas.Font.Couleur);
   const QPointF position(r.Left, r.Top);
   // A text whose ink stays inside its rectangle loses nothing to the rectangle's clip.
-  const bool dedans = !TextesToujoursDecoupes && !t.Encre.isEmpty() && cadre.contains(t.Encre.translated(cadre.topLeft()));
-  if (!TextesToujoursDecoupes && !t.Encre.isEmpty() && ImageEquivalente(p, couleur) && textes.Image(police, t, couleur)) {
+  const bool rapide = !TextesToujoursDecoupes && !t.Encre.isEmpty() && cadre.isValid();
+  const bool dedans = rapide && cadre.contains(t.Encre.translated(cadre.topLeft()));
+  // The picture of its glyphs, cut to the rectangle: what the clipped glyphs draw.
+  if (rapide && ImageEquivalente(p, couleur) && textes.Image(police, t, couleur)) {
     const QRect image(cadre.topLeft() + t.Origine, t.Image.size());
-    if (cadre.contains(image)) {
+    const QRect vue = image & cadre;
+    if (vue == image)
       p.drawImage(image.topLeft(), t.Image);
-      return;
-    }
+    else if (!vue.isEmpty())
+      p.drawImage(vue.topLeft(), t.Image, vue.translated(-image.topLeft()));
+    return;
   }
   // Drawn with the painter's own font and pen, it changes nothing of the painter's state.
   if (dedans && p.font() == police && PlumeDeCouleur(p.pen(), couleur)) {

@@ -250,8 +250,8 @@ QImage FondRaye(QImage::Format format) {
 // A text at a cell's top left is clipped to its rectangle only when its glyphs may leave it, and,
 // drawn again in the same colour, drawn from a picture of its glyphs: the same pixels as a text
 // always clipped and drawn as glyphs, for every character, style and size, a text wider than its
-// cell or touching its edges, a painter moved by whole or half pixels, scaled, half transparent,
-// a colour not opaque, and a colour changed between two drawings of the same text.
+// cell, over the picture's edges or in a rectangle turned inside out, a painter moved by whole or
+// half pixels, scaled or half transparent, and a colour changed between two drawings of the text.
 TEST(Dessin, ATextDrawnUnclippedOrFromItsPictureGivesTheClippedGlyphsPixels) {
   std::string tous;
   for (int c = 0x20; c < 0x100; ++c)
@@ -272,7 +272,7 @@ TEST(Dessin, ATextDrawnUnclippedOrFromItsPictureGivesTheClippedGlyphsPixels) {
       {"scaled", [](QPainter& p) { p.scale(2, 2); }, clNavy},
       {"half transparent", [](QPainter& p) { p.setOpacity(0.5); }, clBlack},
   };
-  const TRect cellules[] = {{4, 3, 156, 38}, {10, 2, 40, 20}, {0, 0, 160, 40}};
+  const TRect cellules[] = {{4, 3, 156, 38}, {10, 2, 40, 20}, {0, 0, 160, 40}, {-6, -5, 30, 9}, {30, 2, 24, 20}};
   const int hauteurs[] = {8, 11, 14};
   int cas = 0;
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
