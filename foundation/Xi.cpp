@@ -1443,12 +1443,13 @@ bool Ajouter(TableXi* t) {
   if (candidat > avantDerniere) {
     // On the last page: its slot by a subtraction (what Adresse and Occuper find by divisions and
     // a walk of the prefix-count tree); any other state goes the general way.
-    adresse = xi_pas::OccuperEnFin(t, candidat - 1 - avantDerniere);
+    adresse = xi_pas::OccuperEnFin(t, candidat - 1 - avantDerniere, 1);
   } else {
     adresse = Adresse(t, candidat);
     Occuper(t, candidat, true);
   }
-  xi_pas::PoserAjoute(t, adresse);
+  xi_pas::CopierExactement(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
+  xi_pas::PoserAjoutes(t, adresse, 1);
   if (candidat == 1 && t->NombreIndex > 1) {
     // The loading's first record (it starts on an empty table): every index waits for the end.
     for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].EnRetard = 1;
@@ -1589,31 +1590,14 @@ int32_t XiInsererLotEnChargement(const void* table, const void* enregistrements,
   const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
   while (nombre > 0) {
     xi_pas::RendreCouranteInline(t);
-    const uint32_t plusHaut = t->PlusHaut;
-    const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-    const uint32_t avantDerniere = t->NombrePages > 0 ? static_cast<uint32_t>(t->NombrePages - 1) * parPage : 0;
-    // The common case of XiInsererEnChargement (xi_pas::AjouterEnFin), for the run of records the
-    // last page has room for.
-    if (t->Chargement && t->Marche.Index < 0 && plusHaut != 0 && t->Nombre != t->Maximum &&
-        t->Nombre == static_cast<int32_t>(plusHaut) && plusHaut < static_cast<uint32_t>(t->Capacite) &&
-        plusHaut >= avantDerniere) {
-      const uint32_t s = plusHaut - avantDerniere;
-      uint32_t n = std::min({static_cast<uint32_t>(nombre), parPage - s, static_cast<uint32_t>(t->Capacite) - plusHaut});
-      if (t->Maximum >= 0) n = std::min(n, static_cast<uint32_t>(t->Maximum - t->Nombre));
-      PageXi& page = t->Pages[t->NombrePages - 1];
-      uint8_t* adresse = page.Octets + static_cast<std::size_t>(s) * taille;
+    // The common case of XiInsererEnChargement, for the run of records the last page has room for.
+    uint32_t place = 0;
+    const int64_t s = xi_pas::PlaceEnFin(t, place);
+    if (s >= 0) {
+      const uint32_t n = std::min(static_cast<uint32_t>(nombre), place);
+      uint8_t* adresse = xi_pas::OccuperEnFin(t, static_cast<uint32_t>(s), n);
       std::memcpy(adresse, source, n * taille);
-      for (uint32_t k = s; k < s + n; ++k) page.Occupation[k / 64] |= uint64_t{1} << (k % 64);
-      page.Nombre += static_cast<int32_t>(n);
-      t->Comptes[t->NombrePages] += static_cast<int32_t>(n);
-      t->PlusHaut = plusHaut + n;
-      t->Nombre += static_cast<int32_t>(n);
-      t->NumeroCourant = t->PlusHaut;
-      t->AdresseCourante = adresse + static_cast<std::size_t>(n - 1) * taille;
-      t->VersionEnRetard = 1;
-      ViderCacheRang(t);
-      XiIndexDoublon = 0;
-      StatutXi = XiTrouve;
+      xi_pas::PoserAjoutes(t, adresse + static_cast<std::size_t>(n - 1) * taille, n);
       source += static_cast<std::size_t>(n) * taille;
       nombre -= static_cast<int32_t>(n);
       inseres += static_cast<int32_t>(n);

@@ -652,14 +652,13 @@ inline void ViderCacheRang(TableXi* t) {
 }
 
 // A loading's insertion (XiInserer between XiDebutChargement and the loading's end) of the next
-// number, PlusHaut + 1, whose free slot is at `adresse` and already counted: the buffer copied
-// there becomes the current record.
-[[gnu::always_inline]] inline void PoserAjoute(TableXi* t, uint8_t* adresse) {
-  CopierExactement(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
-  const uint32_t numero = ++t->PlusHaut;
-  t->NumeroCourant = numero;
-  t->AdresseCourante = adresse;
-  t->Nombre++;
+// `nombre` numbers from PlusHaut + 1, whose slots are written and already counted, the last at
+// `dernier`: the last becomes the current record.
+[[gnu::always_inline]] inline void PoserAjoutes(TableXi* t, uint8_t* dernier, uint32_t nombre) {
+  t->PlusHaut += nombre;
+  t->NumeroCourant = t->PlusHaut;
+  t->AdresseCourante = dernier;
+  t->Nombre += static_cast<int32_t>(nombre);
   // The version moves when it is next read (XiVersion, the loading's end): a loading's records are
   // appended behind those before it, so a cursor of index 0 stays good across them (as across
   // XiModifierDiffere), and every other index waits for the loading's end, which draws a version.
@@ -669,27 +668,40 @@ inline void ViderCacheRang(TableXi* t) {
   StatutXi = XiTrouve;
 }
 
-// Slot s of the table's last page, where a loading's next record lies (its records fill
-// 1..PlusHaut, and a table keeps no empty page at its end), marked in use and counted: its page's
-// node is the prefix-count tree's last, which alone counts it.
-[[gnu::always_inline]] inline uint8_t* OccuperEnFin(TableXi* t, uint32_t s) {
+// Slots s..s + nombre - 1 of the table's last page, where a loading's next records lie (its records
+// fill 1..PlusHaut, and a table keeps no empty page at its end), marked in use and counted: their
+// page's node is the prefix-count tree's last, which alone counts them. The first slot's address.
+[[gnu::always_inline]] inline uint8_t* OccuperEnFin(TableXi* t, uint32_t s, uint32_t nombre) {
   PageXi& page = t->Pages[t->NombrePages - 1];
-  page.Occupation[s / 64] |= uint64_t{1} << (s % 64);
-  ++page.Nombre;
-  ++t->Comptes[t->NombrePages];
+  for (uint32_t k = s; k < s + nombre; ++k) page.Occupation[k / 64] |= uint64_t{1} << (k % 64);
+  page.Nombre += static_cast<int32_t>(nombre);
+  t->Comptes[t->NombrePages] += static_cast<int32_t>(nombre);
   return page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
 
-// A loading's insertion in its common case: no walk under way, a record after the first, room left
-// on the last page, no refusal possible yet. False, with nothing done, for any other case.
-[[gnu::always_inline]] inline bool AjouterEnFin(TableXi* t) {
+// The slot of the last page where a loading's next record goes in its common case: no walk under
+// way, a record after the first, room left on the last page, no refusal possible yet. -1 for any
+// other case. The room after it: `place` records at most (the page's, the table's maximum's).
+[[gnu::always_inline]] inline int64_t PlaceEnFin(const TableXi* t, uint32_t& place) {
   const uint32_t plusHaut = t->PlusHaut;  // a loading table holds 1..PlusHaut
   if (!t->Chargement || t->Marche.Index >= 0 || plusHaut == 0 || t->Nombre == t->Maximum ||
       t->Nombre != static_cast<int32_t>(plusHaut) || plusHaut >= static_cast<uint32_t>(t->Capacite))
-    return false;
+    return -1;
   const uint32_t avantDerniere = static_cast<uint32_t>(t->NombrePages - 1) * static_cast<uint32_t>(t->EnregistrementsParPage);
-  if (plusHaut < avantDerniere) return false;
-  PoserAjoute(t, OccuperEnFin(t, plusHaut - avantDerniere));
+  if (plusHaut < avantDerniere) return -1;
+  place = static_cast<uint32_t>(t->Capacite) - plusHaut;  // the last page's slots left
+  if (t->Maximum >= 0) place = std::min(place, static_cast<uint32_t>(t->Maximum - t->Nombre));
+  return plusHaut - avantDerniere;
+}
+
+// A loading's insertion in its common case (PlaceEnFin). False, with nothing done, for any other.
+[[gnu::always_inline]] inline bool AjouterEnFin(TableXi* t) {
+  uint32_t place = 0;
+  const int64_t s = PlaceEnFin(t, place);
+  if (s < 0) return false;
+  uint8_t* adresse = OccuperEnFin(t, static_cast<uint32_t>(s), 1);
+  CopierExactement(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
+  PoserAjoutes(t, adresse, 1);
   return true;
 }
 }  // namespace xi_pas
