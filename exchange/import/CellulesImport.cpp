@@ -94,6 +94,8 @@ inline void CopierTexte(char* d, const char* s, size_t n) {
   }
 }
 
+[[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
+
 // The pieces, one after the other and the whole cut to 255 characters, added to the store: their
 // place there (0 for an empty text, which takes no room).
 TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux) {
@@ -102,7 +104,8 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   if (n == 0) return 0;
   n = std::min(n, static_cast<size_t>(kLongueurTexteCellule));
   const size_t place = textes.Taille();
-  if (place > UINT32_MAX - 1 - n) throw std::length_error("CellulesImport: texts beyond 4 GB");
+  if (place > UINT32_MAX - 1 - n) [[unlikely]]
+    TextesTropLongs();
   char* p = textes.Etendre(1 + n);
   *p++ = static_cast<char>(n);
   for (std::string_view m : morceaux) {
@@ -113,8 +116,6 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   }
   return static_cast<TexteCelluleImport>(place);
 }
-
-[[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
 
 // One text (most cells' text): the same, without the pieces' loop.
 TexteCelluleImport StockerTexte(std::string_view texte) {

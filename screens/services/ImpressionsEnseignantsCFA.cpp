@@ -531,7 +531,6 @@ bool TotalA2SuiviRouge(const TypeDomaineHebdomadaire& semaines) {
   return TotalA2SuiviRouge(SommesTotalSuivi(semaines, {}, 0), LimitesTotauxSuiviCourantes());
 }
 
-
 namespace {
 
 // A totals row's red marks as bits by RougeRealiseParSemaine.
