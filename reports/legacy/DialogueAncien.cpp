@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -500,6 +502,37 @@ std::string Legende(const TEtatControle& c) {
   return c.Genre == TGenreControle::Groupe ? " " + t + " " : t;
 }
 
+// The period editor's title cell is an eighth of the editor's width, which holds the period title in
+// narrower fonts than ours: in the dialogs' period group the title would be cut (it is drawn bold, as
+// the title of the active editor). The week strip starts further right when the title needs it; the
+// need is measured again whenever the editor or its title's panel changes size, since the colour box
+// before the title is as tall as the panel.
+class GaucheAuLibelle : public QObject {
+ public:
+  explicit GaucheAuLibelle(controls::TObjetDomaine* objet) : QObject(objet), objet_(objet) {}
+  void Ajuster() {
+    controls::TCustomDomaine* d = objet_->GetDomaine(1);
+    if (d == nullptr || d->Libelle().empty()) return;
+    QFont f = d->FontLibelle().VersQFont();
+    f.setBold(true);
+    const int texte = QFontMetrics(f).horizontalAdvance(Texte(d->Libelle()));
+    // The panel is one pixel narrower than the strip's left; the title is written 6 pixels past a
+    // colour box as tall as the panel and the font gives way when fewer than 4 are left after it.
+    const int besoin = d->PanelLibelle()->height() + 6 + texte + 4 + 1;
+    const int gauche = d->width() / 8 >= besoin ? -1 : besoin;
+    if (objet_->LeftDomaines() != gauche) objet_->SetLeftDomaines(gauche);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) Ajuster();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  controls::TObjetDomaine* objet_;
+};
+
 }  // namespace
 
 TFicheDialogueAncien::TFicheDialogueAncien(std::unique_ptr<TLogiqueDialogueAncien> logique, QWidget* parent,
@@ -626,6 +659,11 @@ void TFicheDialogueAncien::Construire(int largeur, int hauteur) {
         if (MemoireDialogueRemplie && logique_->CalendrierEdite >= 0 && logique_->CalendrierEdite < domaine_->NombreCalendriers())
           domaine_->SetItemIndexCalendriers(logique_->CalendrierEdite);
         domaine_->setMinimumHeight(70);
+        if (controls::TCustomDomaine* d = domaine_->GetDomaine(1)) {
+          auto* gauche = new GaucheAuLibelle(domaine_);
+          d->installEventFilter(gauche);
+          d->PanelLibelle()->installEventFilter(gauche);
+        }
         w = domaine_;
         break;
       }

@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "controls/ObjetDomaine.h"
+#include "platform/core/Cp1252.h"
 #include "reports/legacy/EcrPParmPlanning.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/legacy/EcrPlann.h"
@@ -105,6 +109,62 @@ TEST_F(DialoguesAnciensProgramme, SetUpButtonChangesAndPages) {
   CapturerOnglets(plannings, "ancien-plannings");
   plannings.findChild<QPushButton*>("CancelBtn")->click();
   EXPECT_EQ(plannings.result(), 2);
+  OrzPrinter().RemplacerPilote(platform::PiloteDuProcessus());
+}
+
+// The period editor's title at the size each dialog opens with, in the program's font: written
+// whole at its own size (its glyphs span what the bold text measures, and stop short of the cell's
+// right edge), not cut by the eighth of the editor the cell has by default.
+TEST_F(DialoguesAnciensProgramme, ThePeriodTitleIsWrittenWhole) {
+  QTemporaryDir dossier;
+  OrzPrinter().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
+  OrzPrinter().SelectionnerImprimanteDefaut(1);
+  TContexteDialogueAncien contexte = ContexteDialogueAncienCourant();
+  contexte.AffichagePlanning = true;
+  contexte.GenreDonnees = 3;
+  const auto verifier = [](TFicheDialogueAncien& fiche, const char* nom) {
+    SCOPED_TRACE(nom);
+    fiche.show();
+    QApplication::processEvents();
+    auto* objet = dynamic_cast<controls::TObjetDomaine*>(fiche.Widget("DomaineImp"));
+    ASSERT_NE(objet, nullptr);
+    controls::TCustomDomaine* d = objet->GetDomaine(1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(platform::Cp1252VersUtf8(d->Libelle()), "P\u00e9riode : ");
+    QWidget* panneau = d->PanelLibelle();
+    const QImage image = Capturer(*panneau, std::string("periode-titre-") + nom);
+    // The colour box takes the panel's height at the left; the title's ink is what is dark after it.
+    int premiere = -1, derniere = -1;
+    for (int x = panneau->height() + 2; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 100) {
+          if (premiere < 0) premiere = x;
+          derniere = x;
+          break;
+        }
+    ASSERT_GE(premiere, 0) << "no title drawn";
+    QFont police = d->FontLibelle().VersQFont();
+    police.setBold(true);
+    const int attendu = QFontMetrics(police).boundingRect(QString::fromUtf8("P\u00e9riode :")).width();
+    EXPECT_GE(derniere - premiere + 1, attendu - 2) << "the title's glyphs span " << derniere - premiere + 1
+                                                   << " pixels of the " << attendu << " its text measures";
+    EXPECT_LT(derniere, image.width() - 3) << "the title runs into the cell's right edge";
+  };
+  {
+    auto logique = LogiqueParamImpORZPlanning(contexte, 1);
+    BrancherEnvironnementProgramme(*logique, nullptr);
+    TFicheParamImpORZPlanning emplois(std::move(logique));
+    verifier(emplois, "emplois");
+    emplois.findChild<QPushButton*>("BtnAnnuler")->click();
+  }
+  {
+    contexte.GenreDonnees = 0;
+    auto logique = LogiqueImprimerPlannings(contexte, 1);
+    BrancherEnvironnementProgramme(*logique, nullptr);
+    TFicheImprimerPlannings plannings(std::move(logique));
+    verifier(plannings, "plannings");
+    plannings.findChild<QPushButton*>("CancelBtn")->click();
+  }
   OrzPrinter().RemplacerPilote(platform::PiloteDuProcessus());
 }
 
