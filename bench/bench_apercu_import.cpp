@@ -7,8 +7,8 @@
 // against the importer alone reading and splitting the same lines (routines that keep nothing), in
 // the same run. The goals: at most 2 s, and at most 3 times the importer alone. The first preview
 // of the run (the cells' pages taken from the system) is told apart as a counter. Beside them, what
-// no preview can do without: the paint of the grid alone over recorded cells, and the cells'
-// records appended to a table and indexed without any reading.
+// no preview can do without: the paint of the grid alone over recorded cells (and apart, its cells
+// and its scroll bars), and the cells' records appended to a table and indexed without any reading.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
+#include <QScrollBar>
 
 #include <chrono>
 #include <filesystem>
@@ -102,7 +103,9 @@ struct Liste {
     const int largeur = QFontMetrics(liste.font()).horizontalAdvance(
                             velcor::platform::VersQString(TexteChamp(nullptr, 2, kSensImportation))) + 50;
     for (int c = 1; c <= 24; ++c)
-      liste.AjouterColonne(std::to_string(c), largeur, DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
+      liste.FixerDessinDansCellule(
+          liste.AjouterColonne(std::to_string(c), largeur, DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, ""),
+          true);
     liste.SetFixedRows(1);
     liste.SetRowCount(kLignes + 1);
     fenetre.show();
@@ -146,6 +149,28 @@ void BM_PeintureSeule(benchmark::State& state) {
   LibererCellulesImport();
 }
 BENCHMARK(BM_PeintureSeule)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// Parts of that paint: the grid's cells alone (the list's viewport), and its two scroll bars alone.
+void BM_PeintureCellules(benchmark::State& state) {
+  Demarrer();
+  Liste l;
+  Apercu(l);
+  for (auto _ : state) l.liste.viewport()->render(&l.image);
+  LibererCellulesImport();
+}
+BENCHMARK(BM_PeintureCellules)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_PeintureBarres(benchmark::State& state) {
+  Demarrer();
+  Liste l;
+  Apercu(l);
+  for (auto _ : state) {
+    l.liste.verticalScrollBar()->render(&l.image);
+    l.liste.horizontalScrollBar()->render(&l.image);
+  }
+  LibererCellulesImport();
+}
+BENCHMARK(BM_PeintureBarres)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 // As many blank cells as the preview records, appended and indexed, without reading anything.
 void BM_CellulesSeules(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "controls/Curseurs.h"
@@ -14,6 +15,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/CurseursEcran.h"
+#include "platform/ui/StyleListes.h"
 #include "platform/ui/Systeme.h"
 
 namespace velcor::controls {
@@ -54,6 +56,15 @@ TOrzCustomList::TOrzCustomList(QWidget* parent) : QAbstractScrollArea(parent) {
   });
   verticalScrollBar()->setRange(0, 0);
   horizontalScrollBar()->setRange(0, 0);
+  // The frame and scroll bars drawn with the same pixels by fewer long fills (StyleListes.h). Its
+  // frame, bars and their corner cover every pixel the viewport leaves: the toolkit need not fill
+  // the list's background under them first.
+  if (QStyle* style = StyleListes()) {
+    setStyle(style);
+    verticalScrollBar()->setStyle(style);
+    horizontalScrollBar()->setStyle(style);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 }
 
 TOrzCustomList::~TOrzCustomList() {

@@ -258,6 +258,10 @@ class TOrzCustomList : public QAbstractScrollArea {
  protected:
   // Paints one cell from the record under the owner's cursor.
   virtual void DessinerCellule(int col, int row, const platform::TRect& rect, TListOrzDrawState etat) = 0;
+  // Whether the cell's drawing stays inside its rectangle and leaves the painter as it found it:
+  // such a cell is drawn without a clip of its own and a save and restore of the painter around it
+  // (the cost of most cells' drawing). False unless the list knows it of its cell's painter.
+  virtual bool DessinDansLaCellule(int, int) const { return false; }
   virtual bool SelectionnerCellule(int col, int row);
   virtual bool PeutEditer() const;
   virtual void NombreLignesChange() {}

@@ -120,10 +120,14 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
         if (DefaulTOrzDrawing && !groupee)
           p.fillRect(cellule, VersQColor(surligne ? clHighlight : creation ? CreateColor : fondZone));
         fixerPlume(texte);
-        p.save();
-        p.setClipRect(cellule);
-        DessinerCellule(c, r, DepuisQRect(cellule), etat);
-        p.restore();
+        if (DessinDansLaCellule(c, r)) {
+          DessinerCellule(c, r, DepuisQRect(cellule), etat);
+        } else {
+          p.save();
+          p.setClipRect(cellule);
+          DessinerCellule(c, r, DepuisQRect(cellule), etat);
+          p.restore();
+        }
         if (DefaulTOrzDrawing && (etat & gdFixed) && !creation) {
           fixerPlume(VersQColor(clBtnHighlight));
           p.drawLine(cellule.left(), cellule.top(), cellule.right(), cellule.top());

@@ -225,6 +225,10 @@ void TOrzStringList::SetColonneModifiable(const std::string& nom, bool modifiabl
   FixerModifiable(NumeroColonne(nom), modifiable);
 }
 
+void TOrzStringList::FixerDessinDansCellule(int numero, bool dedans) {
+  if (TColonneListe* c = Colonne(numero)) c->DessinDansCellule = dedans;
+}
+
 bool TOrzStringList::EstModifiable(int numero) const {
   const TColonneListe* c = Colonne(numero);
   return c && c->Modifiable;
@@ -357,6 +361,14 @@ void TOrzStringList::DessinerCellule(int col, int row, const TRect& rect, TListO
     }
   }
   TOrzDrawList::DessinerCellule(col, row, rect, etat);
+}
+
+bool TOrzStringList::DessinDansLaCellule(int col, int row) const {
+  // A data cell only: the heading and creation rows are drawn by their own painters, with
+  // pictures of their own (the creation row's indicators).
+  if (row < FixedRows()) return false;
+  const TColonneListe* c = Colonne(ColonneAffichee(col + 1));
+  return c != nullptr && c->DessinDansCellule && static_cast<bool>(c->DessinCellule) && !OnDrawCell;
 }
 
 bool TOrzStringList::Editable(int numero) const {

@@ -33,6 +33,9 @@ struct TColonneListe {
   TDessinColonne DessinCellule;
   TActivationColonne Activation;
   std::string Info;  // at most 255 characters
+  // Its data cells' painter draws inside the cell it is given and leaves the painter as it found
+  // it (its own saves restored): the list draws those cells without a clip and state save each.
+  bool DessinDansCellule = false;
 };
 
 // A test's stand-in for the warnings about empty and duplicate column names (not a hook of the
@@ -71,6 +74,8 @@ class TOrzStringList : public TOrzDrawList {
   void SetColonneAffichable(const std::string& nom, bool affichable);
   void FixerModifiable(int numero, bool modifiable);
   void SetColonneModifiable(const std::string& nom, bool modifiable);
+  // Says of a column's data cell painter that it draws inside its cell only (TColonneListe).
+  void FixerDessinDansCellule(int numero, bool dedans);
   bool EstModifiable(int numero) const;
   // Whether grid column `col` is shown, editable and has an in-place editor.
   bool ColonneGrilleEditable(int col) const { return Editable(ColonneAffichee(col + 1)); }
@@ -99,6 +104,7 @@ class TOrzStringList : public TOrzDrawList {
 
  protected:
   void DessinerCellule(int col, int row, const platform::TRect& rect, TListOrzDrawState etat) override;
+  bool DessinDansLaCellule(int col, int row) const override;
   void LargeursColonnesChangees() override;
   void ColonneDeplacee(int de, int a) override;
   void LancerChaineCreation(TListCoord cellule) override;

@@ -809,8 +809,10 @@ void TFicheImport::InitialiserLaListeImport(int32_t lignes, int32_t colonnes) {
   for (int32_t c = 1; c <= colonnes; ++c) {
     const TChampImportExport* champ = d != nullptr ? d->ChampEnPosition(I, 0, c) : nullptr;
     const std::string titre = TexteChamp(champ, 2, I);
-    AffListe->AjouterColonne(std::to_string(c), fm.horizontalAdvance(platform::VersQString(titre)) + 50,
-                             DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
+    const int numero = AffListe->AjouterColonne(std::to_string(c), fm.horizontalAdvance(platform::VersQString(titre)) + 50,
+                                                DessinerTitreColonneImport, nullptr, DessinerCelluleImport, nullptr, "");
+    // The cell painter fills its cell and cuts its text to it.
+    AffListe->FixerDessinDansCellule(numero, true);
   }
   AffListe->SetRowCount(lignes + 1);
   AffListe->viewport()->update();

@@ -1,6 +1,7 @@
 // The list with named columns: its two orders, widths, and the editing chains over its columns.
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "controls/Fantome.h"
 #include "controls/OrzStringList.h"
 #include "platform/ui/CurseursEcran.h"
+#include "platform/ui/StyleListes.h"
 #include "platform/core/TexteQt.h"
 
 using namespace velcor::controls;
@@ -123,6 +125,75 @@ TEST(TOrzStringList, DisplayOrderStaysASubsequenceOfTheColumnOrder) {
   EXPECT_EQ(t.l->ColCount(), 1);  // the grid keeps one column at least
   EXPECT_EQ(t.l->FixedCols(), 0);
   EXPECT_EQ(t.l->RightFixedCols(), 0);
+}
+
+// A column whose painter is said to stay inside its cells is drawn without the list's clip around
+// each: a painter breaking that promise shows in the next column, on data rows only (the heading
+// and creation rows keep their clip), and only while no list-wide cell event draws too.
+TEST(TOrzStringList, CellsSaidToStayInsideAreDrawnWithoutTheirClip) {
+  QWidget fenetre;
+  fenetre.resize(300, 200);
+  TOrzStringList l(&fenetre);
+  l.setGeometry(0, 0, 300, 200);
+  const TDessinColonne debordant = [](TOrzStringList* liste, int, int, const TRect& r, TListOrzDrawState) {
+    liste->Canvas()->fillRect(VersQRect(r).adjusted(0, 0, 20, 0), Qt::red);
+  };
+  l.AjouterColonne("A", 80, debordant, debordant, debordant, nullptr, "");
+  l.AjouterColonne("B", 80, nullptr, nullptr, nullptr, nullptr, "");
+  l.SetOrzOptions(AvecCreation);
+  l.SetFixedRows(2);  // the heading, then the creation row
+  l.ActualiserLignes(3, 0, 0);
+  fenetre.show();
+  ASSERT_EQ(l.FixedRows(), 2);
+  const struct {
+    bool dedans, evenement;
+  } cas[] = {{false, false}, {true, false}, {true, true}};
+  for (const auto& k : cas) {
+    l.FixerDessinDansCellule(1, k.dedans);
+    l.OnDrawCell = k.evenement ? TOrzDrawCellEvent([](TOrzCustomList*, int, int, TRect&, TListOrzDrawState) {})
+                               : TOrzDrawCellEvent();
+    const QImage image = l.grab().toImage();
+    for (int row = 0; row < l.RowCount(); ++row) {
+      const QRect b = VersQRect(l.RectangleCellule(1, row)).translated(l.contentsRect().topLeft());
+      EXPECT_EQ(image.pixelColor(b.left() + 5, b.center().y()) == QColor(Qt::red),
+                k.dedans && !k.evenement && row >= l.FixedRows())
+          << k.dedans << k.evenement << " row " << row;
+    }
+  }
+}
+
+// A list's frame, scroll bars and their corner look as the application's style draws them, with
+// both bars, one, or none, and leave no pixel of the list unpainted.
+TEST(TOrzStringList, FrameAndScrollBarsHaveTheApplicationStylesPixels) {
+  ASSERT_NE(StyleListes(), nullptr) << "the tests run under Fusion";
+  const struct {
+    int lignes, largeur;
+  } cas[] = {{400, 300}, {400, 60}, {3, 300}, {3, 60}};
+  for (const auto& k : cas) {
+    QWidget fenetre;
+    fenetre.resize(420, 300);
+    TOrzStringList l(&fenetre);
+    l.setGeometry(0, 0, 400, 280);
+    for (const char* nom : {"A", "B", "C"}) l.AjouterColonne(nom, k.largeur, nullptr, nullptr, nullptr, nullptr, "");
+    l.ActualiserLignes(k.lignes, 0, 0);
+    l.SetTopRow(k.lignes / 2);
+    fenetre.show();
+    QApplication::processEvents();
+    ASSERT_EQ(l.style(), StyleListes());
+    // The list paints every one of its pixels itself (its background is not filled first).
+    QImage marquee(l.size(), QImage::Format_ARGB32_Premultiplied);
+    marquee.fill(Qt::magenta);
+    l.render(&marquee);
+    int trous = 0;
+    for (int y = 0; y < marquee.height(); ++y)
+      for (int x = 0; x < marquee.width(); ++x) trous += marquee.pixelColor(x, y) == QColor(Qt::magenta);
+    EXPECT_EQ(trous, 0) << k.lignes << " rows, columns " << k.largeur;
+    const QImage obtenue = l.grab().toImage();
+    for (QWidget* w : {static_cast<QWidget*>(&l), static_cast<QWidget*>(l.verticalScrollBar()),
+                       static_cast<QWidget*>(l.horizontalScrollBar())})
+      w->setStyle(QApplication::style());
+    EXPECT_EQ(obtenue, l.grab().toImage()) << k.lignes << " rows, columns " << k.largeur;
+  }
 }
 
 TEST(TOrzStringList, WidthsByNumberAndByName) {

@@ -122,5 +122,59 @@ TEST(PeintresImport, CellsArePaintedByTheirStateAndTitlesByTheirField) {
   LibererCellulesImport();
 }
 
+// The import list draws its data cells without a clip and state save each (their painter fills its
+// cell and cuts its text to it): the same pixels as the clipped drawing, for texts wider than their
+// column, a column too narrow for the margins, a column cut by the list's edge, a text with a
+// control character (the formatted drawing), a selected row and a scrolled list with a fixed column.
+TEST(PeintresImport, CellsDrawnWithoutTheirOwnClipKeepTheirPixels) {
+  CreerCellulesImport();
+  const std::string long_(60, 'W');
+  const struct {
+    int ligne, colonne;
+    std::string texte;
+    bool note, nonImportee;
+  } cellules[] = {{1, 1, "abc", false, true},    {1, 2, long_, false, false}, {1, 3, long_, true, false},
+                  {1, 4, long_, false, false},   {1, 5, long_, false, true},  {2, 1, "", true, false},
+                  {2, 2, "a\tb\x01" + long_, false, false}, {2, 3, "abc", true, true}, {3, 2, long_, false, false},
+                  {3, 5, "abc", true, false}};
+  for (const auto& c : cellules) {
+    PreparerCellule(c.texte, c.ligne, c.colonne, c.nonImportee);
+    if (c.note) SignalerCellule("C", "note");
+    EnregistrerCellule();
+  }
+  IgnorerLigneImport(3, "refus");
+
+  QWidget fenetre;
+  fenetre.resize(330, 160);
+  controls::TOrzStringList liste(&fenetre);
+  liste.setGeometry(0, 0, 330, 160);
+  const int largeurs[] = {70, 8, 90, 60, 200};
+  for (int c = 1; c <= 5; ++c)
+    liste.AjouterColonne(std::to_string(c), largeurs[c - 1], DessinerTitreColonneImport, nullptr, DessinerCelluleImport,
+                         nullptr, "");
+  liste.SetFixedRows(1);
+  liste.SetRowCount(6);
+  fenetre.show();
+  QApplication::processEvents();
+
+  const struct {
+    const char* cas;
+    int colonnesFixes, gauche, ligneChoisie;
+  } cas[] = {{"as shown", 0, 0, 0}, {"a row selected", 0, 0, 2}, {"scrolled past a fixed column", 1, 2, 1}};
+  for (const auto& k : cas) {
+    liste.SetFixedCols(k.colonnesFixes);
+    liste.SetLeftCol(k.gauche);
+    liste.ViderSelection();
+    if (k.ligneChoisie > 0) liste.SelectionnerLigne(k.ligneChoisie);
+    QImage images[2];
+    for (const bool dedans : {false, true}) {
+      for (int c = 1; c <= 5; ++c) liste.FixerDessinDansCellule(c, dedans);
+      images[dedans] = liste.grab().toImage();
+    }
+    EXPECT_EQ(images[1], images[0]) << k.cas;
+  }
+  LibererCellulesImport();
+}
+
 }  // namespace
 }  // namespace velcor::echange
