@@ -199,7 +199,7 @@ int32_t TOrzFichierImport::CompterChamps(const std::string& ligne, const std::st
   return nombre;
 }
 
-TOrzFichierImport::TOrzFichierImport() = default;
+TOrzFichierImport::TOrzFichierImport() { visualisation_ = &Visualisation; }
 
 void TOrzFichierImport::VerifierNombreColonnes(const std::string& ligne, bool& continuer) {
   NombreChampsLigne = CompterChamps(ligne, separateur_);

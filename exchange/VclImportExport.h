@@ -106,8 +106,9 @@ class TOrzFichierImportExport {
   int32_t NombreColonnes() const { return static_cast<int32_t>(colonnes_.size()); }
   // Column n, from 1.
   TypeColonneFichier& Colonne(int32_t n) { return *colonnes_[n - 1]; }
-  // Whether the run is an importer's preview pass, asked of every cell by the column routines.
-  virtual bool EnApercu() const { return false; }
+  // Whether the run is an importer's preview pass, asked of every cell by the column routines
+  // (read inline: a call through the class's table at every cell cost more than the answer).
+  bool EnApercu() const { return visualisation_ != nullptr && *visualisation_ != 0; }
 
   uint8_t FormatFichier = 0;  // 0 text, 1 dBASE table (the exporter only)
   uint8_t CodeErreur = kImportExportTermine;
@@ -120,6 +121,8 @@ class TOrzFichierImportExport {
   std::string separateur_;
   bool entete_ = false;
   std::vector<std::unique_ptr<TypeColonneFichier>> colonnes_;
+  // An importer's preview flag (Visualisation), none for an exporter.
+  const uint8_t* visualisation_ = nullptr;
 };
 
 class TOrzFichierImport : public TOrzFichierImportExport {
@@ -128,7 +131,6 @@ class TOrzFichierImport : public TOrzFichierImportExport {
 
   void FixerSource(uint8_t source) { Source = source; }
   void FixerVisualisation(uint8_t visualisation) { Visualisation = visualisation; }
-  bool EnApercu() const override { return Visualisation != 0; }
 
   // One import run (a limit of 0: none); the result is in CodeErreur.
   void ImporterFichier(int32_t limite);

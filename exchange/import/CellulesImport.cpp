@@ -37,6 +37,8 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
   return (premier + "\r\n" + second).substr(0, kLongueurTexteCellule);
 }
 
+[[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
+
 // The table's texts, each its length (a byte) then its characters; place 0 holds the empty text.
 // Emptied with the table and its room kept for the next preview; freed with the table. Every
 // cell of a preview writes here: a plain buffer whose end is moved once per text.
@@ -44,7 +46,8 @@ class MagasinTextes {
  public:
   size_t Taille() const { return taille_; }
   std::string_view Vue() const { return {octets_.get(), taille_}; }
-  // n more bytes at the end, their place answered (their bytes to be written).
+  // n more bytes at the end, their place answered (their bytes to be written). The store never
+  // grows past 4 GB, so that every place in it is a 32-bit one.
   char* Etendre(size_t n) {
     if (capacite_ - taille_ < n) [[unlikely]]
       Agrandir(taille_ + n);
@@ -67,7 +70,9 @@ class MagasinTextes {
 
  private:
   [[gnu::noinline]] void Agrandir(size_t voulue) {
-    const size_t capacite = std::max({voulue, capacite_ * 2, size_t{64}});
+    constexpr size_t kPlusGrande = UINT32_MAX;
+    if (voulue > kPlusGrande) TextesTropLongs();
+    const size_t capacite = std::min(std::max({voulue, capacite_ * 2, size_t{64}}), kPlusGrande);
     std::unique_ptr<char[]> octets(new char[capacite]);
     if (taille_ > 0 && octets_) std::memcpy(octets.get(), octets_.get(), taille_);
     octets_ = std::move(octets);
@@ -94,8 +99,6 @@ inline void CopierTexte(char* d, const char* s, size_t n) {
   }
 }
 
-[[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
-
 // The pieces, one after the other and the whole cut to 255 characters, added to the store: their
 // place there (0 for an empty text, which takes no room).
 TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux) {
@@ -104,8 +107,6 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
   if (n == 0) return 0;
   n = std::min(n, static_cast<size_t>(kLongueurTexteCellule));
   const size_t place = textes.Taille();
-  if (place > UINT32_MAX - 1 - n) [[unlikely]]
-    TextesTropLongs();
   char* p = textes.Etendre(1 + n);
   *p++ = static_cast<char>(n);
   for (std::string_view m : morceaux) {
@@ -118,12 +119,10 @@ TexteCelluleImport StockerTexte(std::initializer_list<std::string_view> morceaux
 }
 
 // One text (most cells' text): the same, without the pieces' loop.
-TexteCelluleImport StockerTexte(std::string_view texte) {
+[[gnu::always_inline]] inline TexteCelluleImport StockerTexte(std::string_view texte) {
   if (texte.empty()) return 0;
   const size_t n = std::min(texte.size(), static_cast<size_t>(kLongueurTexteCellule));
   const size_t place = textes.Taille();
-  if (place > UINT32_MAX - 1 - n) [[unlikely]]
-    TextesTropLongs();
   char* p = textes.Etendre(1 + n);
   p[0] = static_cast<char>(n);
   CopierTexte(p + 1, texte.data(), n);
@@ -159,11 +158,17 @@ static_assert(sizeof(TypeCelluleImport) % 2 == 0, "a run lies at the table's rec
 int cellulesEnLot = 0;
 // Whether the pass appends its cells (the table's loading, from its creation to its end here).
 bool enChargement = false;
-// Whether the pass's cells came in strictly increasing (line, column) order so far, and the last
-// one's key: then the table's index is built from their order as they lie.
+// The cell prepared last, which SignalerCellule notes and EnregistrerCellule records: while the
+// pass appends its cells, the next place of their run, so that a cell is written once where it is
+// appended; otherwise a cell of its own, copied into the table's buffer when it is recorded. Neither
+// is the buffer, which a cell read between (CelluleImport, a refused line) moves.
+TypeCelluleImport celluleAPart;
+TypeCelluleImport* enCours = &celluleAPart;
+// Whether the pass's cells came in strictly increasing (line, column) order so far, and the least
+// key the next may have (the last one's + 1): then the table's index is built from their order as
+// they lie.
 bool cellulesEnOrdre = true;
-bool premiereCellule = true;
-uint64_t derniereCle = 0;
+uint64_t prochaineCle = 0;
 
 void VerserLot() {
   if (cellulesEnLot == 0) return;
@@ -194,9 +199,9 @@ void DetruireTable() {
   refusEnAttente.clear();
   cellulesEnLot = 0;
   enChargement = false;
+  enCours = &celluleAPart;
   cellulesEnOrdre = true;
-  premiereCellule = true;
-  derniereCle = 0;
+  prochaineCle = 0;
   if (CellulesImport == nullptr) return;
   XiDetruireTable(CellulesImport);
   CellulesImport = nullptr;
@@ -255,7 +260,8 @@ void LibererCellulesImport() {
 
 void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee) {
   if (CellulesImport == nullptr) return;
-  TypeCelluleImport& c = *CellulesImport;
+  TypeCelluleImport& c = enChargement ? lot[cellulesEnLot] : celluleAPart;
+  enCours = &c;
   c.Ligne = ligne;
   c.Colonne = colonne;
   c.LigneIgnoree = 0;
@@ -265,33 +271,72 @@ void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, boo
   c.Message = 0;
 }
 
+namespace {
+
+// The place of a note, the last one's when it repeats it.
+TexteCelluleImport StockerNote(const std::string& premier, const std::string& second) {
+  if (derniereNote != 0 && MemeTexte(VueTexteCellule(derniereNote), {premier, "\r\n", second})) return derniereNote;
+  derniereNote = StockerTexte({premier, "\r\n", second});
+  return derniereNote;
+}
+
+// A cell appended to the pass's run, written at its place there (lot[cellulesEnLot]).
+inline void AjouterAuLot(int32_t ligne, int32_t colonne) {
+  const uint64_t cle = uint64_t{static_cast<uint32_t>(ligne)} << 32 | static_cast<uint32_t>(colonne);
+  // The greatest key (line and column -1) leaves no least key to the next: the index is then
+  // sorted, as for cells out of order.
+  cellulesEnOrdre &= (cle >= prochaineCle) & (cle != UINT64_MAX);
+  prochaineCle = cle + 1;
+  ++cellulesEnLot;
+  if (colonne > NombreColonnesImport) NombreColonnesImport = colonne;
+  if (cellulesEnLot == kCellulesParLot) VerserLot();
+}
+
+}  // namespace
+
 void SignalerCellule(const std::string& premier, const std::string& second) {
   if (CellulesImport == nullptr) return;
-  CellulesImport->Signalee = 1;
-  if (derniereNote != 0 && MemeTexte(VueTexteCellule(derniereNote), {premier, "\r\n", second})) {
-    CellulesImport->Message = derniereNote;
-    return;
-  }
-  CellulesImport->Message = StockerTexte({premier, "\r\n", second});
-  derniereNote = CellulesImport->Message;
+  TypeCelluleImport& c = *enCours;
+  c.Signalee = 1;
+  c.Message = StockerNote(premier, second);
 }
 
 void EnregistrerCellule() {
   if (CellulesImport == nullptr) return;
-  const TypeCelluleImport& c = *CellulesImport;
+  TypeCelluleImport* prepare = enCours;
+  enCours = &celluleAPart;
   if (!enChargement) {
-    if (XiInserer(CellulesImport)) AjusterNombreColonnesImport(c.Colonne);
+    *CellulesImport = *prepare;
+    if (XiInserer(CellulesImport)) AjusterNombreColonnesImport(CellulesImport->Colonne);
     return;
   }
   // The pass appends its cells, a run at a time; a loading refuses none (a second cell of a line
   // and column is dropped when the table is indexed).
-  const uint64_t cle = uint64_t{static_cast<uint32_t>(c.Ligne)} << 32 | static_cast<uint32_t>(c.Colonne);
-  cellulesEnOrdre &= premiereCellule || cle > derniereCle;
-  premiereCellule = false;
-  derniereCle = cle;
-  lot[cellulesEnLot++] = c;
-  if (c.Colonne > NombreColonnesImport) NombreColonnesImport = c.Colonne;
-  if (cellulesEnLot == kCellulesParLot) VerserLot();
+  TypeCelluleImport& c = lot[cellulesEnLot];
+  if (prepare != &c) c = *prepare;
+  AjouterAuLot(c.Ligne, c.Colonne);
+}
+
+void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                           const std::string* second) {
+  if (CellulesImport == nullptr) return;
+  const int32_t ligne = LigneCourante;
+  if (!enChargement) [[unlikely]] {
+    PreparerCellule(texte, ligne, colonne, nonImportee);
+    if (premier != nullptr) SignalerCellule(*premier, *second);
+    EnregistrerCellule();
+    return;
+  }
+  TypeCelluleImport& c = lot[cellulesEnLot];
+  c.Ligne = ligne;
+  c.Colonne = colonne;
+  c.LigneIgnoree = 0;
+  c.Signalee = premier != nullptr ? 1 : 0;
+  c.NonImportee = nonImportee ? 1 : 0;
+  c.Texte = StockerTexte(texte);
+  c.Message = premier != nullptr ? StockerNote(*premier, *second) : 0;
+  enCours = &celluleAPart;
+  AjouterAuLot(ligne, colonne);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {
@@ -319,8 +364,7 @@ void AvancerLigneImport(platform::TStream& flux) {
 void LireColonneNonImportee(TOrzFichierImportExport& composant, int32_t colonne, int32_t, int32_t, int32_t, bool&,
                             std::string& texte, bool&) {
   if (!composant.EnApercu()) return;
-  PreparerCellule(texte, LigneCourante, colonne, true);
-  EnregistrerCellule();
+  EnregistrerCelluleLue(texte, colonne, true, nullptr, nullptr);
 }
 
 namespace {

@@ -62,13 +62,20 @@ int32_t CellulesAttendues(uint64_t octets);
 // too when the pass has not.
 void TerminerCellulesImport();
 void LibererCellulesImport();
-// Fills the buffer (the text cut to 255 characters), inserts nothing.
+// Fills the cell to record (the text cut to 255 characters), inserts nothing: the table's buffer,
+// or while a pass appends its cells the place the cell takes in their run.
 void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee);
+// Notes the cell prepared last.
 void SignalerCellule(const std::string& premier, const std::string& second);
-// Inserts the buffer; the column count follows a cell inserted. While a pass appends its cells
+// Inserts the cell prepared last; the column count follows a cell inserted. While a pass appends its cells
 // they reach the table a few at a time: the table is whole once the pass ends
 // (TerminerCellulesImport) or a cell is read (CelluleImport).
 void EnregistrerCellule();
+// A reader's cell of the line being read (LigneCourante) in one step: PreparerCellule,
+// SignalerCellule with the two texts when `premier` is given (then `second` is too),
+// EnregistrerCellule.
+void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                           const std::string* second);
 void AjusterNombreColonnesImport(int32_t colonne);
 // Every recorded cell of the line is marked refused and its note becomes "SupImportErreurLigneIgnoree"
 // and the reason.

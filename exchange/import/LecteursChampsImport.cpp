@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
@@ -204,25 +205,37 @@ Notes NotesApport() {
 constexpr const char kCleCalendrierDefaut[] = "SupConstD\xE9" "faut2";
 
 // The note texts looked up once per preview (the language stays while a preview reads): a few
-// keys, each met at every flagged cell, the last met first (a deque: the texts answered stay where
-// they are while others are added).
+// keys, each met at every flagged cell, the last met first. The keys lie side by side, where a
+// walk through the texts' blocks cost more than the few comparisons; the texts in a deque, where
+// those answered stay while others are added.
 const std::string& TexteCle(const char* cle) {
   static uint32_t generation = 0;
-  static std::deque<std::pair<const char*, std::string>> textes;
+  static std::vector<const char*> cles;
+  static std::deque<std::string> textes;
   if (generation != GenerationCellulesImport) {
+    cles.clear();
     textes.clear();
     generation = GenerationCellulesImport;
   }
-  for (auto t = textes.rbegin(); t != textes.rend(); ++t)
-    if (t->first == cle) return t->second;
-  return textes.emplace_back(cle, TraduireCle(cle)).second;
+  for (size_t i = cles.size(); i-- > 0;)
+    if (cles[i] == cle) return textes[i];
+  cles.reserve(cles.size() + 1);  // the key's push cannot fail once its text is in
+  const std::string& texte = textes.emplace_back(TraduireCle(cle));
+  cles.push_back(cle);
+  return texte;
 }
 
-void Signaler(const NoteLecture& note) {
-  if (note.Raison == nullptr) return;
-  SignalerCellule(TexteCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige"),
-                  TexteCle(note.Raison));
-}
+// A cell's note, its two texts: the last reason kept is the cell's (a note without reason keeps
+// the one before).
+struct NoteCellule {
+  const std::string* Premier = nullptr;
+  const std::string* Second = nullptr;
+  void Retenir(const NoteLecture& note) {
+    if (note.Raison == nullptr) return;
+    Premier = &TexteCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige");
+    Second = &TexteCle(note.Raison);
+  }
+};
 
 bool Apercu(const TOrzFichierImportExport& composant) { return composant.EnApercu(); }
 
@@ -283,12 +296,15 @@ template <Sorte S>
 void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne, const std::string& texte) {
   const bool apercu = Apercu(composant);
   TypeLigneImportee& ligne = LigneImportee;
-  // The cell recorded as read, a password masked; a column whose value is dropped as not imported.
-  if (apercu)
-    PreparerCellule(S == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
-                    LigneCourante, colonne, S == Sorte::DureeAnnuelle);
+  // In the preview the cell is recorded once read, with the note its reading left.
+  NoteCellule note;
+  const auto enregistrer = [&](const std::string* premier, const std::string* second) {
+    // The cell as read, a password masked; a column whose value is dropped as not imported.
+    EnregistrerCelluleLue(S == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
+                          colonne, S == Sorte::DureeAnnuelle, premier, second);
+  };
   const auto noter = [&](TypeResultatLecture r, const Notes& notes) {
-    if (apercu) Signaler(notes[r]);
+    if (apercu) note.Retenir(notes[r]);
   };
   const auto duree = [&](UniteDuree unite, int32_t minimum, int32_t maximum, int32_t& valeur) {
     return LireDuree(texte, unite, Geometrie.CreneauxParHeure, minimum, maximum, valeur);
@@ -324,7 +340,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       const TypeResultatLecture r = duree(UniteDuree::Minutes, 0, module ? l.Maximum : BorneApport(), minutes);
       if (r != RL_MalForme && std::any_of(texte.begin(), texte.end(), [](char c) { return static_cast<uint8_t>(c) > ' '; }))
         ligne.*l.Entier = static_cast<int32_t>(static_cast<int64_t>(minutes) * 100 / 60);
-      if (apercu) Signaler(module ? kNotesDureeModule[r] : NotesApport()[r]);
+      if (apercu) note.Retenir(module ? kNotesDureeModule[r] : NotesApport()[r]);
       break;
     }
     case Sorte::Effectif:
@@ -343,23 +359,27 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       const TypeResultatLecture r = LireTexte(texte, 0, l.Maximum, ligne.*l.Texte);
       noter(r, kNotesTexte);
       if (apercu && r == RL_Correct && !(ligne.*l.Texte).empty() && !CursusExiste(ligne.*l.Texte))
-        Signaler(Ignoree("SupImportErreurCursusInconnu"));
+        note.Retenir(Ignoree("SupImportErreurCursusInconnu"));
       break;
     }
     case Sorte::Calendrier: {
       const TypeResultatLecture r = LireTexte(texte, 0, l.Maximum, ligne.*l.Texte);
       noter(r, kNotesTexte);
       if (apercu && r == RL_Correct && !CalendrierExiste(ligne.*l.Texte) && ligne.*l.Texte != TraduireCle(kCleCalendrierDefaut))
-        Signaler(Corrigee("SupImportErreurCalendrierInconnu"));
+        note.Retenir(Corrigee("SupImportErreurCalendrierInconnu"));
       break;
     }
     case Sorte::Proprietaire: {
       if (!apercu && !administrateur()) break;
       const TypeResultatLecture r = LireTexte(texte, 0, l.Maximum, ligne.*l.Texte);
       noter(r, kNotesTexte);
-      if (apercu && r == RL_Correct && ProprietaireInconnu(ligne.*l.Texte))
-        SignalerCellule(TraduireCle("SupImportErreurChampCorrige"),
-                        TraduireFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {reseau::CodeUtilisateurConnecte}));
+      if (apercu && r == RL_Correct && ProprietaireInconnu(ligne.*l.Texte)) {
+        const std::string premier = TraduireCle("SupImportErreurChampCorrige");
+        const std::string second =
+            TraduireFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {reseau::CodeUtilisateurConnecte});
+        enregistrer(&premier, &second);
+        return;
+      }
       break;
     }
     case Sorte::MotDePasse:
@@ -380,7 +400,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       // A malformed weighting keeps the line-start weighting in both passes.
       if (r != RL_MalForme) ligne.*l.Entier = static_cast<int32_t>(std::nearbyint(unites));
       if (apercu && r == RL_Correct && std::fabs(unites - std::nearbyint(unites)) > 0.001)
-        Signaler(Corrigee("SupImportErreurPonderationArrondie"));
+        note.Retenir(Corrigee("SupImportErreurPonderationArrondie"));
       else
         noter(r, kNotesPonderation);
       break;
@@ -393,7 +413,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       noter(LireDomaineCalendrier(texte, ligne.*l.Texte), kNotesPeriode);
       break;
   }
-  if (apercu) EnregistrerCellule();
+  if (apercu) enregistrer(note.Premier, note.Second);
 }
 
 template <Sorte S>

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "data/base/TextesCourts.h"
@@ -56,13 +57,46 @@ TypeResultatLecture Borner(T& valeur, T minimum, T maximum) {
 
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
+// The text read into its field. A text of at most 16 characters that the field's length holds is
+// copied inline (read whole before it is written, so that it may lie in the field itself): most
+// fields hold a text as long as the one the line before left, and a copy's call cost more than
+// its characters.
+void Affecter(std::string& destination, std::string_view t) {
+  const size_t n = t.size();
+  if (n > 16 || n > destination.size()) {
+    destination.assign(t);
+    return;
+  }
+  char* d = destination.data();
+  const char* s = t.data();
+  if (n >= 8) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
+  }
+  destination.resize(n);
+}
+
 }  // namespace
 
 TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, int32_t maximum, std::string& destination) {
   std::string_view t;
   const TypeResultatLecture resultat = Rogner(texte, maximum, t);
   if (t.size() < static_cast<size_t>(minimum < 0 ? 0 : minimum)) return RL_SousMinimum;
-  destination.assign(t);
+  Affecter(destination, t);
   return resultat;
 }
 
@@ -71,7 +105,7 @@ TypeResultatLecture LireEMail(std::string_view texte, int32_t maximum, std::stri
   const TypeResultatLecture resultat = Rogner(texte, maximum, t);
   // The text kept is tested however it was read: trimming or cutting never lets a malformed address in.
   if (!t.empty() && (t.find('@') == std::string_view::npos || t.find('.') == std::string_view::npos)) return RL_MalForme;
-  destination.assign(t);
+  Affecter(destination, t);
   return resultat;
 }
 
@@ -134,13 +168,23 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
     signe = t.front() == '-' ? -1 : 1;
     t.remove_prefix(1);
   }
-  const int64_t pas = creneauxParHeure > 0 ? 60 / creneauxParHeure : 60;
+  const int64_t pas = unite == UniteDuree::Pas ? (creneauxParHeure > 0 ? 60 / creneauxParHeure : 60) : 1;
+  // The value after each character but the last is only compared with its bound (the maximum for
+  // a positive value, the minimum for a negative one): the minutes from which it passes it, so that
+  // no character divides; a value is worked out only where the reading stops.
+  const int64_t seuil = signe > 0 ? (maximum < 0 ? 0 : (int64_t{maximum} + 1) * pas)
+                                  : (minimum > 0 ? 0 : (1 - int64_t{minimum}) * pas);
+  const auto valeur = [&](int64_t minutes) { return signe * (minutes / pas); };
   int64_t heures = 0, fraction = 0, echelle = 0;
   bool separateur = false, decimal = false;
-  TypeResultatLecture resultat = RL_Correct;
-  for (size_t i = 0; i < t.size() && resultat == RL_Correct; ++i) {
+  // The minutes of the characters before, -1 before the first.
+  int64_t avant = -1;
+  const auto malForme = [&] {
+    if (avant >= 0) destination = static_cast<int32_t>(valeur(avant));
+    return RL_MalForme;
+  };
+  for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
-    const bool dernier = i + 1 == t.size();
     if (Chiffre(c)) {
       if (!separateur) {
         heures = heures * 10 + (c - '0');
@@ -149,7 +193,7 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
         echelle /= 10;
       }
     } else if (separateur) {
-      return RL_MalForme;
+      return malForme();
     } else {
       separateur = true;
       decimal = c == ',' || c == '.';
@@ -157,31 +201,36 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
     }
     int64_t minutes = heures * 60;
     if (separateur && decimal) {
-      if (fraction > 99) return RL_MalForme;
+      if (fraction > 99) return malForme();
       minutes += fraction * echelle * 60 / 100;
     } else if (separateur) {
-      if (fraction > 59) return RL_MalForme;
+      if (fraction > 59) return malForme();
       minutes += fraction;
     }
-    int64_t valeur = minutes;
-    if (unite == UniteDuree::Pas) {
-      // Every character divides: in 32 bits while the minutes fit (they do but for long texts).
-      const bool court = minutes <= UINT32_MAX;
-      valeur = court ? static_cast<uint32_t>(minutes) / static_cast<uint32_t>(pas) : minutes / pas;
-      if (dernier && minutes - valeur * pas != 0) resultat = RL_NonMultiplePas;
+    if (i + 1 < t.size()) {
+      if (minutes >= seuil) {
+        destination = signe > 0 ? maximum : minimum;
+        return signe > 0 ? RL_SurMaximum : RL_SousMinimum;
+      }
+      avant = minutes;
+      continue;
     }
-    valeur *= signe;
-    if ((signe > 0 || dernier) && valeur > maximum) {
-      valeur = maximum;
+    // The last character: the value, its steps and both bounds.
+    int64_t v = valeur(minutes);
+    TypeResultatLecture resultat = RL_Correct;
+    if (minutes % pas != 0) resultat = RL_NonMultiplePas;
+    if (v > maximum) {
+      v = maximum;
       resultat = RL_SurMaximum;
     }
-    if ((signe < 0 || dernier) && valeur < minimum) {
-      valeur = minimum;
+    if (v < minimum) {
+      v = minimum;
       resultat = RL_SousMinimum;
     }
-    destination = static_cast<int32_t>(valeur);
+    destination = static_cast<int32_t>(v);
+    return resultat;
   }
-  return resultat;
+  return RL_Correct;
 }
 
 TypeResultatLecture LireDomaine(std::string_view texte, bool semainesCalendaires, TDateTime premiereDate,

@@ -237,6 +237,25 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
   }
 }
 
+// A cell prepared, then the table read (which moves its buffer), then noted and recorded, is
+// recorded as prepared, whether the pass was appending its cells or the table was indexed.
+TEST_F(CellulesImportTest, ACellPreparedIsRecordedAsPreparedAcrossAReadOfTheTable) {
+  for (bool chargement : {true, false}) {
+    SCOPED_TRACE(chargement ? "appending" : "indexed");
+    CreerCellulesImport(chargement ? CellulesAttendues(uint64_t{1} << 16) : 0);
+    if (!chargement) TerminerCellulesImport();
+    NombreColonnesImport = 0;
+    Cellule(1, 1, "a");
+    PreparerCellule("b", 1, 2, true);
+    EXPECT_EQ(Lue(1, 1), "a||000");
+    SignalerCellule("C", "note");
+    EnregistrerCellule();
+    EXPECT_EQ(Lue(1, 2), "b|C\r\nnote|011");
+    EXPECT_EQ(NombreColonnesImport, 2);
+    EXPECT_EQ(XiNombre(CellulesImport), 2);
+  }
+}
+
 TEST_F(CellulesImportTest, AColumnWithoutFieldIsRecordedInThePreviewOnly) {
   TOrzFichierImport importeur;
   bool continuer = true, ecrire = true;

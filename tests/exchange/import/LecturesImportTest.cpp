@@ -54,6 +54,13 @@ TEST(LecturesImport, DurationsAreEvaluatedCharacterByCharacter) {
       {"1234", M, 2, 0, 600, RL_SurMaximum, 600},      // stops at "12"
       {"99999999999999999999", M, 2, 0, 600, RL_SurMaximum, 600},
       {"-0h10", M, 2, 0, 600, RL_SousMinimum, 0},
+      // In steps, a bound passed before the last character stops there, one reached does not.
+      {"25h", P, 2, 0, 49, RL_SurMaximum, 49},
+      {"24h30", P, 2, 0, 49, RL_Correct, 49},
+      {"24h59", P, 2, 0, 49, RL_NonMultiplePas, 49},
+      {"-1h", P, 2, -1, 600, RL_SousMinimum, -1},
+      {"-0h30", P, 2, -1, 600, RL_Correct, -1},
+      {"5h", P, 2, -10, -2, RL_SurMaximum, -2},
       {"0,25", P, 2, 0, 600, RL_NonMultiplePas, 0},
       {"", M, 2, 0, 600, RL_Correct, 7},
       {"  ", P, 2, 0, 600, RL_Correct, 7},
@@ -70,15 +77,28 @@ TEST(LecturesImport, TextsAreTrimmedCutAndAddressesChecked) {
     const char* texte;
     int32_t minimum, maximum;
     TypeResultatLecture resultat;
-    const char* valeur;  // the destination starts as "avant"
+    const char* valeur;  // "avant": the destination as it was
   };
-  for (const Cas& c : {Cas{"abc", 0, 30, RL_Correct, "abc"}, Cas{" abc ", 0, 30, RL_BlancsEnBout, "abc"},
-                       Cas{"\tabc\r", 0, 30, RL_Correct, "abc"}, Cas{"  abcdef", 0, 4, RL_SurMaximum, "ab"},
-                       Cas{"abcdef", 0, 4, RL_SurMaximum, "abcd"}, Cas{"", 1, 30, RL_SousMinimum, "avant"},
-                       Cas{"   ", 1, 30, RL_SousMinimum, "avant"}, Cas{"", 0, 30, RL_Correct, ""}}) {
-    std::string valeur = "avant";
-    EXPECT_EQ(LireTexte(c.texte, c.minimum, c.maximum, valeur), c.resultat) << c.texte;
-    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  // Each into a shorter and a longer destination (copied into its room or given more).
+  for (const std::string avant : {"avant", "une valeur d'avant plus longue"}) {
+    for (const Cas& c : {Cas{"abc", 0, 30, RL_Correct, "abc"}, Cas{" abc ", 0, 30, RL_BlancsEnBout, "abc"},
+                         Cas{"\tabc\r", 0, 30, RL_Correct, "abc"}, Cas{"  abcdef", 0, 4, RL_SurMaximum, "ab"},
+                         Cas{"abcdef", 0, 4, RL_SurMaximum, "abcd"}, Cas{"", 1, 30, RL_SousMinimum, "avant"},
+                         Cas{"   ", 1, 30, RL_SousMinimum, "avant"}, Cas{"", 0, 30, RL_Correct, ""},
+                         Cas{"x", 0, 30, RL_Correct, "x"}, Cas{"xy", 0, 30, RL_Correct, "xy"},
+                         Cas{"abcdefg", 0, 30, RL_Correct, "abcdefg"}, Cas{"abcdefghij", 0, 30, RL_Correct, "abcdefghij"},
+                         Cas{"abcdefghijklmnop", 0, 30, RL_Correct, "abcdefghijklmnop"},
+                         Cas{"abcdefghijklmnopq", 0, 30, RL_Correct, "abcdefghijklmnopq"}}) {
+      std::string valeur = avant;
+      EXPECT_EQ(LireTexte(c.texte, c.minimum, c.maximum, valeur), c.resultat) << c.texte;
+      EXPECT_EQ(valeur, std::string_view(c.valeur) == "avant" ? avant : c.valeur) << c.texte << " into " << avant;
+    }
+  }
+  // A text read out of its own field.
+  for (const char* lu : {"  abcdefghij  ", " abcde ", " ab "}) {
+    std::string champ = lu;
+    LireTexte(champ, 0, 30, champ);
+    EXPECT_EQ(champ, RognerTexte(lu)) << lu;
   }
   // An address trimmed or cut is tested all the same.
   for (const Cas& c : {Cas{"a.b@c.fr", 0, 50, RL_Correct, "a.b@c.fr"}, Cas{" a@c.fr", 0, 50, RL_BlancsEnBout, "a@c.fr"},
