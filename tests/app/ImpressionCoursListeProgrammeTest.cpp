@@ -1,8 +1,9 @@
 // The course list print in the program as main wires it: its option bytes, the blocks of a course
 // (teachers, groups, rooms with their counts, sessions), the page rules (a block kept on one page,
 // a long one split with its main row repeated), split courses and their fractions, the state
-// choice, the course list's order after a print, the fake printer's PDF read back by poppler, and
-// the window reached through the print command of the courses page in list mode.
+// choice, the course list's order after a print, the fake printer's PDF read back by poppler (a
+// cell's text shortened only when wider than its column, on both printers), and the window reached
+// through the print command of the courses page in list mode.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -558,6 +562,71 @@ TEST_F(ImpressionCoursListe, TheCourseListPrintsThroughThePrintCommandAndItsWind
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1) << "the print made one document";
   EXPECT_NE(ChercherMot(MotsPdf(platform::DocumentsFactices().back().Pdf, 1), "Arnaud"), nullptr);
   DeconnecterSuperviseur();
+}
+
+// A cell's text is shortened with "." only when it is wider than its column less an "i" on each
+// side, on both printers' resolutions: the names are printed in the teacher column and again whole
+// in the wider group column, and the PDF's words give their widths, the column's and the "i"'s.
+TEST_F(ImpressionCoursListe, CellTextsAreShortenedOnlyWhenWiderThanTheirColumn) {
+  ASSERT_TRUE(OutilPresent("pdftotext")) << "pdftotext (poppler-utils) is missing";
+  Imprimer({"ColCoursDuree", "ColCoursMatiere", "ColCoursProf", "ColCoursClasse"});
+  const std::string debut = "Abcdefghij";
+  const std::vector<std::string> suffixes{"", "i", "ii", "rr", "ai", "ar", "as", "aa", "aai", "aaa"};
+  std::vector<std::string> noms;
+  for (std::size_t k = 0; k < suffixes.size(); ++k) {
+    const std::string nom = debut + suffixes[k];
+    noms.push_back(nom);
+    const int32_t ident = 16 + 32 * static_cast<int32_t>(k);
+    LierCours(CoursDe(100 + static_cast<int32_t>(k), kGenreCoursSimple, kEtatPlace),
+              {Ressource(kGenreEnseignant, nom, 560 + ident), Ressource(kGenreClasse, nom, 1120 + ident)}, "[1..4]", ident);
+  }
+  std::sort(noms.begin(), noms.end());
+  for (const char* imprimante : {platform::kImprimanteFactice300, platform::kImprimanteFactice600}) {
+    SCOPED_TRACE(imprimante);
+    const std::vector<std::string>& liste = platform::ImprimanteDuProgramme().Imprimantes();
+    const auto trouvee = std::find(liste.begin(), liste.end(), imprimante);
+    ASSERT_NE(trouvee, liste.end());
+    platform::ImprimanteDuProgramme().DefinirIndiceImprimante(static_cast<int>(trouvee - liste.begin()));
+    TFicheImpCoursListe f;
+    // Each line: the teacher cell's word, then the group cell's.
+    std::map<long, std::vector<Mot>> lignes;
+    for (const Mot& m : MotsPdf(ImprimerPdf(f), 1))
+      if (m.texte.rfind(debut, 0) == 0) lignes[std::lround(m.y0 * 10)].push_back(m);
+    ASSERT_EQ(lignes.size(), noms.size());
+    std::vector<std::string> entiers;
+    std::map<std::string, double> largeurs;
+    for (auto& [y, mots] : lignes) {
+      ASSERT_EQ(mots.size(), 2u) << y;
+      std::sort(mots.begin(), mots.end(), [](const Mot& a, const Mot& b) { return a.x0 < b.x0; });
+      entiers.push_back(mots[1].texte);
+      largeurs[mots[1].texte] = mots[1].x1 - mots[1].x0;
+    }
+    std::sort(entiers.begin(), entiers.end());
+    ASSERT_EQ(entiers, noms) << "the group column holds every name whole";
+    const double i = largeurs[debut + "i"] - largeurs[debut];
+    int entieres = 0, raccourcies = 0;
+    for (const auto& [y, mots] : lignes) {
+      const Mot& cellule = mots[0];
+      const Mot& entier = mots[1];
+      SCOPED_TRACE(entier.texte);
+      // Both texts start an "i" past their column's left side.
+      const double place = entier.x0 - cellule.x0 - 2 * i;
+      const double largeur = entier.x1 - entier.x0;
+      if (cellule.texte == entier.texte) {
+        ++entieres;
+        EXPECT_LT(largeur, place + 0.5) << "whole, though wider than the room of " << place;
+      } else {
+        ++raccourcies;
+        EXPECT_GT(largeur, place - 0.5) << "shortened, though it fits the room of " << place;
+        ASSERT_FALSE(cellule.texte.empty());
+        EXPECT_EQ(cellule.texte.back(), '.');
+        EXPECT_EQ(entier.texte.rfind(cellule.texte.substr(0, cellule.texte.size() - 1), 0), 0u);
+        EXPECT_LT(cellule.x1 - cellule.x0, place);
+      }
+    }
+    EXPECT_GT(entieres, 2);
+    EXPECT_GT(raccourcies, 2);
+  }
 }
 
 }  // namespace
