@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/ExceptionApplication.h"
 #include "platform/ui/Canevas.h"
@@ -86,6 +87,14 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
     p.setPen(c);
     plume = c;
   };
+  // The heading cells' light lines as one-pixel fills, the pixels the painter's one-pixel pen puts
+  // for an opaque colour on a device of whole points, without its stroke.
+  const QColor clair = VersQColor(clBtnHighlight);
+  const QTransform& m = p.deviceTransform();
+  const bool traitsPleins = clair.alpha() == 255 && m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) &&
+                            m.dy() == std::floor(m.dy()) && p.opacity() == 1.0 &&
+                            p.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                            !p.testRenderHint(QPainter::Antialiasing);
   int y = y0;
   for (int r = row0; r < row1 && y < yMax; ++r) {
     const int h = GetRowHeights(r);
@@ -129,9 +138,15 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
           p.restore();
         }
         if (DefaulTOrzDrawing && (etat & gdFixed) && !creation) {
-          fixerPlume(VersQColor(clBtnHighlight));
-          p.drawLine(cellule.left(), cellule.top(), cellule.right(), cellule.top());
-          if ((options_ & goFixedVertLine) || c == col0) p.drawLine(cellule.left(), cellule.top(), cellule.left(), cellule.bottom());
+          const bool gauche = (options_ & goFixedVertLine) || c == col0;
+          if (traitsPleins) {
+            p.fillRect(QRect(cellule.left(), cellule.top(), cellule.width(), 1), clair);
+            if (gauche) p.fillRect(QRect(cellule.left(), cellule.top(), 1, cellule.height()), clair);
+          } else {
+            fixerPlume(clair);
+            p.drawLine(cellule.left(), cellule.top(), cellule.right(), cellule.top());
+            if (gauche) p.drawLine(cellule.left(), cellule.top(), cellule.left(), cellule.bottom());
+          }
         }
       }
       // Lines in the gap after the cell.

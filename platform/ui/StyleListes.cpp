@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cmath>
+#include <vector>
 
 namespace velcor::platform {
 
@@ -36,12 +37,6 @@ bool Opaque(const QImage& image) {
       if (qAlpha(ligne[x]) != 255) return false;
   }
   return true;
-}
-
-bool LignesEgales(const QImage& a, int ya, const QImage& b, int yb) {
-  const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(ya));
-  const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(yb));
-  return std::equal(la, la + a.width(), lb);
 }
 
 class StyleListesQt : public QProxyStyle {
@@ -95,45 +90,66 @@ class StyleListesQt : public QProxyStyle {
     return true;
   }
 
-  // A vertical bar's groove (Fusion fills the whole bar with it before its buttons and slider):
-  // Fusion draws the rows above and below the groove's inside, where its edges turn, into two
-  // small pictures; the inside's rows, alike, are the last rows of the first picture spread down by
-  // one fill per run of one colour. The pictures must show the inside's rows alike, at both ends.
+  // A bar's groove, edged along the bar (Fusion fills the whole bar with it before its buttons and
+  // slider): Fusion draws the groove of a short bar, the same ends around a few inside lines, into
+  // a small picture; its ends are put at the bar's ends and its middle line across the bar, like
+  // every inside line, is spread between them by one fill per run of one colour. The short bar's
+  // groove must keep the bar's ends, and its picture show its inside lines alike and opaque.
   bool SillonEtale(const QStyleOptionSlider& barre, QPainter& p, const QWidget* widget) const {
-    if (barre.orientation != Qt::Vertical || !(barre.subControls & SC_ScrollBarGroove) || !PeintreSimple(p) ||
-        styleHint(SH_ScrollBar_Transient, &barre, widget))
+    if (!(barre.subControls & SC_ScrollBarGroove) || !PeintreSimple(p) || styleHint(SH_ScrollBar_Transient, &barre, widget))
       return false;
+    const bool vertical = barre.orientation == Qt::Vertical;
     const QRect r = barre.rect;
     const QRect sillon = subControlRect(CC_ScrollBar, &barre, SC_ScrollBarGroove, widget);
-    // Rows [r.top, debut) and [fin, r.bottom]: the first's last two rows and the second's first
-    // two are inside rows, kept to be compared; the rows between are spread.
-    const int debut = sillon.top() + 3, fin = sillon.bottom() - 4;
-    constexpr int kEtalees = 32;  // fewer are not worth the two pictures
-    if (r.width() < 1 || !r.contains(sillon) || debut - r.top() < 2 || fin - debut < kEtalees) return false;
+    if (r.isEmpty() || !r.contains(sillon)) return false;
+    // Along the bar: the bar's length, the groove's start from the bar's start and its end from
+    // the bar's end.
+    const auto le_long = [vertical](const QRect& x) { return vertical ? x.height() : x.width(); };
+    const auto debut = [vertical](const QRect& b, const QRect& g) { return vertical ? g.top() - b.top() : g.left() - b.left(); };
+    const auto fin = [vertical](const QRect& b, const QRect& g) { return vertical ? b.bottom() - g.bottom() : b.right() - g.right(); };
+    // Inside lines kept beyond each end of the short groove, the edges that turn there included;
+    // the middle one is spread, the two on each side of it compared with it.
+    constexpr int kBord = 6, kEtalees = 32;
+    const int avant = debut(r, sillon) + kBord, apres = fin(r, sillon) + kBord;
+    const int court = avant + 1 + apres;
+    if (le_long(r) - court < kEtalees) return false;
     QStyleOptionSlider seul = barre;
     seul.subControls = SC_ScrollBarGroove;
-    const auto dessiner = [&](int haut, int hauteur) {
-      QImage image = Vierge(r.width(), hauteur);
+    seul.rect = vertical ? QRect(0, 0, r.width(), court) : QRect(0, 0, court, r.height());
+    const QRect sillonCourt = subControlRect(CC_ScrollBar, &seul, SC_ScrollBarGroove, widget);
+    if (debut(seul.rect, sillonCourt) != debut(r, sillon) || fin(seul.rect, sillonCourt) != fin(r, sillon)) return false;
+    QImage image = Vierge(seul.rect.width(), seul.rect.height());
+    {
       QPainter q(&image);
-      q.translate(-r.left(), -haut);
       baseStyle()->drawComplexControl(CC_ScrollBar, &seul, &q, widget);
-      return image;
-    };
-    const QImage dessus = dessiner(r.top(), debut - r.top());
-    const QImage dessous = dessiner(fin, r.bottom() + 1 - fin);
-    const int derniere = dessus.height() - 1;
-    if (!Opaque(dessus) || !Opaque(dessous) || !LignesEgales(dessus, derniere, dessus, derniere - 1) ||
-        !LignesEgales(dessus, derniere, dessous, 0) || !LignesEgales(dessus, derniere, dessous, 1))
-      return false;
-    p.drawImage(r.topLeft(), dessus);
-    const auto* ligne = reinterpret_cast<const QRgb*>(dessus.constScanLine(derniere));
-    for (int x = 0; x < r.width();) {
-      int finCouleur = x + 1;
-      while (finCouleur < r.width() && ligne[finCouleur] == ligne[x]) ++finCouleur;
-      p.fillRect(QRect(r.left() + x, debut, finCouleur - x, fin - debut), QColor::fromRgba(ligne[x]));
-      x = finCouleur;
     }
-    p.drawImage(QPoint(r.left(), fin), dessous);
+    const int travers = vertical ? r.width() : r.height();
+    const auto ligne = [&](int k) {
+      std::vector<QRgb> l(static_cast<std::size_t>(travers));
+      for (int t = 0; t < travers; ++t) l[static_cast<std::size_t>(t)] = vertical ? image.pixel(t, k) : image.pixel(k, t);
+      return l;
+    };
+    const std::vector<QRgb> milieu = ligne(avant);
+    if (!Opaque(image)) return false;
+    for (int k = avant - 2; k <= avant + 2; ++k)
+      if (ligne(k) != milieu) return false;
+    // The ends, then the inside between them.
+    const int depuis = vertical ? r.top() : r.left(), jusque = depuis + le_long(r) - apres;  // the inside: [depuis + avant, jusque)
+    if (vertical) {
+      p.drawImage(r.topLeft(), image, QRect(0, 0, travers, avant));
+      p.drawImage(QPoint(r.left(), jusque), image, QRect(0, avant + 1, travers, apres));
+    } else {
+      p.drawImage(r.topLeft(), image, QRect(0, 0, avant, travers));
+      p.drawImage(QPoint(jusque, r.top()), image, QRect(avant + 1, 0, apres, travers));
+    }
+    for (int t = 0; t < travers;) {
+      int finCouleur = t + 1;
+      while (finCouleur < travers && milieu[static_cast<std::size_t>(finCouleur)] == milieu[static_cast<std::size_t>(t)]) ++finCouleur;
+      const QColor c = QColor::fromRgba(milieu[static_cast<std::size_t>(t)]);
+      const int a = depuis + avant, longueur = jusque - a;
+      p.fillRect(vertical ? QRect(r.left() + t, a, finCouleur - t, longueur) : QRect(a, r.top() + t, longueur, finCouleur - t), c);
+      t = finCouleur;
+    }
     return true;
   }
 };

@@ -196,6 +196,32 @@ TEST(TOrzStringList, FrameAndScrollBarsHaveTheApplicationStylesPixels) {
   }
 }
 
+// The heading cells' light lines: the whole top row of each heading cell, and its left column (the
+// first cell's, or every cell's with vertical lines between fixed cells), up to the cell's edges.
+TEST(TOrzStringList, HeadingCellsHaveTheirLightLines) {
+  const QColor clair = VersQColor(clBtnHighlight);
+  for (const bool lignes : {true, false}) {
+    QWidget fenetre;
+    fenetre.resize(320, 120);
+    TOrzStringList l(&fenetre);
+    l.setGeometry(0, 0, 300, 100);
+    for (const char* nom : {"A", "B", "C"}) l.AjouterColonne(nom, 70, nullptr, nullptr, nullptr, nullptr, "");
+    l.SetOptions(lignes ? l.Options() | goFixedVertLine : l.Options() & ~goFixedVertLine);
+    l.ActualiserLignes(3, 0, 0);
+    fenetre.show();
+    const QImage image = l.grab().toImage();
+    for (int col = 0; col < 3; ++col) {
+      const QRect r = VersQRect(l.RectangleCellule(col, 0)).translated(l.contentsRect().topLeft());
+      int dessus = 0, gauche = 0;
+      for (int x = r.left(); x <= r.right(); ++x) dessus += image.pixelColor(x, r.top()) == clair;
+      for (int y = r.top(); y <= r.bottom(); ++y) gauche += image.pixelColor(r.left(), y) == clair;
+      EXPECT_EQ(dessus, r.width()) << lignes << " col " << col;
+      EXPECT_EQ(gauche, lignes || col == 0 ? r.height() : 1) << lignes << " col " << col;
+      if (col < 2) EXPECT_NE(image.pixelColor(r.right() + 1, r.top() + 1), clair) << "past the cell, " << lignes << " col " << col;
+    }
+  }
+}
+
 TEST(TOrzStringList, WidthsByNumberAndByName) {
   Liste t;
   std::vector<int> changees;

@@ -60,6 +60,9 @@ TEST(StyleListes, ScrollBarsAndFramesHaveTheApplicationStylesPixels) {
       {"slider hovered", Qt::Vertical, 300, 100, 50, QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider},
       {"button pressed", Qt::Vertical, 300, 100, 50, QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine},
       {"horizontal", Qt::Horizontal, 1880, 800, 100, {}, QStyle::SC_None},
+      {"horizontal, at the end", Qt::Horizontal, 1880, 800, 800, {}, QStyle::SC_None},
+      {"horizontal, short", Qt::Horizontal, 90, 10, 5, {}, QStyle::SC_None},
+      {"horizontal, slider pressed", Qt::Horizontal, 600, 100, 50, QStyle::State_Sunken, QStyle::SC_ScrollBarSlider},
   };
   const struct {
     const char* cas;
