@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -50,14 +51,17 @@ std::string Aleatoire(size_t n) {
 }
 
 // Whether the process has descriptors left for more connections. Qt retries an accept the system
-// refuses for want of one at once and forever: accepting pauses before that.
+// refuses for want of one at once and forever (its listener keeps the first error it met, the empty
+// queue that ends any burst, and takes the refusal for that): accepting pauses before that. The
+// count needs a descriptor of its own: when even that one is refused, none is left.
 bool DescripteursLibres() {
   rlimit limite{};
   if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return true;
   std::error_code e;
   size_t ouverts = 0;
   for (std::filesystem::directory_iterator i("/proc/self/fd", e), fin; !e && i != fin; i.increment(e)) ++ouverts;
-  return e || ouverts + 16 < limite.rlim_cur;
+  if (e) return e.value() != EMFILE && e.value() != ENFILE;
+  return ouverts + 16 < limite.rlim_cur;
 }
 
 // A message shorter than what its code reads: the connection's handling stops there.

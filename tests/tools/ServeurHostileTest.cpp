@@ -8,8 +8,11 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -51,18 +54,24 @@ long Statut(qint64 pid, const std::string& cle) {
   return -1;
 }
 
-// The processor time the process has used, in clock ticks.
-long Processeur(qint64 pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string tout((std::istreambuf_iterator<char>(f)), {});
-  std::istringstream champs(tout.substr(tout.rfind(')') + 2));
-  std::string v;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && champs >> v; ++i) {
-    if (i == 14) utime = std::stol(v);
-    if (i == 15) stime = std::stol(v);
-  }
-  return utime + stime;
+// How long the process's main thread has been runnable, in nanoseconds: running, or waiting for a
+// processor. A thread that spins is runnable the whole time however loaded the machine, where its
+// processor time shrinks with the share it gets; one that waits for events is not. -1 when the
+// system keeps no such figures.
+long long TempsExecutable(qint64 pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+  long long execution = -1, attente = -1;
+  if (!(f >> execution >> attente)) return -1;
+  return execution + attente;
+}
+
+// How many of the descriptors below `limite` the process holds.
+int DescripteursPris(qint64 pid, int limite) {
+  int n = 0;
+  std::error_code e;
+  for (fs::directory_iterator i("/proc/" + std::to_string(pid) + "/fd", e), fin; !e && i != fin; i.increment(e))
+    n += std::stoi(i->path().filename().string()) < limite;
+  return n;
 }
 
 // A stream announced (0x50002) and one chunk of it (0x50005), as a client sends them.
@@ -292,28 +301,40 @@ TEST_F(ServeurHostile, ConnectionsAreBoundedInNumberAndInTime) {
 // connections are gone.
 TEST_F(ServeurHostile, ARefusedAcceptDoesNotSpin) {
   Arreter();
-  descripteurs = 64;
+  descripteurs = 48;
   options << "--connexions-max" << "1000";
   Demarrer();
+  const qint64 pid = serveur.processId();
+  ASSERT_GE(TempsExecutable(pid), 0) << "no scheduling figures for the server";
+  // A connection served first: the listener has found its queue empty once, as every server has
+  // before a flood comes.
+  ConnexionManuelle premiere(port);
+  ASSERT_TRUE(premiere.Connecter("ADM", motDePasse));
+  // A flood while the server is stopped: on its return it finds more connections queued than it
+  // has descriptors left (40, of 48 with a dozen in use), and takes them until the system refuses
+  // it one.
+  ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
   std::vector<std::unique_ptr<QTcpSocket>> flot;
   for (int i = 0; i < 120; ++i) {
     flot.push_back(std::make_unique<QTcpSocket>());
     flot.back()->connectToHost("127.0.0.1", static_cast<quint16>(std::stoi(port)));
   }
-  // On a loaded machine the flood's accepts take their time: wait until the server's use falls
-  // under a tenth of a core before measuring (a spinning server never falls, and fails below).
-  long avant = Processeur(serveur.processId());
-  for (int i = 0; i < 30; ++i) {
-    PairServeur::Attendre([] { return false; }, 500);
-    const long maintenant = Processeur(serveur.processId());
-    const bool calme = maintenant - avant < sysconf(_SC_CLK_TCK) / 20;
-    avant = maintenant;
-    if (calme) break;
-  }
+  const auto enFile = [&] {
+    return std::count_if(flot.begin(), flot.end(), [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; });
+  };
+  PairServeur::Attendre([&] { return enFile() >= 40; }, kAttenteServeur);
+  const auto queues = enFile();
+  ::kill(static_cast<pid_t>(pid), SIGCONT);
+  ASSERT_GE(queues, 40);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return DescripteursPris(pid, descripteurs) == descripteurs; },
+                                    kAttenteServeur))
+      << DescripteursPris(pid, descripteurs) << " descriptors held";
+  // From there on the server has nothing to do until the flood's connections time out: waiting, it
+  // is seldom runnable; spinning on the refused accept, it is runnable throughout.
+  const long long avant = TempsExecutable(pid);
   PairServeur::Attendre([] { return false; }, 2000);
-  EXPECT_LT(Processeur(serveur.processId()) - avant, sysconf(_SC_CLK_TCK) / 2) << "processor time over 2 s";
+  EXPECT_LT(TempsExecutable(pid) - avant, 500'000'000LL) << "runnable over a quarter of 2 s";
   flot.clear();
-  PairServeur::Attendre([] { return false; }, 1500);
   ConnexionManuelle admin(port);
   EXPECT_TRUE(admin.Connecter("ADM", motDePasse));
 }

@@ -44,7 +44,8 @@ class ConnexionManuelle {
  public:
   explicit ConnexionManuelle(const std::string& port) {
     socket_.connectToHost("127.0.0.1", static_cast<quint16>(std::stoi(port)));
-    socket_.waitForConnected(5000);
+    // A connection the server's queue has no room for yet is retried by the system, later and later.
+    socket_.waitForConnected(kAttenteServeur);
   }
   void Envoyer(uint32_t code, const std::string& donnees) {
     const std::string m = Message(code, ident_, donnees);
