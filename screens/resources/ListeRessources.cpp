@@ -901,6 +901,9 @@ std::string TListeRessources::TexteTitre() const {
 
 void TListeRessources::Rafraichir(bool garderSelection) {
   shell::TypeEmplacementGenreDonnees& e = shell::ZoneDonnees.Emplacements[GenreDonnees()];
+  // Taken before a pending sort: the sort selects the list's own rows again once their keys have
+  // changed, which the following lists write over the memorised ones.
+  const std::vector<uint32_t> memorises(e.ElementsMemorises.Valeurs, e.ElementsMemorises.Valeurs + e.ElementsMemorises.Nombre);
   if (TriEnAttente(GenreTriDe(genreRessource_))) Trier(genreRessource_, 2, false, false);
   const std::vector<uint32_t> garde = RelationsSelectionnees();
   const bool composantes = genreRessource_ < static_cast<int32_t>(shell::ZoneDonnees.DrapeauxListes.size()) &&
@@ -912,7 +915,7 @@ void TListeRessources::Rafraichir(bool garderSelection) {
   if (garderSelection)
     SelectionnerRelations(garde);
   else
-    SelectionnerRelations(std::vector<uint32_t>(e.ElementsMemorises.Valeurs, e.ElementsMemorises.Valeurs + e.ElementsMemorises.Nombre));
+    SelectionnerRelations(memorises);
   Liste->update();
   Liste->Liste->viewport()->update();
   // The grid may have been shown or the management switched since: the panel follows.

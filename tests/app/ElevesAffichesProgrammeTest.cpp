@@ -31,6 +31,7 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/ListeRessources.h"
+#include "screens/resources/TrisListes.h"
 #include "screens/students/EcrAffDonneeGroupe.h"
 #include "screens/students/EcrAffEleves.h"
 #include "screens/students/EcrLstSelectionEleves.h"
@@ -87,9 +88,10 @@ TEST_F(ElevesAffichesProgramme, TheGroupingsPageListsTheStudentsOfTheSelectedGro
     ASSERT_TRUE(AjouterEleveARessource(classe, XiNumeroCourant(TableEleves)));
   }
   ASSERT_TRUE(ChercherRelationPropre(groupe));
+  const uint32_t ligneGroupe = XiNumeroCourant(TableRelationsRessources);
   EnsembleCardinaux& s = shell::ZoneDonnees.Emplacements[shell::kGenreRegroupements].ElementsMemorises;
   EnsembleVider(s);
-  EnsembleAjouter(XiNumeroCourant(TableRelationsRessources), s);
+  EnsembleAjouter(ligneGroupe, s);
 
   InitialiserModesGroupe();
   DonneeGroupe.ModeMemorise = 6;
@@ -104,6 +106,20 @@ TEST_F(ElevesAffichesProgramme, TheGroupingsPageListsTheStudentsOfTheSelectedGro
   EXPECT_EQ(FicheAffEleves->ListeEleve->RowCount() - FicheAffEleves->ListeEleve->FixedRows(), 2);
   EXPECT_FALSE(FicheAffEleves->ListeEleve->OrzOptions() & controls::AvecSuppression)
       << "students leave a class or part, not a group";
+
+  // The same with the lists to be sorted again, as a user configuration read leaves them: the list
+  // sorts as it is shown, and reselects its own former rows (none yet) meanwhile; the page still
+  // shows the group the data area remembers.
+  FermerDonneeGroupe();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EnsembleVider(shell::ZoneDonnees.Emplacements[shell::kGenreRegroupements].SelectionARestaurer);
+  EnsembleVider(s);
+  EnsembleAjouter(ligneGroupe, s);
+  MarquerTrisRessourcesEnAttente();
+  hote.Ouvrir(page_);
+  ASSERT_NE(FicheAffEleves, nullptr);
+  EXPECT_EQ(FicheAffEleves->Contenu().Ressource, groupe) << "with a sort pending";
+  EXPECT_EQ(FicheAffEleves->ListeEleve->RowCount() - FicheAffEleves->ListeEleve->FixedRows(), 2) << "with a sort pending";
 }
 
 TEST_F(ElevesAffichesProgramme, TheGroupListShowsItsComponentsAndMakesGroupsFromTheirName) {
