@@ -28,6 +28,7 @@
 #include "controls/VclDialogue.h"
 #include "courses/ExtractionRessources.h"
 #include "courses/Matieres.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/RelationsRessources.h"
@@ -79,6 +80,7 @@ class EcrImportProgramme : public essai::BaseProgramme {
     genre_ = shell::ZoneDonnees.GenreCourant;
     gestion_ = Reglages.GestionParEleves;
     confirmation_ = shell::Preferences.MessagesConfirmation;
+    fermer_ = ParametresUtilisateur().FermerFenetreImportExport();
     shell::ZoneDonnees.GenreCourant = shell::kGenreMatieres;
   }
   void TearDown() override {
@@ -87,6 +89,8 @@ class EcrImportProgramme : public essai::BaseProgramme {
     shell::ZoneDonnees.GenreCourant = genre_;
     Reglages.GestionParEleves = gestion_;
     shell::Preferences.MessagesConfirmation = confirmation_;
+    // The screen's box writes the user's choice, which the export screen shares.
+    ParametresUtilisateur().SetFermerFenetreImportExport(fermer_);
     fs::remove_all(dossier);
     ListeImportExport->Reinitialiser();
     DeconnecterSuperviseur();
@@ -164,7 +168,7 @@ class EcrImportProgramme : public essai::BaseProgramme {
  private:
   std::vector<std::string> preferences_;
   shell::TypeGenreDonnees genre_ = 0;
-  uint8_t gestion_ = 0, confirmation_ = 1;
+  uint8_t gestion_ = 0, confirmation_ = 1, fermer_ = 0;
 };
 
 TEST_F(EcrImportProgramme, OpeningFromTheMenusClipboardFileDialogAndTypes) {
