@@ -367,7 +367,9 @@ TEST_F(EnvoiMailProgramme, TheStudentsPageWithNobodyToMailSaysSoAndOpensNoWindow
   const shell::CommandeMenu commande = shell::CommandeMenuInstallee("MailBtnClick");
   EXPECT_TRUE(static_cast<bool>(commande));
   bool fenetre = false;
-  QTimer::singleShot(0, [&] {
+  // Bound to the page: with no window opened, nothing runs the timer here, and a later test's
+  // window must not be closed by it.
+  QTimer::singleShot(0, &page, [&] {
     if (QWidget* modale = QApplication::activeModalWidget()) {
       fenetre = true;
       modale->close();
