@@ -84,9 +84,15 @@ void BaseProgramme::TearDown() {
   if (programme_) Liaison = *programme_;
   programme_.reset();
   LibererToutesLesTables();
-  // The lists a test showed lived in its own windows, gone by now: the data area shows no kind and
-  // keeps no list, as when the program starts.
-  for (shell::TypeEmplacementGenreDonnees& e : shell::ZoneDonnees.Emplacements) e.Descripteur = {};
+  // The lists a test showed lived in its own windows, gone by now: the data area shows no kind,
+  // keeps no list and remembers no selection, as when the program starts (a print dialog offers
+  // the selection it finds).
+  for (shell::TypeEmplacementGenreDonnees& e : shell::ZoneDonnees.Emplacements) {
+    e.Descripteur = {};
+    EnsembleVider(e.ElementsMemorises);
+    EnsembleVider(e.SelectionARestaurer);
+    e.ElementCourant = 0;
+  }
   shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
   Geometrie = geometrie_;
   ParametresDeLaBase().SetChargement(chargement_);
