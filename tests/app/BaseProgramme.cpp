@@ -13,6 +13,7 @@
 #include "courses/RelationsCours.h"
 #include "data/tables/RelationsRessources.h"
 #include "accounting/TableServices.h"
+#include "foundation/Fiches.h"
 #include "foundation/Xi.h"
 #include "shell/ModesAffichage.h"
 #include "grid/DescriptionCours.h"
@@ -94,6 +95,9 @@ void BaseProgramme::TearDown() {
     e.ElementCourant = 0;
   }
   shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+  // The windows a test closed wait to be freed at the next window made: freed now, the next test
+  // starts as the program does, with none waiting (their references still set otherwise).
+  LibererDifferes();
   Geometrie = geometrie_;
   ParametresDeLaBase().SetChargement(chargement_);
   // The selection's slot sets sized by the grid the next test starts from, as a base loading sizes
