@@ -182,11 +182,7 @@ struct TextesRun {
   TListeCours::Travail Travail;
 
   void RendreStock(StockEntreesEmploi&& s) {
-    s.Entrees.clear();
-    s.Modeles.clear();
-    s.Details.clear();
-    s.Valeurs.clear();
-    s.Suites.clear();
+    s.Vider();
     Stocks.push_back(std::move(s));
   }
   StockEntreesEmploi PrendreStock() {
@@ -505,7 +501,19 @@ std::vector<uint32_t> RessourcesAImprimer(uint32_t ressource, const OptionsCDR& 
 
 // ---- The entries ------------------------------------------------------------------------------
 
-TypeDomaineHebdomadaire StockEntreesEmploi::SemainesEntree(size_t i) const { return DomaineDuMasque(Entrees[i].Semaines); }
+EntreeCompacteEmploi StockEntreesEmploi::CompacteAvecGrilles(size_t i) const {
+  // The last grid starting at or before entry i.
+  const auto g = std::upper_bound(Grilles.begin(), Grilles.end(), i,
+                                  [](size_t n, const GrilleEntreesEmploi& x) { return n < x.Debut; });
+  if (g == Grilles.begin()) return Explicites[i];
+  const GrilleEntreesEmploi& x = *(g - 1);
+  const size_t dans = i - x.Debut, taille = x.Taille();
+  if (dans >= taille) return Explicites[x.Explicites + (dans - taille)];
+  const ModeleGrilleEmploi& m = ModelesGrilles[x.Modeles + dans % x.NombreModeles];
+  return {uint64_t{1} << (x.Semaine + dans / x.NombreModeles), m.Modele, m.Detail};
+}
+
+TypeDomaineHebdomadaire StockEntreesEmploi::SemainesEntree(size_t i) const { return DomaineDuMasque(Compacte(i).Semaines); }
 
 TDateTime StockEntreesEmploi::DateDebut(size_t i) const {
   const TypeEntreeListeCours& m = Modele(i);
@@ -520,7 +528,7 @@ TDateTime StockEntreesEmploi::DateFin(size_t i) const {
 }
 
 int32_t StockEntreesEmploi::NombreSemaines(size_t i) const {
-  return Modele(i).ParSeances ? std::popcount(Entrees[i].Semaines & kMasqueSemainesDomaine) : 0;
+  return Modele(i).ParSeances ? std::popcount(Compacte(i).Semaines & kMasqueSemainesDomaine) : 0;
 }
 
 TypeEntreeListeCours StockEntreesEmploi::Entree(size_t i) const {
@@ -529,7 +537,7 @@ TypeEntreeListeCours StockEntreesEmploi::Entree(size_t i) const {
   e.DateDebut = DateDebut(i);
   e.DateFin = DateFin(i);
   e.NombreSemaines = NombreSemaines(i);
-  const DetailEntreeEmploi& d = Details[Entrees[i].Detail];
+  const DetailEntreeEmploi& d = Details[Compacte(i).Detail];
   const auto debut = Valeurs.begin() + d.Debut;
   e.RessourcesDetail.assign(debut, debut + d.Ressources);
   e.Salles.assign(debut + d.Ressources, debut + d.Ressources + d.Salles);
@@ -543,7 +551,7 @@ bool StockEntreesEmploi::NouvellePeriode(size_t i) const {
          a.NombreSeances != b.NombreSeances;
 }
 
-int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const { return LignesDetail(Details[Entrees[i].Detail]); }
+int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const { return LignesDetail(Details[Compacte(i).Detail]); }
 
 std::string StockEntreesEmploi::TexteDureeGroupe(size_t courant, const OptionsCDR& options) const {
   int64_t minutes = 0, ponderees = 0;
@@ -558,7 +566,7 @@ std::string StockEntreesEmploi::TexteDureeGroupe(size_t courant, const OptionsCD
   auto memeGroupe = [&](size_t i, size_t j) {
     return Modele(i).Matiere == Modele(j).Matiere && Modele(i).RangComposant == Modele(j).RangComposant;
   };
-  const size_t fin = Entrees.size();
+  const size_t fin = NombreEntrees();
   size_t debut = courant;
   // The group's first entry, then every entry until the next group.
   while (debut > 0 && memeGroupe(debut - 1, debut)) --debut;
@@ -637,8 +645,8 @@ const std::vector<TypeEntreeListeCours>& TListeCours::Entrees() const {
   if (!entreesFaites_) {
     entreesFaites_ = true;
     entrees_.clear();
-    entrees_.reserve(stock_.Entrees.size());
-    for (size_t i = 0; i < stock_.Entrees.size(); ++i) entrees_.push_back(stock_.Entree(i));
+    entrees_.reserve(stock_.NombreEntrees());
+    for (size_t i = 0; i < stock_.NombreEntrees(); ++i) entrees_.push_back(stock_.Entree(i));
   }
   return entrees_;
 }
@@ -747,7 +755,7 @@ void TListeCours::LireLiensModele(uint32_t cours) {
 
 // An entry of model m over those weeks; its detail lists from the model's links meeting them, the
 // detail of the model's entry before kept when it met the same links.
-void TListeCours::AjouterEntree(uint32_t m, uint64_t semaines) { stock_.Entrees.push_back({semaines, m, DetailEntree(m, semaines)}); }
+void TListeCours::AjouterEntree(uint32_t m, uint64_t semaines) { stock_.Explicites.push_back({semaines, m, DetailEntree(m, semaines)}); }
 
 uint32_t TListeCours::DetailEntree(uint32_t m, uint64_t semaines) {
   if (t_.liensConstants_[m] != 0 && t_.dernierDetail_[m] != UINT32_MAX) return t_.dernierDetail_[m];
@@ -893,11 +901,9 @@ void TListeCours::Ordonner(bool fusion) {
       });
       for (size_t i = 0; i < cles.size(); ++i) semaine[i] = cles[i].second;
     }
-    // One entry per session counted and per week of each other course.
-    size_t nombre = seances.size();
-    for (uint32_t m : semaine) nombre += static_cast<size_t>(std::popcount(t_.semainesModeles_[m]));
-    std::vector<EntreeCompacteEmploi>& entrees = stock_.Entrees;
-    entrees.reserve(nombre);
+    // One entry per session counted and per week of each other course: the weeks in which a
+    // group's courses meet as the week before kept as the group's grid (see below).
+    std::vector<EntreeCompacteEmploi>& entrees = stock_.Explicites;
     const size_t nSeances = seances.size();
     size_t k = 0;
     auto seancesAvant = [&](const Cle* cle) {
@@ -905,6 +911,42 @@ void TListeCours::Ordonner(bool fusion) {
         const uint32_t m = seances[k].second;
         entrees.push_back({t_.semainesModeles_[m], m, DetailEntree(m, t_.semainesModeles_[m])});
       }
+    };
+    // Weeks w..fin - 1 in which the same courses of a group meet, each with one detail (every
+    // entry of it meeting the same links), kept as a grid when no entry counted by sessions falls
+    // among theirs. Their keys rise week by week (a week's days come before the next week's): a
+    // session's key before none of them is before none once it is not before the last.
+    auto enGrille = [&](std::vector<Travail::ModeleSemaine>& groupe, int32_t w, int32_t fin) {
+      const uint64_t bit = uint64_t{1} << w;
+      const Travail::ModeleSemaine *premier = nullptr, *dernier = nullptr;
+      for (const Travail::ModeleSemaine& x : groupe) {
+        if ((x.Semaines & bit) == 0) continue;
+        if (x.Detail == UINT32_MAX && t_.liensConstants_[x.Modele] == 0) return false;
+        if (premier == nullptr) premier = &x;
+        dernier = &x;
+      }
+      if (premier == nullptr) return false;
+      if (k < nSeances) {
+        const Cle cle = cleSemaine(premier->Modele, w);
+        seancesAvant(&cle);
+        const Cle derniere = cleSemaine(dernier->Modele, fin - 1);
+        if (k < nSeances && avant(seances[k].first, derniere)) return false;
+      }
+      GrilleEntreesEmploi g;
+      g.Debut = static_cast<uint32_t>(stock_.NombreEntrees());
+      g.Explicites = static_cast<uint32_t>(entrees.size());
+      g.Modeles = static_cast<uint32_t>(stock_.ModelesGrilles.size());
+      g.Semaine = static_cast<uint32_t>(w);
+      g.NombreSemaines = static_cast<uint32_t>(fin - w);
+      for (Travail::ModeleSemaine& x : groupe) {
+        if ((x.Semaines & bit) == 0) continue;
+        if (x.Detail == UINT32_MAX) x.Detail = DetailEntree(x.Modele, bit);
+        stock_.ModelesGrilles.push_back({x.Modele, x.Detail});
+      }
+      g.NombreModeles = static_cast<uint32_t>(stock_.ModelesGrilles.size()) - g.Modeles;
+      stock_.Grilles.push_back(g);
+      stock_.EntreesEnGrilles += g.Taille();
+      return true;
     };
     // Group by group (a component, and by subject its subject), week by week, the courses in their
     // order within the week.
@@ -938,27 +980,39 @@ void TListeCours::Ordonner(bool fusion) {
           lignes = l;
         }
       }
-      const size_t premiere = entrees.size(), seancesAvantGroupe = k;
-      for (uint64_t u = union_; u != 0; u &= u - 1) {
+      const size_t premiere = stock_.NombreEntrees(), seancesAvantGroupe = k;
+      // The weeks in which the courses meeting differ from the week before.
+      uint64_t changements = 0;
+      for (const Travail::ModeleSemaine& x : groupe) changements |= x.Semaines ^ (x.Semaines << 1);
+      for (uint64_t u = union_; u != 0;) {
         const int32_t w = std::countr_zero(u);
-        const uint64_t bit = uint64_t{1} << w;
-        for (Travail::ModeleSemaine& x : groupe) {
-          if ((x.Semaines & bit) == 0) continue;
-          const uint32_t m = x.Modele;
-          if (k < nSeances) {
-            const Cle cle = cleSemaine(m, w);
-            seancesAvant(&cle);
+        // Weeks w..fin - 1: the same courses each week.
+        const uint64_t apres = changements & ~((uint64_t{2} << w) - 1);
+        const int32_t fin = apres == 0 ? 64 : std::countr_zero(apres);
+        const uint64_t suite = (fin == 64 ? 0 : uint64_t{1} << fin) - (uint64_t{1} << w);
+        u &= ~suite;
+        if (fin - w >= 2 && enGrille(groupe, w, fin)) continue;
+        for (uint64_t v = suite; v != 0; v &= v - 1) {
+          const int32_t s = std::countr_zero(v);
+          const uint64_t bit = uint64_t{1} << s;
+          for (Travail::ModeleSemaine& x : groupe) {
+            if ((x.Semaines & bit) == 0) continue;
+            const uint32_t m = x.Modele;
+            if (k < nSeances) {
+              const Cle cle = cleSemaine(m, s);
+              seancesAvant(&cle);
+            }
+            if (x.Detail != UINT32_MAX) {
+              entrees.push_back({bit, m, x.Detail});
+              continue;
+            }
+            entrees.push_back({bit, m, DetailEntree(m, bit)});
+            if (t_.liensConstants_[m] != 0) x.Detail = t_.dernierDetail_[m];
           }
-          if (x.Detail != UINT32_MAX) {
-            entrees.push_back({bit, m, x.Detail});
-            continue;
-          }
-          entrees.push_back({bit, m, DetailEntree(m, bit)});
-          if (t_.liensConstants_[m] != 0) x.Detail = t_.dernierDetail_[m];
         }
       }
-      if (pareilles && k == seancesAvantGroupe && entrees.size() > premiere + 1)
-        stock_.Suites.push_back({static_cast<uint32_t>(premiere), static_cast<uint32_t>(entrees.size())});
+      if (pareilles && k == seancesAvantGroupe && stock_.NombreEntrees() > premiere + 1)
+        stock_.Suites.push_back({static_cast<uint32_t>(premiere), static_cast<uint32_t>(stock_.NombreEntrees())});
       g = h;
     }
     seancesAvant(nullptr);
@@ -983,7 +1037,7 @@ void TListeCours::Ordonner(bool fusion) {
     }
     for (uint64_t s = semaines; s != 0; s &= s - 1) AjouterEntree(m, s & (~s + 1));
   }
-  std::vector<EntreeCompacteEmploi>& entrees = stock_.Entrees;
+  std::vector<EntreeCompacteEmploi>& entrees = stock_.Explicites;
   if (fusion && joursDeSemaine) {
     // Sorted by their keys as numbers.
     std::vector<std::pair<Cle, uint32_t>>& cles = t_.cles_;
@@ -1043,7 +1097,7 @@ void TListeCours::Ordonner(bool fusion) {
 }
 
 bool TListeCours::Suivant() {
-  if (courant_ + 1 >= static_cast<int32_t>(stock_.Entrees.size())) return false;
+  if (courant_ + 1 >= static_cast<int32_t>(stock_.NombreEntrees())) return false;
   ++courant_;
   return true;
 }
@@ -1129,7 +1183,7 @@ struct BlocEmploi {
 [[gnu::always_inline]] inline BlocEmploi BlocDeRessourceEmploi(const RessourceEmploi& r, uint32_t b, uint32_t rang, uint32_t parPage) {
   BlocEmploi x;
   const StockEntreesEmploi& st = r.Stock;
-  const size_t n = st.Entrees.size();
+  const size_t n = st.NombreEntrees();
   if (b == 0) {
     x.Lignes = r.Prologue ? 1 : 0;
     return x;
@@ -1146,14 +1200,15 @@ struct BlocEmploi {
     return x;
   }
   const size_t i = b - 1;
-  const EntreeCompacteEmploi& e = st.Entrees[i];
+  const EntreeCompacteEmploi e = st.Compacte(i);
   const RessourceEmploi::ModeleBloc& m = r.Modeles[e.Modele];
-  const int32_t precedent = i == 0 ? -1 : r.Modeles[st.Entrees[i - 1].Modele].Composant;
+  const RessourceEmploi::ModeleBloc* avant = i == 0 ? nullptr : &r.Modeles[st.Compacte(i - 1).Modele];
+  const int32_t precedent = i == 0 ? -1 : avant->Composant;
   const bool change = m.Composant != precedent;
   // A group opens at the first entry, a component's (when several), by subject a subject's, by
   // place a period's.
   const bool nouveau = i == 0 || (r.Plusieurs && change) ||
-                       (r.ParPlace ? st.NouvellePeriode(i) : r.Modeles[st.Entrees[i - 1].Modele].Matiere != m.Matiere);
+                       (r.ParPlace ? st.NouvellePeriode(i) : avant->Matiere != m.Matiere);
   const uint32_t lignes = r.LignesDetails[e.Detail] + m.LigneEnPlus;
   const uint32_t entete = nouveau ? (r.Plusieurs ? 3 : 2) : 0;
   // An entry and its headings stay on one page: the page ended first when they do not fit.
@@ -1175,13 +1230,13 @@ struct BlocEmploi {
 uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin, uint32_t parPage, uint32_t& rangPage,
                              uint32_t& lignesFaites, size_t& suite) {
   const std::vector<SuiteEntreesEmploi>& suites = r.Stock.Suites;
-  const EntreeCompacteEmploi* entrees = r.Stock.Entrees.data();
+  const StockEntreesEmploi& st = r.Stock;
   const RessourceEmploi::ModeleBloc* modeles = r.Modeles.data();
   const uint16_t* lignesDetails = r.LignesDetails.data();
   uint32_t rang = rangPage, lignes = lignesFaites;
-  const RessourceEmploi::ModeleBloc* p = &modeles[entrees[b - 2].Modele];
+  const RessourceEmploi::ModeleBloc* p = &modeles[st.Compacte(b - 2).Modele];
   while (b < fin && rang != 0) {
-    const EntreeCompacteEmploi& e = entrees[b - 1];
+    const EntreeCompacteEmploi e = st.Compacte(b - 1);
     const RessourceEmploi::ModeleBloc* m = &modeles[e.Modele];
     const uint32_t n = lignesDetails[e.Detail] + m->LigneEnPlus;
     if (m->Matiere != p->Matiere || m->Composant != p->Composant || rang + n > parPage) break;
@@ -1193,7 +1248,7 @@ uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin,
     const bool pareille = suite < suites.size() && suites[suite].Debut <= i;
     uint32_t c = pareille ? std::min(place, suites[suite].Fin - i) : 1;
     for (; !pareille && c < place; ++c) {
-      const EntreeCompacteEmploi& x = entrees[b + c - 1];
+      const EntreeCompacteEmploi x = st.Compacte(b + c - 1);
       const RessourceEmploi::ModeleBloc* y = &modeles[x.Modele];
       if (y->Matiere != m->Matiere || y->Composant != m->Composant || lignesDetails[x.Detail] + y->LigneEnPlus != n) break;
     }
@@ -1213,7 +1268,7 @@ LigneCompacteEmploi LigneDuBlocEmploi(const RessourceEmploi& r, uint32_t b, cons
   if (k < x.Vides) return {};
   k -= x.Vides;
   if (b == 0) return {r.Ressource, kLigneEmploiRegroupement, 0, 0};
-  if (b > r.Stock.Entrees.size()) {
+  if (b > r.Stock.NombreEntrees()) {
     if (k < x.Blanc) return {};
     return {r.Regroupements[k - x.Blanc], kLigneEmploiRegroupement, kDrapeauAvecNom, 0};
   }
@@ -1259,7 +1314,7 @@ struct TextesCoursEmploi {
 void TextesLigneEntree(const RessourceEmploi& r, size_t i, size_t k, TypeLigneImpEmploi& l) {
   const OptionsCDR& o = r.Options;
   const StockEntreesEmploi& st = r.Stock;
-  const DetailEntreeEmploi& d = st.Details[st.Entrees[i].Detail];
+  const DetailEntreeEmploi& d = st.Details[st.Compacte(i).Detail];
   const uint32_t* v = st.Valeurs.data() + d.Debut;
   const bool enseignants = r.GenreDonnees == shell::kGenreEnseignants;
   if (k < d.Ressources) {
@@ -1448,7 +1503,7 @@ void DisposerPageEmploi(const RessourceEmploi& r, uint32_t k, uint32_t parPage, 
   const uint32_t fin = std::min(k * parPage + parPage - r.RangDebut, r.NombreLignes);
   if (debut >= fin) return;
   const size_t voulues = fin - debut;
-  const auto blocs = static_cast<uint32_t>(r.Stock.Entrees.size() + 2);
+  const auto blocs = static_cast<uint32_t>(r.Stock.NombreEntrees() + 2);
   uint32_t b = blocs, decalage = 0, rang = 0;
   if (k < r.DebutsPages.size()) {
     b = r.DebutsPages[k].Bloc;
@@ -1591,7 +1646,7 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   r.RangDebut = RangDansPage();
   r.PreparerBlocs();
   TextesCoursEmploi textesCours;
-  const auto blocs = static_cast<uint32_t>(r.Stock.Entrees.size() + 2);
+  const auto blocs = static_cast<uint32_t>(r.Stock.NombreEntrees() + 2);
   if (!differe) PrevoirLignes(TableLignesImpEmploi, 2 * blocs + 8);
   uint32_t lignes = 0, rang = r.RangDebut;
   size_t suite = 0;

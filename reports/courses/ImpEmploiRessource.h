@@ -79,9 +79,26 @@ struct DetailEntreeEmploi {
 struct SuiteEntreesEmploi {
   uint32_t Debut = 0, Fin = 0;
 };
+// Entries of one week each, week by week over weeks in which the same courses meet in the same
+// order, each course with one detail: kept as those courses alone. Entry Debut + k is course
+// k mod NombreModeles (of `ModelesGrilles`, from `Modeles`) in week Semaine + k div NombreModeles.
+struct GrilleEntreesEmploi {
+  uint32_t Debut = 0;
+  uint32_t Explicites = 0;  // the entries kept one by one before it
+  uint32_t Modeles = 0, NombreModeles = 0;
+  uint32_t Semaine = 0, NombreSemaines = 0;
+  uint32_t Taille() const { return NombreModeles * NombreSemaines; }
+};
+struct ModeleGrilleEmploi {
+  uint32_t Modele = 0, Detail = 0;
+};
 struct StockEntreesEmploi {
   std::vector<TypeEntreeListeCours> Modeles;
-  std::vector<EntreeCompacteEmploi> Entrees;
+  // The entries in order: those kept one by one, and between them the grids'.
+  std::vector<EntreeCompacteEmploi> Explicites;
+  std::vector<GrilleEntreesEmploi> Grilles;
+  std::vector<ModeleGrilleEmploi> ModelesGrilles;
+  uint32_t EntreesEnGrilles = 0;
   std::vector<DetailEntreeEmploi> Details;
   std::vector<uint32_t> Valeurs;
   // By subject, week by week: runs of entries known to be alike (not every such run).
@@ -90,7 +107,24 @@ struct StockEntreesEmploi {
   // The lines an entry of that detail takes (before the line of a course counted by sessions).
   static uint16_t LignesDetail(const DetailEntreeEmploi& d) { return std::max<uint16_t>({1, d.Ressources, d.Salles, d.Sites}); }
 
-  const TypeEntreeListeCours& Modele(size_t i) const { return Modeles[Entrees[i].Modele]; }
+  size_t NombreEntrees() const { return Explicites.size() + EntreesEnGrilles; }
+  EntreeCompacteEmploi Compacte(size_t i) const {
+    if (Grilles.empty()) return Explicites[i];
+    return CompacteAvecGrilles(i);
+  }
+  EntreeCompacteEmploi CompacteAvecGrilles(size_t i) const;
+  void Vider() {
+    Modeles.clear();
+    Explicites.clear();
+    Grilles.clear();
+    ModelesGrilles.clear();
+    EntreesEnGrilles = 0;
+    Details.clear();
+    Valeurs.clear();
+    Suites.clear();
+  }
+
+  const TypeEntreeListeCours& Modele(size_t i) const { return Modeles[Compacte(i).Modele]; }
   TypeDomaineHebdomadaire SemainesEntree(size_t i) const;
   TDateTime DateDebut(size_t i) const;
   TDateTime DateFin(size_t i) const;
@@ -119,7 +153,7 @@ class TListeCours {
               TDateTime dateFin, TDateTime dateDebut, const TypeDomaineHebdomadaire& semaines, uint32_t ressource,
               bool fusion = true);
 
-  bool EstVide() const { return stock_.Entrees.empty(); }
+  bool EstVide() const { return stock_.NombreEntrees() == 0; }
   void AvantPremier() { courant_ = -1; }
   bool Suivant();
   const TypeEntreeListeCours& LireEntree() const { return Entrees()[static_cast<size_t>(courant_)]; }

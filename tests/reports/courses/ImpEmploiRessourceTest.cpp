@@ -105,6 +105,17 @@ class ImpEmploiTest : public test::AvecBasePlacement {
     c.DansPeriode = c.DansExtraction = c.Visible = 1;
     return InsererCoursEtLiens(c, r, ident);
   }
+  // A link of the course to a resource over some weeks only.
+  void Lien(uint32_t cours, uint32_t ressource, const char* semaines) {
+    TypeRelationCours l{};
+    l.Identifiant = ++ident * 16;
+    l.Cours = cours;
+    l.Ressource = ressource;
+    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(ressource));
+    l.Semaines = S(semaines);
+    *TableRelationsCours = l;
+    ASSERT_TRUE(XiInserer(TableRelationsCours));
+  }
   static TDateTime Jour(int32_t jour, int32_t semaine) {
     return TJourTS::DateDuJourDeSemaine(jour, semaine, ParametresDeLaBase().PremiereDate());
   }
@@ -123,6 +134,26 @@ class ImpEmploiTest : public test::AvecBasePlacement {
     std::vector<std::string> v;
     for (const TypeLigneImpEmploi& l : TableLignesImpEmploi)
       v.push_back(l.Genre == kLigneEmploiVide ? "0" : std::to_string(l.Genre) + ":" + (l.Genre == kLigneEmploiEntree || l.Genre == kLigneEmploiSuite ? l.TexteLigne : l.TexteEnTete));
+    return v;
+  }
+  // Every field of a row.
+  static std::string Texte(const TypeLigneImpEmploi& l) {
+    return std::to_string(l.Numero) + "|" + std::to_string(l.NombreLignes) + "|" + std::to_string(l.PageDansRessource) + "/" +
+           std::to_string(l.PagesRessource) + "|" + std::to_string(l.Ressource) + "|" + std::to_string(l.Genre) + "|" +
+           std::to_string(l.Etat) + "|" + TMethodesDomaine::EnTexte(l.Semaines) + "|" + std::to_string(l.Jour) + "|" +
+           std::to_string(l.JourSemaine) + "|" + std::to_string(l.Place) + "|" + std::to_string(l.Duree) + "|" +
+           std::to_string(l.Placee) + std::to_string(l.ParSeances) + std::to_string(l.Continuation) + "|" + l.TexteHoraire +
+           "|" + l.TexteMatiere + "|" + l.TexteLigne + "|" + l.TexteEnTete + "|" + l.TexteSalles + "|" + l.TexteSites + "|" +
+           l.TextePonderation + "|" + l.TexteMemo + "|" + l.TexteTypologie + "|" + std::to_string(l.Eleve) + "|" +
+           std::to_string(l.Enseignant);
+  }
+  // The rows read in order, then each again from the last to the first (a page laid out again
+  // for a row of another page).
+  static std::vector<std::string> LignesLues() {
+    std::vector<std::string> v;
+    for (uint32_t i = 1; i <= NombreLignesImpEmploi(); ++i) v.push_back(Texte(*LigneImpEmploi(i)));
+    EXPECT_EQ(LigneImpEmploi(NombreLignesImpEmploi() + 1), nullptr);
+    for (uint32_t i = NombreLignesImpEmploi(); i >= 1; --i) EXPECT_EQ(Texte(*LigneImpEmploi(i)), v[i - 1]) << "row " << i;
     return v;
   }
 
@@ -365,25 +396,6 @@ TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
   Cours(maths, 2, 0, "[1..4]", {classe, martin}, kEtatAPlacer, kModeCumulatif, 3);
   Cours(anglais, 3, 0, "[2..3]", {td, martin}, kEtatAPlacer, kModeMobile, 1);
   Cours(maths, 2, 0, "[1..4]", {classe, martin, salle}, kEtatAPlacer, kModeFixe);
-  auto texte = [](const TypeLigneImpEmploi& l) {
-    return std::to_string(l.Numero) + "|" + std::to_string(l.NombreLignes) + "|" + std::to_string(l.PageDansRessource) + "/" +
-           std::to_string(l.PagesRessource) + "|" + std::to_string(l.Ressource) + "|" + std::to_string(l.Genre) + "|" +
-           std::to_string(l.Etat) + "|" + TMethodesDomaine::EnTexte(l.Semaines) + "|" + std::to_string(l.Jour) + "|" +
-           std::to_string(l.JourSemaine) + "|" + std::to_string(l.Place) + "|" + std::to_string(l.Duree) + "|" +
-           std::to_string(l.Placee) + std::to_string(l.ParSeances) + std::to_string(l.Continuation) + "|" + l.TexteHoraire +
-           "|" + l.TexteMatiere + "|" + l.TexteLigne + "|" + l.TexteEnTete + "|" + l.TexteSalles + "|" + l.TexteSites + "|" +
-           l.TextePonderation + "|" + l.TexteMemo + "|" + l.TexteTypologie + "|" + std::to_string(l.Eleve) + "|" +
-           std::to_string(l.Enseignant);
-  };
-  // The rows read in order, then each again from the last to the first (a page laid out again
-  // for a row of another page).
-  auto lignes = [&] {
-    std::vector<std::string> v;
-    for (uint32_t i = 1; i <= NombreLignesImpEmploi(); ++i) v.push_back(texte(*LigneImpEmploi(i)));
-    EXPECT_EQ(LigneImpEmploi(NombreLignesImpEmploi() + 1), nullptr);
-    for (uint32_t i = NombreLignesImpEmploi(); i >= 1; --i) EXPECT_EQ(texte(*LigneImpEmploi(i)), v[i - 1]) << "row " << i;
-    return v;
-  };
   struct Genre {
     uint8_t genre;
     std::vector<uint32_t> ressources;
@@ -408,7 +420,7 @@ TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
         for (uint32_t r : g.ressources) ImprimerEmploiRessource(g.genre, r, S("[1..4]"), 0, r, Jour(5, 4), Jour(2, 1));
         TerminerRemplissageEmploi();
         EXPECT_EQ(TableLignesImpEmploi.empty(), differees);
-        return lignes();
+        return LignesLues();
       };
       const std::vector<std::string> faites = remplir(false);
       EXPECT_GT(faites.size(), 100u);
@@ -431,6 +443,66 @@ TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
   }
   EXPECT_EQ(zoeLe48[0], 0);
   EXPECT_EQ(zoeLe48[1], 1);
+}
+
+// Sessions week by week over weeks in which the same courses meet are kept as those courses: their
+// entries and rows are those of the entries sorted and the rows made at the fill, with a course
+// counted by sessions falling among them or before them, a room met in some weeks only, and
+// courses of other first and last weeks.
+TEST_F(ImpEmploiTest, SessionsOfTheSameCoursesEveryWeekAreTheSortedSessions) {
+  // Martin: three Maths courses and an English one over weeks 1-6, from Tuesday on, and a
+  // cumulable course counted by sessions over those weeks (its key, from Monday of week 1, before
+  // all of theirs). Albert: two Maths courses on Monday and Thursday, a mobile one counted by
+  // sessions over weeks 3-4 (after their Monday of week 3, before their Thursday), an English
+  // course whose room is met in weeks 1-3 only. Zoe: weeks 1-3 and 2-6.
+  for (uint32_t place : {12u, 23u, 34u}) Cours(maths, 2, place, "[1..6]", {classe, martin, salle});
+  Cours(anglais, 2, 15, "[1..6]", {classe, martin});
+  Cours(maths, 2, 0, "[1..6]", {martin}, kEtatAPlacer, kModeCumulatif, 3);
+  for (uint32_t place : {3u, 33u}) Cours(maths, 2, place, "[1..6]", {td, albert});
+  Cours(maths, 2, 0, "[3..4]", {albert}, kEtatAPlacer, kModeMobile, 2);
+  const uint32_t salleEnPartie = Cours(anglais, 2, 42, "[1..6]", {classe, albert});
+  Lien(salleEnPartie, salle, "[1..3]");
+  Cours(anglais, 2, 12, "[1..3]", {classe, zoe});
+  Cours(anglais, 2, 22, "[2..6]", {classe, zoe, salle});
+  OptionsImpCoursDeRessource& o = EtatImpressionEmploi.Options;
+  o[58] = static_cast<uint8_t>(o[58] | (1u << kEtatAPlacer));
+  o[11] = 1;
+  const TypeDomaineHebdomadaire semaines = S("[1..6]");
+  auto entrees = [&](const TListeCours& l) {
+    std::vector<std::string> v;
+    for (const TypeEntreeListeCours& e : l.Entrees())
+      v.push_back(std::to_string(e.Cours) + ":" + TMethodesDomaine::EnTexte(e.Semaines) + ":" +
+                  std::to_string(e.RessourcesDetail.size()) + std::to_string(e.Salles.size()));
+    return v;
+  };
+  struct Cas {
+    uint32_t ImpEmploiTest::*ressource;
+    size_t grilles[2];  // by subject, by place
+  } cas[] = {{&ImpEmploiTest::martin, {2, 1}}, {&ImpEmploiTest::albert, {0, 0}}, {&ImpEmploiTest::zoe, {2, 2}}};
+  for (const Cas& c : cas)
+    for (int parPlace : {0, 1}) {
+      o[0] = static_cast<uint8_t>(parPlace);
+      TListeCours enGrilles(shell::kGenreEnseignants, true, o, Jour(5, 6), Jour(1, 1), semaines, this->*c.ressource);
+      TListeCours triees(shell::kGenreEnseignants, true, o, Jour(5, 6), Jour(1, 1), semaines, this->*c.ressource, false);
+      EXPECT_EQ(enGrilles.Stock().Grilles.size(), c.grilles[parPlace]) << this->*c.ressource << " " << parPlace;
+      EXPECT_TRUE(triees.Stock().Grilles.empty());
+      EXPECT_EQ(entrees(enGrilles), entrees(triees)) << this->*c.ressource << " " << parPlace;
+    }
+  EtatImpressionEmploi.GenreDonnees = shell::kGenreEnseignants;
+  for (int cas = 0; cas < 4; ++cas) {
+    o[0] = static_cast<uint8_t>(cas & 1);
+    EtatImpressionEmploi.LignesParPage = cas < 2 ? 5 : 40;
+    auto remplir = [&](bool differees) {
+      EtatImpressionEmploi.LignesDifferees = differees;
+      CreerTableLignesImpEmploi();
+      for (uint32_t r : {martin, albert, zoe}) ImprimerEmploiRessource(shell::kGenreEnseignants, r, semaines, 0, r, Jour(5, 6), Jour(1, 1));
+      TerminerRemplissageEmploi();
+      return LignesLues();
+    };
+    const std::vector<std::string> faites = remplir(false);
+    EXPECT_GT(faites.size(), 60u);
+    EXPECT_EQ(remplir(true), faites) << cas;
+  }
 }
 
 TEST_F(ImpEmploiTest, ADiplomaWithItsPartsHasComponentHeadingsContinuedOnTheNextPage) {
