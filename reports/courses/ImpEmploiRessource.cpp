@@ -516,13 +516,13 @@ EntreeCompacteEmploi StockEntreesEmploi::CompacteAvecGrilles(size_t i) const {
 TypeDomaineHebdomadaire StockEntreesEmploi::SemainesEntree(size_t i) const { return DomaineDuMasque(Compacte(i).Semaines); }
 
 TDateTime StockEntreesEmploi::DateDebut(size_t i) const {
-  const TypeEntreeListeCours& m = Modele(i);
+  const ModeleEntreeEmploi& m = Modele(i);
   const int32_t premiere = PremiereSemaine(SemainesEntree(i));
   return m.Placee ? DateDuJour(m.Jour, premiere) : ecrans::PremierJourOuvreSemaine(premiere);
 }
 
 TDateTime StockEntreesEmploi::DateFin(size_t i) const {
-  const TypeEntreeListeCours& m = Modele(i);
+  const ModeleEntreeEmploi& m = Modele(i);
   const int32_t derniere = DerniereSemaine(SemainesEntree(i));
   return m.Placee ? DateDuJour(m.Jour, derniere) : ecrans::DernierJourOuvreSemaine(derniere);
 }
@@ -532,7 +532,24 @@ int32_t StockEntreesEmploi::NombreSemaines(size_t i) const {
 }
 
 TypeEntreeListeCours StockEntreesEmploi::Entree(size_t i) const {
-  TypeEntreeListeCours e = Modele(i);
+  const ModeleEntreeEmploi& m = Modele(i);
+  TypeEntreeListeCours e;
+  e.RangComposant = m.RangComposant;
+  e.Cours = m.Cours;
+  e.Matiere = m.Matiere;
+  e.TexteMatiere = Textes[m.TexteMatiere];
+  e.TexteRessource = Textes[m.TexteRessource];
+  e.Creneau = m.Creneau;
+  e.Place = m.Place;
+  e.Duree = m.Duree;
+  e.NombreSeances = m.NombreSeances;
+  e.Placee = m.Placee;
+  e.ParSeances = m.ParSeances;
+  e.Cumulable = m.Cumulable;
+  e.Etat = m.Etat;
+  e.Jour = m.Jour;
+  e.Coefficient = m.Coefficient;
+  e.Site = m.Site;
   e.Semaines = SemainesEntree(i);
   e.DateDebut = DateDebut(i);
   e.DateFin = DateFin(i);
@@ -546,17 +563,17 @@ TypeEntreeListeCours StockEntreesEmploi::Entree(size_t i) const {
 }
 
 bool StockEntreesEmploi::NouvellePeriode(size_t i) const {
-  const TypeEntreeListeCours &a = Modele(i - 1), &b = Modele(i);
+  const ModeleEntreeEmploi &a = Modele(i - 1), &b = Modele(i);
   return DateDebut(i - 1) != DateDebut(i) || DateFin(i - 1) != DateFin(i) || a.ParSeances != b.ParSeances ||
          a.NombreSeances != b.NombreSeances;
 }
 
-int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const { return LignesDetail(Details[Compacte(i).Detail]); }
+int32_t StockEntreesEmploi::NombreLignesEntree(size_t i) const { return Details[Compacte(i).Detail].Lignes; }
 
 std::string StockEntreesEmploi::TexteDureeGroupe(size_t courant, const OptionsCDR& options) const {
   int64_t minutes = 0, ponderees = 0;
   auto ajouter = [&](size_t i) {
-    const TypeEntreeListeCours& e = Modele(i);
+    const ModeleEntreeEmploi& e = Modele(i);
     const int64_t seance = static_cast<int64_t>(e.Duree) * 60 / ParHeure();
     const int64_t n = e.NombreSeances != 0 ? e.NombreSeances : static_cast<int64_t>(std::popcount(MasqueSemaines(SemainesEntree(i))));
     minutes += n * seance;
@@ -595,12 +612,13 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
     t_.Vider();
     stock_ = textesRun.PrendreStock();
   }
+  // Text 0: none (the resource's text outside diplomas and groupings).
+  stock_.Textes.emplace_back();
   if (TableCours == nullptr || TableRessources == nullptr || semaines.EstVide()) return;
   const bool eleve = genre == shell::kGenreEleves;
   const std::vector<uint32_t> ressources = RessourcesAImprimer(ressource, Options, eleve);
   PlusieursRessources = ressources.size() > 1;
   const bool composants = PlusieursRessources && (genre == shell::kGenreDiplomes || genre == shell::kGenreRegroupements);
-  t_.debutLiens_.assign(1, 0);
   XiSauverPosition(TableCours);
   std::vector<std::pair<uint32_t, uint64_t>>& liens = t_.coursRessource_;
   for (size_t i = 0; i < ressources.size(); ++i) {
@@ -614,11 +632,14 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
       return 0;
     }, &liens, false, false, false, semaines);
     stock_.Modeles.reserve(stock_.Modeles.size() + liens.size());
-    for (std::vector<uint64_t>* v : {&t_.semainesModeles_, &t_.liensDernierDetail_}) v->reserve(v->size() + liens.size());
-    for (std::vector<uint32_t>* v : {&t_.debutLiens_, &t_.dernierDetail_}) v->reserve(v->size() + liens.size() + 1);
-    t_.liensConstants_.reserve(t_.liensConstants_.size() + liens.size());
+    t_.modeles_.reserve(t_.modeles_.size() + liens.size());
+    uint32_t texteRessource = 0;
+    if (!liens.empty() && (genre == shell::kGenreDiplomes || genre == shell::kGenreRegroupements)) {
+      texteRessource = static_cast<uint32_t>(stock_.Textes.size());
+      stock_.Textes.push_back(LibelleDiplome(ressources[i], Opt(Options, 17), Opt(Options, 18), Opt(Options, 19)));
+    }
     for (const auto& [cours, lien] : liens)
-      AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, cours, lien);
+      AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, texteRessource, cours, lien);
   }
   XiRestaurerPosition(TableCours);
   std::sort(Regroupements.begin(), Regroupements.end());
@@ -631,12 +652,12 @@ TListeCours::~TListeCours() {
 }
 
 void TListeCours::Travail::Vider() {
-  for (auto* v : {&semainesModeles_, &liensDernierDetail_}) v->clear();
-  for (auto* v : {&debutLiens_, &dernierDetail_, &groupes_, &divisions_, &detail_, &salles_, &sites_, &semaine_}) v->clear();
+  modeles_.clear();
+  semaine_.clear();
   for (auto* v : {&rangTexte_, &parTexte_, &rangDuTexte_}) v->clear();
   liens_.clear();
-  liensConstants_.clear();
   coursRessource_.clear();
+  textesMatieres_.clear();
   cles_.clear();
   triees_.clear();
 }
@@ -651,7 +672,22 @@ const std::vector<TypeEntreeListeCours>& TListeCours::Entrees() const {
   return entrees_;
 }
 
-void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours, uint64_t lien) {
+uint32_t TListeCours::TexteMatiere(uint32_t matiere) {
+  std::vector<std::pair<uint32_t, uint32_t>>& t = t_.textesMatieres_;
+  // Most often the subject of the course before.
+  if (!t.empty() && t.back().first == matiere) return t.back().second;
+  for (size_t k = 0; k < t.size(); ++k)
+    if (t[k].first == matiere) {
+      std::swap(t[k], t.back());
+      return t.back().second;
+    }
+  const auto indice = static_cast<uint32_t>(stock_.Textes.size());
+  stock_.Textes.push_back(TexteMatiereComplet(matiere, Opt(Options, 26), Opt(Options, 27), Opt(Options, 28)));
+  t.emplace_back(matiere, indice);
+  return indice;
+}
+
+void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t texteRessource, uint32_t cours, uint64_t lien) {
   if (!XiAllerA(TableCours, cours)) return;
   // The record read in place; for a grouping the presence walk moves the table: a copy then.
   TypeCours copie;
@@ -694,38 +730,40 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t cours,
     if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere)) semaines &= ~(uint64_t{1} << derniere);
   }
   if ((semaines & kMasqueSemainesDomaine) == 0) return;
-  TypeEntreeListeCours& e = stock_.Modeles.emplace_back();
-  e.RangComposant = rang;
-  e.Cours = cours;
-  e.Matiere = c.Matiere;
-  e.TexteMatiere = TexteMatiereComplet(c.Matiere, Opt(Options, 26), Opt(Options, 27), Opt(Options, 28));
-  if (Genre == shell::kGenreDiplomes || Genre == shell::kGenreRegroupements)
-    e.TexteRessource = LibelleDiplome(ressource, Opt(Options, 17), Opt(Options, 18), Opt(Options, 19));
-  e.Place = static_cast<int32_t>(c.Place);
-  e.Duree = static_cast<int32_t>(c.Duree);
-  e.Placee = placee;
-  e.ParSeances = parSeances;
-  e.Cumulable = c.Mobile == kModeCumulatif;
-  e.Etat = c.Etat;
-  e.Jour = jour;
-  e.Creneau = placee ? e.Place % ParJour() : 0;
-  e.Coefficient = ecrans::CoefficientPonderationCDR(c.Ponderation);
-  if (parSeances) e.NombreSeances = static_cast<int32_t>(c.NombreSemaines);
-  e.Site = c.Site;
+  // Every field written at once (a model is not cleared first).
+  stock_.Modeles.push_back(ModeleEntreeEmploi{
+      .RangComposant = rang,
+      .Cours = cours,
+      .Matiere = c.Matiere,
+      .TexteMatiere = TexteMatiere(c.Matiere),
+      .TexteRessource = texteRessource,
+      .Creneau = placee ? static_cast<int32_t>(c.Place) % ParJour() : 0,
+      .Place = static_cast<int32_t>(c.Place),
+      .Duree = static_cast<int32_t>(c.Duree),
+      .NombreSeances = parSeances ? static_cast<int32_t>(c.NombreSemaines) : 0,
+      .Jour = jour,
+      .Coefficient = ecrans::CoefficientPonderationCDR(c.Ponderation),
+      .Site = c.Site,
+      .Placee = placee,
+      .ParSeances = parSeances,
+      .Cumulable = c.Mobile == kModeCumulatif,
+      .Etat = c.Etat,
+  });
   // Counted by sessions, the weeks as they are (their 7 bytes); otherwise weeks 1-52 only.
-  t_.semainesModeles_.push_back(parSeances ? semaines : semaines & kMasqueSemainesDomaine);
+  Travail::ModeleTravail& mt = t_.modeles_.emplace_back();
+  mt.Semaines = parSeances ? semaines : semaines & kMasqueSemainesDomaine;
+  mt.DebutLiens = static_cast<uint32_t>(t_.liens_.size());
   LireLiensModele(cours);
+  mt.FinLiens = static_cast<uint32_t>(t_.liens_.size());
   // When each link meets all the model's weeks or none of them, every entry of the model meets the
   // same links: its detail is worked out once.
-  const uint64_t toutes = t_.semainesModeles_.back() & kMasqueSemainesDomaine;
+  const uint64_t toutes = mt.Semaines & kMasqueSemainesDomaine;
   bool memes = true;
-  for (uint32_t k = t_.debutLiens_[t_.debutLiens_.size() - 2]; k < t_.liens_.size() && memes; ++k) {
+  for (uint32_t k = mt.DebutLiens; k < mt.FinLiens && memes; ++k) {
     const uint64_t communes = t_.liens_[k].Semaines & toutes;
     memes = communes == 0 || communes == toutes;
   }
-  t_.liensConstants_.push_back(memes ? 1 : 0);
-  t_.liensDernierDetail_.push_back(0);
-  t_.dernierDetail_.push_back(UINT32_MAX);
+  mt.LiensConstants = memes;
 }
 
 // The course's links, appended as the model's (from the run's table of every course's links once
@@ -750,7 +788,6 @@ void TListeCours::LireLiensModele(uint32_t cours) {
       t_.liens_.push_back({OctetsSemaines(TableRelationsCours->Semaines), TableRelationsCours->Ressource, TableRelationsCours->Genre});
     XiRestaurerPosition(TableRelationsCours);
   }
-  t_.debutLiens_.push_back(static_cast<uint32_t>(t_.liens_.size()));
 }
 
 // An entry of model m over those weeks; its detail lists from the model's links meeting them, the
@@ -758,69 +795,131 @@ void TListeCours::LireLiensModele(uint32_t cours) {
 void TListeCours::AjouterEntree(uint32_t m, uint64_t semaines) { stock_.Explicites.push_back({semaines, m, DetailEntree(m, semaines)}); }
 
 uint32_t TListeCours::DetailEntree(uint32_t m, uint64_t semaines) {
-  if (t_.liensConstants_[m] != 0 && t_.dernierDetail_[m] != UINT32_MAX) return t_.dernierDetail_[m];
-  const uint32_t debut = t_.debutLiens_[m], fin = t_.debutLiens_[m + 1];
+  Travail::ModeleTravail& mt = t_.modeles_[m];
+  if (mt.LiensConstants && mt.DernierDetail != UINT32_MAX) return mt.DernierDetail;
+  const uint32_t debut = mt.DebutLiens, fin = mt.FinLiens;
   const uint64_t s = semaines & kMasqueSemainesDomaine;
   uint64_t rencontres = 0;
   const bool memo = fin - debut <= 64;
   if (memo)
     for (uint32_t k = debut; k < fin; ++k)
       if ((t_.liens_[k].Semaines & s) != 0) rencontres |= uint64_t{1} << (k - debut);
-  if (!memo || t_.dernierDetail_[m] == UINT32_MAX || t_.liensDernierDetail_[m] != rencontres) {
-    const bool enseignants = Genre == shell::kGenreEnseignants;
-    t_.groupes_.clear();
-    t_.divisions_.clear();
-    t_.detail_.clear();
-    t_.salles_.clear();
-    t_.sites_.clear();
-    for (uint32_t k = debut; k < fin; ++k) {
-      if ((t_.liens_[k].Semaines & s) == 0) continue;
-      const LienListe& lien = t_.liens_[k];
-      const uint32_t r = lien.Ressource;
-      switch (lien.Genre) {
-        case kGenreEnseignant:
-          if (!enseignants && Opt(Options, 20)) AjouterUnique(t_.detail_, r);
-          break;
-        case kGenreGroupe:
-          AjouterUnique(t_.groupes_, r);
-          if (enseignants) Regroupements.push_back(r);
-          break;
-        case kGenreClasse:
-        case kGenreTD:
-        case kGenreOption: AjouterUnique(t_.divisions_, r); break;
-        case kGenreSalle:
-          if (Opt(Options, 33)) AjouterUnique(t_.salles_, r);
-          break;
-        default: break;
-      }
+  if (!memo || mt.DernierDetail == UINT32_MAX || mt.LiensDernierDetail != rencontres) {
+    // Written straight into the stock's values, a list at a time, each resource once.
+    std::vector<uint32_t>& v = stock_.Valeurs;
+    const auto debutDetail = static_cast<uint32_t>(v.size());
+    uint32_t liste = debutDetail;
+    auto ajouter = [&](uint32_t r) {
+      if (r != 0 && std::find(v.begin() + liste, v.end(), r) == v.end()) v.push_back(r);
+    };
+    auto parcourir = [&](auto&& lire) {
+      for (uint32_t k = debut; k < fin; ++k)
+        if ((t_.liens_[k].Semaines & s) != 0) lire(t_.liens_[k]);
+    };
+    auto division = [](uint8_t g) { return g == kGenreClasse || g == kGenreTD || g == kGenreOption; };
+    if (Genre == shell::kGenreEnseignants) {
+      // The groupings met are the teacher's; with the diplomas chosen, the detail: else the
+      // classes and parts met.
+      const bool diplomes = Opt(Options, 29);
+      parcourir([&](const LienListe& l) {
+        if (l.Genre != kGenreGroupe) return;
+        Regroupements.push_back(l.Ressource);
+        if (diplomes) ajouter(l.Ressource);
+      });
+      if (diplomes && v.size() == debutDetail)
+        parcourir([&](const LienListe& l) {
+          if (division(l.Genre)) ajouter(l.Ressource);
+        });
+    } else if (Opt(Options, 20)) {
+      parcourir([&](const LienListe& l) {
+        if (l.Genre == kGenreEnseignant) ajouter(l.Ressource);
+      });
     }
-    if (enseignants && Opt(Options, 29)) t_.detail_ = t_.groupes_.empty() ? t_.divisions_ : t_.groupes_;
+    const auto debutSalles = static_cast<uint32_t>(v.size());
+    liste = debutSalles;
+    if (Opt(Options, 33))
+      parcourir([&](const LienListe& l) {
+        if (l.Genre == kGenreSalle) ajouter(l.Ressource);
+      });
+    const auto debutSites = static_cast<uint32_t>(v.size());
+    liste = debutSites;
     if (Opt(Options, 48)) {
       // The sites of the rooms of those weeks, else the course's own.
       XiSauverPosition(TableRessources);
-      for (uint32_t salle : t_.salles_)
-        if (XiAllerA(TableRessources, salle) && TableRessources->Salle.Site != 0) AjouterUnique(t_.sites_, TableRessources->Salle.Site);
+      for (uint32_t k = debutSalles; k < debutSites; ++k)
+        if (XiAllerA(TableRessources, v[k]) && TableRessources->Salle.Site != 0) ajouter(TableRessources->Salle.Site);
       XiRestaurerPosition(TableRessources);
       const uint32_t site = stock_.Modeles[m].Site;
-      if (t_.sites_.empty() && site != 0) t_.sites_.push_back(site);
+      if (v.size() == debutSites && site != 0) v.push_back(site);
     }
     DetailEntreeEmploi& d = stock_.Details.emplace_back();
-    d.Debut = static_cast<uint32_t>(stock_.Valeurs.size());
-    d.Ressources = static_cast<uint16_t>(t_.detail_.size());
-    d.Salles = static_cast<uint16_t>(t_.salles_.size());
-    d.Sites = static_cast<uint16_t>(t_.sites_.size());
-    for (const std::vector<uint32_t>* v : {&t_.detail_, &t_.salles_, &t_.sites_}) stock_.Valeurs.insert(stock_.Valeurs.end(), v->begin(), v->end());
-    t_.dernierDetail_[m] = static_cast<uint32_t>(stock_.Details.size() - 1);
-    t_.liensDernierDetail_[m] = rencontres;
+    d.Debut = debutDetail;
+    d.Ressources = static_cast<uint16_t>(debutSalles - debutDetail);
+    d.Salles = static_cast<uint16_t>(debutSites - debutSalles);
+    d.Sites = static_cast<uint16_t>(v.size() - debutSites);
+    d.Lignes = StockEntreesEmploi::LignesDetail(d);
+    mt.DernierDetail = static_cast<uint32_t>(stock_.Details.size() - 1);
+    mt.LiensDernierDetail = rencontres;
   }
-  return t_.dernierDetail_[m];
+  return mt.DernierDetail;
 }
+
+namespace {
+
+// Keys with their numbers (rising with their place) in the order of a list by subject or by place,
+// equal keys in their place's order: each as one number when the fields fit in 64 bits together
+// beside the place (a comparison then reads one number), else compared field by field.
+void TrierCles(std::vector<std::pair<TListeCours::CleOrdre, uint32_t>>& cles, bool parPlace, std::vector<uint64_t>& nombres,
+               std::vector<std::pair<TListeCours::CleOrdre, uint32_t>>& tampon) {
+  using Cle = TListeCours::CleOrdre;
+  if (cles.size() < 2) return;
+  auto champs = [parPlace](const Cle& c) {
+    return parPlace ? std::array<int32_t, 6>{c.Rang, c.Debut, c.Fin, c.Creneau, c.Semaines, c.Texte}
+                    : std::array<int32_t, 6>{c.Rang, c.Texte, c.Debut, c.Fin, c.Creneau, c.Semaines};
+  };
+  std::array<uint32_t, 6> ou{};
+  bool negatif = false;
+  for (const auto& x : cles) {
+    const std::array<int32_t, 6> f = champs(x.first);
+    for (size_t k = 0; k < f.size(); ++k) {
+      negatif = negatif || f[k] < 0;
+      ou[k] |= static_cast<uint32_t>(f[k]);
+    }
+  }
+  const auto bitsPlace = static_cast<int>(std::bit_width(cles.size() - 1));
+  std::array<int, 6> bits{};
+  int total = bitsPlace;
+  for (size_t k = 0; k < bits.size(); ++k) total += bits[k] = static_cast<int>(std::bit_width(ou[k]));
+  if (negatif || total > 64) {
+    auto avant = [&champs](const Cle& a, const Cle& b) { return champs(a) < champs(b); };
+    std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
+      return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
+    });
+    return;
+  }
+  nombres.resize(cles.size());
+  for (size_t i = 0; i < cles.size(); ++i) {
+    const std::array<int32_t, 6> f = champs(cles[i].first);
+    uint64_t v = 0;
+    for (size_t k = 0; k < f.size(); ++k) v = (v << bits[k]) | static_cast<uint32_t>(f[k]);
+    nombres[i] = (v << bitsPlace) | i;
+  }
+  std::sort(nombres.begin(), nombres.end());
+  const uint64_t masque = (uint64_t{1} << bitsPlace) - 1;
+  tampon.clear();
+  for (uint64_t v : nombres) tampon.push_back(cles[v & masque]);
+  cles.swap(tampon);
+}
+
+}  // namespace
 
 // The entries in print order. By subject: component, subject text, dates, slot, weeks; by place:
 // component, dates, slot, weeks, subject text; equal entries in the order they were made (model by
 // model, weeks rising).
 void TListeCours::Ordonner(bool fusion) {
-  const std::vector<TypeEntreeListeCours>& modeles = stock_.Modeles;
+  const std::vector<ModeleEntreeEmploi>& modeles = stock_.Modeles;
+  const std::vector<std::string>& textes = stock_.Textes;
+  auto texte = [&](size_t m) -> const std::string& { return textes[modeles[m].TexteMatiere]; };
   const size_t nm = modeles.size();
   // The subject texts ranked once (case aside, equal texts sharing a rank): the comparisons then
   // read two numbers instead of comparing two texts letter by letter.
@@ -828,21 +927,21 @@ void TListeCours::Ordonner(bool fusion) {
   {
     // Most often every model has the same text: one rank.
     bool memes = true;
-    for (size_t i = 1; i < nm && memes; ++i) memes = modeles[i].TexteMatiere == modeles[0].TexteMatiere;
+    for (size_t i = 1; i < nm && memes; ++i) memes = modeles[i].TexteMatiere == modeles[0].TexteMatiere || texte(i) == texte(0);
     std::vector<int32_t>& parTexte = t_.parTexte_;
     parTexte.resize(memes ? 0 : nm);
     for (size_t i = 0; i < parTexte.size(); ++i) parTexte[i] = static_cast<int32_t>(i);
     std::sort(parTexte.begin(), parTexte.end(), [&](int32_t a, int32_t b) {
-      const std::string &x = modeles[static_cast<size_t>(a)].TexteMatiere, &y = modeles[static_cast<size_t>(b)].TexteMatiere;
+      const std::string &x = texte(static_cast<size_t>(a)), &y = texte(static_cast<size_t>(b));
       const int c = x == y ? 0 : CompareTexte(x, y);
       return c != 0 ? c < 0 : a < b;
     });
     rangTexte.assign(nm, 0);
     int32_t rang = 0;
     for (size_t k = 0; k < parTexte.size(); ++k) {
-      const std::string &x = modeles[static_cast<size_t>(parTexte[k])].TexteMatiere;
+      const std::string& x = texte(static_cast<size_t>(parTexte[k]));
       if (k > 0) {
-        const std::string& y = modeles[static_cast<size_t>(parTexte[k - 1])].TexteMatiere;
+        const std::string& y = texte(static_cast<size_t>(parTexte[k - 1]));
         if (x != y && CompareTexte(y, x) != 0) ++rang;
       }
       rangTexte[static_cast<size_t>(parTexte[k])] = rang;
@@ -854,7 +953,7 @@ void TListeCours::Ordonner(bool fusion) {
   // A week's days come before the next week's when every day used is a day of the week (1-7): an
   // entry of one week is then ordered by its week, then by its course's day and slot.
   bool joursDeSemaine = premierOuvre >= 1 && dernierOuvre <= 7;
-  for (const TypeEntreeListeCours& m : modeles) joursDeSemaine = joursDeSemaine && (!m.Placee || (m.Jour >= 1 && m.Jour <= 7));
+  for (const ModeleEntreeEmploi& m : modeles) joursDeSemaine = joursDeSemaine && (!m.Placee || (m.Jour >= 1 && m.Jour <= 7));
   // The full order as numbers: component, subject rank, first and last day (from the print's
   // first week), slot, weeks counted.
   using Cle = CleOrdre;
@@ -869,7 +968,7 @@ void TListeCours::Ordonner(bool fusion) {
   };
   if (fusion && parSemaine && joursDeSemaine) {
     auto cleSemaine = [&](uint32_t m, int32_t w) {
-      const TypeEntreeListeCours& e = modeles[m];
+      const ModeleEntreeEmploi& e = modeles[m];
       const int32_t d = e.Placee ? e.Jour : premierOuvre, f = e.Placee ? e.Jour : dernierOuvre;
       return Cle{e.RangComposant, rangTexte[m], d + 7 * (w - 1), f + 7 * (w - 1), e.Creneau, 0};
     };
@@ -882,23 +981,19 @@ void TListeCours::Ordonner(bool fusion) {
         semaine.push_back(m);
         continue;
       }
-      const uint64_t s = t_.semainesModeles_[m] & kMasqueSemainesDomaine;
+      const uint64_t s = t_.modeles_[m].Semaines & kMasqueSemainesDomaine;
       const int32_t premiere = s == 0 ? 0 : std::countr_zero(s), derniere = s == 0 ? 0 : 63 - std::countl_zero(s);
       seances.push_back({Cle{modeles[m].RangComposant, rangTexte[m], premierOuvre + 7 * (premiere - 1),
                              dernierOuvre + 7 * (derniere - 1), modeles[m].Creneau, std::popcount(s)},
                          m});
     }
-    // Equal keys in the order the models were made (a sort needing no room of its own).
-    std::sort(seances.begin(), seances.end(), [&](const auto& a, const auto& b) {
-      return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
-    });
+    // Equal keys in the order the models were made.
+    TrierCles(seances, ParPlace, t_.nombres_, t_.tamponCles_);
     {
       std::vector<std::pair<Cle, uint32_t>>& cles = t_.clesSemaine_;
       cles.clear();
       for (uint32_t m : semaine) cles.push_back({cleSemaine(m, 1), m});
-      std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
-        return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
-      });
+      TrierCles(cles, ParPlace, t_.nombres_, t_.tamponCles_);
       for (size_t i = 0; i < cles.size(); ++i) semaine[i] = cles[i].second;
     }
     // One entry per session counted and per week of each other course: the weeks in which a
@@ -909,7 +1004,7 @@ void TListeCours::Ordonner(bool fusion) {
     auto seancesAvant = [&](const Cle* cle) {
       for (; k < nSeances && (cle == nullptr || avant(seances[k].first, *cle)); ++k) {
         const uint32_t m = seances[k].second;
-        entrees.push_back({t_.semainesModeles_[m], m, DetailEntree(m, t_.semainesModeles_[m])});
+        entrees.push_back({t_.modeles_[m].Semaines, m, DetailEntree(m, t_.modeles_[m].Semaines)});
       }
     };
     // Weeks w..fin - 1 in which the same courses of a group meet, each with one detail (every
@@ -921,7 +1016,7 @@ void TListeCours::Ordonner(bool fusion) {
       const Travail::ModeleSemaine *premier = nullptr, *dernier = nullptr;
       for (const Travail::ModeleSemaine& x : groupe) {
         if ((x.Semaines & bit) == 0) continue;
-        if (x.Detail == UINT32_MAX && t_.liensConstants_[x.Modele] == 0) return false;
+        if (x.Detail == UINT32_MAX && !t_.modeles_[x.Modele].LiensConstants) return false;
         if (premier == nullptr) premier = &x;
         dernier = &x;
       }
@@ -951,31 +1046,31 @@ void TListeCours::Ordonner(bool fusion) {
     // Group by group (a component, and by subject its subject), week by week, the courses in their
     // order within the week.
     for (size_t g = 0; g < semaine.size();) {
-      const TypeEntreeListeCours& tete = modeles[semaine[g]];
+      const ModeleEntreeEmploi& tete = modeles[semaine[g]];
       size_t h = g;
       uint64_t union_ = 0;
       for (; h < semaine.size() && modeles[semaine[h]].RangComposant == tete.RangComposant &&
              (ParPlace || rangTexte[semaine[h]] == rangTexte[semaine[g]]);
            ++h)
-        union_ |= t_.semainesModeles_[semaine[h]];
+        union_ |= t_.modeles_[semaine[h]].Semaines;
       // The group's models with their weeks, and their detail once it is the same for all their
       // entries, side by side for the walk of the weeks.
       std::vector<Travail::ModeleSemaine>& groupe = t_.groupeModeles_;
       groupe.clear();
-      for (size_t i = g; i < h; ++i) groupe.push_back({t_.semainesModeles_[semaine[i]], semaine[i], UINT32_MAX});
+      for (size_t i = g; i < h; ++i) groupe.push_back({t_.modeles_[semaine[i]].Semaines, semaine[i], UINT32_MAX});
       // By subject, a group whose courses share their subject and their detail's lines, every
       // entry of a course meeting the same links, makes a run of alike entries (unless an entry
       // counted by sessions falls among them).
       bool pareilles = !ParPlace;
       for (size_t i = g; i < h && pareilles; ++i) {
         const uint32_t m = semaine[i];
-        pareilles = t_.liensConstants_[m] != 0 && modeles[m].Matiere == tete.Matiere;
+        pareilles = t_.modeles_[m].LiensConstants && modeles[m].Matiere == tete.Matiere;
       }
       if (pareilles) {
         uint16_t lignes = 0;
         for (Travail::ModeleSemaine& x : groupe) {
           x.Detail = DetailEntree(x.Modele, x.Semaines);
-          const uint16_t l = StockEntreesEmploi::LignesDetail(stock_.Details[x.Detail]);
+          const uint16_t l = stock_.Details[x.Detail].Lignes;
           if (lignes != 0 && l != lignes) pareilles = false;
           lignes = l;
         }
@@ -1007,7 +1102,7 @@ void TListeCours::Ordonner(bool fusion) {
               continue;
             }
             entrees.push_back({bit, m, DetailEntree(m, bit)});
-            if (t_.liensConstants_[m] != 0) x.Detail = t_.dernierDetail_[m];
+            if (t_.modeles_[m].LiensConstants) x.Detail = t_.modeles_[m].DernierDetail;
           }
         }
       }
@@ -1020,7 +1115,7 @@ void TListeCours::Ordonner(bool fusion) {
   }
   // Made model by model, then sorted by their ranks.
   for (uint32_t m = 0; m < nm; ++m) {
-    const uint64_t semaines = t_.semainesModeles_[m];
+    const uint64_t semaines = t_.modeles_[m].Semaines;
     if (modeles[m].ParSeances || !parSemaine) {
       if (modeles[m].ParSeances) {
         AjouterEntree(m, semaines);
@@ -1044,16 +1139,14 @@ void TListeCours::Ordonner(bool fusion) {
     cles.resize(entrees.size());
     for (size_t i = 0; i < entrees.size(); ++i) {
       const uint32_t m = entrees[i].Modele;
-      const TypeEntreeListeCours& e = modeles[m];
+      const ModeleEntreeEmploi& e = modeles[m];
       const uint64_t s = entrees[i].Semaines & kMasqueSemainesDomaine;
       const int32_t premiere = std::countr_zero(s), derniere = 63 - std::countl_zero(s);
       cles[i] = {Cle{e.RangComposant, rangTexte[m], (e.Placee ? e.Jour : premierOuvre) + 7 * (premiere - 1),
                      (e.Placee ? e.Jour : dernierOuvre) + 7 * (derniere - 1), e.Creneau, e.ParSeances ? std::popcount(s) : 0},
                  static_cast<uint32_t>(i)};
     }
-    std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
-      return avant(a.first, b.first) || (!avant(b.first, a.first) && a.second < b.second);
-    });
+    TrierCles(cles, ParPlace, t_.nombres_, t_.tamponCles_);
     std::vector<EntreeCompacteEmploi>& triees = t_.triees_;
     triees.clear();
     for (const auto& c : cles) triees.push_back(entrees[c.second]);
@@ -1068,7 +1161,7 @@ void TListeCours::Ordonner(bool fusion) {
     nombre[i] = stock_.NombreSemaines(i);
   }
   auto parMatiere = [&](uint32_t i, uint32_t j) {
-    const TypeEntreeListeCours &a = modeles[entrees[i].Modele], &b = modeles[entrees[j].Modele];
+    const ModeleEntreeEmploi &a = modeles[entrees[i].Modele], &b = modeles[entrees[j].Modele];
     if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
     const int32_t ta = rangTexte[entrees[i].Modele], tb = rangTexte[entrees[j].Modele];
     if (ta != tb) return ta < tb;
@@ -1078,7 +1171,7 @@ void TListeCours::Ordonner(bool fusion) {
     return nombre[i] < nombre[j];
   };
   auto parPlace = [&](uint32_t i, uint32_t j) {
-    const TypeEntreeListeCours &a = modeles[entrees[i].Modele], &b = modeles[entrees[j].Modele];
+    const ModeleEntreeEmploi &a = modeles[entrees[i].Modele], &b = modeles[entrees[j].Modele];
     if (a.RangComposant != b.RangComposant) return a.RangComposant < b.RangComposant;
     if (debut[i] != debut[j]) return debut[i] < debut[j];
     if (fin[i] != fin[j]) return fin[i] < fin[j];
@@ -1132,23 +1225,10 @@ struct RessourceEmploi {
   int32_t Pages = 0;
   std::vector<uint32_t> Regroupements;  // a teacher's groupings, listed after the entries
   std::vector<DebutPageEmploi> DebutsPages;
-  // What the pages need of each model (its component and subject; a line more when counted by
-  // sessions and listed by subject) and of each detail (its lines), read at each entry.
-  struct ModeleBloc {
-    int32_t Composant = 0;
-    uint32_t Matiere = 0;
-    uint32_t LigneEnPlus = 0;
-  };
-  std::vector<ModeleBloc> Modeles;
-  std::vector<uint16_t> LignesDetails;
-  void PreparerBlocs() {
-    Modeles.resize(Stock.Modeles.size());
-    for (size_t m = 0; m < Modeles.size(); ++m) {
-      const TypeEntreeListeCours& e = Stock.Modeles[m];
-      Modeles[m] = {e.RangComposant, e.Matiere, e.ParSeances && !ParPlace ? 1u : 0u};
-    }
-    LignesDetails.resize(Stock.Details.size());
-    for (size_t d = 0; d < LignesDetails.size(); ++d) LignesDetails[d] = StockEntreesEmploi::LignesDetail(Stock.Details[d]);
+  // The lines of an entry: its detail's, and a line more when counted by sessions and listed by
+  // subject.
+  uint32_t LignesEntree(const EntreeCompacteEmploi& e) const {
+    return Stock.Details[e.Detail].Lignes + (Stock.Modeles[e.Modele].ParSeances && !ParPlace ? 1u : 0u);
   }
 };
 
@@ -1201,15 +1281,15 @@ struct BlocEmploi {
   }
   const size_t i = b - 1;
   const EntreeCompacteEmploi e = st.Compacte(i);
-  const RessourceEmploi::ModeleBloc& m = r.Modeles[e.Modele];
-  const RessourceEmploi::ModeleBloc* avant = i == 0 ? nullptr : &r.Modeles[st.Compacte(i - 1).Modele];
-  const int32_t precedent = i == 0 ? -1 : avant->Composant;
-  const bool change = m.Composant != precedent;
+  const ModeleEntreeEmploi& m = st.Modeles[e.Modele];
+  const ModeleEntreeEmploi* avant = i == 0 ? nullptr : &st.Modeles[st.Compacte(i - 1).Modele];
+  const int32_t precedent = i == 0 ? -1 : avant->RangComposant;
+  const bool change = m.RangComposant != precedent;
   // A group opens at the first entry, a component's (when several), by subject a subject's, by
   // place a period's.
   const bool nouveau = i == 0 || (r.Plusieurs && change) ||
                        (r.ParPlace ? st.NouvellePeriode(i) : avant->Matiere != m.Matiere);
-  const uint32_t lignes = r.LignesDetails[e.Detail] + m.LigneEnPlus;
+  const uint32_t lignes = r.LignesEntree(e);
   const uint32_t entete = nouveau ? (r.Plusieurs ? 3 : 2) : 0;
   // An entry and its headings stay on one page: the page ended first when they do not fit.
   if (rang != 0 && parPage < lignes + rang + entete) {
@@ -1231,15 +1311,14 @@ uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin,
                              uint32_t& lignesFaites, size_t& suite) {
   const std::vector<SuiteEntreesEmploi>& suites = r.Stock.Suites;
   const StockEntreesEmploi& st = r.Stock;
-  const RessourceEmploi::ModeleBloc* modeles = r.Modeles.data();
-  const uint16_t* lignesDetails = r.LignesDetails.data();
+  const ModeleEntreeEmploi* modeles = st.Modeles.data();
   uint32_t rang = rangPage, lignes = lignesFaites;
-  const RessourceEmploi::ModeleBloc* p = &modeles[st.Compacte(b - 2).Modele];
+  const ModeleEntreeEmploi* p = &modeles[st.Compacte(b - 2).Modele];
   while (b < fin && rang != 0) {
     const EntreeCompacteEmploi e = st.Compacte(b - 1);
-    const RessourceEmploi::ModeleBloc* m = &modeles[e.Modele];
-    const uint32_t n = lignesDetails[e.Detail] + m->LigneEnPlus;
-    if (m->Matiere != p->Matiere || m->Composant != p->Composant || rang + n > parPage) break;
+    const ModeleEntreeEmploi* m = &modeles[e.Modele];
+    const uint32_t n = r.LignesEntree(e);
+    if (m->Matiere != p->Matiere || m->RangComposant != p->RangComposant || rang + n > parPage) break;
     // The entries after it of the same group and lines, as many as the page still holds (those
     // of a run of alike entries known without reading them).
     const uint32_t place = std::min((parPage - rang) / n, fin - b);
@@ -1249,8 +1328,8 @@ uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin,
     uint32_t c = pareille ? std::min(place, suites[suite].Fin - i) : 1;
     for (; !pareille && c < place; ++c) {
       const EntreeCompacteEmploi x = st.Compacte(b + c - 1);
-      const RessourceEmploi::ModeleBloc* y = &modeles[x.Modele];
-      if (y->Matiere != m->Matiere || y->Composant != m->Composant || lignesDetails[x.Detail] + y->LigneEnPlus != n) break;
+      const ModeleEntreeEmploi* y = &modeles[x.Modele];
+      if (y->Matiere != m->Matiere || y->RangComposant != m->RangComposant || r.LignesEntree(x) != n) break;
     }
     lignes += c * n;
     rang += c * n;
@@ -1386,13 +1465,13 @@ void FaireLigneEmploi(const RessourceEmploi& r, const LigneCompacteEmploi& d, Ty
   const OptionsCDR& o = r.Options;
   const StockEntreesEmploi& st = r.Stock;
   const size_t i = d.Entree;
-  const TypeEntreeListeCours& e = st.Modele(i);
+  const ModeleEntreeEmploi& e = st.Modele(i);
   const bool suite = (d.Drapeaux & kDrapeauSuite) != 0;
   auto texteSuite = [] { return " - (" + TraduireRun("SupImpressionSuite") + ")"; };
   if (d.Genre == kLigneEmploiEnTeteRessource || d.Genre == kLigneEmploiEnTeteGroupe) {
     if ((d.Drapeaux & kDrapeauGroupe) == 0) {
       // A component's heading.
-      l.TexteEnTete = e.TexteRessource;
+      l.TexteEnTete = st.Textes[e.TexteRessource];
       if (suite) l.TexteEnTete += texteSuite();
       return;
     }
@@ -1406,7 +1485,7 @@ void FaireLigneEmploi(const RessourceEmploi& r, const LigneCompacteEmploi& d, Ty
       if (!e.Placee) t += " - " + TraduireRun(kCleNonPlace3);
       l.TexteEnTete = PremiereMajuscule(t);
     } else {
-      l.TexteEnTete = e.TexteMatiere;
+      l.TexteEnTete = st.Textes[e.TexteMatiere];
       if (!suite) l.TexteHoraire = st.TexteDureeGroupe(i, o);
     }
     if (suite) l.TexteEnTete += texteSuite();
@@ -1449,7 +1528,7 @@ void FaireLigneEmploi(const RessourceEmploi& r, const LigneCompacteEmploi& d, Ty
   l.TextePonderation = tc.Ponderation;
   l.TexteTypologie = tc.Typologie;
   l.TexteMemo = tc.Memo;
-  l.TexteMatiere = e.TexteMatiere.substr(0, 30);
+  l.TexteMatiere = st.Textes[e.TexteMatiere].substr(0, 30);
   l.NombreLignes = st.NombreLignesEntree(i) + (e.ParSeances && !r.ParPlace ? 1 : 0) - 1;
   TextesLigneEntree(r, i, 0, l);
 }
@@ -1644,7 +1723,6 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
   r.Enseignant = enseignant;
   r.PremiereLigne = NombreLignesImpEmploi();
   r.RangDebut = RangDansPage();
-  r.PreparerBlocs();
   TextesCoursEmploi textesCours;
   const auto blocs = static_cast<uint32_t>(r.Stock.NombreEntrees() + 2);
   if (!differe) PrevoirLignes(TableLignesImpEmploi, 2 * blocs + 8);

@@ -63,9 +63,22 @@ std::vector<uint32_t> RessourcesAImprimer(uint32_t ressource, const OptionsImpCo
                                           bool eleve = false);
 
 // The entries of one resource kept small: each course met once as a model (the fields its entries
-// share: no weeks, dates nor detail lines), each entry as its model, its weeks (the 7 bytes as one
-// number) and its detail lines (the teachers or groups, rooms and sites shared by the entries of a
-// course meeting the same links). An entry is made whole only when asked (`Entree`).
+// share: no weeks, dates nor detail lines; its subject's and resource's texts by their place in the
+// stock's `Textes`), each entry as its model, its weeks (the 7 bytes as one number) and its detail
+// lines (the teachers or groups, rooms and sites shared by the entries of a course meeting the same
+// links). An entry is made whole only when asked (`Entree`).
+struct ModeleEntreeEmploi {
+  int32_t RangComposant;
+  uint32_t Cours, Matiere;
+  uint32_t TexteMatiere, TexteRessource;
+  int32_t Creneau, Place, Duree;
+  int32_t NombreSeances;
+  int32_t Jour;
+  int32_t Coefficient;
+  uint32_t Site;
+  bool Placee, ParSeances, Cumulable;
+  uint8_t Etat;
+};
 struct EntreeCompacteEmploi {
   uint64_t Semaines = 0;
   uint32_t Modele = 0;
@@ -74,6 +87,7 @@ struct EntreeCompacteEmploi {
 struct DetailEntreeEmploi {
   uint32_t Debut = 0;  // in `Valeurs`: the detail resources, then the rooms, then the sites
   uint16_t Ressources = 0, Salles = 0, Sites = 0;
+  uint16_t Lignes = 1;  // the lines an entry of it takes (before the line of a course counted by sessions)
 };
 // Entries Debut..Fin - 1 of one subject and component, each with as many detail lines.
 struct SuiteEntreesEmploi {
@@ -93,7 +107,8 @@ struct ModeleGrilleEmploi {
   uint32_t Modele = 0, Detail = 0;
 };
 struct StockEntreesEmploi {
-  std::vector<TypeEntreeListeCours> Modeles;
+  std::vector<ModeleEntreeEmploi> Modeles;
+  std::vector<std::string> Textes;
   // The entries in order: those kept one by one, and between them the grids'.
   std::vector<EntreeCompacteEmploi> Explicites;
   std::vector<GrilleEntreesEmploi> Grilles;
@@ -115,6 +130,7 @@ struct StockEntreesEmploi {
   EntreeCompacteEmploi CompacteAvecGrilles(size_t i) const;
   void Vider() {
     Modeles.clear();
+    Textes.clear();
     Explicites.clear();
     Grilles.clear();
     ModelesGrilles.clear();
@@ -124,7 +140,7 @@ struct StockEntreesEmploi {
     Suites.clear();
   }
 
-  const TypeEntreeListeCours& Modele(size_t i) const { return Modeles[Compacte(i).Modele]; }
+  const ModeleEntreeEmploi& Modele(size_t i) const { return Modeles[Compacte(i).Modele]; }
   TypeDomaineHebdomadaire SemainesEntree(size_t i) const;
   TDateTime DateDebut(size_t i) const;
   TDateTime DateFin(size_t i) const;
@@ -188,20 +204,24 @@ class TListeCours {
   struct CleOrdre {
     int32_t Rang, Texte, Debut, Fin, Creneau, Semaines;
   };
-  // A list's working room: each model's weeks, its links (liens_[debutLiens_[m]..debutLiens_[m + 1]))
-  // and the detail its last entry took, with the links that entry met;
-  // the room of the entries' detail and order. A run lends it from one resource's list to the next.
+  // A list's working room: each model's weeks, its links (liens_[DebutLiens..FinLiens)) and the
+  // detail its last entry took, with the links that entry met; the room of the entries' order. A
+  // run lends it from one resource's list to the next.
   struct Travail {
-    std::vector<uint64_t> semainesModeles_;
-    std::vector<uint32_t> debutLiens_;
+    struct ModeleTravail {
+      uint64_t Semaines = 0;
+      uint64_t LiensDernierDetail = 0;  // of its links (by rank), those its last entry met
+      uint32_t DebutLiens = 0, FinLiens = 0;
+      uint32_t DernierDetail = UINT32_MAX;
+      // Each link meets all its weeks or none of them: every entry of it has the same detail.
+      bool LiensConstants = false;
+    };
+    std::vector<ModeleTravail> modeles_;
     std::vector<LienListe> liens_;
-    std::vector<uint8_t> liensConstants_;
-    std::vector<uint64_t> liensDernierDetail_;
-    std::vector<uint32_t> dernierDetail_;
-    std::vector<uint32_t> groupes_, divisions_, detail_, salles_, sites_;
     std::vector<std::pair<uint32_t, uint64_t>> coursRessource_;
     std::vector<int32_t> rangTexte_, parTexte_, rangDuTexte_;
-    std::vector<std::pair<CleOrdre, uint32_t>> cles_, clesSemaine_;
+    std::vector<std::pair<CleOrdre, uint32_t>> cles_, clesSemaine_, tamponCles_;
+    std::vector<uint64_t> nombres_;
     std::vector<uint32_t> semaine_;
     std::vector<EntreeCompacteEmploi> triees_;
     struct ModeleSemaine {
@@ -209,6 +229,8 @@ class TListeCours {
       uint32_t Modele, Detail;
     };
     std::vector<ModeleSemaine> groupeModeles_;
+    // The subjects met, with the place of their text in the stock's texts.
+    std::vector<std::pair<uint32_t, uint32_t>> textesMatieres_;
     void Vider();
   };
   TListeCours(const TListeCours&) = delete;
@@ -216,7 +238,9 @@ class TListeCours {
   ~TListeCours();
 
  private:
-  void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t cours, uint64_t lien);
+  void AjouterCours(uint32_t ressource, int32_t rangComposant, uint32_t texteRessource, uint32_t cours, uint64_t lien);
+  // The place of the subject's text in the stock's texts (added when first met).
+  uint32_t TexteMatiere(uint32_t matiere);
   void LireLiensModele(uint32_t cours);
   void AjouterEntree(uint32_t modele, uint64_t semaines);
   // The detail of an entry of that model over those weeks (the one its entry before took when it

@@ -15,6 +15,7 @@
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/ModePlacementCours.h"
+#include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
