@@ -158,6 +158,8 @@ struct TextesRun {
   TDateTime PremiereDateDates = 0;
   std::array<uint64_t, 8> DatesLues{};
   std::array<TDateTime, 8 * 64> Dates{};
+  // The day of each place (INT8_MIN while not worked out).
+  std::vector<int8_t> JoursDesPlaces;
   // Every course's links, read in one pass of the link index once a run has searched the links of
   // enough courses one by one: a course's links are Liens[Debut[c]..Debut[c] + Nombre[c]). A change
   // of the links' table drops them.
@@ -198,6 +200,7 @@ struct TextesRun {
     DernierTexte = nullptr;
     DerniereMatiere = nullptr;
     DatesLues.fill(0);
+    JoursDesPlaces.clear();
     Traductions.clear();
     FeriesLus = false;
     CoursCherches = 0;
@@ -345,8 +348,7 @@ std::vector<int32_t> SemainesDe(const TypeDomaineHebdomadaire& s) {
   return v;
 }
 
-TDateTime DateDuJour(int32_t jour, int32_t semaine) {
-  const TDateTime premiere = ParametresDeLaBase().PremiereDate();
+TDateTime DateDuJour(int32_t jour, int32_t semaine, TDateTime premiere) {
   if (!textesRun.Actif || jour < 0 || jour > 7 || semaine < 0 || semaine > 63) return TJourTS::DateDuJourDeSemaine(jour, semaine, premiere);
   // Within a run each day's date is worked out once (the base's calendar stays as it is).
   if (textesRun.PremiereDateDates != premiere) {
@@ -361,6 +363,20 @@ TDateTime DateDuJour(int32_t jour, int32_t semaine) {
     textesRun.DatesLues[j] |= bit;
   }
   return d;
+}
+TDateTime DateDuJour(int32_t jour, int32_t semaine) { return DateDuJour(jour, semaine, ParametresDeLaBase().PremiereDate()); }
+
+// The day of a place, worked out once a run.
+int32_t JourDeLaPlace(const TParametresBase& p, int32_t place) {
+  constexpr int8_t kInconnu = INT8_MIN;
+  if (!textesRun.Actif || place < 0 || place >= 1 << 16) return p.JourDuCreneau(place);
+  std::vector<int8_t>& v = textesRun.JoursDesPlaces;
+  if (static_cast<size_t>(place) >= v.size()) v.resize(static_cast<size_t>(place) + 1, kInconnu);
+  int8_t& j = v[static_cast<size_t>(place)];
+  if (j != kInconnu) return j;
+  const int32_t jour = p.JourDuCreneau(place);
+  if (jour > INT8_MIN && jour <= INT8_MAX) j = static_cast<int8_t>(jour);
+  return jour;
 }
 
 // The weeks whose seven days are all public holidays.
@@ -614,6 +630,8 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
   }
   // Text 0: none (the resource's text outside diplomas and groupings).
   stock_.Textes.emplace_back();
+  parametres_ = &ParametresDeLaBase();
+  premiereDate_ = parametres_->PremiereDate();
   if (TableCours == nullptr || TableRessources == nullptr || semaines.EstVide()) return;
   const bool eleve = genre == shell::kGenreEleves;
   const std::vector<uint32_t> ressources = RessourcesAImprimer(ressource, Options, eleve);
@@ -638,8 +656,13 @@ TListeCours::TListeCours(uint8_t genre, bool feries, const OptionsCDR& options, 
       texteRessource = static_cast<uint32_t>(stock_.Textes.size());
       stock_.Textes.push_back(LibelleDiplome(ressources[i], Opt(Options, 17), Opt(Options, 18), Opt(Options, 19)));
     }
-    for (const auto& [cours, lien] : liens)
-      AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, texteRessource, cours, lien);
+    // The records of the courses a few ahead asked for while one is read.
+    constexpr size_t kAvance = 4;
+    for (size_t k = 0; k < std::min(kAvance, liens.size()); ++k) XiPrelireEnregistrement(TableCours, liens[k].first);
+    for (size_t k = 0; k < liens.size(); ++k) {
+      if (k + kAvance < liens.size()) XiPrelireEnregistrement(TableCours, liens[k + kAvance].first);
+      AjouterCours(ressources[i], composants ? static_cast<int32_t>(i) + 1 : 0, texteRessource, liens[k].first, liens[k].second);
+    }
   }
   XiRestaurerPosition(TableCours);
   std::sort(Regroupements.begin(), Regroupements.end());
@@ -688,19 +711,15 @@ uint32_t TListeCours::TexteMatiere(uint32_t matiere) {
 }
 
 void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t texteRessource, uint32_t cours, uint64_t lien) {
-  if (!XiAllerA(TableCours, cours)) return;
-  // The record read in place; for a grouping the presence walk moves the table: a copy then.
-  TypeCours copie;
-  const TypeCours* lu = TableCours;
-  if (Genre == shell::kGenreRegroupements) {
-    copie = *TableCours;
-    lu = &copie;
-  }
+  // The record read where it is stored, not copied into the table's buffer (a grouping's presence
+  // walk moves the table, which leaves the stored records as they are).
+  const auto* lu = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+  if (lu == nullptr) return;
   const TypeCours& c = *lu;
   if (c.Genre == kGenreCoursEntier) return;  // the parent of a split course: its fractions are listed
   if (c.Etat > 5 || ((Options[58] >> c.Etat) & 1u) == 0) return;
   if (!MatiereImprimable(c.Matiere)) return;
-  const TParametresBase& p = ParametresDeLaBase();
+  const TParametresBase& p = *parametres_;
   const bool placee = EtatPlace(c.Etat) && c.Place < static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
   const bool parSeances = !placee && c.Mobile != kModeFixe;
   // The weeks as their 7 bytes in one number.
@@ -716,7 +735,7 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t texteR
   } else {
     semaines = OctetsSemaines(SemainesPresenceRessourceCours(ressource, cours, placee, true, false)) & imprimees;
   }
-  const int32_t jour = placee ? p.JourDuCreneau(static_cast<int32_t>(c.Place)) : 0;
+  const int32_t jour = placee ? JourDeLaPlace(p, static_cast<int32_t>(c.Place)) : 0;
   if (!ComptabiliserJoursFeries && !parSeances) {
     semaines &= ~OctetsSemaines(SemainesToutesFeriees(DomaineDuMasque(semaines)));
     if (placee) semaines &= ~OctetsSemaines(SemainesFerieesLeJour(jour, DomaineDuMasque(semaines)));
@@ -724,10 +743,10 @@ void TListeCours::AjouterCours(uint32_t ressource, int32_t rang, uint32_t texteR
   if (placee) {
     uint64_t m = semaines & kMasqueSemainesDomaine;
     const int32_t premiere = m == 0 ? 0 : std::countr_zero(m);
-    if (premiere != 0 && DateDebut != 0 && DateDebut > DateDuJour(jour, premiere)) semaines &= ~(uint64_t{1} << premiere);
+    if (premiere != 0 && DateDebut != 0 && DateDebut > DateDuJour(jour, premiere, premiereDate_)) semaines &= ~(uint64_t{1} << premiere);
     m = semaines & kMasqueSemainesDomaine;
     const int32_t derniere = m == 0 ? 0 : 63 - std::countl_zero(m);
-    if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere)) semaines &= ~(uint64_t{1} << derniere);
+    if (derniere != 0 && DateFin != 0 && DateFin < DateDuJour(jour, derniere, premiereDate_)) semaines &= ~(uint64_t{1} << derniere);
   }
   if ((semaines & kMasqueSemainesDomaine) == 0) return;
   // Every field written at once (a model is not cleared first).
@@ -1342,6 +1361,31 @@ uint32_t SuiteDeGroupeEmploi(const RessourceEmploi& r, uint32_t b, uint32_t fin,
   return b;
 }
 
+// From block b (an entry's, not the first) within a run of alike entries, when its entry opens a
+// page (the rank `rang` at 0, or too near the page's end for it): the whole pages of the run's
+// entries, each under its continued headings with as many entries as it holds, their starts added
+// to the part's, their rows to `lignes`; the first block after them returned with the rank it
+// leaves (b itself when no page is whole).
+uint32_t PagesDeSuiteEmploi(RessourceEmploi& r, uint32_t b, uint32_t parPage, uint32_t& rang, uint32_t& lignes, size_t& suite) {
+  const std::vector<SuiteEntreesEmploi>& suites = r.Stock.Suites;
+  const uint32_t i = b - 1;
+  while (suite < suites.size() && suites[suite].Fin <= i) ++suite;
+  if (suite >= suites.size() || suites[suite].Debut > i) return b;
+  const uint32_t n = r.LignesEntree(r.Stock.Compacte(i));
+  if (rang != 0 && (i == suites[suite].Debut || rang + n <= parPage)) return b;
+  const uint32_t entete = r.Plusieurs ? 3 : 2;
+  if (entete + n > parPage) return b;
+  const uint32_t parPageEntrees = (parPage - entete) / n, pleine = entete + parPageEntrees * n;
+  const uint32_t pages = (suites[suite].Fin - i) / parPageEntrees;
+  if (pages == 0) return b;
+  // A page starts with the blank rows ending the page before.
+  const uint32_t vides = rang == 0 ? 0 : parPage - rang;
+  for (uint32_t p = 0; p < pages; ++p) r.DebutsPages.push_back({b + p * parPageEntrees, p == 0 ? vides : parPage - pleine});
+  lignes += vides + pleine + (pages - 1) * parPage;
+  rang = pleine == parPage ? 0 : pleine;
+  return b + pages * parPageEntrees;
+}
+
 // Row k of block b of r.
 LigneCompacteEmploi LigneDuBlocEmploi(const RessourceEmploi& r, uint32_t b, const BlocEmploi& x, uint32_t k) {
   if (k < x.Vides) return {};
@@ -1733,6 +1777,7 @@ void ImprimerEmploiRessource(uint8_t genre, uint32_t ressource, const TypeDomain
     // heading are their lines alone.
     if (differe && !r.ParPlace && b >= 2 && b < blocs - 1) {
       b = SuiteDeGroupeEmploi(r, b, blocs - 1, parPage, rang, lignes, suite);
+      if (b < blocs - 1) b = PagesDeSuiteEmploi(r, b, parPage, rang, lignes, suite);
       if (b == blocs - 1) {
         --b;
         continue;

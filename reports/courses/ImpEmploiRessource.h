@@ -33,6 +33,8 @@
 #include "reports/lists/QRVCLBande.h"
 #include "reports/lists/QRVCLReport.h"
 
+class TParametresBase;
+
 namespace velcor::impcours {
 
 inline constexpr uint8_t kLigneEmploiVide = 0, kLigneEmploiEnTeteRessource = 1, kLigneEmploiEnTeteGroupe = 2,
@@ -248,6 +250,9 @@ class TListeCours {
   uint32_t DetailEntree(uint32_t modele, uint64_t semaines);
   void Ordonner(bool fusion);
   StockEntreesEmploi stock_;
+  // The base's settings and first date, read once for the list.
+  const TParametresBase* parametres_ = nullptr;
+  TDateTime premiereDate_ = 0;
   mutable std::vector<TypeEntreeListeCours> entrees_;
   mutable bool entreesFaites_ = false;
   int32_t courant_ = -1;

@@ -451,14 +451,15 @@ TEST_F(ImpEmploiTest, RowsMadeWhenDrawnAreTheRowsMadeAtTheFill) {
 // counted by sessions falling among them or before them, a room met in some weeks only, and
 // courses of other first and last weeks.
 TEST_F(ImpEmploiTest, SessionsOfTheSameCoursesEveryWeekAreTheSortedSessions) {
-  // Martin: three Maths courses and an English one over weeks 1-6, from Tuesday on, and a
-  // cumulable course counted by sessions over those weeks (its key, from Monday of week 1, before
-  // all of theirs). Albert: two Maths courses on Monday and Thursday, a mobile one counted by
+  // Martin: three Maths courses of two lines (a class and its part) and an English one over weeks
+  // 1-6, from Tuesday on (at 5 rows a page, a page of Maths then ends with a blank row), and a
+  // cumulable English course counted by sessions over those weeks (its key, from Monday of week 1,
+  // before all of theirs). Albert: two Maths courses on Monday and Thursday, a mobile one counted by
   // sessions over weeks 3-4 (after their Monday of week 3, before their Thursday), an English
   // course whose room is met in weeks 1-3 only. Zoe: weeks 1-3 and 2-6.
-  for (uint32_t place : {12u, 23u, 34u}) Cours(maths, 2, place, "[1..6]", {classe, martin, salle});
+  for (uint32_t place : {12u, 23u, 34u}) Cours(maths, 2, place, "[1..6]", {classe, td, martin, salle});
   Cours(anglais, 2, 15, "[1..6]", {classe, martin});
-  Cours(maths, 2, 0, "[1..6]", {martin}, kEtatAPlacer, kModeCumulatif, 3);
+  Cours(anglais, 2, 0, "[1..6]", {martin}, kEtatAPlacer, kModeCumulatif, 3);
   for (uint32_t place : {3u, 33u}) Cours(maths, 2, place, "[1..6]", {td, albert});
   Cours(maths, 2, 0, "[3..4]", {albert}, kEtatAPlacer, kModeMobile, 2);
   const uint32_t salleEnPartie = Cours(anglais, 2, 42, "[1..6]", {classe, albert});
