@@ -1,7 +1,8 @@
 // The timetable lists of every teacher (200) of a base of 5,000 placed courses over 36 weeks, by
 // period and by session: their entries and print rows, against collecting the teachers' courses
 // and link weeks alone in the same run (the goal: within 3 such walks). The rows as the program
-// keeps them (small, made when drawn), and made whole at the fill (`LignesFaites`, the former way).
+// keeps them (small, made when drawn), made whole at the fill (`LignesFaites`, the former way), and
+// kept small then every one read as the pages read them (`Lues`).
 
 #include <benchmark/benchmark.h>
 
@@ -91,7 +92,8 @@ void BM_CollecteCoursEtSemainesEnUnePasse(benchmark::State& state) {
 }
 BENCHMARK(BM_CollecteCoursEtSemainesEnUnePasse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Emploi(benchmark::State& state, bool parSeance, bool differees = true) {
+// `lues`: every row then read as the pages read them (made whole from the entries kept).
+void Emploi(benchmark::State& state, bool parSeance, bool differees = true, bool lues = false) {
   BaseEmploi base;
   impcours::EtatImpressionEmploi = impcours::EtatImpEmploi{};
   impcours::EtatImpressionEmploi.GenreDonnees = shell::kGenreEnseignants;
@@ -108,6 +110,11 @@ void Emploi(benchmark::State& state, bool parSeance, bool differees = true) {
     for (uint32_t r : base.enseignants)
       impcours::ImprimerEmploiRessource(shell::kGenreEnseignants, r, base.semaines, 0, 0, fin, debut);
     benchmark::DoNotOptimize(impcours::NombreLignesImpEmploi());
+    if (!lues) continue;
+    impcours::TerminerRemplissageEmploi();
+    size_t n = 0;
+    for (uint32_t i = 1, nombre = impcours::NombreLignesImpEmploi(); i <= nombre; ++i) n += impcours::LigneImpEmploi(i)->TexteLigne.size();
+    benchmark::DoNotOptimize(n);
   }
   state.counters["lignes"] = static_cast<double>(impcours::NombreLignesImpEmploi());
   impcours::LibererTableLignesImpEmploi();
@@ -121,5 +128,9 @@ void BM_EmploiParPeriodeLignesFaites(benchmark::State& state) { Emploi(state, fa
 BENCHMARK(BM_EmploiParPeriodeLignesFaites)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_EmploiParSeanceLignesFaites(benchmark::State& state) { Emploi(state, true, false); }
 BENCHMARK(BM_EmploiParSeanceLignesFaites)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EmploiParPeriodeLues(benchmark::State& state) { Emploi(state, false, true, true); }
+BENCHMARK(BM_EmploiParPeriodeLues)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EmploiParSeanceLues(benchmark::State& state) { Emploi(state, true, true, true); }
+BENCHMARK(BM_EmploiParSeanceLues)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
