@@ -490,21 +490,29 @@ TEST_F(ImpEmploiTest, SessionsOfTheSameCoursesEveryWeekAreTheSortedSessions) {
       EXPECT_TRUE(triees.Stock().Grilles.empty());
       EXPECT_EQ(entrees(enGrilles), entrees(triees)) << this->*c.ressource << " " << parPlace;
     }
-  EtatImpressionEmploi.GenreDonnees = shell::kGenreEnseignants;
-  for (int cas = 0; cas < 4; ++cas) {
-    o[0] = static_cast<uint8_t>(cas & 1);
-    EtatImpressionEmploi.LignesParPage = cas < 2 ? 5 : 40;
-    auto remplir = [&](bool differees) {
-      EtatImpressionEmploi.LignesDifferees = differees;
-      CreerTableLignesImpEmploi();
-      for (uint32_t r : {martin, albert, zoe}) ImprimerEmploiRessource(shell::kGenreEnseignants, r, semaines, 0, r, Jour(5, 6), Jour(1, 1));
-      TerminerRemplissageEmploi();
-      return LignesLues();
-    };
-    const std::vector<std::string> faites = remplir(false);
-    EXPECT_GT(faites.size(), 60u);
-    EXPECT_EQ(remplir(true), faites) << cas;
-  }
+  // The teachers, then the class with its part (a component's heading on every page).
+  o[37] = o[38] = 1;
+  struct Genre {
+    uint8_t genre;
+    std::vector<uint32_t> ressources;
+  };
+  const Genre genres[] = {{shell::kGenreEnseignants, {martin, albert, zoe}}, {shell::kGenreDiplomes, {classe}}};
+  for (const Genre& g : genres)
+    for (int cas = 0; cas < 4; ++cas) {
+      o[0] = static_cast<uint8_t>(cas & 1);
+      EtatImpressionEmploi.GenreDonnees = g.genre;
+      EtatImpressionEmploi.LignesParPage = cas < 2 ? 5 : 40;
+      auto remplir = [&](bool differees) {
+        EtatImpressionEmploi.LignesDifferees = differees;
+        CreerTableLignesImpEmploi();
+        for (uint32_t r : g.ressources) ImprimerEmploiRessource(g.genre, r, semaines, 0, r, Jour(5, 6), Jour(1, 1));
+        TerminerRemplissageEmploi();
+        return LignesLues();
+      };
+      const std::vector<std::string> faites = remplir(false);
+      EXPECT_GT(faites.size(), 40u);
+      EXPECT_EQ(remplir(true), faites) << int(g.genre) << " " << cas;
+    }
 }
 
 TEST_F(ImpEmploiTest, ADiplomaWithItsPartsHasComponentHeadingsContinuedOnTheNextPage) {
