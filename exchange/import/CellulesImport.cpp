@@ -39,6 +39,27 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
 
 [[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
 
+// A cell's few characters (at most 16) copied inline: most texts are short, and a call per text
+// cost more.
+inline void CopierCourt(char* d, const char* s, size_t n) {
+  if (n >= 8) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) d[i] = s[i];
+  }
+}
+
+inline void CopierTexte(char* d, const char* s, size_t n) {
+  if (n <= 16)
+    CopierCourt(d, s, n);
+  else
+    std::memcpy(d, s, n);
+}
+
 // The table's texts, each its length (a byte) then its characters; place 0 holds the empty text.
 // Emptied with the table and its room kept for the next preview; freed with the table. Every
 // cell of a preview writes here: a plain buffer whose end is moved once per text.
@@ -54,6 +75,18 @@ class MagasinTextes {
     char* p = octets_.get() + taille_;
     taille_ += n;
     return p;
+  }
+  // Whether n more bytes fit without the store growing.
+  bool Tient(size_t n) const { return capacite_ - taille_ >= n; }
+  // A text of 1 to 16 characters that fits (Tient of its length + 1) added: its place.
+  TexteCelluleImport AjouterCourt(std::string_view texte) {
+    const size_t n = texte.size();
+    const size_t place = taille_;
+    char* p = octets_.get() + place;
+    taille_ = place + 1 + n;
+    p[0] = static_cast<char>(n);
+    CopierCourt(p + 1, texte.data(), n);
+    return static_cast<TexteCelluleImport>(place);
   }
   void Vider(size_t reserve) {
     taille_ = 0;
@@ -83,21 +116,6 @@ class MagasinTextes {
   size_t capacite_ = 0;
 };
 MagasinTextes textes;
-
-// A cell's few characters copied inline (most texts are short: a call per text cost more).
-inline void CopierTexte(char* d, const char* s, size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::memcpy(d, s, 8);
-    std::memcpy(d + n - 8, s + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(d, s, 4);
-    std::memcpy(d + n - 4, s + n - 4, 4);
-  } else if (n < 4) {
-    for (size_t i = 0; i < n; ++i) d[i] = s[i];
-  } else {
-    std::memcpy(d, s, n);
-  }
-}
 
 // The pieces, one after the other and the whole cut to 255 characters, added to the store: their
 // place there (0 for an empty text, which takes no room).
@@ -317,17 +335,22 @@ void EnregistrerCellule() {
   AjouterAuLot(c.Ligne, c.Colonne);
 }
 
-void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
-                           const std::string* second) {
-  if (CellulesImport == nullptr) return;
+namespace {
+
+// Any cell of EnregistrerCelluleLue.
+[[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
+                                               const std::string* premier, const std::string* second) {
   const int32_t ligne = LigneCourante;
-  if (!enChargement) [[unlikely]] {
+  // A table being loaded exists.
+  if (!enChargement) {
+    if (CellulesImport == nullptr) return;
     PreparerCellule(texte, ligne, colonne, nonImportee);
     if (premier != nullptr) SignalerCellule(*premier, *second);
     EnregistrerCellule();
     return;
   }
-  TypeCelluleImport& c = lot[cellulesEnLot];
+  // Made whole, then written at its place at once.
+  TypeCelluleImport c;
   c.Ligne = ligne;
   c.Colonne = colonne;
   c.LigneIgnoree = 0;
@@ -335,6 +358,32 @@ void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImpo
   c.NonImportee = nonImportee ? 1 : 0;
   c.Texte = StockerTexte(texte);
   c.Message = premier != nullptr ? StockerNote(*premier, *second) : 0;
+  lot[cellulesEnLot] = c;
+  enCours = &celluleAPart;
+  AjouterAuLot(ligne, colonne);
+}
+
+}  // namespace
+
+void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                           const std::string* second) {
+  // Most cells: appended, without a note, their short text fitting in the store. Written without
+  // a call (none to save registers for), any other goes the whole way.
+  const size_t n = texte.size();
+  if (!enChargement || premier != nullptr || n > 16 || !textes.Tient(n + 1)) [[unlikely]] {
+    EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
+    return;
+  }
+  const int32_t ligne = LigneCourante;
+  TypeCelluleImport c;
+  c.Ligne = ligne;
+  c.Colonne = colonne;
+  c.LigneIgnoree = 0;
+  c.Signalee = 0;
+  c.NonImportee = nonImportee ? 1 : 0;
+  c.Texte = n == 0 ? 0 : textes.AjouterCourt(texte);
+  c.Message = 0;
+  lot[cellulesEnLot] = c;
   enCours = &celluleAPart;
   AjouterAuLot(ligne, colonne);
 }

@@ -205,24 +205,34 @@ Notes NotesApport() {
 constexpr const char kCleCalendrierDefaut[] = "SupConstD\xE9" "faut2";
 
 // The note texts looked up once per preview (the language stays while a preview reads): a few
-// keys, each met at every flagged cell, the last met first. The keys lie side by side, where a
-// walk through the texts' blocks cost more than the few comparisons; the texts in a deque, where
-// those answered stay while others are added.
+// keys, each met at every flagged cell, found by the key's address in a table of 16 places (a
+// flagged cell asks two); the texts in a deque, where those answered stay while others are added,
+// and the keys of two places alike side by side.
 const std::string& TexteCle(const char* cle) {
   static uint32_t generation = 0;
+  static const char* places[16] = {};
+  static const std::string* textesPlaces[16] = {};
   static std::vector<const char*> cles;
   static std::deque<std::string> textes;
   if (generation != GenerationCellulesImport) {
+    std::fill(std::begin(places), std::end(places), nullptr);
     cles.clear();
     textes.clear();
     generation = GenerationCellulesImport;
   }
-  for (size_t i = cles.size(); i-- > 0;)
-    if (cles[i] == cle) return textes[i];
-  cles.reserve(cles.size() + 1);  // the key's push cannot fail once its text is in
-  const std::string& texte = textes.emplace_back(TraduireCle(cle));
-  cles.push_back(cle);
-  return texte;
+  const size_t place = (reinterpret_cast<uintptr_t>(cle) >> 3) % 16;
+  if (places[place] == cle) return *textesPlaces[place];
+  const std::string* texte = nullptr;
+  for (size_t i = cles.size(); i-- > 0 && texte == nullptr;)
+    if (cles[i] == cle) texte = &textes[i];
+  if (texte == nullptr) {
+    cles.reserve(cles.size() + 1);  // the key's push cannot fail once its text is in
+    texte = &textes.emplace_back(TraduireCle(cle));
+    cles.push_back(cle);
+  }
+  places[place] = cle;
+  textesPlaces[place] = texte;
+  return *texte;
 }
 
 // A cell's note, its two texts: the last reason kept is the cell's (a note without reason keeps

@@ -15,32 +15,6 @@ namespace velcor::echange {
 
 namespace {
 
-bool BlancEnBout(std::string_view texte) { return !texte.empty() && (texte.front() == ' ' || texte.back() == ' '); }
-
-// The text without the blanks and control characters at its ends (as RognerTexte), in place.
-std::string_view Rogne(std::string_view texte) {
-  size_t debut = 0, fin = texte.size();
-  while (debut < fin && static_cast<uint8_t>(texte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<uint8_t>(texte[fin - 1]) <= ' ') --fin;
-  return texte.substr(debut, fin - debut);
-}
-
-// Steps 1 to 3 of the text readers: the text trimmed, cut to the maximum (the cut taken from the
-// text as read, then trimmed). A view of the text read: every cell of a file passes here.
-TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::string_view& t) {
-  TypeResultatLecture resultat = RL_Correct;
-  t = {};
-  if (!texte.empty()) {
-    if (BlancEnBout(texte)) resultat = RL_BlancsEnBout;
-    t = Rogne(texte);
-  }
-  if (maximum >= 0 && t.size() > static_cast<size_t>(maximum)) {
-    t = Rogne(texte.substr(0, static_cast<size_t>(maximum)));
-    resultat = RL_SurMaximum;
-  }
-  return resultat;
-}
-
 template <class T>
 TypeResultatLecture Borner(T& valeur, T minimum, T maximum) {
   TypeResultatLecture resultat = RL_Correct;
@@ -57,55 +31,14 @@ TypeResultatLecture Borner(T& valeur, T minimum, T maximum) {
 
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
-// The text read into its field. A text of at most 16 characters that the field's length holds is
-// copied inline (read whole before it is written, so that it may lie in the field itself): most
-// fields hold a text as long as the one the line before left, and a copy's call cost more than
-// its characters.
-void Affecter(std::string& destination, std::string_view t) {
-  const size_t n = t.size();
-  if (n > 16 || n > destination.size()) {
-    destination.assign(t);
-    return;
-  }
-  char* d = destination.data();
-  const char* s = t.data();
-  if (n >= 8) {
-    uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    std::memcpy(d, &a, 8);
-    std::memcpy(d + n - 8, &b, 8);
-  } else if (n >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    std::memcpy(d, &a, 4);
-    std::memcpy(d + n - 4, &b, 4);
-  } else if (n > 0) {
-    const char a = s[0], b = s[n / 2], c = s[n - 1];
-    d[0] = a;
-    d[n / 2] = b;
-    d[n - 1] = c;
-  }
-  destination.resize(n);
-}
-
 }  // namespace
-
-TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, int32_t maximum, std::string& destination) {
-  std::string_view t;
-  const TypeResultatLecture resultat = Rogner(texte, maximum, t);
-  if (t.size() < static_cast<size_t>(minimum < 0 ? 0 : minimum)) return RL_SousMinimum;
-  Affecter(destination, t);
-  return resultat;
-}
 
 TypeResultatLecture LireEMail(std::string_view texte, int32_t maximum, std::string& destination) {
   std::string_view t;
-  const TypeResultatLecture resultat = Rogner(texte, maximum, t);
+  const TypeResultatLecture resultat = lectures::Rogner(texte, maximum, t);
   // The text kept is tested however it was read: trimming or cutting never lets a malformed address in.
   if (!t.empty() && (t.find('@') == std::string_view::npos || t.find('.') == std::string_view::npos)) return RL_MalForme;
-  Affecter(destination, t);
+  lectures::Affecter(destination, t);
   return resultat;
 }
 
@@ -161,7 +94,7 @@ TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDa
 
 TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
                               int32_t maximum, int32_t& destination) {
-  std::string_view t = Rogne(texte);
+  std::string_view t = lectures::Rogne(texte);
   if (t.empty()) return RL_Correct;
   int64_t signe = 1;
   if (t.front() == '+' || t.front() == '-') {
@@ -235,7 +168,7 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
 
 TypeResultatLecture LireDomaine(std::string_view texte, bool semainesCalendaires, TDateTime premiereDate,
                                 std::string& destination) {
-  const TypeResultatLecture blancs = BlancEnBout(texte) ? RL_BlancsEnBout : RL_Correct;
+  const TypeResultatLecture blancs = lectures::BlancEnBout(texte) ? RL_BlancsEnBout : RL_Correct;
   destination = RognerTexte(texte);
   const TypeDomaineHebdomadaire semaines =
       TMethodesDomaine::DepuisTexteCalendaire("[" + destination + "]", semainesCalendaires, premiereDate);
@@ -243,7 +176,7 @@ TypeResultatLecture LireDomaine(std::string_view texte, bool semainesCalendaires
 }
 
 TypeResultatLecture LireDomaineCalendrier(std::string_view texte, std::string& destination) {
-  const TypeResultatLecture blancs = BlancEnBout(texte) ? RL_BlancsEnBout : RL_Correct;
+  const TypeResultatLecture blancs = lectures::BlancEnBout(texte) ? RL_BlancsEnBout : RL_Correct;
   destination = RognerTexte(texte);
   const size_t fin = destination.find('>');
   if (destination.empty() || fin == std::string::npos) return RL_MalForme;

@@ -13,6 +13,7 @@
 // "1h30x" are malformed; "0h45" in steps is 1 step, not a whole number of steps.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,9 @@ enum TypeResultatLecture : uint8_t {
 
 enum class UniteDuree : uint8_t { Minutes, Pas };
 
-TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, int32_t maximum, std::string& destination);
+// Trimmed, cut to the maximum (the cut taken from the text as read, then trimmed); a text shorter
+// than the minimum leaves the destination as it was (RL_SousMinimum).
+inline TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, int32_t maximum, std::string& destination);
 // As LireTexte up to the maximum; the text kept must hold an "@" and a "." unless it is empty
 // (otherwise RL_MalForme, destination unchanged), whether or not it was trimmed or cut.
 TypeResultatLecture LireEMail(std::string_view texte, int32_t maximum, std::string& destination);
@@ -52,5 +55,76 @@ TypeResultatLecture LireDomaine(std::string_view texte, bool semainesCalendaires
 // A calendar period "<Calendar>Period": both names present, the calendar existing with that period.
 // The destination becomes the trimmed text.
 TypeResultatLecture LireDomaineCalendrier(std::string_view texte, std::string& destination);
+
+// The text reader's steps, inline: nearly every cell of a file is read by it.
+namespace lectures {
+
+inline bool BlancEnBout(std::string_view texte) { return !texte.empty() && (texte.front() == ' ' || texte.back() == ' '); }
+
+// The text without the blanks and control characters at its ends (as RognerTexte), in place.
+inline std::string_view Rogne(std::string_view texte) {
+  size_t debut = 0, fin = texte.size();
+  while (debut < fin && static_cast<uint8_t>(texte[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<uint8_t>(texte[fin - 1]) <= ' ') --fin;
+  return texte.substr(debut, fin - debut);
+}
+
+// The text trimmed and cut to the maximum, as a view of the text read.
+inline TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::string_view& t) {
+  TypeResultatLecture resultat = RL_Correct;
+  t = {};
+  if (!texte.empty()) {
+    if (BlancEnBout(texte)) resultat = RL_BlancsEnBout;
+    t = Rogne(texte);
+  }
+  if (maximum >= 0 && t.size() > static_cast<size_t>(maximum)) {
+    t = Rogne(texte.substr(0, static_cast<size_t>(maximum)));
+    resultat = RL_SurMaximum;
+  }
+  return resultat;
+}
+
+// The text read into its field. A text of at most 16 characters that the field's length holds is
+// copied inline (read whole before it is written, so that it may lie in the field itself): most
+// fields hold a text as long as the one the line before left, and a copy's call cost more than
+// its characters.
+inline void Affecter(std::string& destination, std::string_view t) {
+  const size_t n = t.size();
+  if (n > 16 || n > destination.size()) {
+    destination.assign(t);
+    return;
+  }
+  char* d = destination.data();
+  const char* s = t.data();
+  if (n >= 8) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
+  }
+  destination.resize(n);
+}
+
+}  // namespace lectures
+
+inline TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, int32_t maximum, std::string& destination) {
+  std::string_view t;
+  const TypeResultatLecture resultat = lectures::Rogner(texte, maximum, t);
+  if (t.size() < static_cast<size_t>(minimum < 0 ? 0 : minimum)) return RL_SousMinimum;
+  lectures::Affecter(destination, t);
+  return resultat;
+}
 
 }  // namespace velcor::echange

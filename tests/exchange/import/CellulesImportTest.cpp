@@ -172,10 +172,12 @@ TEST_F(CellulesImportTest, ANoteRepeatedByTheNextFlaggedCellSharesItsPlace) {
 }
 
 // A pass appends its cells a run at a time and, when they came in (line, column) order, has the
-// index built from their order as they lie. Each sequence recorded so must read back as the same
-// cells recorded one by one into a table already indexed: the same cells in the same index order,
-// texts, notes, flags, refused lines and column count. Runs longer than one lot, a duplicate, a
-// cell out of order, lines refused during the pass, and a table read in the middle of the pass.
+// index built from their order as they lie. Each sequence recorded so, cell by cell or as the
+// readers record theirs (EnregistrerCelluleLue: short texts, long ones, notes), must read back as
+// the same cells recorded one by one into a table already indexed: the same cells in the same
+// index order, texts, notes, flags, refused lines and column count. Runs longer than one lot, a
+// duplicate, a cell out of order, lines refused during the pass, and a table read in the middle
+// of the pass.
 TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
   struct Pas {
     int32_t Ligne, Colonne;
@@ -202,10 +204,11 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
   };
   for (const auto& [nom, cellules] : cas) {
     SCOPED_TRACE(nom);
-    std::vector<std::string> lus[2];
-    int32_t colonnes[2] = {};
-    for (int mode = 0; mode < 2; ++mode) {
-      // 0: the table indexed before the first cell, each inserted one by one; 1: a pass's loading.
+    std::vector<std::string> lus[3];
+    int32_t colonnes[3] = {};
+    for (int mode = 0; mode < 3; ++mode) {
+      // 0: the table indexed before the first cell, each inserted one by one; 1: a pass's loading;
+      // 2: the same loading, each cell recorded as a reader records it.
       CreerCellulesImport(mode == 0 ? 0 : CellulesAttendues(uint64_t{1} << 16));
       if (mode == 0) TerminerCellulesImport();
       NombreColonnesImport = 0;
@@ -216,7 +219,16 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
         } else if (p.Ligne == -2) {
           IgnorerLigneImport(p.Colonne, "refus " + std::to_string(p.Colonne));
         } else {
-          PreparerCellule("t" + std::to_string(k++), p.Ligne, p.Colonne, p.Colonne == 2);
+          // Texts of 2 to 4 characters, and past 16 for one in seven.
+          const std::string texte = "t" + std::to_string(k) + (k % 7 == 3 ? std::string(20, 'x') : "");
+          ++k;
+          if (mode == 2) {
+            const std::string c = "C", note = p.Note != nullptr ? p.Note : "";
+            LigneCourante = p.Ligne;
+            EnregistrerCelluleLue(texte, p.Colonne, p.Colonne == 2, p.Note != nullptr ? &c : nullptr, &note);
+            continue;
+          }
+          PreparerCellule(texte, p.Ligne, p.Colonne, p.Colonne == 2);
           if (p.Note != nullptr) SignalerCellule("C", p.Note);
           EnregistrerCellule();
         }
@@ -232,7 +244,9 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
       }
     }
     EXPECT_EQ(lus[1], lus[0]);
+    EXPECT_EQ(lus[2], lus[0]);
     EXPECT_EQ(colonnes[1], colonnes[0]);
+    EXPECT_EQ(colonnes[2], colonnes[0]);
     EXPECT_FALSE(lus[0].empty());
   }
 }
