@@ -47,10 +47,19 @@ TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t 
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   if (t.empty() || t.front() == '+') return RL_MalForme;
   int64_t valeur = 0;
-  const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
-  if (erreur != std::errc() || fin != t.data() + t.size() || valeur < std::numeric_limits<int32_t>::min() ||
-      valeur > std::numeric_limits<int32_t>::max())
-    return RL_MalForme;
+  // Up to 9 digits (most cells: no sign, no overflow) read here, any other text by from_chars.
+  bool chiffres = t.size() <= 9;
+  for (size_t i = 0; i < t.size() && chiffres; ++i) {
+    chiffres = Chiffre(t[i]);
+    valeur = valeur * 10 + (t[i] - '0');
+  }
+  if (!chiffres) {
+    valeur = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
+    if (erreur != std::errc() || fin != t.data() + t.size() || valeur < std::numeric_limits<int32_t>::min() ||
+        valeur > std::numeric_limits<int32_t>::max())
+      return RL_MalForme;
+  }
   auto v = static_cast<int32_t>(valeur);
   const TypeResultatLecture resultat = Borner(v, minimum, maximum);
   destination = v;
@@ -107,7 +116,13 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
   // no character divides; a value is worked out only where the reading stops.
   const int64_t seuil = signe > 0 ? (maximum < 0 ? 0 : (int64_t{maximum} + 1) * pas)
                                   : (minimum > 0 ? 0 : (1 - int64_t{minimum}) * pas);
-  const auto valeur = [&](int64_t minutes) { return signe * (minutes / pas); };
+  // The steps of the minutes, divided in 32 bits while they fit (they do but for long texts): a
+  // 64-bit division takes several times as long.
+  const auto pasEntiers = [&](int64_t minutes) {
+    if (pas == 1) return minutes;
+    return minutes <= UINT32_MAX ? int64_t{static_cast<uint32_t>(minutes) / static_cast<uint32_t>(pas)} : minutes / pas;
+  };
+  const auto valeur = [&](int64_t minutes) { return signe * pasEntiers(minutes); };
   int64_t heures = 0, fraction = 0, echelle = 0;
   bool separateur = false, decimal = false;
   // The minutes of the characters before, -1 before the first.
@@ -149,9 +164,10 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
       continue;
     }
     // The last character: the value, its steps and both bounds.
-    int64_t v = valeur(minutes);
+    const int64_t entiers = pasEntiers(minutes);
+    int64_t v = signe * entiers;
     TypeResultatLecture resultat = RL_Correct;
-    if (minutes % pas != 0) resultat = RL_NonMultiplePas;
+    if (minutes != entiers * pas) resultat = RL_NonMultiplePas;
     if (v > maximum) {
       v = maximum;
       resultat = RL_SurMaximum;

@@ -118,7 +118,10 @@ TEST(LecturesImport, NumbersAndDatesAreBoundedOrDefaulted) {
   };
   for (const Entier& c : {Entier{"12", RL_Correct, 12}, Entier{"+12", RL_Correct, 12}, Entier{"-3", RL_SousMinimum, 0},
                           Entier{"1000", RL_SurMaximum, 999}, Entier{"1x", RL_MalForme, 5}, Entier{"", RL_MalForme, 5},
-                          Entier{"99999999999", RL_MalForme, 5}, Entier{"1.5", RL_MalForme, 5}}) {
+                          Entier{"99999999999", RL_MalForme, 5}, Entier{"1.5", RL_MalForme, 5},
+                          Entier{"007", RL_Correct, 7}, Entier{" 12", RL_MalForme, 5}, Entier{"999999999", RL_SurMaximum, 999},
+                          Entier{"2147483647", RL_SurMaximum, 999}, Entier{"2147483648", RL_MalForme, 5},
+                          Entier{"-0", RL_Correct, 0}}) {
     int32_t valeur = 5;
     EXPECT_EQ(LireEntier(c.texte, 0, 999, valeur), c.resultat) << c.texte;
     EXPECT_EQ(valeur, c.valeur) << c.texte;
