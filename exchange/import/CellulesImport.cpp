@@ -469,12 +469,43 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
     controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
 }
 
+namespace {
+
+// The record of the cell read last. A list asks for its cells row by row, column by column, and a
+// pass records a line's cells in that order: the next cell asked for is most often the next record,
+// read in place and taken when it holds the asked line and column (the index is unique, so it is
+// then the one a search would find) instead of searching the index for every cell painted. Good
+// while the table and its keys are the ones it was drawn from.
+struct DerniereCelluleLue {
+  uint32_t Generation = 0;
+  uint32_t Version = 0;
+  uint32_t Numero = 0;
+} derniereLue;
+
+const TypeCelluleImport* CelluleEnPlace(uint32_t numero, int32_t ligne, int32_t colonne) {
+  const auto* c = static_cast<const TypeCelluleImport*>(XiEnregistrement(CellulesImport, numero));
+  return c != nullptr && c->Ligne == ligne && c->Colonne == colonne ? c : nullptr;
+}
+
+}  // namespace
+
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {
   if (CellulesImport == nullptr) return false;
   if (enChargement || XiEnChargement(CellulesImport) || !refusEnAttente.empty()) TerminerCellulesImport();
+  const uint32_t version = XiVersion(CellulesImport);
+  if (derniereLue.Numero != 0 && derniereLue.Generation == GenerationCellulesImport && derniereLue.Version == version)
+    for (const uint32_t numero : {derniereLue.Numero + 1, derniereLue.Numero})
+      if (const TypeCelluleImport* c = CelluleEnPlace(numero, ligne, colonne)) {
+        cellule = *c;
+        derniereLue.Numero = numero;
+        return true;
+      }
   const uint32_t courant = XiNumeroCourant(CellulesImport);
   const bool trouve = ChercherCellule(ligne, colonne) && StatutXi == XiTrouve;
-  if (trouve) cellule = *CellulesImport;
+  if (trouve) {
+    cellule = *CellulesImport;
+    derniereLue = {GenerationCellulesImport, version, XiNumeroCourant(CellulesImport)};
+  }
   XiAllerA(CellulesImport, courant);
   return trouve;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -248,6 +249,59 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
     EXPECT_EQ(colonnes[1], colonnes[0]);
     EXPECT_EQ(colonnes[2], colonnes[0]);
     EXPECT_FALSE(lus[0].empty());
+  }
+}
+
+// A list reads its cells row by row as it paints them, each read most often the record after the
+// one read before. Whatever the order of the reads and of the records (a line recorded out of
+// order, holes, a cell deleted or the table made anew between two reads), each read answers what
+// the index holds at that (line, column).
+TEST_F(CellulesImportTest, CellsReadInAnyOrderAnswerWhatTheIndexHolds) {
+  const auto tenues = [] {
+    std::map<std::pair<int32_t, int32_t>, std::string> m;
+    for (bool b = XiPremier(CellulesImport, 1); b && XiNumeroCourant(CellulesImport) != 0;
+         b = XiSuivant(CellulesImport, 1))
+      m[{CellulesImport->Ligne, CellulesImport->Colonne}] = TexteCellule(*CellulesImport) + "|" +
+                                                               MessageCellule(*CellulesImport);
+    return m;
+  };
+  const auto lire = [](const std::vector<std::pair<int32_t, int32_t>>& ordre) {
+    std::map<std::pair<int32_t, int32_t>, std::string> m;
+    for (const auto& [l, c] : ordre) {
+      TypeCelluleImport lue;
+      if (CelluleImport(l, c, lue)) m[{l, c}] = TexteCellule(lue) + "|" + MessageCellule(lue);
+    }
+    return m;
+  };
+  std::vector<std::pair<int32_t, int32_t>> parLignes, aRebours, parColonnes;
+  for (int32_t l = 0; l <= 9; ++l)
+    for (int32_t c = 0; c <= 5; ++c) parLignes.push_back({l, c});
+  aRebours.assign(parLignes.rbegin(), parLignes.rend());
+  for (int32_t c = 0; c <= 5; ++c)
+    for (int32_t l = 0; l <= 9; ++l) parColonnes.push_back({l, c});
+
+  for (int texte = 0; texte < 2; ++texte) {
+    CreerCellulesImport(CellulesAttendues(uint64_t{1} << 16));
+    NombreColonnesImport = 0;
+    const std::string t = texte == 0 ? "a" : "b";
+    for (int32_t l : {1, 2, 6, 3, 4, 8})  // line 6 out of order, 5 and 7 without cells
+      for (int32_t c = 1; c <= (l % 3) + 2; ++c) Cellule(l, c, t + std::to_string(l * 10 + c), c == 2 ? "n" : nullptr);
+    IgnorerLigneImport(4, "refus");
+    TerminerCellulesImport();
+    const auto attendues = tenues();
+    ASSERT_EQ(attendues.size(), 18u);
+    for (const auto* ordre : {&parLignes, &aRebours, &parColonnes, &parLignes}) EXPECT_EQ(lire(*ordre), attendues);
+
+    // The cell after the one read last deleted, then read again.
+    TypeCelluleImport lue;
+    ASSERT_TRUE(CelluleImport(2, 1, lue));
+    CellulesImport->Ligne = 2;
+    CellulesImport->Colonne = 2;
+    XiChercher(CellulesImport, 1);
+    ASSERT_EQ(StatutXi, XiTrouve);
+    ASSERT_TRUE(XiSupprimer(CellulesImport));
+    EXPECT_FALSE(CelluleImport(2, 2, lue));
+    EXPECT_EQ(lire(parLignes), tenues());
   }
 }
 
