@@ -29,6 +29,7 @@ class Fractions : public velcor::test::LiensCours {
  protected:
   void SetUp() override {
     LiensCours::SetUp();
+    services_ = ServicesFractions;
     ServicesFractions = {};
     OptionDonneesVisibles = 0;
     entier = Cours(102, "[1..30]", false, kGenreCoursEntier);
@@ -41,10 +42,12 @@ class Fractions : public velcor::test::LiensCours {
     modifiee = 0;
   }
   void TearDown() override {
-    ServicesFractions = {};
+    // The hooks as the program's wiring filled them, for the tests that use them after these.
+    ServicesFractions = services_;
     OptionDonneesVisibles = 0;
     LiensCours::TearDown();
   }
+  decltype(ServicesFractions) services_;
   void Changer(uint32_t cours, uint8_t etat, const char* potentielles, uint32_t seances, bool mobile = false) {
     ASSERT_TRUE(XiAllerA(TableCours, cours));
     TableCours->Etat = etat;
