@@ -55,6 +55,7 @@ std::string RessourceCommandesRessourcesPairTest(const std::string& nom, uint8_t
 class CommandesRessourcesPair : public ::testing::Test {
  protected:
   void SetUp() override {
+    cascades_ = CascadesRessources;
     auto tcp = std::make_unique<TCommunicationTcpClient>();
     tcp->AdresseDistanteTexte = "127.0.0.1";
     tcp->PortDistant = std::to_string(pair.Port());
@@ -90,12 +91,14 @@ class CommandesRessourcesPair : public ::testing::Test {
       return true;
     };
   }
+  // The cascades as the program filled them, given back for the tests after these.
+  decltype(CascadesRessources) cascades_;
   void TearDown() override {
     FixerCanalDonnees(nullptr);
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
-    CascadesRessources = {};
+    CascadesRessources = cascades_;
     LibererToutesLesTables();
   }
   static uint32_t Numero(int32_t ident) {

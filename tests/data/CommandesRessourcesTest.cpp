@@ -47,6 +47,7 @@ std::function<void()> Noter(const std::string& quoi) {
 class CommandesRessources : public ::testing::Test {
  protected:
   void SetUp() override {
+    cascades_ = CascadesRessources;
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
@@ -59,11 +60,13 @@ class CommandesRessources : public ::testing::Test {
     ASSERT_TRUE(CreerRessourcesParDefaut());
     journalCommandesRessourcesTest.clear();
   }
+  // The cascades as the program filled them, given back for the tests after these.
+  decltype(CascadesRessources) cascades_;
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
-    CascadesRessources = {};
+    CascadesRessources = cascades_;
     LiensCours = {};
     LibererToutesLesTables();
   }

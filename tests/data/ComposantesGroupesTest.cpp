@@ -38,6 +38,7 @@ struct CoursTestComposantesGroupesTest {
 class ComposantesGroupes : public ::testing::Test {
  protected:
   void SetUp() override {
+    cascades_ = CascadesRessources;
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
@@ -83,11 +84,13 @@ class ComposantesGroupes : public ::testing::Test {
     groupe = Creer(kGenreGroupe, "G");
     autreGroupe = Creer(kGenreGroupe, "H");
   }
+  // The cascades as the program filled them, given back for the tests after these.
+  decltype(CascadesRessources) cascades_;
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
-    CascadesRessources = {};
+    CascadesRessources = cascades_;
     CrochetsGroupes = {};
     velcor::test::CoursSansObstacle();
     LiensCours = {};

@@ -106,6 +106,7 @@ std::vector<std::string> Verifier(TVerificateurNetXi* verificateur, bool corrige
 class CursusApports : public ::testing::Test {
  protected:
   void SetUp() override {
+    cascades_ = CascadesRessources;
     Liaison = {};
     ServicesCursus = {};
     velcor::test::AccorderTousLesDroits();
@@ -146,11 +147,13 @@ class CursusApports : public ::testing::Test {
     for (uint32_t r : {1u, 2u, 3u, 5u, 6u}) DonnerCursus(r, 1);
     DonnerCursus(4, 2);
   }
+  // The cascades as the program filled them, given back for the tests after these.
+  decltype(CascadesRessources) cascades_;
   void TearDown() override {
     Liaison = {};
     ServicesCursus = {};
     velcor::test::AccorderTousLesDroits();
-    CascadesRessources = {};
+    CascadesRessources = cascades_;
     TypologieUtiliseeParApports = nullptr;
     SupprimerPeriodesDesApportsDeLaTypologie = nullptr;
     LibererToutesLesTables();

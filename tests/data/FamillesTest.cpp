@@ -35,7 +35,12 @@ void LireFamillesTest(int32_t numeroTable, const std::string& enregistrements) {
 
 class DesFamilles : public ::testing::Test {
  protected:
-  void SetUp() override { Ouvrir({"", 5, 0, 6, 0}, false); }
+  void SetUp() override {
+    cascades_ = CascadesRessources;
+    Ouvrir({"", 5, 0, 6, 0}, false);
+  }
+  // The cascades as the program filled them, given back for the tests after these.
+  decltype(CascadesRessources) cascades_;
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
@@ -43,6 +48,7 @@ class DesFamilles : public ::testing::Test {
     MessageDlgDonnees = nullptr;
     VersionBaseCourante();
     LibererToutesLesTables();
+    CascadesRessources = cascades_;
   }
   void Ouvrir(const velcor::TypeVersion& version, bool cfa) {
     Liaison = {};

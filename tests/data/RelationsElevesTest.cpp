@@ -29,6 +29,7 @@ namespace {
 class RelationsDesEleves : public ::testing::Test {
  protected:
   void SetUp() override {
+    cascades_ = CascadesRessources;
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
@@ -54,11 +55,13 @@ class RelationsDesEleves : public ::testing::Test {
       eleves.push_back(XiNumeroCourant(TableEleves));
     }
   }
+  // The cascades as the program filled them, given back for the tests after these.
+  decltype(CascadesRessources) cascades_;
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
-    CascadesRessources = {};
+    CascadesRessources = cascades_;
     LibererToutesLesTables();
   }
   static uint32_t Ressource(TypeGenreRessource genre, const std::string& nom, uint32_t partition = 0) {
