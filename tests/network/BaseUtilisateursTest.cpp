@@ -95,6 +95,8 @@ class BaseUtilisateursTest : public ::testing::Test {
     CodeUtilisateurConnecte.clear();
     IdentProfilServeurCourant = 0;
     CreerTablesUtilisateurs();
+    // The identification proposes the last code typed: each test starts from the program's.
+    DernierCodeSaisi = kCodeSuperviseur;
   }
 
   // A base: SPR, two users (DUP potential administrator), an administration group, a
