@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Imprimante.h"
+#include "platform/ui/ImprimanteFactice.h"
 
 namespace velcor::rapports {
 namespace {
@@ -49,8 +50,10 @@ TEST(ConvertisseurUnitesImp, Conversions) {
 }
 
 TEST(ConvertisseurUnitesImp, ResolutionsDeLImprimanteDuProgrammeEtDeLEcran) {
+  // The fake printers given to the program's printer, which an earlier test may have made already
+  // on the process's driver; given back after.
   QTemporaryDir dossier;
-  ::setenv(platform::kVariableImprimanteFactice, dossier.path().toLocal8Bit().constData(), 1);
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteFactice(dossier.path().toStdString()));
   platform::ImprimanteDuProgramme().DefinirIndiceImprimante(1);  // "Factice 600"
   const TConvertisseurUnitesImp c;
   EXPECT_EQ(c.ResolutionImprimanteX(), 600);
@@ -58,6 +61,7 @@ TEST(ConvertisseurUnitesImp, ResolutionsDeLImprimanteDuProgrammeEtDeLEcran) {
   EXPECT_EQ(c.ResolutionEcranX(), 96);
   EXPECT_EQ(c.ResolutionEcranY(), 96);
   EXPECT_EQ(c.PixelsImprimanteEnEcranX(4961), 793);
+  platform::ImprimanteDuProgramme().RemplacerPilote(platform::PiloteDuProcessus());
 }
 
 }  // namespace
