@@ -4,6 +4,7 @@
 // resource, the cutting of the print weeks, an empty week set, the useful range, an interrupted
 // run that still ends its document, and a reversed hour range refused.
 #include <QTemporaryDir>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -87,13 +88,14 @@ auto GarderEtatImpression() {
   return std::make_unique<GardeEtat<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                                     int32_t, int32_t, int32_t, int32_t, bool, bool, bool, bool, bool, bool, bool, uint8_t, bool,
                                     bool, bool, bool, bool, bool, bool, bool, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                    uint8_t, bool, uint8_t, int32_t, int32_t>>(
+                                    uint8_t, bool, uint8_t, int32_t, int32_t, int32_t>>(
       MargeGauche, MargeHaut, MargeDroite, MargeBas, PremierJourImprime, DernierJourImprime, PremierCreneau, DernierCreneau,
       HauteurPolice, HauteurPoliceMin, HauteurPoliceReduite, HauteurPoliceLegende, HauteurPoliceBloc, HauteurPoliceTitre,
       AvecDateHeure, AvecNumeroPage, FondUni, FondCouleurCours, CouleurDeLaMatiere, CouleurDuSite, HorairesDansCours,
       ModeTitre, UneGrilleParSemaine, UneLigneParSemaine, AvecDatesSemaines, AvecNumerosSemaines, BandeauCalendrier,
       RegrouperParties, AjustementRapide, GrilleHorairesEnFond, GrillesEnLargeurPage, GrillesEnHauteurPage, ChoixNFoisM,
-      ZoomApercu, LargeurUtile, OrientationGrille, JoursCompactes, FamilleImpression, LargeurMinBloc, ChoixRessourcesImpression);
+      ZoomApercu, LargeurUtile, OrientationGrille, JoursCompactes, FamilleImpression, LargeurMinBloc, ChoixRessourcesImpression,
+      JoursVides);
 }
 
 int Occurrences(const std::vector<velcor::test::Mot>& mots, const std::string& texte) {
@@ -106,6 +108,7 @@ class ImpressionEmploisAncien : public ::testing::Test {
  protected:
   void SetUp() override {
     garde_ = GarderEtatImpression();
+    std::copy(std::begin(JoursAffiches), std::end(JoursAffiches), joursAffiches_.begin());
     demarrage_.emplace(DemarrageCours());
     controls::FixerTraduction([](const char* cle) { return std::string(cle); });
     Liaison = {};
@@ -158,6 +161,8 @@ class ImpressionEmploisAncien : public ::testing::Test {
     LibererToutesLesTables();
     demarrage_.reset();
     garde_.reset();
+    // The days the useful range left out, which the older grid's frame reads too.
+    std::copy(joursAffiches_.begin(), joursAffiches_.end(), std::begin(JoursAffiches));
   }
   // A placed course of the subject at the place for the teacher over its weeks.
   void Cours(uint32_t enseignant, int place, int duree, const TypeDomaineHebdomadaire& semaines) {
@@ -190,6 +195,7 @@ class ImpressionEmploisAncien : public ::testing::Test {
     return &platform::DocumentsFactices().back();
   }
   decltype(GarderEtatImpression()) garde_;
+  std::array<uint8_t, 7> joursAffiches_{};
   std::optional<velcor::test::Demarrage> demarrage_;
   QTemporaryDir dossier_;
   uint32_t p01_ = 0, p02_ = 0, matiere_ = 0;
