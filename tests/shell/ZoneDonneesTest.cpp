@@ -28,6 +28,8 @@ class ZoneDonneesTest : public ::testing::Test {
     CrochetsZone = CrochetsZoneDonnees{};
     DonneeClasse = EtatDonneeClasse{};
     reseau::ModeAccesCourant = reseau::ModeModification;
+    onglet_ = ChampEnteteConfiguration(kOffsetOngletConfiguration);
+    element_ = ChampEnteteConfiguration(kOffsetElementConfiguration);
   }
   void TearDown() override {
     LibererFicheDonnees();
@@ -35,7 +37,12 @@ class ZoneDonneesTest : public ::testing::Test {
     InitialiserModuleModesAffichage();
     CrochetsZone = CrochetsZoneDonnees{};
     reseau::ModeAccesCourant = 0;
+    // A closing writes the tab and page shown into the user configuration, which the next load
+    // reopens: the next test starts from the configuration this one found.
+    FixerChampEnteteConfiguration(kOffsetOngletConfiguration, onglet_);
+    FixerChampEnteteConfiguration(kOffsetElementConfiguration, element_);
   }
+  int32_t onglet_ = 0, element_ = 0;
   // Every page's host notes in `ouvertes` each opening of its page.
   void NoterOuvertures() {
     for (int page = 0; page < kNombrePagesDonnees; ++page)
