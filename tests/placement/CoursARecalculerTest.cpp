@@ -38,6 +38,8 @@ class Recalcul : public AvecBasePlacement {
   void TearDown() override {
     EnsembleLiberer(ensemble);
     LibererTableDeplacements();
+    // The counts of courses displacing each other, which a calculation forgets at its start.
+    OublierDeplacementsEntreCours();
     SemainesCalculDefinies = false;
     SemainesCalcul = {};
     SemainesResolveur = {};
