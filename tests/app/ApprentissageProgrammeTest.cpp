@@ -95,6 +95,7 @@ class ApprentissageProgramme : public essai::BaseProgramme {
     ParametresCFA = {};
     options_ = OptionsRecapitulatifAnnuelCFA();
     ecran_ = ecrans::Ecran;
+    memorise_ = ecrans::DonneeProfesseur.ModeMemorise;
     actualisee_ = shell::AffichageCFA();
     ParametresDeLaBase().SetPremiereDate(platform::EncoderDate(2008, 9, 1));
     ASSERT_TRUE(CreerFamille(kFamilleMatieres, "CFA"));
@@ -140,6 +141,9 @@ class ApprentissageProgramme : public essai::BaseProgramme {
   void TearDown() override {
     ecrans::FermerDonneeProfesseur();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The teachers' page reopens on the mode it closed on: a centre mode, which a later test's
+    // opening would show unasked.
+    ecrans::DonneeProfesseur.ModeMemorise = memorise_;
     delete page_;
     FixerOptionsRecapitulatifAnnuelCFA(options_);
     ecrans::Ecran = ecran_;
@@ -205,6 +209,7 @@ class ApprentissageProgramme : public essai::BaseProgramme {
   ecrans::EcranEdition ecran_;
   int32_t options_ = 7;
   bool actualisee_ = false;
+  uint8_t memorise_ = 0;
   uint32_t statut_ = 0;
   uint32_t matieres_[5] = {};
   std::vector<uint32_t> enseignants_;
