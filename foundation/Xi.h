@@ -673,7 +673,12 @@ inline void ViderCacheRang(TableXi* t) {
 // page's node is the prefix-count tree's last, which alone counts them. The first slot's address.
 [[gnu::always_inline]] inline uint8_t* OccuperEnFin(TableXi* t, uint32_t s, uint32_t nombre) {
   PageXi& page = t->Pages[t->NombrePages - 1];
-  for (uint32_t k = s; k < s + nombre; ++k) page.Occupation[k / 64] |= uint64_t{1} << (k % 64);
+  // A word of the page's map at a time: a run of 64 records sets one or two words.
+  for (uint32_t k = s, fin = s + nombre; k < fin;) {
+    const uint32_t bit = k % 64, n = std::min<uint32_t>(64 - bit, fin - k);
+    page.Occupation[k / 64] |= (n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1) << bit;
+    k += n;
+  }
   page.Nombre += static_cast<int32_t>(nombre);
   t->Comptes[t->NombrePages] += static_cast<int32_t>(nombre);
   return page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
