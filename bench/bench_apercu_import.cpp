@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "controls/OrzStringList.h"
@@ -51,7 +52,9 @@ const char* const kLecteurs[24] = {
 
 const std::filesystem::path& Fichier() {
   static const std::filesystem::path f = [] {
-    const std::filesystem::path p = std::filesystem::temp_directory_path() / "velcor-bench-apercu.txt";
+    // Named by the process: two runs at once would otherwise truncate each other's file.
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("velcor-bench-apercu-" + std::to_string(getpid()) + ".txt");
     std::ofstream o(p, std::ios::binary);
     for (int i = 1; i <= kLignes; ++i) {
       const std::string n = std::to_string(i);
@@ -60,6 +63,12 @@ const std::filesystem::path& Fichier() {
     }
     return p;
   }();
+  static const struct Effacer {
+    ~Effacer() {
+      std::error_code e;
+      std::filesystem::remove(f, e);
+    }
+  } effacer;
   return f;
 }
 
