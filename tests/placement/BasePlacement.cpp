@@ -93,17 +93,19 @@ uint32_t InsererCoursEtLiens(const TypeCours& c, const std::vector<uint32_t>& re
   *TableCours = c;
   EXPECT_TRUE(XiInserer(TableCours));
   const uint32_t numero = XiNumeroCourant(TableCours);
-  for (uint32_t r : ressources) {
-    TypeRelationCours l{};
-    l.Identifiant = ++ident * 16;
-    l.Cours = numero;
-    l.Ressource = r;
-    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
-    l.Semaines = c.DomaineSemaines;
-    *TableRelationsCours = l;
-    EXPECT_TRUE(XiInserer(TableRelationsCours));
-  }
+  for (uint32_t r : ressources) InsererLienCours(numero, r, c.DomaineSemaines, ident);
   return numero;
+}
+
+void InsererLienCours(uint32_t cours, uint32_t ressource, const TypeDomaineHebdomadaire& semaines, int32_t& ident) {
+  TypeRelationCours l{};
+  l.Identifiant = ++ident * 16;
+  l.Cours = cours;
+  l.Ressource = ressource;
+  l.Genre = static_cast<uint8_t>(GenreDeLaRessource(ressource));
+  l.Semaines = semaines;
+  *TableRelationsCours = l;
+  EXPECT_TRUE(XiInserer(TableRelationsCours));
 }
 
 void InsererIndisponibilite(bool ressource, uint32_t proprietaire, uint8_t genre, uint32_t premier, uint32_t dernier,

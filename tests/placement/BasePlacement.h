@@ -33,6 +33,8 @@ uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre,
 // Inserts the course `c` as the caller filled it and links it to each resource over the course's
 // weeks, the links' ids drawn from `ident`; the course's record number.
 uint32_t InsererCoursEtLiens(const TypeCours& c, const std::vector<uint32_t>& ressources, int32_t& ident);
+// Links the course to the resource over the weeks, the link's id drawn from `ident`.
+void InsererLienCours(uint32_t cours, uint32_t ressource, const TypeDomaineHebdomadaire& semaines, int32_t& ident);
 // Inserts an unavailability (kind 1) or a wish (kind 0) of a resource or of a whole course over
 // places [premier, dernier] on the weeks, as a base read does.
 void InsererIndisponibilite(bool ressource, uint32_t proprietaire, uint8_t genre, uint32_t premier, uint32_t dernier,

@@ -54,14 +54,7 @@ class GroupesSalles : public AvecBasePlacement {
   }
   // One more link of the course to the resource, on those weeks.
   void AjouterLien(uint32_t cours, uint32_t ressource, const char* semaines) {
-    TypeRelationCours l{};
-    l.Identifiant = ++ident * 16;
-    l.Cours = cours;
-    l.Ressource = ressource;
-    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(ressource));
-    l.Semaines = S(semaines);
-    *TableRelationsCours = l;
-    ASSERT_TRUE(XiInserer(TableRelationsCours));
+    test::InsererLienCours(cours, ressource, S(semaines), ident);
   }
   // The weeks of the course's links to the resource.
   TypeDomaineHebdomadaire Semaines(uint32_t cours, uint32_t ressource) {

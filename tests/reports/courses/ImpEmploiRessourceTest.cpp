@@ -108,14 +108,7 @@ class ImpEmploiTest : public test::AvecBasePlacement {
   }
   // A link of the course to a resource over some weeks only.
   void Lien(uint32_t cours, uint32_t ressource, const char* semaines) {
-    TypeRelationCours l{};
-    l.Identifiant = ++ident * 16;
-    l.Cours = cours;
-    l.Ressource = ressource;
-    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(ressource));
-    l.Semaines = S(semaines);
-    *TableRelationsCours = l;
-    ASSERT_TRUE(XiInserer(TableRelationsCours));
+    test::InsererLienCours(cours, ressource, S(semaines), ident);
   }
   static TDateTime Jour(int32_t jour, int32_t semaine) {
     return TJourTS::DateDuJourDeSemaine(jour, semaine, ParametresDeLaBase().PremiereDate());
