@@ -97,13 +97,15 @@ TEST_F(CoutTrous, UnavailabilitiesLowerTheDistanceAndCloseRuns) {
   EXPECT_EQ(e.JourDe(3).G[1], 0) << "the run after it starts again";
   EXPECT_EQ(e.JourDe(4).F[1], 2) << "lowered by its length";
   int32_t premiere = 12, derniere = 13;
+  // Given back as the constraints filled it: the calculations of later tests read it.
+  const auto places = PlacesIndisponibiliteCourante;
   PlacesIndisponibiliteCourante = [&](int32_t& a, int32_t& b) {
     a = premiere;
     b = derniere;
     return true;
   };
   e.AjouterIndisponibilite(S("[1]"));
-  PlacesIndisponibiliteCourante = nullptr;
+  PlacesIndisponibiliteCourante = places;
   EXPECT_EQ(e.JourDe(12).H[1], 0);
   EXPECT_EQ(e.JourDe(11).H[1], 0) << "slot 11 ends its run before the unavailability";
 }
