@@ -148,36 +148,32 @@ void BM_ApercuImport(benchmark::State& state) {
 }
 BENCHMARK(BM_ApercuImport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
-// The paint of the grid alone, its cells recorded once.
-void BM_PeintureSeule(benchmark::State& state) {
+// Paints of a list whose cells were recorded once, by a preview.
+template <class Peinture>
+void PeindreApresApercu(benchmark::State& state, Peinture peindre) {
   Demarrer();
   Liste l;
   Apercu(l);
-  for (auto _ : state) l.Peindre();
+  for (auto _ : state) peindre(l);
   state.counters["cellules_peintes"] = l.Visibles();
   LibererCellulesImport();
 }
+
+// The paint of the grid alone.
+void BM_PeintureSeule(benchmark::State& state) { PeindreApresApercu(state, [](Liste& l) { l.Peindre(); }); }
 BENCHMARK(BM_PeintureSeule)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 // Parts of that paint: the grid's cells alone (the list's viewport), and its two scroll bars alone.
 void BM_PeintureCellules(benchmark::State& state) {
-  Demarrer();
-  Liste l;
-  Apercu(l);
-  for (auto _ : state) l.liste.viewport()->render(&l.image);
-  LibererCellulesImport();
+  PeindreApresApercu(state, [](Liste& l) { l.liste.viewport()->render(&l.image); });
 }
 BENCHMARK(BM_PeintureCellules)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 void BM_PeintureBarres(benchmark::State& state) {
-  Demarrer();
-  Liste l;
-  Apercu(l);
-  for (auto _ : state) {
+  PeindreApresApercu(state, [](Liste& l) {
     l.liste.verticalScrollBar()->render(&l.image);
     l.liste.horizontalScrollBar()->render(&l.image);
-  }
-  LibererCellulesImport();
+  });
 }
 BENCHMARK(BM_PeintureBarres)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
