@@ -310,6 +310,24 @@ inline void AjouterAuLot(int32_t ligne, int32_t colonne) {
   if (cellulesEnLot == kCellulesParLot) VerserLot();
 }
 
+// A reader's cell of the line being read, made whole and written at its place in the pass's run at
+// once; a note (its place, 0 for none) flags it.
+[[gnu::always_inline]] inline void AjouterCelluleLue(int32_t colonne, bool nonImportee, TexteCelluleImport texte,
+                                                    TexteCelluleImport message) {
+  const int32_t ligne = LigneCourante;
+  TypeCelluleImport c;
+  c.Ligne = ligne;
+  c.Colonne = colonne;
+  c.LigneIgnoree = 0;
+  c.Signalee = message != 0 ? 1 : 0;
+  c.NonImportee = nonImportee ? 1 : 0;
+  c.Texte = texte;
+  c.Message = message;
+  lot[cellulesEnLot] = c;
+  enCours = &celluleAPart;
+  AjouterAuLot(ligne, colonne);
+}
+
 }  // namespace
 
 void SignalerCellule(const std::string& premier, const std::string& second) {
@@ -349,18 +367,8 @@ namespace {
     EnregistrerCellule();
     return;
   }
-  // Made whole, then written at its place at once.
-  TypeCelluleImport c;
-  c.Ligne = ligne;
-  c.Colonne = colonne;
-  c.LigneIgnoree = 0;
-  c.Signalee = premier != nullptr ? 1 : 0;
-  c.NonImportee = nonImportee ? 1 : 0;
-  c.Texte = StockerTexte(texte);
-  c.Message = premier != nullptr ? StockerNote(*premier, *second) : 0;
-  lot[cellulesEnLot] = c;
-  enCours = &celluleAPart;
-  AjouterAuLot(ligne, colonne);
+  const TexteCelluleImport place = StockerTexte(texte);
+  AjouterCelluleLue(colonne, nonImportee, place, premier != nullptr ? StockerNote(*premier, *second) : 0);
 }
 
 }  // namespace
@@ -374,18 +382,7 @@ void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImpo
     EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
     return;
   }
-  const int32_t ligne = LigneCourante;
-  TypeCelluleImport c;
-  c.Ligne = ligne;
-  c.Colonne = colonne;
-  c.LigneIgnoree = 0;
-  c.Signalee = 0;
-  c.NonImportee = nonImportee ? 1 : 0;
-  c.Texte = n == 0 ? 0 : textes.AjouterCourt(texte);
-  c.Message = 0;
-  lot[cellulesEnLot] = c;
-  enCours = &celluleAPart;
-  AjouterAuLot(ligne, colonne);
+  AjouterCelluleLue(colonne, nonImportee, n == 0 ? 0 : textes.AjouterCourt(texte), 0);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {
