@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/XiBlocs.h"
+
 // The tree of an index 1..k. Leaves and inner nodes live in two pools and are named by their place
 // there, so that a copy of the table copies the pools as they are. Every non-root leaf holds at
 // least a quarter of kFeuille numbers and every non-root inner node a quarter of kNoeud children:
@@ -122,7 +124,7 @@ class PoolXi {
   }
   PoolXi& operator=(const PoolXi&) = delete;
   ~PoolXi() {
-    for (T* b : blocs_) ::operator delete(b);
+    for (std::size_t b = 0; b < blocs_.size(); ++b) RendreBloc(blocs_[b], b == 0 ? premier_ : kParBloc);
   }
 
   // Bytes of the blocks held.
@@ -150,7 +152,7 @@ class PoolXi {
     if (taille > Capacite()) Agrandir(taille);
     const std::size_t blocs = (static_cast<std::size_t>(taille) + kParBloc - 1) / kParBloc;
     while (blocs_.size() > blocs + 1) {
-      ::operator delete(blocs_.back());
+      RendreBloc(blocs_.back(), kParBloc);
       blocs_.pop_back();
     }
     taille_ = taille;
@@ -161,7 +163,13 @@ class PoolXi {
   static constexpr uint32_t kPremierMinimum =
       sizeof(T) >= 64 ? 1u : (64u / static_cast<uint32_t>(sizeof(T)) < kParBloc ? 64u / static_cast<uint32_t>(sizeof(T)) : kParBloc);
 
-  static T* NouveauBloc(uint32_t entrees) { return static_cast<T*>(::operator new(sizeof(T) * entrees)); }
+  // Blocks come from and go back to the engine's kept blocks: the trees of a large table destroyed
+  // and made again (a base read again, an import previewed again) take back the blocks they gave,
+  // rather than memory the allocator gave back to the system at their release and faults in anew.
+  static T* NouveauBloc(uint32_t entrees) {
+    return static_cast<T*>(xi_blocs::PrendreBloc(sizeof(T) * static_cast<std::size_t>(entrees), false));
+  }
+  static void RendreBloc(T*& bloc, uint32_t entrees) { xi_blocs::RendreBloc(bloc, sizeof(T) * static_cast<std::size_t>(entrees)); }
 
   std::size_t Capacite() const {
     return blocs_.empty() ? 0 : premier_ + (blocs_.size() - 1) * static_cast<std::size_t>(kParBloc);
@@ -178,7 +186,7 @@ class PoolXi {
       if (!blocs_.empty()) {
         const std::size_t gardes = std::min<std::size_t>(taille_, premier_);
         if (gardes > 0) std::memcpy(static_cast<void*>(premier), blocs_[0], sizeof(T) * gardes);
-        ::operator delete(blocs_[0]);
+        RendreBloc(blocs_[0], premier_);
         blocs_[0] = premier;
       } else {
         blocs_.push_back(premier);
