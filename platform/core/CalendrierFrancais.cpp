@@ -130,18 +130,30 @@ std::optional<double> EssayerTexteEnDate(std::string_view texte) {
   while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
   int parties[3] = {0, 0, 0};
   int chiffres[3] = {0, 0, 0};
-  int n = 0;
-  for (char c : texte) {
-    if (c == SeparateurDateFrancais) {
-      if (++n > 2) return std::nullopt;
-    } else if (c >= '0' && c <= '9') {
-      if (++chiffres[n] > 4) return std::nullopt;
-      parties[n] = parties[n] * 10 + (c - '0');
-    } else {
-      return std::nullopt;
+  // The short date's own form, two digits, two digits and four (most dates of an imported file),
+  // read at its places; any other text character by character.
+  const auto chiffre = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(texte[i]) - '0'); };
+  if (texte.size() == 10 && texte[2] == SeparateurDateFrancais && texte[5] == SeparateurDateFrancais &&
+      (chiffre(0) | chiffre(1) | chiffre(3) | chiffre(4) | chiffre(6) | chiffre(7) | chiffre(8) | chiffre(9)) <= 9) {
+    parties[0] = static_cast<int>(chiffre(0) * 10 + chiffre(1));
+    parties[1] = static_cast<int>(chiffre(3) * 10 + chiffre(4));
+    parties[2] = static_cast<int>(chiffre(6) * 1000 + chiffre(7) * 100 + chiffre(8) * 10 + chiffre(9));
+    chiffres[0] = chiffres[1] = 2;
+    chiffres[2] = 4;
+  } else {
+    int n = 0;
+    for (char c : texte) {
+      if (c == SeparateurDateFrancais) {
+        if (++n > 2) return std::nullopt;
+      } else if (c >= '0' && c <= '9') {
+        if (++chiffres[n] > 4) return std::nullopt;
+        parties[n] = parties[n] * 10 + (c - '0');
+      } else {
+        return std::nullopt;
+      }
     }
+    if (n != 2 || chiffres[0] == 0 || chiffres[1] == 0 || chiffres[2] == 0) return std::nullopt;
   }
-  if (n != 2 || chiffres[0] == 0 || chiffres[1] == 0 || chiffres[2] == 0) return std::nullopt;
   int annee = parties[2];
   if (chiffres[2] <= 2) annee += 2000;
   const int mois = parties[1], jour = parties[0];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace velcor::platform;
 
 // Day counts from 30 December 1899, computed outside this code (Python's date arithmetic).
@@ -78,7 +80,11 @@ TEST(CalendrierFrancais, ShortDatesReadBackAndMalformedOnesRefused) {
   };
   const Cas cas[] = {{"01/09/2025", 45901}, {" 1/9/2025 ", 45901}, {"1/9/25", 45901}, {"29/02/2000", 36585},
                      {"29/02/2025", 0},     {"31/04/2025", 0},     {"1/13/2025", 0},  {"01-09-2025", 0},
-                     {"01/09", 0},          {"", 0},               {"a/9/2025", 0},   {"1/9/2025/1", 0}};
+                     {"01/09", 0},          {"", 0},               {"a/9/2025", 0},   {"1/9/2025/1", 0},
+                     // The two-two-four form at its edges.
+                     {"31/12/1899", 1},     {"00/09/2025", 0},     {"32/01/2025", 0}, {"29/02/1900", 0},
+                     {"15/00/2025", 0},     {"0a/09/2025", 0},     {"01/09/2 25", 0}, {"01/09/-025", 0},
+                     {"01/09/20250", 0},    {"01/092/025", 0}};
   for (const Cas& c : cas) {
     const std::optional<double> d = EssayerTexteEnDate(c.texte);
     if (c.attendu == 0)
@@ -87,4 +93,10 @@ TEST(CalendrierFrancais, ShortDatesReadBackAndMalformedOnesRefused) {
       EXPECT_EQ(d, c.attendu) << c.texte;
   }
   EXPECT_EQ(EssayerTexteEnDate(DateCourte(46265)), 46265);
+  // Every day of some forty years read back from its short date, and from it without its zeros.
+  for (double jour = EncoderDate(1990, 1, 1); jour <= EncoderDate(2031, 12, 31); ++jour) {
+    const DateCivile c = DecoderDate(jour);
+    ASSERT_EQ(EssayerTexteEnDate(DateCourte(jour)), jour) << DateCourte(jour);
+    ASSERT_EQ(EssayerTexteEnDate(std::to_string(c.Jour) + "/" + std::to_string(c.Mois) + "/" + std::to_string(c.Annee)), jour);
+  }
 }
