@@ -7,8 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/base/TextesCourts.h"
 #include "data/tables/Calendriers.h"
@@ -147,6 +154,37 @@ TEST(LecturesImport, NumbersAndDatesAreBoundedOrDefaulted) {
       EXPECT_EQ(LireReel(c.texte, valeur, 0, 10), c.resultat) << c.texte << (francais ? " fr_FR" : " C");
       EXPECT_EQ(valeur, c.valeur) << c.texte << (francais ? " fr_FR" : " C");
     }
+  }
+  // Every number comes out as from_chars reads it with a point, to the last bit, and is refused
+  // where from_chars refuses it: short decimals of every length and separator place, signs, and
+  // the texts read the long way (16 digits, a separator at either end, a plus sign).
+  const auto commeFromChars = [](std::string texte) {
+    for (char& c : texte)
+      if (c == ',') c = '.';
+    std::string_view v = texte;
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    double attendu = 0.25;
+    const auto [fin, erreur] = std::from_chars(v.data(), v.data() + v.size(), attendu);
+    const bool lu = !v.empty() && v.front() != '+' && erreur == std::errc() && fin == v.data() + v.size();
+    return std::pair{lu, lu ? attendu : 0.25};
+  };
+  std::vector<std::string> textes = {"5.", ".5", "-,5", "-0,0", "0000000000000001,5", "123456789012345", "1234567890123456",
+                                     "-", "+2", "+-2", "9007199254740993", "0,1", "0.30000000000000004", "1,2.3", "--1"};
+  std::mt19937_64 alea(7);
+  for (int k = 0; k < 20000; ++k) {
+    const int nombre = 1 + static_cast<int>(alea() % 16);
+    std::string t = alea() % 4 == 0 ? "-" : "";
+    const size_t debut = t.size();
+    for (int j = 0; j < nombre; ++j) t += static_cast<char>('0' + alea() % 10);
+    if (const size_t place = alea() % static_cast<size_t>(nombre + 1); place > 0 && place < static_cast<size_t>(nombre))
+      t.insert(debut + place, 1, alea() % 2 ? ',' : '.');
+    textes.push_back(t);
+  }
+  for (const std::string& t : textes) {
+    const auto [lu, attendu] = commeFromChars(t);
+    double valeur = 0.25;
+    ASSERT_EQ(LireReel(t, valeur, -1e300, 1e300), lu ? RL_Correct : RL_MalForme) << t;
+    ASSERT_EQ(std::bit_cast<uint64_t>(valeur), std::bit_cast<uint64_t>(attendu)) << t;
   }
 
   const TDateTime aujourdhui = platform::EncoderDate(2026, 12, 30);
