@@ -134,7 +134,8 @@ std::optional<double> EssayerTexteEnDate(std::string_view texte) {
   // read at its places; any other text character by character.
   const auto chiffre = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(texte[i]) - '0'); };
   if (texte.size() == 10 && texte[2] == SeparateurDateFrancais && texte[5] == SeparateurDateFrancais &&
-      (chiffre(0) | chiffre(1) | chiffre(3) | chiffre(4) | chiffre(6) | chiffre(7) | chiffre(8) | chiffre(9)) <= 9) {
+      chiffre(0) <= 9 && chiffre(1) <= 9 && chiffre(3) <= 9 && chiffre(4) <= 9 && chiffre(6) <= 9 && chiffre(7) <= 9 &&
+      chiffre(8) <= 9 && chiffre(9) <= 9) {
     parties[0] = static_cast<int>(chiffre(0) * 10 + chiffre(1));
     parties[1] = static_cast<int>(chiffre(3) * 10 + chiffre(4));
     parties[2] = static_cast<int>(chiffre(6) * 1000 + chiffre(7) * 100 + chiffre(8) * 10 + chiffre(9));
