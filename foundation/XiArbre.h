@@ -146,6 +146,17 @@ class PoolXi {
     if (taille > Capacite()) Agrandir(taille);
   }
 
+  // Entries debut..debut + nombre - 1 (in use) set to v, a block's part at a time.
+  void Remplir(uint32_t debut, uint32_t nombre, const T& v) {
+    while (nombre > 0) {
+      const uint32_t dans = debut & (kParBloc - 1);
+      const uint32_t n = std::min(nombre, kParBloc - dans);
+      std::fill_n(blocs_[debut >> kDecalage] + dans, n, v);
+      debut += n;
+      nombre -= n;
+    }
+  }
+
   // Entries 0..taille - 1 can be used (values of new entries unspecified); one spare block is kept
   // when shrinking, so a size moving to and fro across a block's edge allocates nothing.
   void Couvrir(uint32_t taille) {
@@ -635,9 +646,34 @@ struct ArbreXi {
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
     BatirDepuis([numeros](std::size_t j) { return numeros[j]; }, n, egaux, adresseDe);
   }
-  // The same, entry j's number given by numeroDe(j) (numbers 1..n as they lie, without a list).
+  // The same, entry j's number given by numeroDe(j).
   template <class NumeroDe, class AdresseDe>
   void BatirDepuis(NumeroDe numeroDe, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
+    BatirParFeuilles(n, egaux, [&](uint32_t x, std::size_t debut, std::size_t fin, uint32_t* numeros, uint8_t** adresses) {
+      for (std::size_t j = debut; j < fin; ++j) {
+        const uint32_t numero = numeroDe(j);
+        numeros[j - debut] = numero;
+        FeuilleDe[numero] = x;
+        adresses[j - debut] = adresseDe(numero);
+      }
+    });
+  }
+  // The same for numbers 1..n as they lie (a loading in index order), a leaf's entries written as
+  // a run: its numbers counted, their leaf filled in, their addresses given by adressesDe(first
+  // number, count, addresses), which finds a run's records page by page rather than one by one.
+  template <class AdressesDe>
+  void BatirEnSuite(std::size_t n, const uint8_t* egaux, AdressesDe adressesDe) {
+    BatirParFeuilles(n, egaux, [&](uint32_t x, std::size_t debut, std::size_t fin, uint32_t* numeros, uint8_t** adresses) {
+      const auto premier = static_cast<uint32_t>(debut + 1), nombre = static_cast<uint32_t>(fin - debut);
+      for (uint32_t k = 0; k < nombre; ++k) numeros[k] = premier + k;
+      FeuilleDe.Remplir(premier, nombre, x);
+      adressesDe(premier, nombre, adresses);
+    });
+  }
+  // Builds the leaves of n entries, remplir(leaf, first entry, end, its numbers, their addresses)
+  // writing each leaf's, then the inner nodes above them.
+  template <class Remplir>
+  void BatirParFeuilles(std::size_t n, const uint8_t* egaux, Remplir remplir) {
     Effacer();
     constexpr std::size_t kParFeuille = kFeuille - kFeuille / 8, kParNoeud = kNoeud - kNoeud / 8;
     std::vector<uint32_t> niveau;
@@ -653,19 +689,13 @@ struct ArbreXi {
     for (std::size_t k = 0, debut = 0; k < feuilles; ++k) {
       const std::size_t fin = n * (k + 1) / feuilles;
       const auto x = static_cast<uint32_t>(k);
-      uint8_t** adresses = Adresses[x].Valeurs;
       FeuilleXi& f = Feuilles[x];
       f.Nombre = static_cast<int32_t>(fin - debut);
       f.Parent = kAucun;
       f.Precedente = k > 0 ? x - 1 : kAucun;
       f.Suivante = k + 1 < feuilles ? x + 1 : kAucun;
       f.Egaux = egaux != nullptr ? BitsDesOctets(egaux + debut, fin - debut) : 0;
-      for (std::size_t j = debut; j < fin; ++j) {
-        const uint32_t numero = numeroDe(j);
-        f.Numeros[j - debut] = numero;
-        FeuilleDe[numero] = x;
-        adresses[j - debut] = adresseDe(numero);
-      }
+      remplir(x, debut, fin, f.Numeros, Adresses[x].Valeurs);
       niveau.push_back(x);
       debut = fin;
     }

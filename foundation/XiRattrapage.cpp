@@ -270,8 +270,26 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
       ArbreXi& a = *ix.Arbre;
       if (ix.Marques) egaux.assign(n, 0);
       a.FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
-      a.BatirDepuis([](std::size_t j) { return static_cast<uint32_t>(j + 1); }, n, ix.Marques ? egaux.data() : nullptr,
-                    [t](uint32_t numero) { return xi_pas::Adresse(t, numero); });
+      a.BatirEnSuite(n, ix.Marques ? egaux.data() : nullptr, [t](uint32_t premier, uint32_t nombre, uint8_t** adresses) {
+        // The records of a run follow each other in their pages, the next page's first after a
+        // page's last.
+        if (nombre == 0) return;
+        const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, premier);
+        const PageXi* page = e.Page;
+        const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
+        const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+        uint8_t* adresse = page->Octets + static_cast<std::size_t>(e.Slot) * taille;
+        for (uint32_t k = 0, slot = e.Slot;;) {
+          adresses[k] = adresse;
+          if (++k == nombre) break;
+          if (++slot == parPage) {
+            slot = 0;
+            adresse = (++page)->Octets;
+          } else {
+            adresse += taille;
+          }
+        }
+      });
       assert(EnOrdreStrict(t, i));
     }
     t->IndexEnRetard = 0;
