@@ -1,6 +1,8 @@
 #include "exchange/import/CellulesImport.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -48,8 +50,12 @@ inline void CopierCourt(char* d, const char* s, size_t n) {
   } else if (n >= 4) {
     std::memcpy(d, s, 4);
     std::memcpy(d + n - 4, s + n - 4, 4);
-  } else {
-    for (size_t i = 0; i < n; ++i) d[i] = s[i];
+  } else if (n > 0) {
+    // 1 to 3 characters: the first, the middle and the last.
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
   }
 }
 
@@ -65,55 +71,72 @@ inline void CopierTexte(char* d, const char* s, size_t n) {
 // cell of a preview writes here: a plain buffer whose end is moved once per text.
 class MagasinTextes {
  public:
-  size_t Taille() const { return taille_; }
-  std::string_view Vue() const { return {octets_.get(), taille_}; }
+  size_t Taille() const { return static_cast<size_t>(fin_ - debut_); }
+  std::string_view Vue() const { return {debut_, Taille()}; }
   // n more bytes at the end, their place answered (their bytes to be written). The store never
   // grows past 4 GB, so that every place in it is a 32-bit one.
   char* Etendre(size_t n) {
-    if (capacite_ - taille_ < n) [[unlikely]]
-      Agrandir(taille_ + n);
-    char* p = octets_.get() + taille_;
-    taille_ += n;
+    if (static_cast<size_t>(bout_ - fin_) < n) [[unlikely]]
+      Agrandir(Taille() + n);
+    char* p = fin_;
+    fin_ += n;
     return p;
   }
-  // Whether n more bytes fit without the store growing.
-  bool Tient(size_t n) const { return capacite_ - taille_ >= n; }
-  // A text of 1 to 16 characters that fits (Tient of its length + 1) added: its place.
+  // While `courts` (a pass appending its cells), CourtTient tells whether a text of at most 16
+  // characters and its length fit; never at any other time. One comparison: a reader's cell asks
+  // it before anything else.
+  void Courts(bool courts) {
+    courts_ = courts;
+    Borner();
+  }
+  bool CourtTient() const { return reinterpret_cast<uintptr_t>(fin_) < limiteCourte_; }
+  // A text of 1 to 16 characters that fits (CourtTient) added: its place.
   TexteCelluleImport AjouterCourt(std::string_view texte) {
     const size_t n = texte.size();
-    const size_t place = taille_;
-    char* p = octets_.get() + place;
-    taille_ = place + 1 + n;
+    char* p = fin_;
     p[0] = static_cast<char>(n);
     CopierCourt(p + 1, texte.data(), n);
-    return static_cast<TexteCelluleImport>(place);
+    fin_ = p + 1 + n;
+    return static_cast<TexteCelluleImport>(p - debut_);
   }
   void Vider(size_t reserve) {
-    taille_ = 0;
-    if (reserve > capacite_) Agrandir(reserve);
-    if (capacite_ == 0) Agrandir(1);
-    octets_[0] = '\0';
-    taille_ = 1;
+    fin_ = debut_;
+    if (reserve > Capacite()) Agrandir(reserve);
+    if (Capacite() == 0) Agrandir(1);
+    debut_[0] = '\0';
+    fin_ = debut_ + 1;
   }
   void Liberer() {
     octets_.reset();
-    capacite_ = 0;
+    debut_ = fin_ = bout_ = nullptr;
     Vider(0);
   }
 
  private:
+  size_t Capacite() const { return static_cast<size_t>(bout_ - debut_); }
+  void Borner() {
+    constexpr size_t kCourt = 1 + 16;
+    limiteCourte_ = courts_ && Capacite() >= kCourt ? reinterpret_cast<uintptr_t>(bout_) - kCourt + 1 : 0;
+  }
   [[gnu::noinline]] void Agrandir(size_t voulue) {
     constexpr size_t kPlusGrande = UINT32_MAX;
     if (voulue > kPlusGrande) TextesTropLongs();
-    const size_t capacite = std::min(std::max({voulue, capacite_ * 2, size_t{64}}), kPlusGrande);
+    const size_t taille = Taille();
+    const size_t capacite = std::min(std::max({voulue, Capacite() * 2, size_t{64}}), kPlusGrande);
     std::unique_ptr<char[]> octets(new char[capacite]);
-    if (taille_ > 0 && octets_) std::memcpy(octets.get(), octets_.get(), taille_);
+    if (taille > 0 && octets_) std::memcpy(octets.get(), octets_.get(), taille);
     octets_ = std::move(octets);
-    capacite_ = capacite;
+    debut_ = octets_.get();
+    fin_ = debut_ + taille;
+    bout_ = debut_ + capacite;
+    Borner();
   }
   std::unique_ptr<char[]> octets_;
-  size_t taille_ = 0;
-  size_t capacite_ = 0;
+  char* debut_ = nullptr;
+  char* fin_ = nullptr;
+  char* bout_ = nullptr;
+  uintptr_t limiteCourte_ = 0;
+  bool courts_ = false;
 };
 MagasinTextes textes;
 
@@ -173,26 +196,68 @@ std::vector<std::pair<int32_t, std::string>> refusEnAttente;
 constexpr int kCellulesParLot = 64;
 TypeCelluleImport lot[kCellulesParLot];
 static_assert(sizeof(TypeCelluleImport) % 2 == 0, "a run lies at the table's record size (an even size)");
-int cellulesEnLot = 0;
+static_assert(offsetof(TypeCelluleImport, Colonne) == offsetof(TypeCelluleImport, Ligne) + 4 &&
+                  std::endian::native == std::endian::little,
+              "a cell's key read as one 64-bit word");
+// The place of the run's next cell.
+TypeCelluleImport* placeLot = lot;
 // Whether the pass appends its cells (the table's loading, from its creation to its end here).
 bool enChargement = false;
-// The cell prepared last, which SignalerCellule notes and EnregistrerCellule records: while the
-// pass appends its cells, the next place of their run, so that a cell is written once where it is
-// appended; otherwise a cell of its own, copied into the table's buffer when it is recorded. Neither
-// is the buffer, which a cell read between (CelluleImport, a refused line) moves.
+// The cell prepared last, which SignalerCellule notes and EnregistrerCellule records: a cell of its
+// own, not the buffer, which a cell read between (CelluleImport, a refused line) moves.
 TypeCelluleImport celluleAPart;
-TypeCelluleImport* enCours = &celluleAPart;
 // Whether the pass's cells came in strictly increasing (line, column) order so far, and the least
 // key the next may have (the last one's + 1): then the table's index is built from their order as
-// they lie.
+// they lie. Both follow the cells a run at a time, as they reach the table.
 bool cellulesEnOrdre = true;
 uint64_t prochaineCle = 0;
 
+void Charger(bool chargement) {
+  enChargement = chargement;
+  textes.Courts(chargement);
+}
+
+// The run to the table. Its keys' order and its greatest column are told here, over the run, rather
+// than at each cell.
 void VerserLot() {
-  if (cellulesEnLot == 0) return;
-  const int n = cellulesEnLot;
-  cellulesEnLot = 0;
+  const int n = static_cast<int>(placeLot - lot);
+  if (n == 0) return;
+  placeLot = lot;
+  bool enOrdre = cellulesEnOrdre;
+  uint64_t prochaine = prochaineCle;
+  int32_t colonnes = NombreColonnesImport;
+#pragma GCC unroll 4
+  for (const TypeCelluleImport* c = lot; c != lot + n; ++c) {
+    // The key, line then column, read at once: the two fields lie side by side.
+    uint64_t champs;
+    std::memcpy(&champs, &c->Ligne, sizeof champs);
+    const uint64_t suivante = std::rotl(champs, 32) + 1;
+    // Below the least key the next may have; the greatest key (line and column -1) leaves none
+    // (its next is 0): the index is then sorted, as for cells out of order.
+    if (suivante <= prochaine) [[unlikely]]
+      enOrdre = false;
+    prochaine = suivante;
+    colonnes = std::max(colonnes, c->Colonne);
+  }
+  cellulesEnOrdre = enOrdre;
+  prochaineCle = prochaine;
+  NombreColonnesImport = colonnes;
   XiInsererLotEnChargement(CellulesImport, lot, n);
+}
+
+// The run's next cell written (the pass appends its cells): the run goes to the table once full.
+[[gnu::always_inline]] inline void PoserCellule(int32_t ligne, int32_t colonne, uint8_t nonImportee, TexteCelluleImport texte,
+                                                TexteCelluleImport message) {
+  TypeCelluleImport* c = placeLot;
+  c->Ligne = ligne;
+  c->Colonne = colonne;
+  c->LigneIgnoree = 0;
+  c->Signalee = message != 0 ? 1 : 0;
+  c->NonImportee = nonImportee;
+  c->Texte = texte;
+  c->Message = message;
+  placeLot = c + 1;
+  if (c + 1 == lot + kCellulesParLot) VerserLot();
 }
 
 // Seeks the first cell not below (line, column); true when one lies there or after.
@@ -215,9 +280,8 @@ void MarquerLigneRefusee(int32_t ligne, const std::string& note) {
 
 void DetruireTable() {
   refusEnAttente.clear();
-  cellulesEnLot = 0;
-  enChargement = false;
-  enCours = &celluleAPart;
+  placeLot = lot;
+  Charger(false);
   cellulesEnOrdre = true;
   prochaineCle = 0;
   if (CellulesImport == nullptr) return;
@@ -254,14 +318,14 @@ void CreerCellulesImport(int32_t attendues) {
   if (octets >= bloc)
     attendues = static_cast<int32_t>((octets + bloc - 1) / bloc * bloc / static_cast<int64_t>(sizeof(TypeCelluleImport)) + 1);
   XiDebutChargement(CellulesImport, attendues);
-  enChargement = XiEnChargement(CellulesImport);
+  Charger(XiEnChargement(CellulesImport));
   refusEnAttente.clear();
 }
 
 void TerminerCellulesImport() {
   if (CellulesImport == nullptr) return;
   VerserLot();
-  enChargement = false;
+  Charger(false);
   if (XiEnChargement(CellulesImport)) {
     if (cellulesEnOrdre) XiChargementEnOrdre(CellulesImport, kIndexCellule);
     XiFinChargement(CellulesImport);
@@ -278,8 +342,7 @@ void LibererCellulesImport() {
 
 void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, bool nonImportee) {
   if (CellulesImport == nullptr) return;
-  TypeCelluleImport& c = enChargement ? lot[cellulesEnLot] : celluleAPart;
-  enCours = &c;
+  TypeCelluleImport& c = celluleAPart;
   c.Ligne = ligne;
   c.Colonne = colonne;
   c.LigneIgnoree = 0;
@@ -298,59 +361,27 @@ TexteCelluleImport StockerNote(const std::string& premier, const std::string& se
   return derniereNote;
 }
 
-// A cell appended to the pass's run, written at its place there (lot[cellulesEnLot]).
-inline void AjouterAuLot(int32_t ligne, int32_t colonne) {
-  const uint64_t cle = uint64_t{static_cast<uint32_t>(ligne)} << 32 | static_cast<uint32_t>(colonne);
-  // The greatest key (line and column -1) leaves no least key to the next: the index is then
-  // sorted, as for cells out of order.
-  cellulesEnOrdre &= (cle >= prochaineCle) & (cle != UINT64_MAX);
-  prochaineCle = cle + 1;
-  ++cellulesEnLot;
-  if (colonne > NombreColonnesImport) NombreColonnesImport = colonne;
-  if (cellulesEnLot == kCellulesParLot) VerserLot();
-}
-
-// A reader's cell of the line being read, made whole and written at its place in the pass's run at
-// once; a note (its place, 0 for none) flags it.
-[[gnu::always_inline]] inline void AjouterCelluleLue(int32_t colonne, bool nonImportee, TexteCelluleImport texte,
-                                                    TexteCelluleImport message) {
-  const int32_t ligne = LigneCourante;
-  TypeCelluleImport c;
-  c.Ligne = ligne;
-  c.Colonne = colonne;
-  c.LigneIgnoree = 0;
-  c.Signalee = message != 0 ? 1 : 0;
-  c.NonImportee = nonImportee ? 1 : 0;
-  c.Texte = texte;
-  c.Message = message;
-  lot[cellulesEnLot] = c;
-  enCours = &celluleAPart;
-  AjouterAuLot(ligne, colonne);
-}
-
 }  // namespace
 
 void SignalerCellule(const std::string& premier, const std::string& second) {
   if (CellulesImport == nullptr) return;
-  TypeCelluleImport& c = *enCours;
+  TypeCelluleImport& c = celluleAPart;
   c.Signalee = 1;
   c.Message = StockerNote(premier, second);
 }
 
 void EnregistrerCellule() {
   if (CellulesImport == nullptr) return;
-  TypeCelluleImport* prepare = enCours;
-  enCours = &celluleAPart;
+  const TypeCelluleImport& c = celluleAPart;
   if (!enChargement) {
-    *CellulesImport = *prepare;
+    *CellulesImport = c;
     if (XiInserer(CellulesImport)) AjusterNombreColonnesImport(CellulesImport->Colonne);
     return;
   }
   // The pass appends its cells, a run at a time; a loading refuses none (a second cell of a line
   // and column is dropped when the table is indexed).
-  TypeCelluleImport& c = lot[cellulesEnLot];
-  if (prepare != &c) c = *prepare;
-  AjouterAuLot(c.Ligne, c.Colonne);
+  *placeLot = c;
+  if (++placeLot == lot + kCellulesParLot) VerserLot();
 }
 
 namespace {
@@ -368,21 +399,22 @@ namespace {
     return;
   }
   const TexteCelluleImport place = StockerTexte(texte);
-  AjouterCelluleLue(colonne, nonImportee, place, premier != nullptr ? StockerNote(*premier, *second) : 0);
+  PoserCellule(ligne, colonne, nonImportee ? 1 : 0, place, premier != nullptr ? StockerNote(*premier, *second) : 0);
 }
 
 }  // namespace
 
 void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
                            const std::string* second) {
-  // Most cells: appended, without a note, their short text fitting in the store. Written without
-  // a call (none to save registers for), any other goes the whole way.
+  // Most cells: appended, without a note, their short text fitting in the store (which a store
+  // not being appended to never answers). Written without a call (none to save registers for), any
+  // other goes the whole way.
   const size_t n = texte.size();
-  if (!enChargement || premier != nullptr || n > 16 || !textes.Tient(n + 1)) [[unlikely]] {
+  if (!textes.CourtTient() || premier != nullptr || n > 16) [[unlikely]] {
     EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
     return;
   }
-  AjouterCelluleLue(colonne, nonImportee, n == 0 ? 0 : textes.AjouterCourt(texte), 0);
+  PoserCellule(LigneCourante, colonne, nonImportee ? 1 : 0, n == 0 ? 0 : textes.AjouterCourt(texte), 0);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {

@@ -68,8 +68,8 @@ void PreparerCellule(std::string_view texte, int32_t ligne, int32_t colonne, boo
 // Notes the cell prepared last.
 void SignalerCellule(const std::string& premier, const std::string& second);
 // Inserts the cell prepared last; the column count follows a cell inserted. While a pass appends its cells
-// they reach the table a few at a time: the table is whole once the pass ends
-// (TerminerCellulesImport) or a cell is read (CelluleImport).
+// they reach the table a few at a time, and the column count with them: both are whole once the
+// pass ends (TerminerCellulesImport) or a cell is read (CelluleImport).
 void EnregistrerCellule();
 // A reader's cell of the line being read (LigneCourante) in one step: PreparerCellule,
 // SignalerCellule with the two texts when `premier` is given (then `second` is too),
