@@ -313,8 +313,9 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
     EnregistrerCelluleLue(S == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
                           colonne, S == Sorte::DureeAnnuelle, premier, second);
   };
+  // A value read unchanged has no note (the first of every reader's notes).
   const auto noter = [&](TypeResultatLecture r, const Notes& notes) {
-    if (apercu) note.Retenir(notes[r]);
+    if (apercu && r != RL_Correct) note.Retenir(notes[r]);
   };
   const auto duree = [&](UniteDuree unite, int32_t minimum, int32_t maximum, int32_t& valeur) {
     return LireDuree(texte, unite, Geometrie.CreneauxParHeure, minimum, maximum, valeur);
@@ -426,8 +427,31 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   if (apercu) enregistrer(note.Premier, note.Second);
 }
 
+[[gnu::noinline]] void LireTexteAutre(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
+                                     const std::string& texte) {
+  Lire<Sorte::Texte>(l, composant, colonne, texte);
+}
+
+// Most cells of a text column, read as LireTexte reads them and recorded without a note: a text of
+// at most 16 characters, nothing to trim at either end, within the field's length and no longer
+// than the value the field holds (copied into its room), or shorter than the field's minimum
+// (not kept). Written without a frame of its own (any other cell goes on to the whole reader),
+// as most of a file's cells come here.
+void LireTexteCourt(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne, const std::string& texte) {
+  std::string& destination = LigneImportee.*l.Texte;
+  const size_t n = texte.size();
+  if (n > 16 || n > destination.size() || (l.Maximum >= 0 && n > static_cast<size_t>(l.Maximum)) ||
+      (n > 0 && (static_cast<uint8_t>(texte.front()) <= ' ' || static_cast<uint8_t>(texte.back()) <= ' '))) [[unlikely]]
+    return LireTexteAutre(l, composant, colonne, texte);
+  if (n >= static_cast<size_t>(std::max(l.Minimum, 0))) lectures::Affecter(destination, texte);
+  if (Apercu(composant)) EnregistrerCelluleLue(texte, colonne, false, nullptr, nullptr);
+}
+
 template <Sorte S>
 TRoutineColonne Routine(const Lecteur& l) {
+  if constexpr (S == Sorte::Texte)
+    return [&l](TOrzFichierImportExport& composant, int32_t colonne, int32_t, int32_t, int32_t, bool&, std::string& texte,
+                bool&) { LireTexteCourt(l, composant, colonne, texte); };
   return [&l](TOrzFichierImportExport& composant, int32_t colonne, int32_t, int32_t, int32_t, bool&, std::string& texte,
               bool&) { Lire<S>(l, composant, colonne, texte); };
 }

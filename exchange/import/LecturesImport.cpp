@@ -162,48 +162,15 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
     if (pas == 1) return minutes;
     return minutes <= UINT32_MAX ? int64_t{static_cast<uint32_t>(minutes) / static_cast<uint32_t>(pas)} : minutes / pas;
   };
-  const auto valeur = [&](int64_t minutes) { return signe * pasEntiers(minutes); };
-  int64_t heures = 0, fraction = 0, echelle = 0;
-  bool separateur = false, decimal = false;
-  // The minutes of the characters before, -1 before the first.
+  // The reading stops on a malformed character: the value of the characters before it stays, if
+  // any (`avant`, the minutes of the characters before, -1 before the first).
   int64_t avant = -1;
   const auto malForme = [&] {
-    if (avant >= 0) destination = static_cast<int32_t>(valeur(avant));
+    if (avant >= 0) destination = static_cast<int32_t>(signe * pasEntiers(avant));
     return RL_MalForme;
   };
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (Chiffre(c)) {
-      if (!separateur) {
-        heures = heures * 10 + (c - '0');
-      } else {
-        fraction = fraction * 10 + (c - '0');
-        echelle /= 10;
-      }
-    } else if (separateur) {
-      return malForme();
-    } else {
-      separateur = true;
-      decimal = c == ',' || c == '.';
-      echelle = 100;
-    }
-    int64_t minutes = heures * 60;
-    if (separateur && decimal) {
-      if (fraction > 99) return malForme();
-      minutes += fraction * echelle * 60 / 100;
-    } else if (separateur) {
-      if (fraction > 59) return malForme();
-      minutes += fraction;
-    }
-    if (i + 1 < t.size()) {
-      if (minutes >= seuil) {
-        destination = signe > 0 ? maximum : minimum;
-        return signe > 0 ? RL_SurMaximum : RL_SousMinimum;
-      }
-      avant = minutes;
-      continue;
-    }
-    // The last character: the value, its steps and both bounds.
+  // The last character: the value, its steps and both bounds.
+  const auto fin = [&](int64_t minutes) {
     const int64_t entiers = pasEntiers(minutes);
     int64_t v = signe * entiers;
     TypeResultatLecture resultat = RL_Correct;
@@ -218,8 +185,47 @@ TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t 
     }
     destination = static_cast<int32_t>(v);
     return resultat;
+  };
+  // Any character but the last: the bound passed stops the reading there.
+  const auto borne = [&] {
+    destination = signe > 0 ? maximum : minimum;
+    return signe > 0 ? RL_SurMaximum : RL_SousMinimum;
+  };
+  // The text in its three parts, each read in a loop of its own: the hours' digits, one separator,
+  // the digits after it (the minutes, or the hour's fraction after a comma or a point); the value
+  // after each character is that of the text up to it.
+  const char* p = t.data();
+  const char* const bout = p + t.size();
+  if (p == bout) return RL_Correct;
+  int64_t heures = 0;
+  for (; Chiffre(*p); avant = heures * 60) {
+    heures = heures * 10 + (*p - '0');
+    if (++p == bout) return fin(heures * 60);
+    if (heures * 60 >= seuil) return borne();
   }
-  return RL_Correct;
+  const bool decimal = *p == ',' || *p == '.';
+  const int64_t minutesHeures = heures * 60;
+  if (++p == bout) return fin(minutesHeures);
+  if (minutesHeures >= seuil) return borne();
+  avant = minutesHeures;
+  int64_t fraction = 0, echelle = 100;
+  for (;;) {
+    const char c = *p;
+    if (!Chiffre(c)) return malForme();
+    fraction = fraction * 10 + (c - '0');
+    echelle /= 10;
+    int64_t minutes = minutesHeures;
+    if (decimal) {
+      if (fraction > 99) return malForme();
+      minutes += fraction * echelle * 60 / 100;
+    } else {
+      if (fraction > 59) return malForme();
+      minutes += fraction;
+    }
+    if (++p == bout) return fin(minutes);
+    if (minutes >= seuil) return borne();
+    avant = minutes;
+  }
 }
 
 TypeResultatLecture LireDomaine(std::string_view texte, bool semainesCalendaires, TDateTime premiereDate,

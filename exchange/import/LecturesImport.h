@@ -71,6 +71,12 @@ inline std::string_view Rogne(std::string_view texte) {
 
 // The text trimmed and cut to the maximum, as a view of the text read.
 inline TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::string_view& t) {
+  // Most texts: nothing to trim at either end, within the maximum.
+  if (texte.empty() || (static_cast<uint8_t>(texte.front()) > ' ' && static_cast<uint8_t>(texte.back()) > ' ')) {
+    t = texte;
+    if (maximum < 0 || t.size() <= static_cast<size_t>(maximum)) [[likely]]
+      return RL_Correct;
+  }
   TypeResultatLecture resultat = RL_Correct;
   t = {};
   if (!texte.empty()) {
@@ -85,36 +91,43 @@ inline TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::
 }
 
 // The text read into its field. A text of at most 16 characters that the field's length holds is
-// copied inline (read whole before it is written, so that it may lie in the field itself): most
-// fields hold a text as long as the one the line before left, and a copy's call cost more than
-// its characters.
-inline void Affecter(std::string& destination, std::string_view t) {
+// copied inline, read whole before the field is shortened and written (so that it may lie in the
+// field itself): most fields hold a text as long as the one the line before left, and a copy's call
+// cost more than its characters. The field is shortened before it is written, so that no room is
+// ever asked here.
+[[gnu::always_inline]] inline void Affecter(std::string& destination, std::string_view t) {
   const size_t n = t.size();
   if (n > 16 || n > destination.size()) {
     destination.assign(t);
     return;
   }
-  char* d = destination.data();
   const char* s = t.data();
   if (n >= 8) {
     uint64_t a, b;
     std::memcpy(&a, s, 8);
     std::memcpy(&b, s + n - 8, 8);
+    destination.resize(n);
+    char* d = destination.data();
     std::memcpy(d, &a, 8);
     std::memcpy(d + n - 8, &b, 8);
   } else if (n >= 4) {
     uint32_t a, b;
     std::memcpy(&a, s, 4);
     std::memcpy(&b, s + n - 4, 4);
+    destination.resize(n);
+    char* d = destination.data();
     std::memcpy(d, &a, 4);
     std::memcpy(d + n - 4, &b, 4);
-  } else if (n > 0) {
-    const char a = s[0], b = s[n / 2], c = s[n - 1];
-    d[0] = a;
-    d[n / 2] = b;
-    d[n - 1] = c;
+  } else {
+    const char a = n > 0 ? s[0] : '\0', b = n > 0 ? s[n / 2] : '\0', c = n > 0 ? s[n - 1] : '\0';
+    destination.resize(n);
+    if (n > 0) {
+      char* d = destination.data();
+      d[0] = a;
+      d[n / 2] = b;
+      d[n - 1] = c;
+    }
   }
-  destination.resize(n);
 }
 
 }  // namespace lectures

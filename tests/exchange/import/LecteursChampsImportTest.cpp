@@ -16,6 +16,7 @@
 #include "data/tables/Calendriers.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/CellulesImport.h"
+#include "exchange/import/LecturesImport.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/BaseUtilisateurs.h"
@@ -182,6 +183,49 @@ TEST(LecteursChampsImport, EachReaderStoresItsValueAndNotesItsCell) {
   reseau::CodeUtilisateurConnecte = code;
   SemainesCalendairesUtilisateur = nullptr;
   Geometrie = geometrie;
+}
+
+// Most cells of a text column take a short way. Whatever the text, the field's bounds, the value
+// the field held and the pass, the field, the cell and its note are those the text reading gives.
+TEST(LecteursChampsImport, TextCellsReadAsTheTextReadingReadsThem) {
+  const std::string C = TraduireCle("SupImportErreurChampCorrige") + "\r\n";
+  struct Lecteur {
+    const char* nom;
+    int32_t minimum, maximum;
+    std::string L::*champ;
+  };
+  const Lecteur lecteurs[] = {{"LireProfCivilite", 0, 5, &L::ValProfCivilite},
+                              {"LireRessourceNom", 1, 30, &L::ValRessourceNom},
+                              {"LireEleveSexe", 0, 1, &L::ValEleveSexe}};
+  TOrzFichierImport importeur;
+  for (const Lecteur& l : lecteurs)
+    for (const char* texte :
+         {"", "a", "ab", "abcde", "abcdef", " a", "a ", "\tab", "a b", "abcdefghijklmnop", "abcdefghijklmnopq"})
+      for (const char* avant : {"", "xyz", "une valeur plus longue"})
+        for (bool apercu : {true, false}) {
+          std::string attendu = avant;
+          const TypeResultatLecture r = LireTexte(texte, l.minimum, l.maximum, attendu);
+          const std::string note = r == RL_SurMaximum    ? C + TraduireCle("SupImportErreurChampTropLong")
+                                   : r == RL_BlancsEnBout ? C + TraduireCle("SupImportErreurBlancsEnBoutDeChaine")
+                                                          : "";
+          const std::string cas = std::string(l.nom) + " '" + texte + "' into '" + avant + (apercu ? "' preview" : "' import");
+          LigneImportee.*l.champ = avant;
+          CreerCellulesImport(CellulesAttendues(uint64_t{1} << 16));
+          LigneCourante = 1;
+          importeur.FixerVisualisation(apercu ? 1 : 0);
+          bool continuer = true, ecrire = true;
+          std::string lu = texte;
+          LecteurImport(l.nom)(importeur, 3, 256, 0, 0, continuer, lu, ecrire);
+          EXPECT_EQ(LigneImportee.*l.champ, attendu) << cas;
+          TypeCelluleImport cellule;
+          ASSERT_EQ(CelluleImport(1, 3, cellule), apercu) << cas;
+          if (!apercu) continue;
+          EXPECT_EQ(TexteCellule(cellule), texte) << cas;
+          EXPECT_EQ(MessageCellule(cellule), note) << cas;
+          EXPECT_EQ(cellule.Signalee, note.empty() ? 0 : 1) << cas;
+        }
+  LibererCellulesImport();
+  LigneCourante = 0;
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ TEST(LecturesImport, DurationsAreEvaluatedCharacterByCharacter) {
       {"0,25", P, 2, 0, 600, RL_NonMultiplePas, 0},
       {"", M, 2, 0, 600, RL_Correct, 7},
       {"  ", P, 2, 0, 600, RL_Correct, 7},
+      // A sign alone, a separator alone or last, a second separator, a fault after a decimal digit.
+      {"+", M, 2, 0, 600, RL_Correct, 7},
+      {"h", M, 2, 0, 600, RL_Correct, 0},
+      {",5", M, 2, 0, 600, RL_Correct, 30},
+      {"1,", M, 2, 0, 600, RL_Correct, 60},
+      {"1h3", M, 2, 0, 600, RL_Correct, 63},
+      {"1h5h", M, 2, 0, 600, RL_MalForme, 65},
+      {"1,5x", M, 2, 0, 600, RL_MalForme, 90},
+      {"h30", M, 2, -10, -1, RL_SurMaximum, -1},  // stops at the separator
   };
   for (const Cas& c : cas) {
     int32_t valeur = 7;
@@ -95,7 +104,9 @@ TEST(LecturesImport, TextsAreTrimmedCutAndAddressesChecked) {
                          Cas{"x", 0, 30, RL_Correct, "x"}, Cas{"xy", 0, 30, RL_Correct, "xy"},
                          Cas{"abcdefg", 0, 30, RL_Correct, "abcdefg"}, Cas{"abcdefghij", 0, 30, RL_Correct, "abcdefghij"},
                          Cas{"abcdefghijklmnop", 0, 30, RL_Correct, "abcdefghijklmnop"},
-                         Cas{"abcdefghijklmnopq", 0, 30, RL_Correct, "abcdefghijklmnopq"}}) {
+                         Cas{"abcdefghijklmnopq", 0, 30, RL_Correct, "abcdefghijklmnopq"},
+                         Cas{"abcd", 0, 4, RL_Correct, "abcd"}, Cas{"ab d", 0, 3, RL_SurMaximum, "ab"},
+                         Cas{"a", 2, 30, RL_SousMinimum, "avant"}}) {
       std::string valeur = avant;
       EXPECT_EQ(LireTexte(c.texte, c.minimum, c.maximum, valeur), c.resultat) << c.texte;
       EXPECT_EQ(valeur, std::string_view(c.valeur) == "avant" ? avant : c.valeur) << c.texte << " into " << avant;
