@@ -155,9 +155,14 @@ struct TextePrepare {
 class TextesPrepares {
  public:
   TextePrepare& Texte(const QFont& police, std::string_view texte) {
+    // The font of the text drawn before first: the cells of a list come in runs of one font.
     Famille* f = nullptr;
-    for (Famille& g : familles_)
-      if (g.Police == police) f = &g;
+    if (derniere_ < familles_.size() && familles_[derniere_].Police == police) f = &familles_[derniere_];
+    for (std::size_t k = 0; f == nullptr && k < familles_.size(); ++k)
+      if (familles_[k].Police == police) {
+        f = &familles_[k];
+        derniere_ = k;
+      }
     if (f == nullptr) {
       if (familles_.size() >= kPolices) {
         familles_.clear();
@@ -165,6 +170,7 @@ class TextesPrepares {
       }
       familles_.push_back({police, {}});
       f = &familles_.back();
+      derniere_ = familles_.size() - 1;
     }
     auto it = f->Textes.find(texte);
     if (it == f->Textes.end()) {
@@ -252,6 +258,7 @@ class TextesPrepares {
   static constexpr size_t kTextes = 4096;
   static constexpr size_t kOctetsImages = size_t{8} << 20;
   size_t octetsImages_ = 0;
+  std::size_t derniere_ = 0;
   QImage brouillon_;
   struct Hachage {
     using is_transparent = void;
@@ -286,10 +293,15 @@ bool TexteSimple(Canevas& canevas, std::string_view texte, unsigned f) {
 const QFont& PoliceEcran(const Police& police) {
   static constexpr std::size_t kGardees = 4;
   static std::array<std::pair<Police, QFont>, kGardees> converties;
-  static std::size_t nombre = 0, prochaine = 0;
+  static std::size_t nombre = 0, prochaine = 0, derniere = 0;
+  if (derniere < nombre && converties[derniere].first == police) return converties[derniere].second;
   for (std::size_t k = 0; k < nombre; ++k)
-    if (converties[k].first == police) return converties[k].second;
-  auto& place = converties[nombre < kGardees ? nombre++ : prochaine++ % kGardees];
+    if (converties[k].first == police) {
+      derniere = k;
+      return converties[k].second;
+    }
+  derniere = nombre < kGardees ? nombre++ : prochaine++ % kGardees;
+  auto& place = converties[derniere];
   place = {police, police.VersQFont()};
   return place.second;
 }

@@ -491,8 +491,10 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
   }
   // The cell filled again only when the list has not filled it with that colour already (most
   // cells: white ones of a list without selection).
+  // The same colour on the screen: the same red, green and blue, as VersQColor makes them.
+  const auto rgb = [](platform::TColor c) { return static_cast<uint32_t>(platform::CouleurVersRGB(c)) & 0xFFFFFFu; };
   const std::optional<platform::TColor> fond = liste->FondDessine(etat);
-  if (fond && platform::VersQColor(*fond) == platform::VersQColor(canevas.Brush.Couleur))
+  if (fond && rgb(*fond) == rgb(canevas.Brush.Couleur))
     controls::DessinerTexteDecale(canevas, rect, 5, 2, texte, 0);
   else
     controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
@@ -503,16 +505,21 @@ namespace {
 // The record of the cell read last. A list asks for its cells row by row, column by column, and a
 // pass records a line's cells in that order: the next cell asked for is most often the next record,
 // read in place and taken when it holds the asked line and column (the index is unique, so it is
-// then the one a search would find) instead of searching the index for every cell painted. Good
-// while the table and its keys are the ones it was drawn from.
+// then the one a search would find) instead of searching the index for every cell painted. The
+// first cell of the next row lies as many records on as the cells between them would take if every
+// line had every column (a list showing some of the columns jumps them at each row): that record is
+// tried too before a search. Good while the table and its keys are the ones it was drawn from.
 struct DerniereCelluleLue {
   uint32_t Generation = 0;
   uint32_t Version = 0;
   uint32_t Numero = 0;
+  int32_t Ligne = 0;
+  int32_t Colonne = 0;
 } derniereLue;
 
-const TypeCelluleImport* CelluleEnPlace(uint32_t numero, int32_t ligne, int32_t colonne) {
-  const auto* c = static_cast<const TypeCelluleImport*>(XiEnregistrement(CellulesImport, numero));
+const TypeCelluleImport* CelluleEnPlace(int64_t numero, int32_t ligne, int32_t colonne) {
+  if (numero < 1 || numero > int64_t{UINT32_MAX}) return nullptr;
+  const auto* c = static_cast<const TypeCelluleImport*>(XiEnregistrement(CellulesImport, static_cast<uint32_t>(numero)));
   return c != nullptr && c->Ligne == ligne && c->Colonne == colonne ? c : nullptr;
 }
 
@@ -522,18 +529,25 @@ bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {
   if (CellulesImport == nullptr) return false;
   if (enChargement || XiEnChargement(CellulesImport) || !refusEnAttente.empty()) TerminerCellulesImport();
   const uint32_t version = XiVersion(CellulesImport);
-  if (derniereLue.Numero != 0 && derniereLue.Generation == GenerationCellulesImport && derniereLue.Version == version)
-    for (const uint32_t numero : {derniereLue.Numero + 1, derniereLue.Numero})
+  if (derniereLue.Numero != 0 && derniereLue.Generation == GenerationCellulesImport && derniereLue.Version == version) {
+    const int64_t ecart = (int64_t{ligne} - derniereLue.Ligne) * NombreColonnesImport + (int64_t{colonne} - derniereLue.Colonne);
+    const int64_t essais[3] = {int64_t{derniereLue.Numero} + 1, derniereLue.Numero, derniereLue.Numero + ecart};
+    for (int k = 0; k < (ecart == 0 || ecart == 1 ? 2 : 3); ++k) {
+      const int64_t numero = essais[k];
       if (const TypeCelluleImport* c = CelluleEnPlace(numero, ligne, colonne)) {
         cellule = *c;
-        derniereLue.Numero = numero;
+        derniereLue.Numero = static_cast<uint32_t>(numero);
+        derniereLue.Ligne = ligne;
+        derniereLue.Colonne = colonne;
         return true;
       }
+    }
+  }
   const uint32_t courant = XiNumeroCourant(CellulesImport);
   const bool trouve = ChercherCellule(ligne, colonne) && StatutXi == XiTrouve;
   if (trouve) {
     cellule = *CellulesImport;
-    derniereLue = {GenerationCellulesImport, version, XiNumeroCourant(CellulesImport)};
+    derniereLue = {GenerationCellulesImport, version, XiNumeroCourant(CellulesImport), ligne, colonne};
   }
   XiAllerA(CellulesImport, courant);
   return trouve;

@@ -273,9 +273,12 @@ TEST_F(CellulesImportTest, CellsReadInAnyOrderAnswerWhatTheIndexHolds) {
     }
     return m;
   };
-  std::vector<std::pair<int32_t, int32_t>> parLignes, aRebours, parColonnes;
+  // `fenetre`: some of the columns, row by row, as a list scrolled sideways asks for them.
+  std::vector<std::pair<int32_t, int32_t>> parLignes, aRebours, parColonnes, fenetre;
   for (int32_t l = 0; l <= 9; ++l)
     for (int32_t c = 0; c <= 5; ++c) parLignes.push_back({l, c});
+  for (int32_t l = 0; l <= 9; ++l)
+    for (int32_t c = 2; c <= 3; ++c) fenetre.push_back({l, c});
   aRebours.assign(parLignes.rbegin(), parLignes.rend());
   for (int32_t c = 0; c <= 5; ++c)
     for (int32_t l = 0; l <= 9; ++l) parColonnes.push_back({l, c});
@@ -291,6 +294,10 @@ TEST_F(CellulesImportTest, CellsReadInAnyOrderAnswerWhatTheIndexHolds) {
     const auto attendues = tenues();
     ASSERT_EQ(attendues.size(), 18u);
     for (const auto* ordre : {&parLignes, &aRebours, &parColonnes, &parLignes}) EXPECT_EQ(lire(*ordre), attendues);
+    std::map<std::pair<int32_t, int32_t>, std::string> vues;
+    for (const auto& [cle, valeur] : attendues)
+      if (cle.second >= 2 && cle.second <= 3) vues[cle] = valeur;
+    EXPECT_EQ(lire(fenetre), vues);
 
     // The cell after the one read last deleted, then read again.
     TypeCelluleImport lue;
