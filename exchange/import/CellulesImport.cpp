@@ -41,27 +41,9 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
 
 [[noreturn, gnu::noinline]] void TextesTropLongs() { throw std::length_error("CellulesImport: texts beyond 4 GB"); }
 
-// A cell's few characters (at most 16) copied inline: most texts are short, and a call per text
-// cost more.
-inline void CopierCourt(char* d, const char* s, size_t n) {
-  if (n >= 8) {
-    std::memcpy(d, s, 8);
-    std::memcpy(d + n - 8, s + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(d, s, 4);
-    std::memcpy(d + n - 4, s + n - 4, 4);
-  } else if (n > 0) {
-    // 1 to 3 characters: the first, the middle and the last.
-    const char a = s[0], b = s[n / 2], c = s[n - 1];
-    d[0] = a;
-    d[n / 2] = b;
-    d[n - 1] = c;
-  }
-}
-
 inline void CopierTexte(char* d, const char* s, size_t n) {
   if (n <= 16)
-    CopierCourt(d, s, n);
+    ajout_cellules::CopierCourt(d, s, n);
   else
     std::memcpy(d, s, n);
 }
@@ -69,54 +51,48 @@ inline void CopierTexte(char* d, const char* s, size_t n) {
 // The table's texts, each its length (a byte) then its characters; place 0 holds the empty text.
 // Emptied with the table and its room kept for the next preview; freed with the table. Every
 // cell of a preview writes here: a plain buffer whose end is moved once per text.
+// Its start, its end and where short texts stop fitting are those of ajout_cellules::Etat, which
+// EnregistrerCelluleLue writes inline.
 class MagasinTextes {
  public:
-  size_t Taille() const { return static_cast<size_t>(fin_ - debut_); }
-  std::string_view Vue() const { return {debut_, Taille()}; }
+  size_t Taille() const { return static_cast<size_t>(fin() - debut()); }
+  std::string_view Vue() const { return {debut(), Taille()}; }
   // n more bytes at the end, their place answered (their bytes to be written). The store never
   // grows past 4 GB, so that every place in it is a 32-bit one.
   char* Etendre(size_t n) {
-    if (static_cast<size_t>(bout_ - fin_) < n) [[unlikely]]
+    if (static_cast<size_t>(bout_ - fin()) < n) [[unlikely]]
       Agrandir(Taille() + n);
-    char* p = fin_;
-    fin_ += n;
+    char* p = fin();
+    fin() += n;
     return p;
   }
-  // While `courts` (a pass appending its cells), CourtTient tells whether a text of at most 16
-  // characters and its length fit; never at any other time. One comparison: a reader's cell asks
-  // it before anything else.
+  // While `courts` (a pass appending its cells), a text of at most 16 characters and its length
+  // are told to fit while the end lies below LimiteCourte; never at any other time.
   void Courts(bool courts) {
     courts_ = courts;
     Borner();
   }
-  bool CourtTient() const { return reinterpret_cast<uintptr_t>(fin_) < limiteCourte_; }
-  // A text of 1 to 16 characters that fits (CourtTient) added: its place.
-  TexteCelluleImport AjouterCourt(std::string_view texte) {
-    const size_t n = texte.size();
-    char* p = fin_;
-    p[0] = static_cast<char>(n);
-    CopierCourt(p + 1, texte.data(), n);
-    fin_ = p + 1 + n;
-    return static_cast<TexteCelluleImport>(p - debut_);
-  }
   void Vider(size_t reserve) {
-    fin_ = debut_;
+    fin() = debut();
     if (reserve > Capacite()) Agrandir(reserve);
     if (Capacite() == 0) Agrandir(1);
-    debut_[0] = '\0';
-    fin_ = debut_ + 1;
+    fin()[0] = '\0';
+    fin() = debut() + 1;
   }
   void Liberer() {
     octets_.reset();
-    debut_ = fin_ = bout_ = nullptr;
+    ajout_cellules::Etat.DebutTextes = ajout_cellules::Etat.FinTextes = bout_ = nullptr;
     Vider(0);
   }
 
  private:
-  size_t Capacite() const { return static_cast<size_t>(bout_ - debut_); }
+  static char*& fin() { return ajout_cellules::Etat.FinTextes; }
+  static char* debut() { return ajout_cellules::Etat.DebutTextes; }
+  size_t Capacite() const { return static_cast<size_t>(bout_ - debut()); }
   void Borner() {
     constexpr size_t kCourt = 1 + 16;
-    limiteCourte_ = courts_ && Capacite() >= kCourt ? reinterpret_cast<uintptr_t>(bout_) - kCourt + 1 : 0;
+    ajout_cellules::Etat.LimiteCourte =
+        courts_ && Capacite() >= kCourt ? reinterpret_cast<uintptr_t>(bout_) - kCourt + 1 : 0;
   }
   [[gnu::noinline]] void Agrandir(size_t voulue) {
     constexpr size_t kPlusGrande = UINT32_MAX;
@@ -126,16 +102,13 @@ class MagasinTextes {
     std::unique_ptr<char[]> octets(new char[capacite]);
     if (taille > 0 && octets_) std::memcpy(octets.get(), octets_.get(), taille);
     octets_ = std::move(octets);
-    debut_ = octets_.get();
-    fin_ = debut_ + taille;
-    bout_ = debut_ + capacite;
+    ajout_cellules::Etat.DebutTextes = octets_.get();
+    fin() = octets_.get() + taille;
+    bout_ = octets_.get() + capacite;
     Borner();
   }
   std::unique_ptr<char[]> octets_;
-  char* debut_ = nullptr;
-  char* fin_ = nullptr;
   char* bout_ = nullptr;
-  uintptr_t limiteCourte_ = 0;
   bool courts_ = false;
 };
 MagasinTextes textes;
@@ -195,12 +168,11 @@ std::vector<std::pair<int32_t, std::string>> refusEnAttente;
 // (XiInsererLotEnChargement), at the latest when the pass ends or a cell is read.
 constexpr int kCellulesParLot = 64;
 TypeCelluleImport lot[kCellulesParLot];
+TypeCelluleImport*& placeLot = ajout_cellules::Etat.Place;
 static_assert(sizeof(TypeCelluleImport) % 2 == 0, "a run lies at the table's record size (an even size)");
 static_assert(offsetof(TypeCelluleImport, Colonne) == offsetof(TypeCelluleImport, Ligne) + 4 &&
                   std::endian::native == std::endian::little,
               "a cell's key read as one 64-bit word");
-// The place of the run's next cell.
-TypeCelluleImport* placeLot = lot;
 // Whether the pass appends its cells (the table's loading, from its creation to its end here).
 bool enChargement = false;
 // The cell prepared last, which SignalerCellule notes and EnregistrerCellule records: a cell of its
@@ -217,9 +189,13 @@ void Charger(bool chargement) {
   textes.Courts(chargement);
 }
 
+}  // namespace
+
+ajout_cellules::Ajout ajout_cellules::Etat = {lot, lot + kCellulesParLot, nullptr, nullptr, 0};
+
 // The run to the table. Its keys' order and its greatest column are told here, over the run, rather
 // than at each cell.
-void VerserLot() {
+void ajout_cellules::VerserLot() {
   const int n = static_cast<int>(placeLot - lot);
   if (n == 0) return;
   placeLot = lot;
@@ -244,6 +220,10 @@ void VerserLot() {
   NombreColonnesImport = colonnes;
   XiInsererLotEnChargement(CellulesImport, lot, n);
 }
+
+namespace {
+
+using ajout_cellules::VerserLot;
 
 // The run's next cell written (the pass appends its cells): the run goes to the table once full.
 [[gnu::always_inline]] inline void PoserCellule(int32_t ligne, int32_t colonne, uint8_t nonImportee, TexteCelluleImport texte,
@@ -384,11 +364,9 @@ void EnregistrerCellule() {
   if (++placeLot == lot + kCellulesParLot) VerserLot();
 }
 
-namespace {
-
-// Any cell of EnregistrerCelluleLue.
-[[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
-                                               const std::string* premier, const std::string* second) {
+// Any cell of EnregistrerCelluleLue but the short ones it writes inline.
+void ajout_cellules::EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
+                                             const std::string* premier, const std::string* second) {
   const int32_t ligne = LigneCourante;
   // A table being loaded exists.
   if (!enChargement) {
@@ -400,21 +378,6 @@ namespace {
   }
   const TexteCelluleImport place = StockerTexte(texte);
   PoserCellule(ligne, colonne, nonImportee ? 1 : 0, place, premier != nullptr ? StockerNote(*premier, *second) : 0);
-}
-
-}  // namespace
-
-void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
-                           const std::string* second) {
-  // Most cells: appended, without a note, their short text fitting in the store (which a store
-  // not being appended to never answers). Written without a call (none to save registers for), any
-  // other goes the whole way.
-  const size_t n = texte.size();
-  if (!textes.CourtTient() || premier != nullptr || n > 16) [[unlikely]] {
-    EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
-    return;
-  }
-  PoserCellule(LigneCourante, colonne, nonImportee ? 1 : 0, n == 0 ? 0 : textes.AjouterCourt(texte), 0);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {

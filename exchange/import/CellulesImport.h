@@ -13,6 +13,7 @@
 // cells share one note. The texts of a record copied are read while its table stays.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -74,8 +75,8 @@ void EnregistrerCellule();
 // A reader's cell of the line being read (LigneCourante) in one step: PreparerCellule,
 // SignalerCellule with the two texts when `premier` is given (then `second` is too),
 // EnregistrerCellule.
-void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
-                           const std::string* second);
+inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                                  const std::string* second);
 void AjusterNombreColonnesImport(int32_t colonne);
 // Every recorded cell of the line is marked refused and its note becomes "SupImportErreurLigneIgnoree"
 // and the reason.
@@ -110,5 +111,72 @@ bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule);
 std::string TexteCellule(const TypeCelluleImport& cellule);
 std::string MessageCellule(const TypeCelluleImport& cellule);
 std::string_view VueTexteCellule(TexteCelluleImport texte);
+
+// What lets EnregistrerCelluleLue write most cells inline, in the reader that reads them: the place
+// of the next cell of the run a pass appends and the end of the table's texts, which the table
+// keeps; nothing else reads or writes them.
+namespace ajout_cellules {
+
+struct Ajout {
+  TypeCelluleImport* Place;  // the run's next cell
+  TypeCelluleImport* FinLot; // the run's end: the run goes to the table once Place reaches it
+  char* FinTextes;           // the end of the texts' store, where the next text goes
+  char* DebutTextes;         // the store's start: a text's place is counted from it
+  uintptr_t LimiteCourte;    // a text of at most 16 characters and its length fit while FinTextes
+                             // lies below it; 0 while no pass appends its cells
+};
+extern Ajout Etat;
+
+void VerserLot();
+[[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
+                                               const std::string* premier, const std::string* second);
+
+// A cell's few characters (at most 16) copied inline: most texts are short, and a call per text
+// cost more.
+inline void CopierCourt(char* d, const char* s, size_t n) {
+  if (n >= 8) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else if (n > 0) {
+    // 1 to 3 characters: the first, the middle and the last.
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
+  }
+}
+
+}  // namespace ajout_cellules
+
+inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                                  const std::string* second) {
+  // Most cells: appended, without a note, their short text fitting in the store (which a store
+  // not being appended to never answers). Any other goes the whole way.
+  ajout_cellules::Ajout& a = ajout_cellules::Etat;
+  const size_t n = texte.size();
+  char* const p = a.FinTextes;
+  if (reinterpret_cast<uintptr_t>(p) >= a.LimiteCourte || premier != nullptr || n > 16) [[unlikely]]
+    return ajout_cellules::EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
+  TexteCelluleImport place = 0;
+  if (n != 0) {
+    p[0] = static_cast<char>(n);
+    ajout_cellules::CopierCourt(p + 1, texte.data(), n);
+    a.FinTextes = p + 1 + n;
+    place = static_cast<TexteCelluleImport>(p - a.DebutTextes);
+  }
+  TypeCelluleImport* c = a.Place;
+  c->Ligne = LigneCourante;
+  c->Colonne = colonne;
+  c->LigneIgnoree = 0;
+  c->Signalee = 0;
+  c->NonImportee = nonImportee ? 1 : 0;
+  c->Texte = place;
+  c->Message = 0;
+  a.Place = c + 1;
+  if (c + 1 == a.FinLot) ajout_cellules::VerserLot();
+}
 
 }  // namespace velcor::echange

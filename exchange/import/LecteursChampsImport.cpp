@@ -351,7 +351,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       const TypeResultatLecture r = duree(UniteDuree::Minutes, 0, module ? l.Maximum : BorneApport(), minutes);
       if (r != RL_MalForme && std::any_of(texte.begin(), texte.end(), [](char c) { return static_cast<uint8_t>(c) > ' '; }))
         ligne.*l.Entier = static_cast<int32_t>(static_cast<int64_t>(minutes) * 100 / 60);
-      if (apercu) note.Retenir(module ? kNotesDureeModule[r] : NotesApport()[r]);
+      if (apercu && r != RL_Correct) note.Retenir(module ? kNotesDureeModule[r] : NotesApport()[r]);
       break;
     }
     case Sorte::Effectif:
