@@ -439,12 +439,15 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
 // as most of a file's cells come here.
 void LireTexteCourt(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne, const std::string& texte) {
   std::string& destination = LigneImportee.*l.Texte;
-  const size_t n = texte.size();
+  // The text's characters and length held apart: the field written may not be told from the text
+  // that holds them, which would be read again after it.
+  const std::string_view lu = texte;
+  const size_t n = lu.size();
   if (n > 16 || n > destination.size() || (l.Maximum >= 0 && n > static_cast<size_t>(l.Maximum)) ||
-      (n > 0 && (static_cast<uint8_t>(texte.front()) <= ' ' || static_cast<uint8_t>(texte.back()) <= ' '))) [[unlikely]]
+      (n > 0 && (static_cast<uint8_t>(lu.front()) <= ' ' || static_cast<uint8_t>(lu.back()) <= ' '))) [[unlikely]]
     return LireTexteAutre(l, composant, colonne, texte);
-  if (n >= static_cast<size_t>(std::max(l.Minimum, 0))) lectures::Affecter(destination, texte);
-  if (Apercu(composant)) EnregistrerCelluleLue(texte, colonne, false, nullptr, nullptr);
+  if (n >= static_cast<size_t>(std::max(l.Minimum, 0))) lectures::Affecter(destination, lu);
+  if (Apercu(composant)) EnregistrerCelluleLue(lu, colonne, false, nullptr, nullptr);
 }
 
 template <Sorte S>
