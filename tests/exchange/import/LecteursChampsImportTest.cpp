@@ -1,7 +1,7 @@
 // The field readers of an import as one table of (reader, cell text, pass) -> (value of the line
-// being imported, note of the cell): the Part's cases of texts, counts, durations at 2 steps an
-// hour and 20 a day, weightings, memos, week numbers, birth dates, calendars, owners, the annual
-// duration dropped, and the password never recorded as typed.
+// being imported, note of the cell): texts, counts, durations at 2 steps an hour and 20 a day,
+// weightings, memos, week numbers, birth dates, calendars, owners, the annual duration dropped,
+// and the password never recorded as typed; and the text cells' short way against the text reading.
 
 #include "exchange/import/LecteursChampsImport.h"
 
