@@ -644,15 +644,10 @@ struct ArbreXi {
   // nodes are filled to seven eighths, evenly, so that the insertions that follow seldom split them.
   template <class AdresseDe>
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
-    BatirDepuis([numeros](std::size_t j) { return numeros[j]; }, n, egaux, adresseDe);
-  }
-  // The same, entry j's number given by numeroDe(j).
-  template <class NumeroDe, class AdresseDe>
-  void BatirDepuis(NumeroDe numeroDe, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
-    BatirParFeuilles(n, egaux, [&](uint32_t x, std::size_t debut, std::size_t fin, uint32_t* numeros, uint8_t** adresses) {
+    BatirParFeuilles(n, egaux, [&](uint32_t x, std::size_t debut, std::size_t fin, uint32_t* dansFeuille, uint8_t** adresses) {
       for (std::size_t j = debut; j < fin; ++j) {
-        const uint32_t numero = numeroDe(j);
-        numeros[j - debut] = numero;
+        const uint32_t numero = numeros[j];
+        dansFeuille[j - debut] = numero;
         FeuilleDe[numero] = x;
         adresses[j - debut] = adresseDe(numero);
       }
