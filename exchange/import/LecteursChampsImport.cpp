@@ -433,17 +433,17 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
 }
 
 // Most cells of a text column, read as LireTexte reads them and recorded without a note: a text of
-// at most 16 characters, nothing to trim at either end, within the field's length and no longer
-// than the value the field holds (copied into its room), or shorter than the field's minimum
-// (not kept). Written without a frame of its own (any other cell goes on to the whole reader),
-// as most of a file's cells come here.
+// at most 16 characters, nothing to trim at either end, within the field's length and the field's
+// room (copied into it; a field emptied at the line's start keeps its room), or shorter than the
+// field's minimum (not kept). Any other cell goes on to the whole reader, as most of a file's cells
+// come here.
 void LireTexteCourt(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne, const std::string& texte) {
   std::string& destination = LigneImportee.*l.Texte;
   // The text's characters and length held apart: the field written may not be told from the text
   // that holds them, which would be read again after it.
   const std::string_view lu = texte;
   const size_t n = lu.size();
-  if (n > 16 || n > destination.size() || (l.Maximum >= 0 && n > static_cast<size_t>(l.Maximum)) ||
+  if (n > 16 || n > destination.capacity() || (l.Maximum >= 0 && n > static_cast<size_t>(l.Maximum)) ||
       (n > 0 && (static_cast<uint8_t>(lu.front()) <= ' ' || static_cast<uint8_t>(lu.back()) <= ' '))) [[unlikely]]
     return LireTexteAutre(l, composant, colonne, texte);
   if (n >= static_cast<size_t>(std::max(l.Minimum, 0))) lectures::Affecter(destination, lu);

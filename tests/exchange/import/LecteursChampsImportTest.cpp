@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/base/GlobalesBase.h"
@@ -201,15 +202,18 @@ TEST(LecteursChampsImport, TextCellsReadAsTheTextReadingReadsThem) {
   for (const Lecteur& l : lecteurs)
     for (const char* texte :
          {"", "a", "ab", "abcde", "abcdef", " a", "a ", "\tab", "a b", "abcdefghijklmnop", "abcdefghijklmnopq"})
-      for (const char* avant : {"", "xyz", "une valeur plus longue"})
+      // The field as the line before left it, or emptied at the line's start with its room kept.
+      for (const char* avant : {"", "xyz", "une valeur plus longue", "-"})
         for (bool apercu : {true, false}) {
-          std::string attendu = avant;
+          const bool videe = std::string_view(avant) == "-";
+          std::string attendu = videe ? "" : avant;
           const TypeResultatLecture r = LireTexte(texte, l.minimum, l.maximum, attendu);
           const std::string note = r == RL_SurMaximum    ? C + TraduireCle("SupImportErreurChampTropLong")
                                    : r == RL_BlancsEnBout ? C + TraduireCle("SupImportErreurBlancsEnBoutDeChaine")
                                                           : "";
           const std::string cas = std::string(l.nom) + " '" + texte + "' into '" + avant + (apercu ? "' preview" : "' import");
-          LigneImportee.*l.champ = avant;
+          LigneImportee.*l.champ = videe ? "une valeur plus longue" : avant;
+          if (videe) (LigneImportee.*l.champ).clear();
           CreerCellulesImport(CellulesAttendues(uint64_t{1} << 16));
           LigneCourante = 1;
           importeur.FixerVisualisation(apercu ? 1 : 0);
