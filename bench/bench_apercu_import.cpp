@@ -1,5 +1,6 @@
-// The preview of an import of 5,000 teacher lines of 24 columns (120,000 cells): each cell read by
-// its field reader and recorded among the preview's cells with its note, then one paint of the
+// The preview of an import of 5,000 teacher lines of 24 columns (120,000 cells): each line started
+// as the teachers' import starts it (its fields emptied), each cell read by its field reader and
+// recorded among the preview's cells with its note, then one paint of the
 // preview list as the import screen shows it maximized on a 1,920 x 1,080 screen (the window 1,920
 // x 1,050 under its title bar leaves the list 1,898 x 773, its columns as wide as the screen makes
 // a column without field: its title's width + 50), into a picture kept from one preview to the
@@ -96,6 +97,19 @@ void Importer(bool lecteurs) {
                              lecteurs ? LecteurImport(kLecteurs[c])
                                       : TRoutineColonne([](TOrzFichierImportExport&, int32_t, int32_t, int32_t, int32_t,
                                                            bool&, std::string&, bool&) {}));
+  // As the teachers' import starts each line: its text fields emptied, their room kept.
+  if (lecteurs)
+    importeur.SurDebutDeLigne = [](TOrzFichierImportExport&, velcor::platform::TStream*) {
+      TypeLigneImportee& l = LigneImportee;
+      for (std::string* t : {&l.ValRessourceIdent, &l.ValRessourceCode, &l.ValRessourceNom, &l.ValRessourceFamille,
+                             &l.ValProfCivilite, &l.ValProfPrenom, &l.ValProfEmail, &l.ValProfNomJF, &l.ValProfAdresse1,
+                             &l.ValProfAdresse2, &l.ValProfCodePostal, &l.ValProfVille, &l.ValProfTelFixe,
+                             &l.ValProfTelPortable, &l.ValProfMatiere, &l.ValProfCodeMatiere, &l.ValProfIdentMatiere,
+                             &l.ValProfMotDePasse})
+        t->clear();
+      l.ValRessourceMHJ = l.ValRessourceMHH = l.ValRessourceEffectif = l.ValProfApport = 0;
+      l.ValProfDateNaissance = 0;
+    };
   importeur.SurFinDeLigne = [](TOrzFichierImportExport&, velcor::platform::TStream* flux) {
     if (flux != nullptr) AvancerLigneImport(*flux);
     else ++LigneCourante;
