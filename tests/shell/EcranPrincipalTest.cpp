@@ -202,10 +202,11 @@ TEST_F(FenetrePrincipale, WithoutASavedPlaceTheRestoreGivesTheDesignSize) {
   const QRect conception(128, 128, 1024, 768);  // on the tests' 1280 × 1024 screen
   EXPECT_EQ(fenetre.geometry(), conception);
   fenetre.show();
-  QApplication::processEvents();
-  EXPECT_TRUE(fenetre.isMaximized());
+  // The window takes its state from the events its show posts, which a loaded machine may leave
+  // for a later turn of the loop than the first.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isMaximized(); }, 5000));
   fenetre.showNormal();
-  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.geometry() == conception; }, 5000)) << fenetre.geometry().x();
   EXPECT_EQ(fenetre.geometry(), conception);
   platform::InstallerServicesFenetres(nullptr);
 }
