@@ -43,7 +43,7 @@ std::string TexteNote(const std::string& premier, const std::string& second) {
 
 inline void CopierTexte(char* d, const char* s, size_t n) {
   if (n <= 16)
-    ajout_cellules::CopierCourt(d, s, n);
+    lectures::CopierCourt(d, s, n);
   else
     std::memcpy(d, s, n);
 }

@@ -19,6 +19,7 @@
 
 #include "controls/OrzStringList.h"
 #include "exchange/VclImportExport.h"
+#include "exchange/import/LecturesImport.h"
 
 class QImage;
 
@@ -131,24 +132,6 @@ void VerserLot();
 [[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
                                                const std::string* premier, const std::string* second);
 
-// A cell's few characters (at most 16) copied inline: most texts are short, and a call per text
-// cost more.
-inline void CopierCourt(char* d, const char* s, size_t n) {
-  if (n >= 8) {
-    std::memcpy(d, s, 8);
-    std::memcpy(d + n - 8, s + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(d, s, 4);
-    std::memcpy(d + n - 4, s + n - 4, 4);
-  } else if (n > 0) {
-    // 1 to 3 characters: the first, the middle and the last.
-    const char a = s[0], b = s[n / 2], c = s[n - 1];
-    d[0] = a;
-    d[n / 2] = b;
-    d[n - 1] = c;
-  }
-}
-
 }  // namespace ajout_cellules
 
 inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
@@ -163,7 +146,7 @@ inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool 
   TexteCelluleImport place = 0;
   if (n != 0) {
     p[0] = static_cast<char>(n);
-    ajout_cellules::CopierCourt(p + 1, texte.data(), n);
+    lectures::CopierCourt(p + 1, texte.data(), n);
     a.FinTextes = p + 1 + n;
     place = static_cast<TexteCelluleImport>(p - a.DebutTextes);
   }

@@ -90,44 +90,64 @@ inline TypeResultatLecture Rogner(std::string_view texte, int32_t maximum, std::
   return resultat;
 }
 
-// The text read into its field. A text of at most 16 characters that the field's length holds is
-// copied inline, read whole before the field is shortened and written (so that it may lie in the
-// field itself): most fields hold a text as long as the one the line before left, and a copy's call
-// cost more than its characters. The field is shortened before it is written, so that no room is
-// ever asked here.
+// A text of at most 16 characters held in two words, read whole before it is written, so that it
+// may be written over where it lay: the first and last 8 or 4 of its characters (overlapping), or
+// its first, middle and last one. Most texts of a file are short, and a copy's call cost more than
+// their characters.
+struct TexteCourt {
+  uint64_t Debut = 0, Fin = 0;
+  size_t Taille = 0;
+  [[gnu::always_inline]] static TexteCourt Lire(const char* s, size_t n) {
+    TexteCourt t;
+    t.Taille = n;
+    if (n >= 8) {
+      std::memcpy(&t.Debut, s, 8);
+      std::memcpy(&t.Fin, s + n - 8, 8);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + n - 4, 4);
+      t.Debut = a;
+      t.Fin = b;
+    } else if (n > 0) {
+      t.Debut = static_cast<uint8_t>(s[0]);
+      t.Fin = static_cast<uint8_t>(s[n / 2]) | uint64_t{static_cast<uint8_t>(s[n - 1])} << 8;
+    }
+    return t;
+  }
+  [[gnu::always_inline]] void Ecrire(char* d) const {
+    const size_t n = Taille;
+    if (n >= 8) {
+      std::memcpy(d, &Debut, 8);
+      std::memcpy(d + n - 8, &Fin, 8);
+    } else if (n >= 4) {
+      const auto a = static_cast<uint32_t>(Debut), b = static_cast<uint32_t>(Fin);
+      std::memcpy(d, &a, 4);
+      std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0) {
+      d[0] = static_cast<char>(Debut);
+      d[n / 2] = static_cast<char>(Fin);
+      d[n - 1] = static_cast<char>(Fin >> 8);
+    }
+  }
+};
+
+// n (at most 16) characters copied inline.
+[[gnu::always_inline]] inline void CopierCourt(char* d, const char* s, size_t n) { TexteCourt::Lire(s, n).Ecrire(d); }
+
+// The text read into its field: a short text that the field's length holds is read whole before
+// the field is shortened and written (so that it may lie in the field itself); most fields hold a
+// text as long as the one the line before left. The field is shortened before it is written, so
+// that no room is ever asked here.
 [[gnu::always_inline]] inline void Affecter(std::string& destination, std::string_view t) {
   const size_t n = t.size();
   if (n > 16 || n > destination.size()) {
     destination.assign(t);
     return;
   }
-  const char* s = t.data();
-  if (n >= 8) {
-    uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    destination.resize(n);
-    char* d = destination.data();
-    std::memcpy(d, &a, 8);
-    std::memcpy(d + n - 8, &b, 8);
-  } else if (n >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    destination.resize(n);
-    char* d = destination.data();
-    std::memcpy(d, &a, 4);
-    std::memcpy(d + n - 4, &b, 4);
-  } else {
-    const char a = n > 0 ? s[0] : '\0', b = n > 0 ? s[n / 2] : '\0', c = n > 0 ? s[n - 1] : '\0';
-    destination.resize(n);
-    if (n > 0) {
-      char* d = destination.data();
-      d[0] = a;
-      d[n / 2] = b;
-      d[n - 1] = c;
-    }
-  }
+  const TexteCourt lu = TexteCourt::Lire(t.data(), n);
+  destination.resize(n);
+  lu.Ecrire(destination.data());
 }
 
 }  // namespace lectures
