@@ -261,16 +261,16 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
   for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].ChargeEnOrdre = 0;
   if (enSuite) {
     const auto n = static_cast<std::size_t>(t->Nombre);
-    std::vector<uint8_t> egaux;
     for (int32_t i = 1; i < t->NombreIndex; ++i) {
       IndexXi& ix = t->Index[i];
       if (!aFaire(ix)) continue;
       ix.EnRetard = 0;
       ix.Curseur = CurseurXi{};
       ArbreXi& a = *ix.Arbre;
-      if (ix.Marques) egaux.assign(n, 0);
       a.FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
-      a.BatirEnSuite(n, ix.Marques ? egaux.data() : nullptr, [t](uint32_t premier, uint32_t nombre, uint8_t** adresses) {
+      // Keys in strictly increasing order: no entry's key equals the one before it, so every mark
+      // is 0, as a leaf built without marks has them.
+      a.BatirEnSuite(n, nullptr, [t](uint32_t premier, uint32_t nombre, uint8_t** adresses) {
         // The records of a run follow each other in their pages, the next page's first after a
         // page's last.
         if (nombre == 0) return;
@@ -278,16 +278,12 @@ bool DejaEnOrdre(const IndexXi& ix, const std::vector<const uint8_t*>& adresses)
         const PageXi* page = e.Page;
         const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
         const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-        uint8_t* adresse = page->Octets + static_cast<std::size_t>(e.Slot) * taille;
-        for (uint32_t k = 0, slot = e.Slot;;) {
-          adresses[k] = adresse;
-          if (++k == nombre) break;
-          if (++slot == parPage) {
-            slot = 0;
-            adresse = (++page)->Octets;
-          } else {
-            adresse += taille;
-          }
+        // A page's part of the run at a time, in a loop of its own that tests no page's end.
+        for (uint32_t k = 0, slot = e.Slot; k < nombre; slot = 0, ++page) {
+          const uint32_t m = std::min(nombre - k, parPage - slot);
+          uint8_t* const debut = page->Octets + static_cast<std::size_t>(slot) * taille;
+          for (uint32_t j = 0; j < m; ++j) adresses[k + j] = debut + static_cast<std::size_t>(j) * taille;
+          k += m;
         }
       });
       assert(EnOrdreStrict(t, i));

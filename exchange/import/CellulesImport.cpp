@@ -166,7 +166,7 @@ std::vector<std::pair<int32_t, std::string>> refusEnAttente;
 
 // The cells a pass recorded and not yet appended to the table: they go to it a run at a time
 // (XiInsererLotEnChargement), at the latest when the pass ends or a cell is read.
-constexpr int kCellulesParLot = 64;
+constexpr int kCellulesParLot = 256;
 TypeCelluleImport lot[kCellulesParLot];
 TypeCelluleImport*& placeLot = ajout_cellules::Etat.Place;
 static_assert(sizeof(TypeCelluleImport) % 2 == 0, "a run lies at the table's record size (an even size)");
