@@ -343,6 +343,10 @@ TexteCelluleImport StockerNote(const std::string& premier, const std::string& se
 
 }  // namespace
 
+TexteCelluleImport StockerNoteCellule(const std::string& premier, const std::string& second) {
+  return CellulesImport != nullptr ? StockerNote(premier, second) : 0;
+}
+
 void SignalerCellule(const std::string& premier, const std::string& second) {
   if (CellulesImport == nullptr) return;
   TypeCelluleImport& c = celluleAPart;
@@ -378,6 +382,22 @@ void ajout_cellules::EnregistrerCelluleAutre(std::string_view texte, int32_t col
   }
   const TexteCelluleImport place = StockerTexte(texte);
   PoserCellule(ligne, colonne, nonImportee ? 1 : 0, place, premier != nullptr ? StockerNote(*premier, *second) : 0);
+}
+
+// A cell whose note is stored already: its text too long for the inline way, or the table not
+// being loaded.
+void ajout_cellules::EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
+                                             TexteCelluleImport note) {
+  const int32_t ligne = LigneCourante;
+  if (!enChargement) {
+    if (CellulesImport == nullptr) return;
+    PreparerCellule(texte, ligne, colonne, nonImportee);
+    celluleAPart.Signalee = note != 0 ? 1 : 0;
+    celluleAPart.Message = note;
+    EnregistrerCellule();
+    return;
+  }
+  PoserCellule(ligne, colonne, nonImportee ? 1 : 0, StockerTexte(texte), note);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {

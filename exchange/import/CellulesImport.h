@@ -10,7 +10,8 @@
 // short strings of at most 255 characters; a note is its two texts joined by CR LF. The texts lie
 // beside the records, in one store of the table (created and freed with it): a record keeps the
 // place of each, so that a preview's records stay small (20 bytes, not 528) and a refused line's
-// cells share one note. The texts of a record copied are read while its table stays.
+// cells share one note, as the cells of one reader's note do. The texts of a record copied are
+// read while its table stays.
 
 #include <cstdint>
 #include <cstring>
@@ -78,6 +79,13 @@ void EnregistrerCellule();
 // EnregistrerCellule.
 inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
                                   const std::string* second);
+// The place in the table's store of the note of the two texts, as SignalerCellule stores it;
+// 0 without a table. Good for every cell recorded until the table is made anew (the generation
+// moves then; no cell is recorded while it is freed), so that a reader's note met at many cells
+// is stored once.
+TexteCelluleImport StockerNoteCellule(const std::string& premier, const std::string& second);
+// The same cell with its note given by its place (StockerNoteCellule of this table), 0 for none.
+inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, TexteCelluleImport note);
 void AjusterNombreColonnesImport(int32_t colonne);
 // Every recorded cell of the line is marked refused and its note becomes "SupImportErreurLigneIgnoree"
 // and the reason.
@@ -131,18 +139,18 @@ extern Ajout Etat;
 void VerserLot();
 [[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
                                                const std::string* premier, const std::string* second);
+[[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
+                                               TexteCelluleImport note);
 
-}  // namespace ajout_cellules
-
-inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
-                                  const std::string* second) {
-  // Most cells: appended, without a note, their short text fitting in the store (which a store
-  // not being appended to never answers). Any other goes the whole way.
-  ajout_cellules::Ajout& a = ajout_cellules::Etat;
+// A cell appended inline, its short text fitting in the store (which a store not being appended
+// to never answers), its note given by its place (0 for none); false, nothing written, otherwise.
+[[gnu::always_inline]] inline bool PoserCelluleCourte(std::string_view texte, int32_t colonne, bool nonImportee,
+                                                      TexteCelluleImport note) {
+  Ajout& a = Etat;
   const size_t n = texte.size();
   char* const p = a.FinTextes;
-  if (reinterpret_cast<uintptr_t>(p) >= a.LimiteCourte || premier != nullptr || n > 16) [[unlikely]]
-    return ajout_cellules::EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
+  if (reinterpret_cast<uintptr_t>(p) >= a.LimiteCourte || n > 16) [[unlikely]]
+    return false;
   TexteCelluleImport place = 0;
   if (n != 0) {
     p[0] = static_cast<char>(n);
@@ -154,12 +162,27 @@ inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool 
   c->Ligne = LigneCourante;
   c->Colonne = colonne;
   c->LigneIgnoree = 0;
-  c->Signalee = 0;
+  c->Signalee = note != 0 ? 1 : 0;
   c->NonImportee = nonImportee ? 1 : 0;
   c->Texte = place;
-  c->Message = 0;
+  c->Message = note;
   a.Place = c + 1;
-  if (c + 1 == a.FinLot) ajout_cellules::VerserLot();
+  if (c + 1 == a.FinLot) VerserLot();
+  return true;
+}
+
+}  // namespace ajout_cellules
+
+inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                                  const std::string* second) {
+  // Most cells: appended inline, without a note. Any other goes the whole way.
+  if (premier != nullptr || !ajout_cellules::PoserCelluleCourte(texte, colonne, nonImportee, 0)) [[unlikely]]
+    return ajout_cellules::EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
+}
+
+inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, TexteCelluleImport note) {
+  if (!ajout_cellules::PoserCelluleCourte(texte, colonne, nonImportee, note)) [[unlikely]]
+    return ajout_cellules::EnregistrerCelluleAutre(texte, colonne, nonImportee, note);
 }
 
 }  // namespace velcor::echange

@@ -205,9 +205,9 @@ Notes NotesApport() {
 constexpr const char kCleCalendrierDefaut[] = "SupConstD\xE9" "faut2";
 
 // The note texts looked up once per preview (the language stays while a preview reads): a few
-// keys, each met at every flagged cell, found by the key's address in a table of 16 places (a
-// flagged cell asks two); the texts in a deque, where those answered stay while others are added,
-// and the keys of two places alike side by side.
+// keys, asked as each note is first stored for the preview, found by the key's address in a table
+// of 16 places; the texts in a deque, where those answered stay while others are added, and the
+// keys of two places alike side by side.
 const std::string& TexteCle(const char* cle) {
   static uint32_t generation = 0;
   static const char* places[16] = {};
@@ -235,16 +235,53 @@ const std::string& TexteCle(const char* cle) {
   return *texte;
 }
 
-// A cell's note, its two texts: the last reason kept is the cell's (a note without reason keeps
-// the one before).
-struct NoteCellule {
-  const std::string* Premier = nullptr;
-  const std::string* Second = nullptr;
-  void Retenir(const NoteLecture& note) {
-    if (note.Raison == nullptr) return;
-    Premier = &TexteCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige");
-    Second = &TexteCle(note.Raison);
+// The place of a reader's note in the cells' store: stored at the first cell of a preview that
+// has it, then taken again by every cell that has it (a flagged cell asks one). Found by its
+// reason's key and whether it is ignored in a table of 16 places, the notes met before in a list
+// behind; both forgotten when the generation moves (the store emptied, or the language changed
+// for the next preview). No place is kept while there is no table (0 answered).
+struct PlaceNoteLecture {
+  const char* Raison = nullptr;
+  bool Ignoree = false;
+  TexteCelluleImport Note = 0;
+};
+uint32_t generationNotes = 0;
+PlaceNoteLecture placesNotes[16];
+std::vector<PlaceNoteLecture> notesRetenues;
+
+size_t PlaceNoteCherchee(NoteLecture note) { return ((reinterpret_cast<uintptr_t>(note.Raison) >> 3) + note.Ignoree) % 16; }
+
+[[gnu::noinline]] TexteCelluleImport StockerNoteLecture(NoteLecture note) {
+  if (generationNotes != GenerationCellulesImport) {
+    std::fill(std::begin(placesNotes), std::end(placesNotes), PlaceNoteLecture{});
+    notesRetenues.clear();
+    generationNotes = GenerationCellulesImport;
   }
+  PlaceNoteLecture& p = placesNotes[PlaceNoteCherchee(note)];
+  for (const PlaceNoteLecture& q : notesRetenues)
+    if (q.Raison == note.Raison && q.Ignoree == note.Ignoree) return (p = q).Note;
+  const TexteCelluleImport place =
+      StockerNoteCellule(TexteCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige"),
+                         TexteCle(note.Raison));
+  if (place == 0) return 0;
+  p = notesRetenues.emplace_back(PlaceNoteLecture{note.Raison, note.Ignoree, place});
+  return place;
+}
+
+inline TexteCelluleImport PlaceNote(NoteLecture note) {
+  const PlaceNoteLecture& p = placesNotes[PlaceNoteCherchee(note)];
+  if (p.Raison == note.Raison && p.Ignoree == note.Ignoree && generationNotes == GenerationCellulesImport) [[likely]]
+    return p.Note;
+  return StockerNoteLecture(note);
+}
+
+// A cell's note: the last reason kept is the cell's (a note without reason keeps the one before).
+struct NoteCellule {
+  NoteLecture Note;
+  void Retenir(const NoteLecture& note) {
+    if (note.Raison != nullptr) Note = note;
+  }
+  TexteCelluleImport Place() const { return Note.Raison != nullptr ? PlaceNote(Note) : 0; }
 };
 
 bool Apercu(const TOrzFichierImportExport& composant) { return composant.EnApercu(); }
@@ -308,10 +345,9 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   TypeLigneImportee& ligne = LigneImportee;
   // In the preview the cell is recorded once read, with the note its reading left.
   NoteCellule note;
-  const auto enregistrer = [&](const std::string* premier, const std::string* second) {
-    // The cell as read, a password masked; a column whose value is dropped as not imported.
-    EnregistrerCelluleLue(S == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte),
-                          colonne, S == Sorte::DureeAnnuelle, premier, second);
+  // The cell as read, a password masked; a column whose value is dropped as not imported.
+  const auto lu = [&] {
+    return S == Sorte::MotDePasse && !texte.empty() ? std::string_view(kMotDePasseMasque) : std::string_view(texte);
   };
   // A value read unchanged has no note (the first of every reader's notes).
   const auto noter = [&](TypeResultatLecture r, const Notes& notes) {
@@ -388,7 +424,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
         const std::string premier = TraduireCle("SupImportErreurChampCorrige");
         const std::string second =
             TraduireFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {reseau::CodeUtilisateurConnecte});
-        enregistrer(&premier, &second);
+        EnregistrerCelluleLue(texte, colonne, false, &premier, &second);
         return;
       }
       break;
@@ -424,7 +460,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       noter(LireDomaineCalendrier(texte, ligne.*l.Texte), kNotesPeriode);
       break;
   }
-  if (apercu) enregistrer(note.Premier, note.Second);
+  if (apercu) EnregistrerCelluleLue(lu(), colonne, S == Sorte::DureeAnnuelle, note.Place());
 }
 
 [[gnu::noinline]] void LireTexteAutre(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
@@ -432,11 +468,31 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   Lire<Sorte::Texte>(l, composant, colonne, texte);
 }
 
+// The next most frequent cells of a text column, read as LireTexte reads them: a text of at most
+// 16 characters within the field's length once trimmed (a name typed with blanks around it),
+// written into the field and recorded with its note as LireTexteCourt writes and records. Any
+// other (a text cut) goes on to the whole reader.
+[[gnu::noinline]] void LireTexteRogne(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
+                                     const std::string& texte) {
+  std::string& destination = LigneImportee.*l.Texte;
+  const std::string_view lu = texte;
+  if (lu.size() > 16) return LireTexteAutre(l, composant, colonne, texte);
+  const std::string_view t = lectures::Rogne(lu);
+  if (l.Maximum >= 0 && t.size() > static_cast<size_t>(l.Maximum)) return LireTexteAutre(l, composant, colonne, texte);
+  const bool apercu = Apercu(composant);
+  // A text shorter than the minimum once trimmed is not kept, and has no note.
+  const bool garde = t.size() >= static_cast<size_t>(std::max(l.Minimum, 0));
+  if (garde) lectures::Affecter(destination, t);
+  if (apercu)
+    EnregistrerCelluleLue(lu, colonne, false,
+                          garde && lectures::BlancEnBout(lu) ? PlaceNote(kNotesTexte[RL_BlancsEnBout]) : 0);
+}
+
 // Most cells of a text column, read as LireTexte reads them and recorded without a note: a text of
 // at most 16 characters, nothing to trim at either end, within the field's length and the field's
 // room (copied into it; a field emptied at the line's start keeps its room), or shorter than the
-// field's minimum (not kept). Any other cell goes on to the whole reader, as most of a file's cells
-// come here.
+// field's minimum (not kept). Any other cell goes on to the trimming or the whole reader, as most
+// of a file's cells come here.
 void LireTexteCourt(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne, const std::string& texte) {
   std::string& destination = LigneImportee.*l.Texte;
   // The text's characters and length held apart: the field written may not be told from the text
@@ -445,7 +501,7 @@ void LireTexteCourt(const Lecteur& l, TOrzFichierImportExport& composant, int32_
   const size_t n = lu.size();
   if (n > 16 || n > destination.capacity() || (l.Maximum >= 0 && n > static_cast<size_t>(l.Maximum)) ||
       (n > 0 && (static_cast<uint8_t>(lu.front()) <= ' ' || static_cast<uint8_t>(lu.back()) <= ' '))) [[unlikely]]
-    return LireTexteAutre(l, composant, colonne, texte);
+    return LireTexteRogne(l, composant, colonne, texte);
   if (n >= static_cast<size_t>(std::max(l.Minimum, 0))) lectures::Affecter(destination, lu);
   if (Apercu(composant)) EnregistrerCelluleLue(lu, colonne, false, nullptr, nullptr);
 }

@@ -205,15 +205,17 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
   };
   for (const auto& [nom, cellules] : cas) {
     SCOPED_TRACE(nom);
-    std::vector<std::string> lus[4];
-    int32_t colonnes[4] = {};
-    for (int mode = 0; mode < 4; ++mode) {
+    std::vector<std::string> lus[5];
+    int32_t colonnes[5] = {};
+    for (int mode = 0; mode < 5; ++mode) {
       // 0: the table indexed before the first cell, each inserted one by one; 1: a pass's loading;
       // 2: the same loading, each cell recorded as a reader records it; 3: as 2, the room of the
-      // texts not told (the store grows under the pass).
-      CreerCellulesImport(mode == 0 || mode == 3 ? 0 : CellulesAttendues(uint64_t{1} << 16));
+      // texts not told (the store grows under the pass); 4: as 3, each note stored once for the
+      // table and given by its place.
+      CreerCellulesImport(mode == 0 || mode >= 3 ? 0 : CellulesAttendues(uint64_t{1} << 16));
       if (mode == 0) TerminerCellulesImport();
       NombreColonnesImport = 0;
+      std::map<std::string, TexteCelluleImport> places;
       int k = 0;
       for (const Pas& p : cellules) {
         if (p.Ligne == -1) {
@@ -224,6 +226,17 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
           // Texts of 2 to 4 characters, and past 16 for one in seven.
           const std::string texte = "t" + std::to_string(k) + (k % 7 == 3 ? std::string(20, 'x') : "");
           ++k;
+          if (mode == 4) {
+            LigneCourante = p.Ligne;
+            TexteCelluleImport note = 0;
+            if (p.Note != nullptr) {
+              TexteCelluleImport& place = places[p.Note];
+              if (place == 0) place = StockerNoteCellule("C", p.Note);
+              note = place;
+            }
+            EnregistrerCelluleLue(texte, p.Colonne, p.Colonne == 2, note);
+            continue;
+          }
           if (mode >= 2) {
             const std::string c = "C", note = p.Note != nullptr ? p.Note : "";
             LigneCourante = p.Ligne;
@@ -248,9 +261,11 @@ TEST_F(CellulesImportTest, CellsAppendedInRunsReadAsCellsInsertedOneByOne) {
     EXPECT_EQ(lus[1], lus[0]);
     EXPECT_EQ(lus[2], lus[0]);
     EXPECT_EQ(lus[3], lus[0]);
+    EXPECT_EQ(lus[4], lus[0]);
     EXPECT_EQ(colonnes[1], colonnes[0]);
     EXPECT_EQ(colonnes[2], colonnes[0]);
     EXPECT_EQ(colonnes[3], colonnes[0]);
+    EXPECT_EQ(colonnes[4], colonnes[0]);
     EXPECT_FALSE(lus[0].empty());
   }
 }

@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "data/base/GlobalesBase.h"
@@ -22,6 +27,8 @@
 #include "kernel/Traduction.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "platform/core/CalendrierFrancais.h"
+#include "platform/core/ConteneurRessources.h"
+#include "platform/core/Modules.h"
 
 namespace velcor::echange {
 namespace {
@@ -200,8 +207,9 @@ TEST(LecteursChampsImport, TextCellsReadAsTheTextReadingReadsThem) {
                               {"LireEleveSexe", 0, 1, &L::ValEleveSexe}};
   TOrzFichierImport importeur;
   for (const Lecteur& l : lecteurs)
-    for (const char* texte :
-         {"", "a", "ab", "abcde", "abcdef", " a", "a ", "\tab", "a b", "abcdefghijklmnop", "abcdefghijklmnopq"})
+    for (const char* texte : {"", "a", "ab", "abcde", "abcdef", " a", "a ", "\tab", "a b", "abcdefghijklmnop",
+                              "abcdefghijklmnopq", "  ", "\t", " abcde ", "abcdef ", "\t ab", " abcdefghijklmno",
+                              "abcdefghijklmno ", " abcdefghijklmnop", " abcdefghijklmnopq "})
       // The field as the line before left it, or emptied at the line's start with its room kept.
       for (const char* avant : {"", "xyz", "une valeur plus longue", "-"})
         for (bool apercu : {true, false}) {
@@ -230,6 +238,114 @@ TEST(LecteursChampsImport, TextCellsReadAsTheTextReadingReadsThem) {
         }
   LibererCellulesImport();
   LigneCourante = 0;
+}
+
+// The notes a file meets again and again (names typed with blanks, counts over their maximum or
+// under their minimum, a text cut, a malformed address, another user's code as owner, whose note
+// names the user), alternating within a line and from one line to the next: every cell reads its
+// own note back, in a pass appending its cells, once the table has been read in the middle of the
+// pass (the cells then inserted one by one), and in the next preview after a language change.
+TEST(LecteursChampsImport, NotesMetAgainAndAgainReadBackAsEachCellWasNoted) {
+  const std::string code = reseau::CodeUtilisateurConnecte;
+  const auto note = [](const char* premier, const char* second) { return TraduireCle(premier) + "\r\n" + TraduireCle(second); };
+  const char* const C = "SupImportErreurChampCorrige";
+  const char* const I = "SupImportErreurChampIgnore";
+  struct Colonne {
+    const char* lecteur;
+    const char* textes[2];  // on even lines, on odd ones
+    std::function<std::string(int32_t ligne, int k)> note;
+  };
+  const std::vector<Colonne> colonnes = {
+      {"LireRessourceNom", {" Nom ", "Nom"}, [&](int32_t, int k) { return k == 0 ? note(C, "SupImportErreurBlancsEnBoutDeChaine") : ""; }},
+      {"LireRessourceEffectif", {"1200", "12"}, [&](int32_t, int k) { return k == 0 ? note(C, "SupImportErreurSeuilMaxDepasse") : ""; }},
+      {"LireSalleNombre", {"0", "150"},
+       [&](int32_t, int k) { return note(C, k == 0 ? "SupImportErreurValeurNegativeOuNulle" : "SupImportErreurSeuilMaxDepasse"); }},
+      {"LireSalleProprietaire", {"XYZ", "XYZ"},
+       [&](int32_t ligne, int) {
+         return TraduireCle(C) + "\r\n" +
+                TraduireFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {"U" + std::to_string(ligne)});
+       }},
+      {"LireProfEmail", {"secretariat.lycee", "a@b.fr"}, [&](int32_t, int k) { return k == 0 ? note(I, "SupImportErreurEMailMalForme") : ""; }},
+      {"LireMatiereCode", {"ABCDEFGHIJKLMNO QRST", " ABC "},
+       [&](int32_t, int k) { return note(C, k == 0 ? "SupImportErreurChampTropLong" : "SupImportErreurBlancsEnBoutDeChaine"); }},
+      {"LireProfCivilite", {"M.", "  "}, [&](int32_t, int k) { return k == 0 ? "" : note(C, "SupImportErreurBlancsEnBoutDeChaine"); }},
+  };
+  TOrzFichierImport importeur;
+  importeur.FixerVisualisation(1);
+  const auto apercu = [&](const char* cas, bool luAuMilieu) {
+    SCOPED_TRACE(cas);
+    CreerCellulesImport(CellulesAttendues(uint64_t{1} << 16));
+    constexpr int32_t kLignes = 6;
+    for (int32_t ligne = 1; ligne <= kLignes; ++ligne) {
+      LigneCourante = ligne;
+      // The owner's note names the user, another one at each line.
+      reseau::CodeUtilisateurConnecte = "U" + std::to_string(ligne);
+      for (size_t c = 0; c < colonnes.size(); ++c) {
+        bool continuer = true, ecrire = true;
+        std::string texte = colonnes[c].textes[ligne % 2];
+        LecteurImport(colonnes[c].lecteur)(importeur, static_cast<int32_t>(c + 1), 256, 0, 0, continuer, texte, ecrire);
+      }
+      TypeCelluleImport lue;
+      if (luAuMilieu && ligne == 2) {
+        ASSERT_TRUE(CelluleImport(1, 1, lue));
+      }
+    }
+    TerminerCellulesImport();
+    for (int32_t ligne = 1; ligne <= kLignes; ++ligne)
+      for (size_t c = 0; c < colonnes.size(); ++c) {
+        TypeCelluleImport cellule;
+        ASSERT_TRUE(CelluleImport(ligne, static_cast<int32_t>(c + 1), cellule)) << ligne << "," << c + 1;
+        const std::string attendue = colonnes[c].note(ligne, ligne % 2);
+        EXPECT_EQ(MessageCellule(cellule), attendue) << colonnes[c].lecteur << " line " << ligne;
+        EXPECT_EQ(cellule.Signalee, attendue.empty() ? 0 : 1) << colonnes[c].lecteur << " line " << ligne;
+        EXPECT_EQ(TexteCellule(cellule), colonnes[c].textes[ligne % 2]);
+      }
+  };
+  apercu("appended", false);
+  apercu("the table read in the middle", true);
+
+  // Another language for the next preview.
+  TDictionnaire* dictionnaire = ObtenirDictionnaire();
+  ASSERT_NE(dictionnaire, nullptr);
+  const platform::HandleModule francais = dictionnaire->ModuleRessources();
+  const std::string fichier =
+      (std::filesystem::temp_directory_path() / ("velcor-notes-import-" + std::to_string(getpid()) + ".mlg")).string();
+  {
+    std::string elements;
+    for (const auto& [cle, texte] : std::initializer_list<std::pair<const char*, const char*>>{
+             {C, "Corrected"},
+             {I, "Ignored"},
+             {"SupImportErreurBlancsEnBoutDeChaine", "Blanks at the ends"},
+             {"SupImportErreurSeuilMaxDepasse", "Over the maximum"},
+             {"SupImportErreurValeurNegativeOuNulle", "Negative or zero"},
+             {"SupImportErreurChampTropLong", "Too long"},
+             {"SupImportErreurEMailMalForme", "Malformed address"},
+             {"SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", "Unknown user, %s instead"}})
+      elements += std::string("<chaine cle=\"") + cle + "\">" + texte + "</chaine>\r\n";
+    std::ofstream(fichier, std::ios::binary)
+        << *platform::EncoderConteneur({{platform::kTypeDonnees, "CHAINES",
+                                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<chaines>\r\n" + elements +
+                                             "</chaines>\r\n"}});
+  }
+  const platform::HandleModule anglais = platform::ChargerModuleDonnees(fichier);
+  ASSERT_NE(anglais, 0u);
+  if (dictionnaire->Preparer(anglais)) {
+    dictionnaire->Valider(anglais);
+    EXPECT_EQ(TraduireCle(C), "Corrected");
+    apercu("after a language change", false);
+    // Back to the program's language for the tests after this one.
+    EXPECT_TRUE(dictionnaire->Preparer(francais));
+    dictionnaire->Valider(francais);
+  } else {
+    ADD_FAILURE() << "the other language is not taken";
+  }
+  RelacherDictionnaire();
+  platform::LibererModule(anglais);
+  std::filesystem::remove(fichier);
+
+  LibererCellulesImport();
+  LigneCourante = 0;
+  reseau::CodeUtilisateurConnecte = code;
 }
 
 }  // namespace
