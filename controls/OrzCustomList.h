@@ -11,6 +11,7 @@
 // keys and times, so that a test drives them without mouse or screen.
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -323,6 +324,8 @@ class TOrzCustomList : public QAbstractScrollArea {
   QRect EtendueZone(int col0, int col1, int x0, int xMax, int row0, int row1, int y0, int yMax,
                     const TInfosDessin& infos) const;
   std::vector<std::pair<int, int>> positionsZone_;  // left edge and width of a zone's columns, while painting
+  std::vector<std::pair<int, int>> bandesZone_;     // top and bottom of a zone's rows not filled by its scanline
+  QImage ligneZone_;                                // a zone's scanline: its rows' colour, the lines' in the gaps
 
   int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, rightFixedCols_ = 0, fixedRows_ = 1;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24, defaultMinColWidth_ = 5, lineWidth_ = 1;

@@ -1,6 +1,7 @@
 // TOrzCustomList's painting (OrzCustomList.h): the painting of its zones and the paint event.
 #include "controls/OrzCustomList.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -91,10 +92,39 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
   // for an opaque colour on a device of whole points, without its stroke.
   const QColor clair = VersQColor(clBtnHighlight);
   const QTransform& m = p.deviceTransform();
-  const bool traitsPleins = clair.alpha() == 255 && m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) &&
-                            m.dy() == std::floor(m.dy()) && p.opacity() == 1.0 &&
-                            p.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                            !p.testRenderHint(QPainter::Antialiasing);
+  const bool pointsEntiers = m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) &&
+                             m.dy() == std::floor(m.dy()) && p.opacity() == 1.0 &&
+                             p.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                             !p.testRenderHint(QPainter::Antialiasing);
+  const bool traitsPleins = clair.alpha() == 255 && pointsEntiers;
+  // A row filled with the zone's colour, grouped, is filled with its lines at once from one scanline
+  // (the zone's colour, the vertical lines' in the gaps), copied on each of its scanlines: a fill of a
+  // one-pixel-wide line is one fill per scanline, for every column. The cells cannot change the gaps'
+  // pixels, so the lines filled before them end as those drawn after them; the other rows' lines are
+  // drawn after their cells, over those rows only; the lines' pixels in the gaps between rows are those
+  // of the lines along the rows, drawn over them after. Opaque colours on a raster device of whole
+  // points only, where a copied pixel is the filled one. The scanline ends after the last column's
+  // gap when the zone holds it whole, else at the last cell, that gap's line drawn down the zone.
+  const QColor couleurFond = VersQColor(fondZone);
+  const bool derniereDansLigne = xFin <= xMax;
+  const int finLigne = derniereDansLigne ? xFin : finCellules;
+  const bool ligneEntiere = groupee && DefaulTOrzDrawing && i.LigneH > 0 && finLigne > x0 && pointsEntiers &&
+                            couleurFond.alpha() == 255 && couleurVert.alpha() == 255 && p.paintEngine() != nullptr &&
+                            p.paintEngine()->type() == QPaintEngine::Raster;
+  QBrush brosseLigne;
+  std::vector<std::pair<int, int>>& bandes = bandesZone_;
+  bandes.clear();
+  if (ligneEntiere) {
+    const int largeur = finLigne - x0;
+    if (ligneZone_.width() != largeur) ligneZone_ = QImage(largeur, 1, QImage::Format_RGB32);
+    auto* pixels = reinterpret_cast<QRgb*>(ligneZone_.scanLine(0));
+    std::fill(pixels, pixels + largeur, couleurFond.rgb());
+    for (const auto& [x, w] : colonnes)
+      std::fill(pixels + std::min(x + w - x0, largeur), pixels + std::min(x + w + i.LigneH - x0, largeur),
+                couleurVert.rgb());
+    brosseLigne = QBrush(ligneZone_);
+    brosseLigne.setTransform(QTransform::fromTranslate(x0, 0));
+  }
   int y = y0;
   for (int r = row0; r < row1 && y < yMax; ++r) {
     const int h = GetRowHeights(r);
@@ -112,9 +142,18 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
     const bool selectionnee = donnee && !(orzOptions_ & SansSelection) && LigneEstSelectionnee(r - fixedRows_ + 1);
     const bool creation = (orzOptions_ & AvecCreation) && r == fixedRows_ - 1;
     if (groupee && DefaulTOrzDrawing) {
-      p.fillRect(QRect(x0, y, finCellules - x0, hauteur), VersQColor(creation ? CreateColor : fondZone));
-      if (selectionnee && premiereSelection >= 0)
-        p.fillRect(QRect(premiereSelection, y, finSelection - premiereSelection, hauteur), VersQColor(clHighlight));
+      const bool surlignee = selectionnee && premiereSelection >= 0;
+      if (ligneEntiere && !creation && !surlignee) {
+        p.fillRect(QRect(x0, y, finLigne - x0, hauteur), brosseLigne);
+      } else {
+        p.fillRect(QRect(x0, y, finCellules - x0, hauteur), creation ? VersQColor(CreateColor) : couleurFond);
+        if (surlignee)
+          p.fillRect(QRect(premiereSelection, y, finSelection - premiereSelection, hauteur), VersQColor(clHighlight));
+        if (ligneEntiere) {
+          if (!bandes.empty() && bandes.back().second + i.LigneV >= y) bandes.back().second = y + hauteur;
+          else bandes.emplace_back(y, y + hauteur);
+        }
+      }
     }
     for (std::size_t k = 0; k < colonnes.size(); ++k) {
       const int c = col0 + static_cast<int>(k);
@@ -159,8 +198,16 @@ void TOrzCustomList::PeindreZone(QPainter& p, const QRect& clip, int col0, int c
   if (!groupee || y == y0) return;
   // The lines of the zone: down every column's gap, then along every row's (over the columns' at
   // their crossings, as row by row).
-  if (i.LigneH > 0)
+  if (ligneEntiere) {
+    for (const auto& [haut, bas] : bandes)
+      for (const auto& [x, w] : colonnes) p.fillRect(QRect(x + w, haut, i.LigneH, bas - haut), couleurVert);
+    if (!derniereDansLigne) {
+      const auto& [x, w] = colonnes.back();
+      p.fillRect(QRect(x + w, y0, i.LigneH, std::min(y, yMax) - y0), couleurVert);
+    }
+  } else if (i.LigneH > 0) {
     for (const auto& [x, w] : colonnes) p.fillRect(QRect(x + w, y0, i.LigneH, std::min(y, yMax) - y0), couleurVert);
+  }
   if (i.LigneV > 0)
     for (int r = row0, yl = y0; r < row1 && yl < yMax; ++r) {
       const int h = GetRowHeights(r);

@@ -507,9 +507,10 @@ class ListeTextes : public TOrzCustomList {
 // A paint that fills each row's cells at once, draws the lines between cells once per zone, leaves
 // the viewport's background to the list where the cells do not cover it and draws texts unclipped
 // or from pictures of their glyphs gives the pixels of the paint cell by cell, every text clipped:
-// fixed columns and rows, right fixed columns, selected rows, the creation row, thick lines, no
-// lines, a silver list, rows of no and of double height, the bands right of and below the grid in
-// another background colour, a list leaving its cells to their painter.
+// fixed columns and rows, right fixed columns, selected rows together and apart, the creation row,
+// lines of 0, 1 and 2 pixels, no lines, a silver list, scrolled, rows of no and of double height, the
+// bands right of and below the grid in another background colour, a list leaving its cells to their
+// painter; the whole list and a part of it.
 TEST(TOrzCustomList, AGroupedPaintGivesThePixelsOfThePaintCellByCell) {
   struct Cas {
     const char* Nom;
@@ -529,6 +530,20 @@ TEST(TOrzCustomList, AGroupedPaintGivesThePixelsOfThePaintCellByCell) {
          l.SetFixedRows(2);
          l.SetOptions(goRangeSelect);
          l.Color = clSilver;
+       }},
+      {"creation row, grey lines, silver, scrolled",
+       [](ListeTextes& l) {
+         l.SetOrzOptions(AvecMultiSelec | AvecCreation);
+         l.SetFixedRows(2);
+         l.Color = clSilver;
+         l.SetLeftCol(3);
+       }},
+      {"lines of no width", [](ListeTextes& l) { l.SetListLineWidth(0); }},
+      {"thick lines, rows apart",
+       [](ListeTextes& l) {
+         l.SetListLineWidth(2);
+         l.SelectionnerLigne(4);
+         l.SelectionnerLigne(6);
        }},
       {"row heights, bands, yellow base",
        [](ListeTextes& l) {
@@ -560,5 +575,22 @@ TEST(TOrzCustomList, AGroupedPaintGivesThePixelsOfThePaintCellByCell) {
     TextesToujoursDecoupes = false;
     for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(fenetre.grab().toImage(), cellule) << c.Nom << " #" << fois;
     if (&c == &cas[0]) Capturer(fenetre, "liste-peinture-groupee");
+    // A paint of part of the list (two rectangles across rows and columns) over the whole one
+    // painted cell by cell changes none of its pixels, and paints those it covers again.
+    QWidget* v = l->viewport();
+    l->PeintureGroupee = false;
+    TextesToujoursDecoupes = true;
+    QImage vue(v->size(), QImage::Format_ARGB32_Premultiplied);
+    v->render(&vue);
+    l->PeintureGroupee = true;
+    TextesToujoursDecoupes = false;
+    const QRegion partie = QRegion(37, 11, 180, 97) + QRegion(140, 150, 301, 53);
+    QImage partielle = vue;
+    {
+      QPainter p(&partielle);
+      for (const QRect& r : partie) p.fillRect(r, Qt::magenta);
+    }
+    v->render(&partielle, partie.boundingRect().topLeft(), partie);
+    EXPECT_EQ(partielle, vue) << c.Nom << " (part)";
   }
 }
