@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStaticText>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -144,10 +146,13 @@ struct TextePrepare {
   // Its glyphs drawn once in one colour on a transparent picture, cut to the pixels they cover
   // (fully opaque or fully transparent pixels only), which draws the same pixels as the glyphs (see
   // DessinerTextePrepare), placed at `Origine` from the text's top-left corner; null until the text
-  // is drawn a second time in that colour, or when it draws no pixel.
+  // is drawn a second time in that colour, or when it draws no pixel. Over a background of one
+  // opaque colour the picture's transparent pixels take that colour and the picture is opaque: it
+  // is then copied where it is drawn rather than blended.
   QImage Image;
   QPoint Origine;
   QRgb CouleurImage = 0;
+  QRgb FondImage = 0;  // 0: transparent
   int Usages = 0;
   bool SansImage = false;  // its glyphs are not drawn in whole pixels
 };
@@ -194,9 +199,9 @@ class TextesPrepares {
 
   // The picture of the text's glyphs in an opaque colour: made when the text is drawn again in
   // that colour, false when it cannot stand for the glyphs.
-  bool Image(const QFont& police, TextePrepare& t, const QColor& couleur) {
+  bool Image(const QFont& police, TextePrepare& t, const QColor& couleur, QRgb fond) {
     if (t.SansImage) return false;
-    if (!t.Image.isNull() && t.CouleurImage == couleur.rgba()) return true;
+    if (!t.Image.isNull() && t.CouleurImage == couleur.rgba() && t.FondImage == fond) return true;
     if (++t.Usages < 2) return false;
     t.Usages = 0;
     // Drawn on a picture kept from one text to the next (a new picture would make its own paint
@@ -241,10 +246,19 @@ class TextesPrepares {
     }
     const QRect couvert(QPoint(gauche, haut), QPoint(droite, bas));
     QImage image = brouillon_.copy(couvert);
+    if (fond != 0) {
+      for (int y = 0; y < image.height(); ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+          if (qAlpha(ligne[x]) == 0) ligne[x] = fond;
+      }
+      image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
     octetsImages_ += static_cast<size_t>(image.sizeInBytes()) - static_cast<size_t>(t.Image.sizeInBytes());
     t.Image = std::move(image);
     t.Origine = t.Encre.topLeft() + couvert.topLeft() - boite.topLeft();
     t.CouleurImage = couleur.rgba();
+    t.FondImage = fond;
     if (octetsImages_ > kOctetsImages) {
       for (Famille& f : familles_)
         for (auto& [cle, u] : f.Textes) u.Image = QImage();
@@ -306,10 +320,22 @@ const QFont& PoliceEcran(const Police& police) {
   return place.second;
 }
 
+// The painter's pixels are those of a picture of 32-bit pixels (an image, a widget's backing store):
+// a picture of glyphs drawn there puts its own pixels, where on a device of fewer bits the glyphs
+// drawn as text and the picture drawn are converted each their own way.
+bool Pixels32(const QPainter& p) {
+  const QPaintEngine* moteur = p.paintEngine();
+  const QPaintDevice* d = moteur != nullptr ? moteur->paintDevice() : nullptr;
+  if (d == nullptr || d->devType() != QInternal::Image) return false;
+  const QImage::Format f = static_cast<const QImage*>(d)->format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
 // A picture of glyphs drawn in whole opaque pixels puts the same pixels as the glyphs where it is
 // drawn over what is there, pixel for pixel, at a whole pixel's move of one pixel per pixel.
 bool ImageEquivalente(const QPainter& p, const QColor& couleur) {
-  if (couleur.alpha() != 255 || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
+  if (couleur.alpha() != 255 || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0 ||
+      !Pixels32(p))
     return false;
   // To the device's pixels (a device of more pixels than points scales).
   const QTransform& m = p.deviceTransform();
@@ -321,7 +347,12 @@ bool PlumeDeCouleur(const QPen& plume, const QColor& couleur) {
   return plume.style() != Qt::NoPen && plume.brush().style() == Qt::SolidPattern && plume.color() == couleur;
 }
 
-void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view texte) {
+// The colour the text's rectangle holds everywhere before the text is drawn, when its caller filled
+// it with one (0 otherwise): an opaque picture of the glyphs on it then puts the pixels the glyphs
+// would, the fill having written that colour as it is.
+QRgb FondConnu(std::optional<TColor> fond) { return fond ? VersQColor(*fond).rgb() | 0xFF000000u : 0; }
+
+void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view texte, std::optional<TColor> fond) {
   static TextesPrepares textes;
   // A screen canvas (TexteSimple): its Qt font is the screen conversion of its font.
   const QFont& police = PoliceEcran(canevas.Font);
@@ -334,7 +365,7 @@ void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view tex
   const bool rapide = !TextesToujoursDecoupes && !t.Encre.isEmpty() && cadre.isValid();
   const bool dedans = rapide && cadre.contains(t.Encre.translated(cadre.topLeft()));
   // The picture of its glyphs, cut to the rectangle: what the clipped glyphs draw.
-  if (rapide && ImageEquivalente(p, couleur) && textes.Image(police, t, couleur)) {
+  if (rapide && ImageEquivalente(p, couleur) && textes.Image(police, t, couleur, FondConnu(fond))) {
     const QRect image(cadre.topLeft() + t.Origine, t.Image.size());
     const QRect vue = image & cadre;
     if (vue == image)
@@ -356,9 +387,7 @@ void DessinerTextePrepare(Canevas& canevas, const TRect& r, std::string_view tex
   p.restore();
 }
 
-}  // namespace
-
-void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format) {
+void DessinerTexteSur(Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format, std::optional<TColor> fond) {
   unsigned f = format;
   if ((f & DT_CENTER) && r.Largeur() + 1 < canevas.TextWidth(texte) + 4) {
     r = Gonfler(r, -3, 0);
@@ -370,7 +399,7 @@ void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint1
   // in some, would each set up the formatted drawing for nothing.
   if (texte.empty()) return;
   if (TexteSimple(canevas, texte, f)) {
-    DessinerTextePrepare(canevas, r, texte);
+    DessinerTextePrepare(canevas, r, texte, fond);
     return;
   }
   const ModeFond avant = canevas.Fond;
@@ -385,16 +414,33 @@ void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint1
   canevas.Fond = avant;
 }
 
+TRect Decale(const TRect& r, int margeHorizontale, int margeHaut) {
+  return TRect{r.Left + margeHorizontale, r.Top + margeHaut, r.Right - margeHorizontale, r.Bottom};
+}
+
+}  // namespace
+
+void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format) {
+  DessinerTexteSur(canevas, r, texte, format, std::nullopt);
+}
+
 void DessinerTexteDecale(Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut, std::string_view texte,
                          std::uint16_t format) {
-  DessinerTexte(canevas, TRect{r.Left + margeHorizontale, r.Top + margeHaut, r.Right - margeHorizontale, r.Bottom},
-                texte, format);
+  DessinerTexteSur(canevas, Decale(r, margeHorizontale, margeHaut), texte, format, std::nullopt);
+}
+
+void DessinerTexteDecaleSurFond(Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut,
+                                std::string_view texte, std::uint16_t format, TColor fond) {
+  DessinerTexteSur(canevas, Decale(r, margeHorizontale, margeHaut), texte, format, fond);
 }
 
 void DessinerTexteCellule(Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut, std::string_view texte,
                           std::uint16_t format) {
   canevas.FillRect(r);
-  DessinerTexteDecale(canevas, r, margeHorizontale, margeHaut, texte, format);
+  // A plain fill leaves the whole cell, and so the text's rectangle, of the brush's colour.
+  const bool plein = canevas.Brush.Style == StylePinceau::Plein && r.Largeur() > 0 && r.Hauteur() > 0;
+  DessinerTexteSur(canevas, Decale(r, margeHorizontale, margeHaut), texte, format,
+                   plein ? std::optional<TColor>(canevas.Brush.Couleur) : std::nullopt);
 }
 
 void DessinerTexteCentreRelief(Canevas& canevas, const TRect& r, std::string_view texte, std::uint8_t style) {

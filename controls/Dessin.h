@@ -54,6 +54,10 @@ void DessinerTexteCellule(platform::Canevas& canevas, const TRect& r, int margeH
                           std::string_view texte, std::uint16_t format);
 void DessinerTexteDecale(platform::Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut,
                          std::string_view texte, std::uint16_t format);
+// As DessinerTexteDecale over a cell its caller filled with `fond` (an opaque fill of the whole
+// cell, nothing drawn on it since): the same pixels, drawn faster.
+void DessinerTexteDecaleSurFond(platform::Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut,
+                                std::string_view texte, std::uint16_t format, TColor fond);
 // Style 0 draws the text embossed.
 void DessinerTexteCentreRelief(platform::Canevas& canevas, const TRect& r, std::string_view texte, std::uint8_t style);
 platform::Police CreerFonteInclinee(const platform::Police& police, int angle);

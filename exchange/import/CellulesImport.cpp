@@ -478,7 +478,7 @@ void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int lig
   const auto rgb = [](platform::TColor c) { return static_cast<uint32_t>(platform::CouleurVersRGB(c)) & 0xFFFFFFu; };
   const std::optional<platform::TColor> fond = liste->FondDessine(etat);
   if (fond && rgb(*fond) == rgb(canevas.Brush.Couleur))
-    controls::DessinerTexteDecale(canevas, rect, 5, 2, texte, 0);
+    controls::DessinerTexteDecaleSurFond(canevas, rect, 5, 2, texte, 0, *fond);
   else
     controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
 }

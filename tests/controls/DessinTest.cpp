@@ -319,3 +319,53 @@ TEST(Dessin, ATextDrawnUnclippedOrFromItsPictureGivesTheClippedGlyphsPixels) {
     for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(dessiner(false), attendu) << std::hex << couleur;
   }
 }
+
+// A cell's text over the fill of its cell, drawn again from a picture of its glyphs made opaque on
+// that fill: the same pixels as the fill and the glyphs always clipped and drawn, for each fill
+// colour in turn (the picture made again for another), a device of 32-bit pixels or of fewer (where
+// the picture stays transparent), a painter moved or half transparent, and a text past its cell's
+// edges; so too over a cell the caller filled itself.
+TEST(Dessin, ACellsTextFromAPictureOpaqueOnItsFillGivesTheGlyphsPixels) {
+  const std::string textes[] = {"Nom12", "jgpq_\xC9\xC0\xD1\xDF", "ID4999 bien trop large pour sa cellule", "fff W\xC6\x8C"};
+  struct Peintre {
+    const char* Nom;
+    std::function<void(QPainter&)> Regler;
+  };
+  const Peintre peintres[] = {
+      {"plain", [](QPainter&) {}},
+      {"moved", [](QPainter& p) { p.translate(7, 3); }},
+      {"half transparent", [](QPainter& p) { p.setOpacity(0.5); }},
+  };
+  const TRect cellules[] = {{4, 3, 156, 38}, {10, 2, 60, 20}, {-6, -5, 30, 12}};
+  const TColor fonds[] = {clWhite, RGB(225, 225, 225), clWhite, clYellow, clWindow};
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16})
+    for (const Peintre& peintre : peintres)
+      for (const bool parLaListe : {false, true})
+        for (const TRect& cellule : cellules)
+          for (const std::string& texte : textes)
+            for (const TColor fond : fonds) {
+              const auto dessiner = [&](bool decoupe) {
+                QImage image = FondRaye(format);
+                QPainter p(&image);
+                peintre.Regler(p);
+                Canevas c(p);
+                c.Font.Hauteur = 12;
+                c.Font.Couleur = fond == clYellow ? clNavy : clRed;
+                c.Brush.Couleur = fond;
+                TextesToujoursDecoupes = decoupe;
+                if (parLaListe) {
+                  c.FillRect(cellule);
+                  DessinerTexteDecaleSurFond(c, cellule, 5, 2, texte, 0, fond);
+                } else {
+                  DessinerTexteCellule(c, cellule, 5, 2, texte, 0);
+                }
+                TextesToujoursDecoupes = false;
+                return image;
+              };
+              const QImage attendu = dessiner(true);
+              for (int fois = 0; fois < 3; ++fois)
+                ASSERT_EQ(dessiner(false), attendu) << peintre.Nom << " format " << format << (parLaListe ? " list" : "")
+                                                    << " cell " << cellule.Left << " fill " << std::hex << fond
+                                                    << " #" << fois << " '" << texte << "'";
+            }
+}
