@@ -141,8 +141,8 @@ TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDa
   return resultat;
 }
 
-TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
-                              int32_t maximum, int32_t& destination) {
+TypeResultatLecture lectures::LireDureeParCaractere(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure,
+                                                    int32_t minimum, int32_t maximum, int32_t& destination) {
   std::string_view t = lectures::Rogne(texte);
   if (t.empty()) return RL_Correct;
   int64_t signe = 1;

@@ -12,6 +12,7 @@
 // 90 minutes or 3 steps, "1.05" 63 minutes, "1:5" 65, "1h" and "1x" 60, "h30" 30; "1h75" and
 // "1h30x" are malformed; "0h45" in steps is 1 step, not a whole number of steps.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -45,8 +46,8 @@ TypeResultatLecture LireReel(std::string_view texte, double& destination, double
 TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDateTime minimum, TDateTime maximum,
                              TDateTime defaut);
 // In time steps a step lasts 60 div `creneauxParHeure` minutes.
-TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
-                              int32_t maximum, int32_t& destination);
+inline TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
+                                     int32_t maximum, int32_t& destination);
 // The week numbers of a course ("1..5,8"; calendar weeks when `semainesCalendaires`): the
 // destination becomes the trimmed text; an empty week set (an empty text, a format error) is
 // RL_MalForme.
@@ -58,6 +59,17 @@ TypeResultatLecture LireDomaineCalendrier(std::string_view texte, std::string& d
 
 // The text reader's steps, inline: nearly every cell of a file is read by it.
 namespace lectures {
+
+// A duration read character by character, as LireDuree reads any text.
+TypeResultatLecture LireDureeParCaractere(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure,
+                                          int32_t minimum, int32_t maximum, int32_t& destination);
+
+// The minutes of a step by the steps an hour (60 div them), 0 for more steps than minutes.
+inline constexpr auto kMinutesDuPas = [] {
+  std::array<uint8_t, 61> m{};
+  for (int c = 1; c <= 60; ++c) m[c] = static_cast<uint8_t>(60 / c);
+  return m;
+}();
 
 inline bool BlancEnBout(std::string_view texte) { return !texte.empty() && (texte.front() == ' ' || texte.back() == ' '); }
 
@@ -158,6 +170,59 @@ inline TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, in
   if (t.size() < static_cast<size_t>(minimum < 0 ? 0 : minimum)) return RL_SousMinimum;
   lectures::Affecter(destination, t);
   return resultat;
+}
+
+inline TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
+                                     int32_t maximum, int32_t& destination) {
+  // Most durations of a file: one or two digits of hours, then maybe a separator and one or two
+  // digits, nothing to trim, within the maximum. Their value after each character is at most the
+  // whole text's (a digit more or a separator never lowers it), so that none stops before the last
+  // character: the whole text's value is the reading's. Any other text is read character by
+  // character.
+  const char* const p = texte.data();
+  const size_t n = texte.size();
+  const auto chiffre = [p](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0'; };
+  if (n - 1 < 5 && chiffre(0) <= 9 && static_cast<uint8_t>(p[n - 1]) > ' ') {
+    const bool deuxChiffres = n >= 2 && chiffre(1) <= 9;
+    unsigned minutes = (deuxChiffres ? chiffre(0) * 10 + chiffre(1) : chiffre(0)) * 60;
+    const size_t separateur = deuxChiffres ? 2 : 1;
+    // The digits after the separator: none, one or two.
+    bool court = true;
+    if (separateur < n) {
+      const bool decimal = p[separateur] == ',' || p[separateur] == '.';
+      const size_t apres = n - separateur - 1;
+      court = chiffre(separateur) > 9;
+      if (apres == 1) {
+        const unsigned c = chiffre(separateur + 1);
+        court = court && c <= 9;
+        minutes += decimal ? c * 6 : c;
+      } else if (apres == 2) {
+        const unsigned c = chiffre(separateur + 1), d = chiffre(separateur + 2);
+        const unsigned fraction = c * 10 + d;
+        court = court && c <= 9 && d <= 9 && (decimal || fraction <= 59);
+        minutes += decimal ? fraction * 60 / 100 : fraction;
+      } else if (apres != 0) {
+        court = false;
+      }
+    }
+    // The steps of the minutes: a multiplication where the step is a whole divisor of the hour.
+    const unsigned pasHeure = creneauxParHeure > 0 ? static_cast<unsigned>(creneauxParHeure) : 1;
+    const unsigned pas = unite == UniteDuree::Minutes ? 1 : pasHeure <= 60 ? lectures::kMinutesDuPas[pasHeure] : 0;
+    if (court && pas != 0) {
+      const unsigned entiers = pas * pasHeure == 60 ? minutes * pasHeure / 60 : minutes / pas;
+      if (maximum >= 0 && entiers <= static_cast<unsigned>(maximum)) [[likely]] {
+        TypeResultatLecture resultat = minutes != entiers * pas ? RL_NonMultiplePas : RL_Correct;
+        auto v = static_cast<int32_t>(entiers);
+        if (v < minimum) {
+          v = minimum;
+          resultat = RL_SousMinimum;
+        }
+        destination = v;
+        return resultat;
+      }
+    }
+  }
+  return lectures::LireDureeParCaractere(texte, unite, creneauxParHeure, minimum, maximum, destination);
 }
 
 }  // namespace velcor::echange

@@ -88,6 +88,115 @@ TEST(LecturesImport, DurationsAreEvaluatedCharacterByCharacter) {
   }
 }
 
+// A duration as its rules read it, character by character: the value of the text up to each
+// character worked out from its start, the reading stopped at a fault (the value before it kept),
+// at a bound passed before the last character, or at the last one (bounded, whole steps told).
+TypeResultatLecture DureeSelonSesRegles(std::string_view texte, UniteDuree unite, int32_t parHeure, int32_t minimum,
+                                        int32_t maximum, int32_t& destination) {
+  const char* t = texte.data();
+  size_t taille = texte.size();
+  while (taille > 0 && static_cast<uint8_t>(*t) <= ' ') ++t, --taille;
+  while (taille > 0 && static_cast<uint8_t>(t[taille - 1]) <= ' ') --taille;
+  int64_t signe = 1;
+  if (taille > 0 && (*t == '+' || *t == '-')) {
+    signe = *t == '-' ? -1 : 1;
+    ++t, --taille;
+  }
+  const int64_t pas = unite == UniteDuree::Pas ? (parHeure > 0 ? 60 / parHeure : 60) : 1;
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+  // The minutes of the first n characters: hours, one separator of any kind, then minutes up to 59
+  // or, after a comma or a point, hundredths of an hour up to 99 (digits past the second worth
+  // nothing); -1 where the n-th character is a fault.
+  const auto minutes = [&](size_t n) -> int64_t {
+    int64_t heures = 0;
+    size_t i = 0;
+    for (; i < n && chiffre(t[i]); ++i) heures = heures * 10 + (t[i] - '0');
+    if (i == n) return heures * 60;
+    const bool decimal = t[i] == ',' || t[i] == '.';
+    int64_t apres = 0, chiffres = 0;
+    for (++i; i < n; ++i, ++chiffres) {
+      if (!chiffre(t[i])) return -1;
+      apres = apres * 10 + (t[i] - '0');
+      if (apres > (decimal ? 99 : 59)) return -1;
+    }
+    if (!decimal) return heures * 60 + apres;
+    return heures * 60 + (chiffres == 1 ? apres * 10 : chiffres == 2 ? apres : 0) * 60 / 100;
+  };
+  int64_t avant = -1;
+  for (size_t n = 1; n <= taille; ++n) {
+    const int64_t m = minutes(n);
+    if (m < 0) {
+      if (avant >= 0) destination = static_cast<int32_t>(signe * (avant / pas));
+      return RL_MalForme;
+    }
+    int64_t v = signe * (m / pas);
+    if (n == taille) {
+      TypeResultatLecture resultat = m % pas != 0 ? RL_NonMultiplePas : RL_Correct;
+      if (v > maximum) v = maximum, resultat = RL_SurMaximum;
+      if (v < minimum) v = minimum, resultat = RL_SousMinimum;
+      destination = static_cast<int32_t>(v);
+      return resultat;
+    }
+    if (signe > 0 ? v > maximum : v < minimum) {
+      destination = signe > 0 ? maximum : minimum;
+      return signe > 0 ? RL_SurMaximum : RL_SousMinimum;
+    }
+    avant = m;
+  }
+  return RL_Correct;
+}
+
+// Texts of durations read as their rules read them: the same result, the same value, the same
+// destination left at a fault or untouched. Every text of up to 4 characters in minutes and at 1,
+// 2, 4 and 6 steps an hour, each between bounds that the texts pass, reach or never reach; every
+// text of 5 over fewer characters, and a few longer ones, in minutes and in steps.
+TEST(LecturesImport, DurationsReadAsTheirRulesSay) {
+  const auto textes = [](std::string_view alphabet, size_t longueur) {
+    std::vector<std::string> t;
+    std::string texte(longueur, ' ');
+    std::vector<size_t> rang(longueur, 0);
+    for (;;) {
+      for (size_t i = 0; i < longueur; ++i) texte[i] = alphabet[rang[i]];
+      t.push_back(texte);
+      size_t i = 0;
+      while (i < longueur && ++rang[i] == alphabet.size()) rang[i++] = 0;
+      if (i == longueur) return t;
+    }
+  };
+  constexpr std::string_view kAlphabet = "0123456789h:,.+- x";
+  std::vector<std::string> courts;
+  for (size_t longueur = 0; longueur <= 4; ++longueur)
+    for (std::string& t : textes(kAlphabet, longueur)) courts.push_back(std::move(t));
+  std::vector<std::string> cinq = textes("01569h,.+- ", 5);
+  for (const char* t : {" 3h30 ", "\t20\r", "  ", "99999999999999999999", "-99999999999", "1,0000000005", "1,050",
+                        "12345,5", "+ 1", "1 h 30", "010h059", "+-1", "1h30 ", "00000000000000000001h5"})
+    cinq.push_back(t);
+  struct Lecture {
+    UniteDuree unite;
+    int32_t parHeure, minimum, maximum;
+  };
+  constexpr UniteDuree M = UniteDuree::Minutes, P = UniteDuree::Pas;
+  const auto comparer = [](const std::vector<std::string>& liste, const Lecture& l) {
+    constexpr int32_t kAvant = -12345;
+    for (const std::string& t : liste) {
+      int32_t lue = kAvant, attendue = kAvant;
+      const TypeResultatLecture resultat = LireDuree(t, l.unite, l.parHeure, l.minimum, l.maximum, lue);
+      const TypeResultatLecture regle = DureeSelonSesRegles(t, l.unite, l.parHeure, l.minimum, l.maximum, attendue);
+      if (resultat != regle || lue != attendue)
+        FAIL() << '"' << t << "\" " << (l.unite == P ? l.parHeure : 0) << " steps an hour, between " << l.minimum
+               << " and " << l.maximum << ": " << int{resultat} << ' ' << lue << " instead of " << int{regle} << ' '
+               << attendue;
+    }
+  };
+  for (const auto& [unite, parHeure] : {std::pair{M, 2}, std::pair{P, 1}, std::pair{P, 2}, std::pair{P, 4}, std::pair{P, 6}})
+    for (const auto& [minimum, maximum] : {std::pair{0, 49}, std::pair{1, 20}, std::pair{0, 6000}, std::pair{-600, 600},
+                                           std::pair{-10, -2}, std::pair{5, 3}, std::pair{INT32_MIN, INT32_MAX}})
+      comparer(courts, {unite, parHeure, minimum, maximum});
+  for (const Lecture& l : {Lecture{M, 2, 0, 6000}, Lecture{P, 1, -10, -2}, Lecture{P, 2, 0, 49}, Lecture{P, 4, 1, 20},
+                           Lecture{P, 6, -600, 600}, Lecture{M, 2, INT32_MIN, INT32_MAX}})
+    comparer(cinq, l);
+}
+
 TEST(LecturesImport, TextsAreTrimmedCutAndAddressesChecked) {
   struct Cas {
     const char* texte;
