@@ -10,7 +10,7 @@ namespace {
 constexpr int64_t kDecalageEpoque = -25569;
 
 // Days from 1 January 1970 of a civil date, and back (era-based, exact for every year).
-int64_t JoursDepuisCivil(int64_t a, int m, int j) {
+constexpr int64_t JoursDepuisCivil(int64_t a, int m, int j) {
   a -= m <= 2;
   const int64_t ere = (a >= 0 ? a : a - 399) / 400;
   const int64_t ae = a - ere * 400;
@@ -41,6 +41,23 @@ constexpr std::array<std::string_view, 7> kJoursLongs = {
     "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
 constexpr std::array<std::string_view, 7> kJoursCourts = {
     "lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
+
+// A date of the years 0 to 9999 (those of a short date) from its parts, checked: a month 1..12, a day
+// of the month. Its day counted from the first of January of year 0 (a leap year) as the days
+// before the year, those of the months before, and the day in the month.
+std::optional<double> DateDesParties(unsigned annee, unsigned mois, unsigned jour) {
+  static constexpr uint16_t kJoursAvantMois[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  static constexpr uint8_t kJoursMois[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static constexpr int64_t kPremierJanvierAn0 = JoursDepuisCivil(0, 1, 1) - kDecalageEpoque;
+  if (mois - 1 >= 12 || jour == 0) return std::nullopt;
+  // A year of hundreds is a leap year when it is one of four hundreds, which of them are of sixteen.
+  const bool bissextile = annee % 4 == 0 && (annee % 100 != 0 || annee % 16 == 0);
+  if (jour > kJoursMois[mois - 1] + static_cast<unsigned>(mois == 2 && bissextile)) return std::nullopt;
+  const unsigned bissextilesAvant = (annee + 3) / 4 - (annee + 99) / 100 + (annee + 399) / 400;
+  const unsigned jours = 365 * annee + bissextilesAvant + kJoursAvantMois[mois - 1] +
+                         static_cast<unsigned>(bissextile && mois > 2) + jour - 1;
+  return static_cast<double>(kPremierJanvierAn0 + jours);
+}
 
 void AjouterDeuxChiffres(std::string& texte, int valeur) {
   texte += static_cast<char>('0' + valeur / 10 % 10);
@@ -126,40 +143,32 @@ std::string FormaterDate(std::string_view format, double date) {
 std::string DateCourte(double date) { return FormaterDate(FormatDateCourteFrancais, date); }
 
 std::optional<double> EssayerTexteEnDate(std::string_view texte) {
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
-  int parties[3] = {0, 0, 0};
-  int chiffres[3] = {0, 0, 0};
   // The short date's own form, two digits, two digits and four (most dates of an imported file),
-  // read at its places; any other text character by character.
+  // read at its places; any other text trimmed and read character by character.
   const auto chiffre = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(texte[i]) - '0'); };
   if (texte.size() == 10 && texte[2] == SeparateurDateFrancais && texte[5] == SeparateurDateFrancais &&
       chiffre(0) <= 9 && chiffre(1) <= 9 && chiffre(3) <= 9 && chiffre(4) <= 9 && chiffre(6) <= 9 && chiffre(7) <= 9 &&
-      chiffre(8) <= 9 && chiffre(9) <= 9) {
-    parties[0] = static_cast<int>(chiffre(0) * 10 + chiffre(1));
-    parties[1] = static_cast<int>(chiffre(3) * 10 + chiffre(4));
-    parties[2] = static_cast<int>(chiffre(6) * 1000 + chiffre(7) * 100 + chiffre(8) * 10 + chiffre(9));
-    chiffres[0] = chiffres[1] = 2;
-    chiffres[2] = 4;
-  } else {
-    int n = 0;
-    for (char c : texte) {
-      if (c == SeparateurDateFrancais) {
-        if (++n > 2) return std::nullopt;
-      } else if (c >= '0' && c <= '9') {
-        if (++chiffres[n] > 4) return std::nullopt;
-        parties[n] = parties[n] * 10 + (c - '0');
-      } else {
-        return std::nullopt;
-      }
+      chiffre(8) <= 9 && chiffre(9) <= 9)
+    return DateDesParties(chiffre(6) * 1000 + chiffre(7) * 100 + chiffre(8) * 10 + chiffre(9), chiffre(3) * 10 + chiffre(4),
+                          chiffre(0) * 10 + chiffre(1));
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  unsigned parties[3] = {0, 0, 0};
+  int chiffres[3] = {0, 0, 0};
+  int n = 0;
+  for (char c : texte) {
+    if (c == SeparateurDateFrancais) {
+      if (++n > 2) return std::nullopt;
+    } else if (c >= '0' && c <= '9') {
+      if (++chiffres[n] > 4) return std::nullopt;
+      parties[n] = parties[n] * 10 + static_cast<unsigned>(c - '0');
+    } else {
+      return std::nullopt;
     }
-    if (n != 2 || chiffres[0] == 0 || chiffres[1] == 0 || chiffres[2] == 0) return std::nullopt;
   }
-  int annee = parties[2];
-  if (chiffres[2] <= 2) annee += 2000;
-  const int mois = parties[1], jour = parties[0];
-  if (mois < 1 || mois > 12 || jour < 1 || jour > NombreJoursDuMois(annee, mois)) return std::nullopt;
-  return EncoderDate(annee, mois, jour);
+  if (n != 2 || chiffres[0] == 0 || chiffres[1] == 0 || chiffres[2] == 0) return std::nullopt;
+  // A year of one or two digits is of the 2000s.
+  return DateDesParties(parties[2] + (chiffres[2] <= 2 ? 2000 : 0), parties[1], parties[0]);
 }
 
 }  // namespace velcor::platform

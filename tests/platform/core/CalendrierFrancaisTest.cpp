@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace velcor::platform;
 
@@ -98,5 +102,61 @@ TEST(CalendrierFrancais, ShortDatesReadBackAndMalformedOnesRefused) {
     const DateCivile c = DecoderDate(jour);
     ASSERT_EQ(EssayerTexteEnDate(DateCourte(jour)), jour) << DateCourte(jour);
     ASSERT_EQ(EssayerTexteEnDate(std::to_string(c.Jour) + "/" + std::to_string(c.Mois) + "/" + std::to_string(c.Annee)), jour);
+  }
+}
+
+// A short date as its rules read it: blanks around it, three parts of one to four digits between
+// two "/", a year of one or two digits in the 2000s, a month of the year and a day of the month.
+std::optional<double> DateSelonSesRegles(std::string_view texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  int parties[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    const size_t fin = i < 2 ? texte.find('/') : texte.size();
+    if (fin == std::string_view::npos || fin == 0 || fin > 4) return std::nullopt;
+    for (const char c : texte.substr(0, fin)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      parties[i] = parties[i] * 10 + (c - '0');
+    }
+    if (i == 2 && fin <= 2) parties[2] += 2000;
+    texte.remove_prefix(i < 2 ? fin + 1 : fin);
+  }
+  const int jour = parties[0], mois = parties[1], annee = parties[2];
+  const bool bissextile = annee % 4 == 0 && (annee % 100 != 0 || annee % 400 == 0);
+  constexpr int kJours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mois < 1 || mois > 12 || jour < 1 || jour > kJours[mois - 1] + (mois == 2 && bissextile)) return std::nullopt;
+  return EncoderDate(annee, mois, jour);
+}
+
+// Texts of every form of day, month and year the short date reads or refuses (zeros before, one to
+// five digits, 29 February of leap and common years, years of hundreds, blanks around and within,
+// a part missing or one too many), and the ends of every month of the years 0 to 9999, read as
+// their rules read them.
+TEST(CalendrierFrancais, ShortDatesReadAsTheirRulesSay) {
+  std::vector<std::string> textes;
+  const char* const jours[] = {"", "0", "1", "01", "001", "0001", "00001", "9", "09", "28", "29", "30", "31", "32", "99", "1a", " 1"};
+  const char* const mois[] = {"", "0", "00", "1", "01", "2", "02", "4", "12", "13", "012", "0012", "00012", "x"};
+  const char* const annees[] = {"", "0", "00", "4", "1", "99", "000", "100", "0100", "1900", "2000", "2024", "2023", "2100",
+                                "1600", "9999", "20245", "2 0", "-1", "0004", "004"};
+  for (const char* j : jours)
+    for (const char* m : mois)
+      for (const char* a : annees) {
+        const std::string t = std::string(j) + "/" + m + "/" + a;
+        for (const std::string& u : {t, " " + t, t + "  ", "\t" + t, t + "/", t + "/1", std::string(j) + "/" + m + a,
+                                     std::string(j) + "-" + m + "-" + a})
+          textes.push_back(u);
+      }
+  for (int annee = 0; annee <= 9999; ++annee)
+    for (int m = 1; m <= 12; ++m)
+      for (const int j : {28, 29, 30, 31}) {
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d/%02d/%04d", j, m, annee);
+        textes.push_back(t);
+      }
+  for (const std::string& t : textes) {
+    const std::optional<double> lue = EssayerTexteEnDate(t), attendue = DateSelonSesRegles(t);
+    if (lue != attendue)
+      FAIL() << '"' << t << "\": " << (lue ? std::to_string(*lue) : "refused") << " instead of "
+             << (attendue ? std::to_string(*attendue) : "refused");
   }
 }
