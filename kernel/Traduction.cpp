@@ -51,6 +51,8 @@ TDictionnaire* gDictionnaire = nullptr;
 int gUtilisateurs = 0;
 bool gFinalise = false;
 bool gEnConstruction = false;
+// Moved under the lock, read without it.
+std::atomic<std::uint64_t> gVersion{0};
 
 struct Verrouille {
   Verrouille() { VerrouTraductionEntrer(); }
@@ -88,6 +90,7 @@ TDictionnaire* ObtenirDictionnaire() {
     gEnConstruction = true;
     try {
       gDictionnaire = new TDictionnaire;
+      ++gVersion;
     } catch (...) {
       gEnConstruction = false;
       throw;
@@ -104,6 +107,7 @@ void RelacherDictionnaire() {
   if (gUtilisateurs == 0 && gFinalise) {
     delete gDictionnaire;
     gDictionnaire = nullptr;
+    ++gVersion;
   }
 }
 
@@ -113,8 +117,11 @@ void FinaliserDictionnaire() {
   if (gUtilisateurs == 0) {
     delete gDictionnaire;
     gDictionnaire = nullptr;
+    ++gVersion;
   }
 }
+
+std::uint64_t VersionTraductions() { return gVersion.load(std::memory_order_acquire); }
 
 bool DictionnaireExiste() {
   Verrouille verrou;
@@ -317,6 +324,7 @@ void TDictionnaire::Valider(HandleModule) {
   Verrouille verrou;
   if (!enAttente_) return;
   courante_ = std::move(enAttente_);
+  ++gVersion;
   // The class's table without base in the referential was the one just freed.
   if (TReferentiel::Existe()) TReferentiel::EnregistrerTable(*courante_);
   moduleCourant_ = moduleEnAttente_;

@@ -72,6 +72,10 @@ std::string TraduireCleEnHtml(std::string_view cle, uint32_t pageDeCode);
 std::string TraduireRessource(std::int32_t idRessource, velcor::platform::HandleModule module);  // UTF-8
 std::string TraduireRessourceEnPageDeCode(std::int32_t idRessource, velcor::platform::HandleModule module, uint32_t pageDeCode);
 
+// A number that moves at every change of the texts the lookups answer (the dictionary made or
+// freed, a language adopted): a text kept from a lookup is the current one while it stays.
+std::uint64_t VersionTraductions();
+
 // The dictionary, made on first use; each Obtenir is paired with one Relacher. Its table is a
 // kernel table, so it is made only inside the kernel's start-up: outside, the answer is nullptr
 // (no user counted) and lookups answer empty texts.

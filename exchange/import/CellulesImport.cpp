@@ -435,6 +435,19 @@ const TChampImportExport* ChampDeColonne(int32_t colonne) {
   return DonneeImportChoisie != nullptr ? DonneeImportChoisie->ChampEnPosition(0, 0, colonne) : nullptr;
 }
 
+// The title of a column without field, translated again only when the texts changed (a language
+// change): every title is drawn at every paint of the preview, most often of columns without field.
+const std::string& TitreSansChamp() {
+  static std::optional<std::uint64_t> version;
+  static std::string titre;
+  if (version != VersionTraductions()) {
+    titre = TexteChamp(nullptr, 2, kSensImportation);
+    // Read after the lookup, which may have made the dictionary.
+    version = VersionTraductions();
+  }
+  return titre;
+}
+
 }  // namespace
 
 void DessinerTitreColonneImport(controls::TOrzStringList* liste, int colonne, int, const platform::TRect& rect,
@@ -442,8 +455,10 @@ void DessinerTitreColonneImport(controls::TOrzStringList* liste, int colonne, in
   platform::Canevas canevas(*liste->Canvas());
   canevas.Font.Gras = true;
   const TChampImportExport* champ = ChampDeColonne(colonne + 1);
-  const std::string texte = TexteChamp(champ, 2, kSensImportation);
-  controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
+  if (champ == nullptr)
+    controls::DessinerTexteCellule(canevas, rect, 5, 2, TitreSansChamp(), 0);
+  else
+    controls::DessinerTexteCellule(canevas, rect, 5, 2, TexteChamp(champ, 2, kSensImportation), 0);
   if (ImageListeDeroulanteImport != nullptr) canevas.Draw(rect.Right - 25, rect.Top + 4, *ImageListeDeroulanteImport);
 }
 

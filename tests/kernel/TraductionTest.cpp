@@ -236,11 +236,19 @@ TEST_F(Traduction, PreparedTableServesOnlyAfterValider) {
   InitialiserTraduction();
   const HandleModule nouveau = OuvrirModule("nv.mlg", Chaines(Element("Cle", "nouveau")));
   TDictionnaire* d = ObtenirDictionnaire();
+  // The texts' version moves when the new table is adopted, not when it is prepared, nor by lookups.
+  const std::uint64_t version = VersionTraductions();
   ASSERT_TRUE(d->Preparer(nouveau));
   EXPECT_EQ(TraduireCle("Cle"), "ancien");
+  EXPECT_EQ(VersionTraductions(), version);
   d->Valider(nouveau);
   EXPECT_EQ(TraduireCle("Cle"), "nouveau");
   EXPECT_EQ(d->ModuleRessources(), nouveau);
+  const std::uint64_t adoptee = VersionTraductions();
+  EXPECT_NE(adoptee, version);
+  EXPECT_EQ(TraduireCle("Cle"), "nouveau");
+  d->Valider(nouveau);  // nothing prepared
+  EXPECT_EQ(VersionTraductions(), adoptee);
   RelacherDictionnaire();
 }
 
@@ -252,11 +260,16 @@ TEST_F(Traduction, LookupAfterFinalisationBuildsAndFreesTheDictionary) {
   TDictionnaire* d = ObtenirDictionnaire();
   FinaliserDictionnaire();
   EXPECT_TRUE(DictionnaireExiste());  // a lookup is in progress
+  const std::uint64_t version = VersionTraductions();
   RelacherDictionnaire();
   EXPECT_FALSE(DictionnaireExiste());
   (void)d;
+  // Freed, then made and freed again by the lookup: the texts' version moves each time.
+  const std::uint64_t liberee = VersionTraductions();
+  EXPECT_NE(liberee, version);
   EXPECT_EQ(TraduireCle("Cle"), "texte");
   EXPECT_FALSE(DictionnaireExiste());
+  EXPECT_NE(VersionTraductions(), liberee);
 }
 
 TEST_F(Traduction, LockIsReentrantAndSerialisesThreads) {
