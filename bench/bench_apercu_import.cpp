@@ -32,6 +32,7 @@
 #include "exchange/VclImportExport.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/CellulesImport.h"
+#include "exchange/import/ImportLignes.h"
 #include "exchange/import/LecteursChampsImport.h"
 #include "exchange/import/ModulesImport.h"
 #include "foundation/TableModules.h"
@@ -97,18 +98,10 @@ void Importer(bool lecteurs) {
                              lecteurs ? LecteurImport(kLecteurs[c])
                                       : TRoutineColonne([](TOrzFichierImportExport&, int32_t, int32_t, int32_t, int32_t,
                                                            bool&, std::string&, bool&) {}));
-  // As the teachers' import starts each line: its text fields emptied, their room kept.
+  // As the teachers' import starts each line: its fields emptied, their room kept.
   if (lecteurs)
     importeur.SurDebutDeLigne = [](TOrzFichierImportExport&, velcor::platform::TStream*) {
-      TypeLigneImportee& l = LigneImportee;
-      for (std::string* t : {&l.ValRessourceIdent, &l.ValRessourceCode, &l.ValRessourceNom, &l.ValRessourceFamille,
-                             &l.ValProfCivilite, &l.ValProfPrenom, &l.ValProfEmail, &l.ValProfNomJF, &l.ValProfAdresse1,
-                             &l.ValProfAdresse2, &l.ValProfCodePostal, &l.ValProfVille, &l.ValProfTelFixe,
-                             &l.ValProfTelPortable, &l.ValProfMatiere, &l.ValProfCodeMatiere, &l.ValProfIdentMatiere,
-                             &l.ValProfMotDePasse})
-        t->clear();
-      l.ValRessourceMHJ = l.ValRessourceMHH = l.ValRessourceEffectif = l.ValProfApport = 0;
-      l.ValProfDateNaissance = 0;
+      ViderLigneEnseignant(LigneImportee);
     };
   importeur.SurFinDeLigne = [](TOrzFichierImportExport&, velcor::platform::TStream* flux) {
     if (flux != nullptr) AvancerLigneImport(*flux);

@@ -219,14 +219,37 @@ void TImportLignes::DebutImport(TOrzFichierImportExport& composant) {
   if (apercu_) NombreColonnesImport = 0;
 }
 
-void TImportLignes::DebutLigneRessource() {
-  LigneRejetee = 0;
-  TypeLigneImportee& l = LigneImportee;
+void ViderLigneRessource(TypeLigneImportee& l) {
   l.ValRessourceIdent.clear();
   l.ValRessourceCode.clear();
   l.ValRessourceNom.clear();
   l.ValRessourceFamille.clear();
   l.ValRessourceMHJ = l.ValRessourceMHH = l.ValRessourceEffectif = 0;
+}
+
+void ViderLigneEnseignant(TypeLigneImportee& l) {
+  ViderLigneRessource(l);
+  l.ValProfCivilite.clear();
+  l.ValProfPrenom.clear();
+  l.ValProfEmail.clear();
+  l.ValProfNomJF.clear();
+  l.ValProfAdresse1.clear();
+  l.ValProfAdresse2.clear();
+  l.ValProfCodePostal.clear();
+  l.ValProfVille.clear();
+  l.ValProfTelFixe.clear();
+  l.ValProfTelPortable.clear();
+  l.ValProfMatiere.clear();
+  l.ValProfCodeMatiere.clear();
+  l.ValProfIdentMatiere.clear();
+  l.ValProfMotDePasse.clear();
+  l.ValProfApport = 0;
+  l.ValProfDateNaissance = 0;
+}
+
+void TImportLignes::DebutLigneRessource() {
+  LigneRejetee = 0;
+  ViderLigneRessource(LigneImportee);
 }
 
 void TImportLignes::Rejeter(const char* cle) {
@@ -297,15 +320,8 @@ void TImportLignes::Brancher() {
   };
 
   c.Professeurs.SurDebutDeLigne = [this](TOrzFichierImportExport&, platform::TStream*) {
-    DebutLigneRessource();
-    TypeLigneImportee& l = LigneImportee;
-    for (std::string* t : {&l.ValProfCivilite, &l.ValProfPrenom, &l.ValProfEmail, &l.ValProfNomJF, &l.ValProfAdresse1,
-                           &l.ValProfAdresse2, &l.ValProfCodePostal, &l.ValProfVille, &l.ValProfTelFixe,
-                           &l.ValProfTelPortable, &l.ValProfMatiere, &l.ValProfCodeMatiere, &l.ValProfIdentMatiere,
-                           &l.ValProfMotDePasse})
-      t->clear();
-    l.ValProfApport = 0;
-    l.ValProfDateNaissance = 0;
+    LigneRejetee = 0;
+    ViderLigneEnseignant(LigneImportee);
   };
   const auto refusRessource = [this](TOrzFichierImportExport& composant, platform::TStream* flux) {
     const TypeLigneImportee& l = LigneImportee;

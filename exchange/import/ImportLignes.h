@@ -27,6 +27,7 @@ namespace velcor::echange {
 
 class TDonneeImportExport;
 class TListeDonneesImportExport;
+struct TypeLigneImportee;
 
 // What a pass counts; all set to 0 (the sets emptied) at the start of every pass.
 struct TCompteursImport {
@@ -65,6 +66,12 @@ bool ElementSuivantListe(std::string& reste, std::string& element);
 // leaves the kind as it was. The same cuts a code text into class, partition and part codes.
 void DecouperNomPartie(const std::string& texte, std::string& classe, std::string& partition, std::string& partie,
                        uint8_t& genre);
+
+// The line's fields emptied as a resource's line starts (identifier, code, name, family and the
+// hours), and as a teacher's (those and every teacher field): a field a line does not give stays
+// empty rather than the line before's. The texts keep their room for the next line's.
+void ViderLigneRessource(TypeLigneImportee& l);
+void ViderLigneEnseignant(TypeLigneImportee& l);
 
 class TImportLignes {
  public:
