@@ -15,19 +15,7 @@ namespace velcor::echange {
 
 namespace {
 
-template <class T>
-TypeResultatLecture Borner(T& valeur, T minimum, T maximum) {
-  TypeResultatLecture resultat = RL_Correct;
-  if (valeur < minimum) {
-    valeur = minimum;
-    resultat = RL_SousMinimum;
-  }
-  if (valeur > maximum) {
-    valeur = maximum;
-    resultat = RL_SurMaximum;
-  }
-  return resultat;
-}
+using lectures::Borner;
 
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -42,7 +30,8 @@ TypeResultatLecture LireEMail(std::string_view texte, int32_t maximum, std::stri
   return resultat;
 }
 
-TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination) {
+TypeResultatLecture lectures::LireEntierTexte(std::string_view texte, int32_t minimum, int32_t maximum,
+                                              int32_t& destination) {
   std::string_view t = texte;
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   if (t.empty() || t.front() == '+') return RL_MalForme;
@@ -100,7 +89,7 @@ bool LireDecimalCourt(std::string_view texte, double& valeur) {
 
 }  // namespace
 
-TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum) {
+TypeResultatLecture lectures::LireReelTexte(std::string_view texte, double& destination, double minimum, double maximum) {
   // Most numbers of a file: read at once, as from_chars reads them.
   if (double valeur = 0; LireDecimalCourt(texte, valeur)) {
     const TypeResultatLecture resultat = Borner(valeur, minimum, maximum);

@@ -39,9 +39,9 @@ inline TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, in
 // As LireTexte up to the maximum; the text kept must hold an "@" and a "." unless it is empty
 // (otherwise RL_MalForme, destination unchanged), whether or not it was trimmed or cut.
 TypeResultatLecture LireEMail(std::string_view texte, int32_t maximum, std::string& destination);
-TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination);
+inline TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination);
 // A real number with a comma or a point as its decimal separator, whatever the system's.
-TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum);
+inline TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum);
 // A short date (day/month/year); a text that does not convert gives the default.
 TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDateTime minimum, TDateTime maximum,
                              TDateTime defaut);
@@ -59,6 +59,25 @@ TypeResultatLecture LireDomaineCalendrier(std::string_view texte, std::string& d
 
 // The text reader's steps, inline: nearly every cell of a file is read by it.
 namespace lectures {
+
+// A number brought within its bounds: the bound it passed, and how.
+template <class T>
+TypeResultatLecture Borner(T& valeur, T minimum, T maximum) {
+  TypeResultatLecture resultat = RL_Correct;
+  if (valeur < minimum) {
+    valeur = minimum;
+    resultat = RL_SousMinimum;
+  }
+  if (valeur > maximum) {
+    valeur = maximum;
+    resultat = RL_SurMaximum;
+  }
+  return resultat;
+}
+
+// Whole and real numbers read from any text, as LireEntier and LireReel read it.
+TypeResultatLecture LireEntierTexte(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination);
+TypeResultatLecture LireReelTexte(std::string_view texte, double& destination, double minimum, double maximum);
 
 // A duration read character by character, as LireDuree reads any text.
 TypeResultatLecture LireDureeParCaractere(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure,
@@ -170,6 +189,55 @@ inline TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, in
   if (t.size() < static_cast<size_t>(minimum < 0 ? 0 : minimum)) return RL_SousMinimum;
   lectures::Affecter(destination, t);
   return resultat;
+}
+
+inline TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination) {
+  // Most whole numbers of a file: up to 4 digits, read here; any other text with its sign, its
+  // length and its overflow read by the whole reader.
+  const size_t n = texte.size();
+  if (n - 1 < 4) {
+    unsigned valeur = 0;
+    bool chiffres = true;
+    for (size_t i = 0; i < n; ++i) {
+      const unsigned c = static_cast<unsigned>(static_cast<unsigned char>(texte[i])) - '0';
+      chiffres = chiffres && c <= 9;
+      valeur = valeur * 10 + c;
+    }
+    if (chiffres) {
+      auto v = static_cast<int32_t>(valeur);
+      const TypeResultatLecture resultat = lectures::Borner(v, minimum, maximum);
+      destination = v;
+      return resultat;
+    }
+  }
+  return lectures::LireEntierTexte(texte, minimum, maximum, destination);
+}
+
+inline TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum) {
+  // Most real numbers of a file: up to 4 characters, digits with maybe a comma or a point between
+  // two of them, read here as the whole reader reads them (the digits' whole number divided by
+  // their power of ten, exact both, rounded once); any other text by the whole reader.
+  const size_t n = texte.size();
+  if (n - 1 < 4) {
+    static constexpr double kPuissances[3] = {1, 10, 100};
+    unsigned chiffres = 0;
+    size_t separateur = 0;  // the place just after it, 0 for none
+    bool court = true;
+    for (size_t i = 0; i < n && court; ++i) {
+      const char c = texte[i];
+      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+      if (d <= 9) chiffres = chiffres * 10 + d;
+      else if ((c == ',' || c == '.') && separateur == 0 && i > 0 && i + 1 < n) separateur = i + 1;
+      else court = false;
+    }
+    if (court) {
+      double valeur = static_cast<double>(chiffres) / kPuissances[separateur == 0 ? 0 : n - separateur];
+      const TypeResultatLecture resultat = lectures::Borner(valeur, minimum, maximum);
+      destination = valeur;
+      return resultat;
+    }
+  }
+  return lectures::LireReelTexte(texte, destination, minimum, maximum);
 }
 
 inline TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,

@@ -324,6 +324,89 @@ TEST(LecturesImport, NumbersAndDatesAreBoundedOrDefaulted) {
   }
 }
 
+// Whole and real numbers read as their rules read them: a plus sign maybe, then the whole text a
+// number (a whole one within 32 bits; a real one with a comma or a point, without exponent, as
+// from_chars reads it), brought within its bounds; any other text malformed, the destination left.
+// Every text of up to 4 characters of numbers, of 5 over fewer, the edges of 32 bits, signs and
+// separators doubled, each between bounds of either sign, of one value, and crossed.
+TEST(LecturesImport, NumbersReadAsTheirRulesSay) {
+  const auto textes = [](std::string_view alphabet, size_t jusqua) {
+    std::vector<std::string> t;
+    for (size_t longueur = 0; longueur <= jusqua; ++longueur) {
+      std::string texte(longueur, ' ');
+      std::vector<size_t> rang(longueur, 0);
+      for (bool fin = false; !fin;) {
+        for (size_t i = 0; i < longueur; ++i) texte[i] = alphabet[rang[i]];
+        t.push_back(texte);
+        size_t i = 0;
+        while (i < longueur && ++rang[i] == alphabet.size()) rang[i++] = 0;
+        fin = i == longueur;
+      }
+    }
+    return t;
+  };
+  const auto sansPlus = [](std::string_view v) {
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    return v.empty() || v.front() == '+' ? std::optional<std::string_view>() : std::optional(v);
+  };
+  std::vector<std::string> entiers = textes("0123456789+-,. x", 4);
+  for (std::string& t : textes("0159+- ", 5))
+    if (t.size() == 5) entiers.push_back(std::move(t));
+  for (const char* t : {"2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647", "4294967295", "4294967296",
+                        "99999999999", "000000000012", "-000000000012", "123456789", "1234567890", "+-1", "++1", "-+1", "--1"})
+    entiers.push_back(t);
+  constexpr int32_t kAvant = -12345;
+  for (const auto& [minimum, maximum] : {std::pair{0, 999}, std::pair{1, 99}, std::pair{-50, 50}, std::pair{7, 7},
+                                         std::pair{5, 3}, std::pair{INT32_MIN, INT32_MAX}})
+    for (const std::string& t : entiers) {
+      int32_t attendue = kAvant;
+      TypeResultatLecture regle = RL_MalForme;
+      int64_t v = 0;
+      if (const auto u = sansPlus(t)) {
+        const auto [fin, erreur] = std::from_chars(u->data(), u->data() + u->size(), v);
+        if (erreur == std::errc() && fin == u->data() + u->size() && v >= INT32_MIN && v <= INT32_MAX) {
+          regle = v < minimum ? RL_SousMinimum : RL_Correct;
+          if (v < minimum) v = minimum;
+          if (v > maximum) v = maximum, regle = RL_SurMaximum;
+          attendue = static_cast<int32_t>(v);
+        }
+      }
+      int32_t lue = kAvant;
+      const TypeResultatLecture resultat = LireEntier(t, minimum, maximum, lue);
+      ASSERT_TRUE(resultat == regle && lue == attendue)
+          << '"' << t << "\" between " << minimum << " and " << maximum << ": " << int{resultat} << ' ' << lue;
+    }
+
+  std::vector<std::string> reels = textes("0123456789,.+-e x", 4);
+  for (std::string& t : textes("019,.+- ", 5))
+    if (t.size() == 5) reels.push_back(std::move(t));
+  for (const char* t : {"1e5", "1E5", "inf", "nan", "0x1p3", "1,5,", "123456789012345,6", "0,000000000000001", "+1,5", "-1,5"})
+    reels.push_back(t);
+  constexpr double kReelAvant = -0.125;
+  for (const auto& [minimum, maximum] : {std::pair{0.0, 10.0}, std::pair{-2.5, 2.5}, std::pair{1.0, 1.0}, std::pair{5.0, 3.0},
+                                         std::pair{-1e300, 1e300}})
+    for (const std::string& t : reels) {
+      std::string point = t;
+      for (char& c : point)
+        if (c == ',') c = '.';
+      double attendue = kReelAvant, v = 0;
+      TypeResultatLecture regle = RL_MalForme;
+      if (const auto u = sansPlus(point); u && u->find_first_of("eEnNiIxX") == std::string_view::npos) {
+        const auto [fin, erreur] = std::from_chars(u->data(), u->data() + u->size(), v);
+        if (erreur == std::errc() && fin == u->data() + u->size()) {
+          regle = v < minimum ? RL_SousMinimum : RL_Correct;
+          if (v < minimum) v = minimum;
+          if (v > maximum) v = maximum, regle = RL_SurMaximum;
+          attendue = v;
+        }
+      }
+      double lue = kReelAvant;
+      const TypeResultatLecture resultat = LireReel(t, lue, minimum, maximum);
+      ASSERT_TRUE(resultat == regle && std::bit_cast<uint64_t>(lue) == std::bit_cast<uint64_t>(attendue))
+          << '"' << t << "\" between " << minimum << " and " << maximum << ": " << int{resultat} << ' ' << lue;
+    }
+}
+
 TEST(LecturesImport, WeekNumbersAndCalendarPeriods) {
   const TDateTime premiere = platform::EncoderDate(2026, 8, 31);
   struct Cas {
