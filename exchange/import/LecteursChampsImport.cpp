@@ -286,24 +286,38 @@ struct NoteCellule {
 
 bool Apercu(const TOrzFichierImportExport& composant) { return composant.EnApercu(); }
 
-// Today, worked out again only when the clock has moved on: every date cell of a file asks.
+// The day of the clock when last read (before any reading, earlier than any date).
+TDateTime JourLu = -HUGE_VAL;
+
+// Today, worked out again only when the clock has moved on.
 TDateTime Aujourdhui() {
   static std::time_t vu = -1;
-  static TDateTime jour = 0;
   const std::time_t t = std::time(nullptr);
   if (t != vu) {
     std::tm local{};
     localtime_r(&t, &local);
-    jour = platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    JourLu = platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     vu = t;
   }
-  return jour;
+  return JourLu;
+}
+
+// A birth date, not after today. The days only go forward: a date no later than the day last read
+// is no later than today, and reads the same against either; only a later one (none before the
+// first reading of the clock) asks the clock, which every date cell of a file would otherwise do.
+TypeResultatLecture LireNaissance(std::string_view texte, TDateTime& destination) {
+  TDateTime date = 0;
+  TypeResultatLecture resultat = LireDate(texte, date, 0, JourLu, 0);
+  if (resultat == RL_SurMaximum) resultat = LireDate(texte, date, 0, Aujourdhui(), 0);
+  destination = date;
+  return resultat;
 }
 
 int32_t CreneauxParSemaine() { return Geometrie.PlacesParSemaine; }
 // A teacher's contribution: the minutes of a week's places, of 52 weeks when services are annual.
 int32_t BorneApport() {
-  const int64_t b = static_cast<int64_t>(Geometrie.CreneauxParHeure > 0 ? 60 / Geometrie.CreneauxParHeure : 60) *
+  const int32_t parHeure = Geometrie.CreneauxParHeure;
+  const int64_t b = int64_t{parHeure > 0 ? (parHeure <= 60 ? lectures::kMinutesDuPas[parHeure] : 0) : 60} *
                     CreneauxParSemaine() * (Reglages.ApportProfesseurAnnuel != 0 ? 52 : 1);
   return static_cast<int32_t>(b > INT32_MAX ? INT32_MAX : b);
 }
@@ -397,10 +411,10 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       noter(LireEntier(texte, l.Minimum, l.Maximum, ligne.*l.Entier), kNotesNombre);
       break;
     case Sorte::NaissanceProf:
-      noter(LireDate(texte, ligne.*l.Date, 0, Aujourdhui(), 0), kNotesNaissanceProf);
+      noter(LireNaissance(texte, ligne.*l.Date), kNotesNaissanceProf);
       break;
     case Sorte::NaissanceEleve:
-      noter(LireDate(texte, ligne.*l.Date, 0, Aujourdhui(), 0), kNotesNaissanceEleve);
+      noter(LireNaissance(texte, ligne.*l.Date), kNotesNaissanceEleve);
       break;
     case Sorte::Cursus: {
       const TypeResultatLecture r = LireTexte(texte, 0, l.Maximum, ligne.*l.Texte);
@@ -443,10 +457,10 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
     case Sorte::Ponderation: {
       double valeur = 0;
       const TypeResultatLecture r = LireReel(texte, valeur, l.Minimum, l.Maximum);
-      const double unites = valeur * 36000;
+      const double unites = valeur * 36000, arrondies = std::nearbyint(unites);
       // A malformed weighting keeps the line-start weighting in both passes.
-      if (r != RL_MalForme) ligne.*l.Entier = static_cast<int32_t>(std::nearbyint(unites));
-      if (apercu && r == RL_Correct && std::fabs(unites - std::nearbyint(unites)) > 0.001)
+      if (r != RL_MalForme) ligne.*l.Entier = static_cast<int32_t>(arrondies);
+      if (apercu && r == RL_Correct && std::fabs(unites - arrondies) > 0.001)
         note.Retenir(Corrigee("SupImportErreurPonderationArrondie"));
       else
         noter(r, kNotesPonderation);

@@ -64,12 +64,13 @@ TEST(LecteursChampsImport, EachReaderStoresItsValueAndNotesItsCell) {
     return TraduireCle(premier) + "\r\n" + TraduireCle(second);
   };
   const std::string C = "SupImportErreurChampCorrige", I = "SupImportErreurChampIgnore";
-  const auto aujourdhui = [] {
+  const auto jour = [] {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return std::to_string(static_cast<int64_t>(platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)));
+    return platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   };
+  const auto aujourdhui = [&] { return std::to_string(static_cast<int64_t>(jour())); };
   struct Cas {
     const char* lecteur;
     std::string texte;
@@ -129,6 +130,11 @@ TEST(LecteursChampsImport, EachReaderStoresItsValueAndNotesItsCell) {
        cle(I.c_str(), "SupImportErreurChampMalForme")},
       {"LireProfDateNaissance", "01/01/2999", true, [] { return DateLue(&L::ValProfDateNaissance); }, aujourdhui(),
        cle(C.c_str(), "SupImportErreurValeurHorsLimites")},
+      // Today is no later than today; tomorrow is, once today was read.
+      {"LireEleveDateNaissance", platform::DateCourte(jour()), true, [] { return DateLue(&L::ValEleveDateNaissance); },
+       aujourdhui(), ""},
+      {"LireEleveDateNaissance", platform::DateCourte(jour() + 1), true, [] { return DateLue(&L::ValEleveDateNaissance); },
+       aujourdhui(), cle(C.c_str(), "SupImportErreurValeurHorsLimites")},
       {"LireDiplomeCalendrier", "", true, [] { return TexteLu(&L::ValDiplomeCalendrier); }, "",
        cle(C.c_str(), "SupImportErreurCalendrierInconnu")},
       {"LireDiplomeCalendrier", TraduireCle(kCleDefaut), true, [] { return TexteLu(&L::ValDiplomeCalendrier); },
