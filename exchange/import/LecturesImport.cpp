@@ -117,19 +117,6 @@ TypeResultatLecture lectures::LireReelTexte(std::string_view texte, double& dest
   return resultat;
 }
 
-TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDateTime minimum, TDateTime maximum,
-                             TDateTime defaut) {
-  const std::optional<double> date = platform::EssayerTexteEnDate(texte);
-  if (!date) {
-    destination = defaut;
-    return RL_MalForme;
-  }
-  TDateTime d = *date;
-  const TypeResultatLecture resultat = Borner(d, minimum, maximum);
-  destination = d;
-  return resultat;
-}
-
 TypeResultatLecture lectures::LireDureeParCaractere(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure,
                                                     int32_t minimum, int32_t maximum, int32_t& destination) {
   std::string_view t = lectures::Rogne(texte);

@@ -15,10 +15,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/Calendrier.h"
+#include "platform/core/CalendrierFrancais.h"
 
 namespace velcor::echange {
 
@@ -43,8 +45,8 @@ inline TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, i
 // A real number with a comma or a point as its decimal separator, whatever the system's.
 inline TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum);
 // A short date (day/month/year); a text that does not convert gives the default.
-TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDateTime minimum, TDateTime maximum,
-                             TDateTime defaut);
+inline TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDateTime minimum, TDateTime maximum,
+                                    TDateTime defaut);
 // In time steps a step lasts 60 div `creneauxParHeure` minutes.
 inline TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,
                                      int32_t maximum, int32_t& destination);
@@ -238,6 +240,19 @@ inline TypeResultatLecture LireReel(std::string_view texte, double& destination,
     }
   }
   return lectures::LireReelTexte(texte, destination, minimum, maximum);
+}
+
+inline TypeResultatLecture LireDate(std::string_view texte, TDateTime& destination, TDateTime minimum, TDateTime maximum,
+                                    TDateTime defaut) {
+  const std::optional<double> date = platform::EssayerTexteEnDate(texte);
+  if (!date) {
+    destination = defaut;
+    return RL_MalForme;
+  }
+  TDateTime d = *date;
+  const TypeResultatLecture resultat = lectures::Borner(d, minimum, maximum);
+  destination = d;
+  return resultat;
 }
 
 inline TypeResultatLecture LireDuree(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure, int32_t minimum,

@@ -1,7 +1,9 @@
 #include "platform/core/CalendrierFrancais.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace velcor::platform {
 namespace {
@@ -144,13 +146,24 @@ std::string DateCourte(double date) { return FormaterDate(FormatDateCourteFranca
 
 std::optional<double> EssayerTexteEnDate(std::string_view texte) {
   // The short date's own form, two digits, two digits and four (most dates of an imported file),
-  // read at its places; any other text trimmed and read character by character.
-  const auto chiffre = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(texte[i]) - '0'); };
-  if (texte.size() == 10 && texte[2] == SeparateurDateFrancais && texte[5] == SeparateurDateFrancais &&
-      chiffre(0) <= 9 && chiffre(1) <= 9 && chiffre(3) <= 9 && chiffre(4) <= 9 && chiffre(6) <= 9 && chiffre(7) <= 9 &&
-      chiffre(8) <= 9 && chiffre(9) <= 9)
-    return DateDesParties(chiffre(6) * 1000 + chiffre(7) * 100 + chiffre(8) * 10 + chiffre(9), chiffre(3) * 10 + chiffre(4),
-                          chiffre(0) * 10 + chiffre(1));
+  // read at its places, tested as two words; any other text trimmed and read character by character.
+  if (texte.size() == 10) {
+    // The first eight characters, the first in the low byte, and the last two.
+    uint64_t huit = 0;
+    std::memcpy(&huit, texte.data(), 8);
+    if constexpr (std::endian::native == std::endian::big) huit = __builtin_bswap64(huit);
+    const uint64_t deux = static_cast<unsigned char>(texte[8]) | uint64_t{static_cast<unsigned char>(texte[9])} << 8;
+    // Each character less its '0' or its '/': a byte at most 9 at a digit's place and 0 at a
+    // separator's. Adding 0x76 (0x7F at a separator) sets the high bit of any other byte below 0x80
+    // without carrying into the next one, and a byte of 0x80 or more shows by itself.
+    const uint64_t a = huit ^ 0x30302F30302F3030, b = deux ^ 0x3030;
+    if ((((a + 0x76767F76767F7676) | a) & 0x8080808080808080) == 0 && (((b + 0x7676) | b) & 0x8080) == 0) {
+      const auto chiffre = [a](int i) { return static_cast<unsigned>(a >> (8 * i)) & 0xFF; };
+      return DateDesParties(chiffre(6) * 1000 + chiffre(7) * 100 + static_cast<unsigned>(b & 0xFF) * 10 +
+                                static_cast<unsigned>(b >> 8),
+                            chiffre(3) * 10 + chiffre(4), chiffre(0) * 10 + chiffre(1));
+    }
+  }
   while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
   while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
   unsigned parties[3] = {0, 0, 0};
