@@ -223,22 +223,8 @@ void ajout_cellules::VerserLot() {
 
 namespace {
 
+using ajout_cellules::PoserCellule;
 using ajout_cellules::VerserLot;
-
-// The run's next cell written (the pass appends its cells): the run goes to the table once full.
-[[gnu::always_inline]] inline void PoserCellule(int32_t ligne, int32_t colonne, uint8_t nonImportee, TexteCelluleImport texte,
-                                                TexteCelluleImport message) {
-  TypeCelluleImport* c = placeLot;
-  c->Ligne = ligne;
-  c->Colonne = colonne;
-  c->LigneIgnoree = 0;
-  c->Signalee = message != 0 ? 1 : 0;
-  c->NonImportee = nonImportee;
-  c->Texte = texte;
-  c->Message = message;
-  placeLot = c + 1;
-  if (c + 1 == lot + kCellulesParLot) VerserLot();
-}
 
 // Seeks the first cell not below (line, column); true when one lies there or after.
 bool ChercherCellule(int32_t ligne, int32_t colonne) {
@@ -368,24 +354,8 @@ void EnregistrerCellule() {
   if (++placeLot == lot + kCellulesParLot) VerserLot();
 }
 
-// Any cell of EnregistrerCelluleLue but the short ones it writes inline.
-void ajout_cellules::EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
-                                             const std::string* premier, const std::string* second) {
-  const int32_t ligne = LigneCourante;
-  // A table being loaded exists.
-  if (!enChargement) {
-    if (CellulesImport == nullptr) return;
-    PreparerCellule(texte, ligne, colonne, nonImportee);
-    if (premier != nullptr) SignalerCellule(*premier, *second);
-    EnregistrerCellule();
-    return;
-  }
-  const TexteCelluleImport place = StockerTexte(texte);
-  PoserCellule(ligne, colonne, nonImportee ? 1 : 0, place, premier != nullptr ? StockerNote(*premier, *second) : 0);
-}
-
-// A cell whose note is stored already: its text too long for the inline way, or the table not
-// being loaded.
+// Any cell of EnregistrerCelluleLue but those it writes inline: its text too long for the inline
+// way, or the table not being loaded.
 void ajout_cellules::EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
                                              TexteCelluleImport note) {
   const int32_t ligne = LigneCourante;
@@ -397,7 +367,7 @@ void ajout_cellules::EnregistrerCelluleAutre(std::string_view texte, int32_t col
     EnregistrerCellule();
     return;
   }
-  PoserCellule(ligne, colonne, nonImportee ? 1 : 0, StockerTexte(texte), note);
+  PoserCellule(ligne, colonne, nonImportee, StockerTexte(texte), note);
 }
 
 void AjusterNombreColonnesImport(int32_t colonne) {

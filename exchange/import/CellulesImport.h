@@ -138,9 +138,24 @@ extern Ajout Etat;
 
 void VerserLot();
 [[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
-                                               const std::string* premier, const std::string* second);
-[[gnu::noinline]] void EnregistrerCelluleAutre(std::string_view texte, int32_t colonne, bool nonImportee,
                                                TexteCelluleImport note);
+
+// The run's next cell written, its text and note given by their places (0 for none): the run goes
+// to the table once full.
+[[gnu::always_inline]] inline void PoserCellule(int32_t ligne, int32_t colonne, bool nonImportee, TexteCelluleImport texte,
+                                                TexteCelluleImport note) {
+  Ajout& a = Etat;
+  TypeCelluleImport* c = a.Place;
+  c->Ligne = ligne;
+  c->Colonne = colonne;
+  c->LigneIgnoree = 0;
+  c->Signalee = note != 0 ? 1 : 0;
+  c->NonImportee = nonImportee ? 1 : 0;
+  c->Texte = texte;
+  c->Message = note;
+  a.Place = c + 1;
+  if (c + 1 == a.FinLot) VerserLot();
+}
 
 // A cell appended inline, its short text fitting in the store (which a store not being appended
 // to never answers), its note given by its place (0 for none); false, nothing written, otherwise.
@@ -158,31 +173,21 @@ void VerserLot();
     a.FinTextes = p + 1 + n;
     place = static_cast<TexteCelluleImport>(p - a.DebutTextes);
   }
-  TypeCelluleImport* c = a.Place;
-  c->Ligne = LigneCourante;
-  c->Colonne = colonne;
-  c->LigneIgnoree = 0;
-  c->Signalee = note != 0 ? 1 : 0;
-  c->NonImportee = nonImportee ? 1 : 0;
-  c->Texte = place;
-  c->Message = note;
-  a.Place = c + 1;
-  if (c + 1 == a.FinLot) VerserLot();
+  PoserCellule(LigneCourante, colonne, nonImportee, place, note);
   return true;
 }
 
 }  // namespace ajout_cellules
 
-inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
-                                  const std::string* second) {
-  // Most cells: appended inline, without a note. Any other goes the whole way.
-  if (premier != nullptr || !ajout_cellules::PoserCelluleCourte(texte, colonne, nonImportee, 0)) [[unlikely]]
-    return ajout_cellules::EnregistrerCelluleAutre(texte, colonne, nonImportee, premier, second);
-}
-
 inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, TexteCelluleImport note) {
+  // Most cells: appended inline. Any other goes the whole way.
   if (!ajout_cellules::PoserCelluleCourte(texte, colonne, nonImportee, note)) [[unlikely]]
     return ajout_cellules::EnregistrerCelluleAutre(texte, colonne, nonImportee, note);
+}
+
+inline void EnregistrerCelluleLue(std::string_view texte, int32_t colonne, bool nonImportee, const std::string* premier,
+                                  const std::string* second) {
+  EnregistrerCelluleLue(texte, colonne, nonImportee, premier != nullptr ? StockerNoteCellule(*premier, *second) : 0);
 }
 
 }  // namespace velcor::echange

@@ -36,66 +36,17 @@ TypeResultatLecture lectures::LireEntierTexte(std::string_view texte, int32_t mi
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   if (t.empty() || t.front() == '+') return RL_MalForme;
   int64_t valeur = 0;
-  // Up to 9 digits (most cells: no sign, no overflow) read here, any other text by from_chars.
-  bool chiffres = t.size() <= 9;
-  for (size_t i = 0; i < t.size() && chiffres; ++i) {
-    chiffres = Chiffre(t[i]);
-    valeur = valeur * 10 + (t[i] - '0');
-  }
-  if (!chiffres) {
-    valeur = 0;
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
-    if (erreur != std::errc() || fin != t.data() + t.size() || valeur < std::numeric_limits<int32_t>::min() ||
-        valeur > std::numeric_limits<int32_t>::max())
-      return RL_MalForme;
-  }
+  const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
+  if (erreur != std::errc() || fin != t.data() + t.size() || valeur < std::numeric_limits<int32_t>::min() ||
+      valeur > std::numeric_limits<int32_t>::max())
+    return RL_MalForme;
   auto v = static_cast<int32_t>(valeur);
   const TypeResultatLecture resultat = Borner(v, minimum, maximum);
   destination = v;
   return resultat;
 }
 
-namespace {
-
-// A number of at most 15 digits, a sign before them maybe, and a separator (a comma or a point)
-// between two of them maybe: its value, as from_chars reads the same text with a point. The digits
-// make a whole number below 2^53 and their power of ten is exact, so that their quotient, rounded
-// once, is the nearest value to the decimal, which from_chars answers. Nothing for any other text.
-bool LireDecimalCourt(std::string_view texte, double& valeur) {
-  static constexpr double kPuissances[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const bool negatif = !texte.empty() && texte.front() == '-';
-  size_t i = negatif ? 1 : 0;
-  const size_t debut = i;
-  uint64_t chiffres = 0;
-  size_t separateur = 0;  // the place just after it, 0 for none
-  for (; i < texte.size(); ++i) {
-    const char c = texte[i];
-    if (Chiffre(c)) {
-      chiffres = chiffres * 10 + static_cast<uint64_t>(c - '0');
-    } else if ((c == ',' || c == '.') && separateur == 0 && i > debut) {
-      separateur = i + 1;
-    } else {
-      return false;
-    }
-  }
-  const size_t decimales = separateur == 0 ? 0 : texte.size() - separateur;
-  const size_t nombre = texte.size() - debut - (separateur == 0 ? 0 : 1);
-  if (nombre == 0 || nombre > 15 || (separateur != 0 && decimales == 0)) return false;
-  const double v = static_cast<double>(chiffres) / kPuissances[decimales];
-  valeur = negatif ? -v : v;
-  return true;
-}
-
-}  // namespace
-
 TypeResultatLecture lectures::LireReelTexte(std::string_view texte, double& destination, double minimum, double maximum) {
-  // Most numbers of a file: read at once, as from_chars reads them.
-  if (double valeur = 0; LireDecimalCourt(texte, valeur)) {
-    const TypeResultatLecture resultat = Borner(valeur, minimum, maximum);
-    destination = valeur;
-    return resultat;
-  }
   // A comma and a point both stand for the decimal separator, as in durations (a number's few
   // characters copied on the stack, a longer text into a string).
   char pile[64];

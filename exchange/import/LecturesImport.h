@@ -77,9 +77,41 @@ TypeResultatLecture Borner(T& valeur, T minimum, T maximum) {
   return resultat;
 }
 
-// Whole and real numbers read from any text, as LireEntier and LireReel read it.
+// Whole and real numbers read from any text, as LireEntier and LireReel read it (they read most
+// numbers of a file at once, and hand these any other text).
 TypeResultatLecture LireEntierTexte(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination);
 TypeResultatLecture LireReelTexte(std::string_view texte, double& destination, double minimum, double maximum);
+
+// A number of at most 15 digits, a sign before them maybe, and a separator (a comma or a point)
+// between two of them maybe: its value, as from_chars reads the same text with a point. The digits
+// make a whole number below 2^53 and their power of ten is exact, so that their quotient, rounded
+// once, is the nearest value to the decimal, which from_chars answers. Nothing for any other text.
+inline bool LireDecimalCourt(std::string_view texte, double& valeur) {
+  static constexpr double kPuissances[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negatif = !texte.empty() && texte.front() == '-';
+  size_t i = negatif ? 1 : 0;
+  const size_t debut = i;
+  uint64_t chiffres = 0;
+  size_t separateur = 0;  // the place just after it, 0 for none
+  for (; i < texte.size(); ++i) {
+    const char c = texte[i];
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+    if (d <= 9) {
+      chiffres = chiffres * 10 + d;
+    } else if ((c == ',' || c == '.') && separateur == 0 && i > debut) {
+      separateur = i + 1;
+    } else {
+      return false;
+    }
+  }
+  const size_t decimales = separateur == 0 ? 0 : texte.size() - separateur;
+  const size_t nombre = texte.size() - debut - (separateur == 0 ? 0 : 1);
+  if (nombre == 0 || nombre > 15 || (separateur != 0 && decimales == 0)) return false;
+  const double v = static_cast<double>(chiffres) / kPuissances[decimales];
+  valeur = negatif ? -v : v;
+  return true;
+}
 
 // A duration read character by character, as LireDuree reads any text.
 TypeResultatLecture LireDureeParCaractere(std::string_view texte, UniteDuree unite, int32_t creneauxParHeure,
@@ -194,10 +226,10 @@ inline TypeResultatLecture LireTexte(std::string_view texte, int32_t minimum, in
 }
 
 inline TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& destination) {
-  // Most whole numbers of a file: up to 4 digits, read here; any other text with its sign, its
-  // length and its overflow read by the whole reader.
+  // Most whole numbers of a file: up to 9 digits (no sign, no overflow), read here; any other text
+  // by the whole reader.
   const size_t n = texte.size();
-  if (n - 1 < 4) {
+  if (n - 1 < 9) {
     unsigned valeur = 0;
     bool chiffres = true;
     for (size_t i = 0; i < n; ++i) {
@@ -216,28 +248,12 @@ inline TypeResultatLecture LireEntier(std::string_view texte, int32_t minimum, i
 }
 
 inline TypeResultatLecture LireReel(std::string_view texte, double& destination, double minimum, double maximum) {
-  // Most real numbers of a file: up to 4 characters, digits with maybe a comma or a point between
-  // two of them, read here as the whole reader reads them (the digits' whole number divided by
-  // their power of ten, exact both, rounded once); any other text by the whole reader.
-  const size_t n = texte.size();
-  if (n - 1 < 4) {
-    static constexpr double kPuissances[3] = {1, 10, 100};
-    unsigned chiffres = 0;
-    size_t separateur = 0;  // the place just after it, 0 for none
-    bool court = true;
-    for (size_t i = 0; i < n && court; ++i) {
-      const char c = texte[i];
-      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
-      if (d <= 9) chiffres = chiffres * 10 + d;
-      else if ((c == ',' || c == '.') && separateur == 0 && i > 0 && i + 1 < n) separateur = i + 1;
-      else court = false;
-    }
-    if (court) {
-      double valeur = static_cast<double>(chiffres) / kPuissances[separateur == 0 ? 0 : n - separateur];
-      const TypeResultatLecture resultat = lectures::Borner(valeur, minimum, maximum);
-      destination = valeur;
-      return resultat;
-    }
+  // Most real numbers of a file: read at once, as from_chars reads them; any other text by the
+  // whole reader.
+  if (double valeur = 0; lectures::LireDecimalCourt(texte, valeur)) {
+    const TypeResultatLecture resultat = lectures::Borner(valeur, minimum, maximum);
+    destination = valeur;
+    return resultat;
   }
   return lectures::LireReelTexte(texte, destination, minimum, maximum);
 }
