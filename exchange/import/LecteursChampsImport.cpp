@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -204,37 +203,6 @@ Notes NotesApport() {
 // The text of the default calendar ("D\xE9faut"), which a diploma may name without note.
 constexpr const char kCleCalendrierDefaut[] = "SupConstD\xE9" "faut2";
 
-// The note texts looked up once per preview (the language stays while a preview reads): a few
-// keys, asked as each note is first stored for the preview, found by the key's address in a table
-// of 16 places; the texts in a deque, where those answered stay while others are added, and the
-// keys of two places alike side by side.
-const std::string& TexteCle(const char* cle) {
-  static uint32_t generation = 0;
-  static const char* places[16] = {};
-  static const std::string* textesPlaces[16] = {};
-  static std::vector<const char*> cles;
-  static std::deque<std::string> textes;
-  if (generation != GenerationCellulesImport) {
-    std::fill(std::begin(places), std::end(places), nullptr);
-    cles.clear();
-    textes.clear();
-    generation = GenerationCellulesImport;
-  }
-  const size_t place = (reinterpret_cast<uintptr_t>(cle) >> 3) % 16;
-  if (places[place] == cle) return *textesPlaces[place];
-  const std::string* texte = nullptr;
-  for (size_t i = cles.size(); i-- > 0 && texte == nullptr;)
-    if (cles[i] == cle) texte = &textes[i];
-  if (texte == nullptr) {
-    cles.reserve(cles.size() + 1);  // the key's push cannot fail once its text is in
-    texte = &textes.emplace_back(TraduireCle(cle));
-    cles.push_back(cle);
-  }
-  places[place] = cle;
-  textesPlaces[place] = texte;
-  return *texte;
-}
-
 // The place of a reader's note in the cells' store: stored at the first cell of a preview that
 // has it, then taken again by every cell that has it (a flagged cell asks one). Found by its
 // reason's key and whether it is ignored in a table of 16 places, the notes met before in a list
@@ -260,9 +228,11 @@ size_t PlaceNoteCherchee(NoteLecture note) { return ((reinterpret_cast<uintptr_t
   PlaceNoteLecture& p = placesNotes[PlaceNoteCherchee(note)];
   for (const PlaceNoteLecture& q : notesRetenues)
     if (q.Raison == note.Raison && q.Ignoree == note.Ignoree) return (p = q).Note;
+  // Its texts translated as it is first stored in the preview (the language stays while a preview
+  // reads).
   const TexteCelluleImport place =
-      StockerNoteCellule(TexteCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige"),
-                         TexteCle(note.Raison));
+      StockerNoteCellule(TraduireCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige"),
+                         TraduireCle(note.Raison));
   if (place == 0) return 0;
   p = notesRetenues.emplace_back(PlaceNoteLecture{note.Raison, note.Ignoree, place});
   return place;

@@ -153,10 +153,12 @@ std::optional<double> EssayerTexteEnDate(std::string_view texte) {
     std::memcpy(&huit, texte.data(), 8);
     if constexpr (std::endian::native == std::endian::big) huit = __builtin_bswap64(huit);
     const uint64_t deux = static_cast<unsigned char>(texte[8]) | uint64_t{static_cast<unsigned char>(texte[9])} << 8;
-    // Each character less its '0' or its '/': a byte at most 9 at a digit's place and 0 at a
+    // Each character less its '0' or its separator: a byte at most 9 at a digit's place and 0 at a
     // separator's. Adding 0x76 (0x7F at a separator) sets the high bit of any other byte below 0x80
     // without carrying into the next one, and a byte of 0x80 or more shows by itself.
-    const uint64_t a = huit ^ 0x30302F30302F3030, b = deux ^ 0x3030;
+    constexpr auto kSeparateur = static_cast<uint64_t>(static_cast<unsigned char>(SeparateurDateFrancais));
+    constexpr uint64_t kForme = 0x3030003030003030 | kSeparateur << 16 | kSeparateur << 40;
+    const uint64_t a = huit ^ kForme, b = deux ^ 0x3030;
     if ((((a + 0x76767F76767F7676) | a) & 0x8080808080808080) == 0 && (((b + 0x7676) | b) & 0x8080) == 0) {
       const auto chiffre = [a](int i) { return static_cast<unsigned>(a >> (8 * i)) & 0xFF; };
       return DateDesParties(chiffre(6) * 1000 + chiffre(7) * 100 + static_cast<unsigned>(b & 0xFF) * 10 +
